@@ -1,0 +1,27 @@
+#pragma once
+#include "model/PlayerState.h"
+
+// What a shot shows and plays, reported while it is resolved. The window implements these; the
+// headless simulation leaves them empty.
+class TShotEvents {
+public:
+    virtual ~TShotEvents() = default;
+    virtual void PlayMiss() {}
+    virtual void PlayHit() {}
+    virtual void PlaySunk() {}
+    // The outcome suffix: "voda", "zasah", " shorela!", " viteztvi!!!" (each replaces the one before).
+    virtual void ShowOutcome(const char* /*outcome*/) {}
+    virtual void CountChanged(int /*type*/, int /*remaining*/) {}
+    // The visible effect on one neighbour of a sunk ship (by the reveal mode); bookkeeping is done here.
+    virtual void RevealNeighbour(TCellPos /*cell*/) {}
+};
+
+enum class TShotResult { Miss, Hit, Sunk, FleetSunk };
+
+// Resolves one shot at a cell of the target: KnownMap, ShipNumber, lists, Wounded, counters, reveal.
+// Aborts with "Sem by neměl střílet!!!" on a cell shot before.
+TShotResult ResolveShot(TPlayerState& target, TCellPos cell, TShotEvents& events);
+// After a hit on ship v: true when the ship is now sunk (then counted off and its surroundings revealed).
+bool CheckSunk(TPlayerState& target, int v, TShotEvents& events);
+// Every cell of ships 1..11 shot.
+bool AllShipsSunk(const TPlayerState& target);

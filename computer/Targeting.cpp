@@ -1,0 +1,1 @@
+#include "computer/Targeting.h"

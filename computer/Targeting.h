@@ -1,0 +1,13 @@
+#pragma once
+#include "model/PlayerState.h"
+
+// The computer's shot, worked out afresh from what the shooter knows of the target; never reads
+// where the ships lie.
+TCellPos ChooseRandomShot(const TPlayerState& target);
+TCellPos ChooseTargetedShot(const TPlayerState& target);
+
+// Steps of the choice by votes, exposed for tests.
+void ShiftShapeToCell(TShipShape& shape, int k);
+bool CoversAllHits(const TShipShape& hitPattern, const TShipShape& shape);
+// Votes of every cell for the target's pending hits (the pending hits and known cells zeroed).
+void ComputeVotes(const TPlayerState& target, int32_t (&votes)[10][10]);

@@ -1,0 +1,1 @@
+#include "layouts/CellList.h"

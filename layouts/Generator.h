@@ -1,0 +1,13 @@
+#pragma once
+#include "model/ShipShape.h"
+
+// Randomized exhaustive backtracking that fills EditLayout with a whole fleet under the active rule.
+// Slot order: VELKA in slot 1, KRIZKOVA 2-3, TECKOVA 4-6, PONORKA 7-11.
+void GenerateFleet();
+
+void FillShipStack();
+void PlaceRemainingShips();
+bool ShipStackEmpty();
+void PushShip(const TShipShape& shape);
+void PopShip(TShipShape& shape); // aborts with "Zasobnik je prazdny" on an empty stack
+extern bool GeneratorDone;

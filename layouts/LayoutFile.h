@@ -1,0 +1,31 @@
+#pragma once
+#include "placement/EditLayout.h"
+
+#include <QString>
+#include <cstdint>
+
+#pragma pack(push, 1)
+// The layout file, byte for byte: corner flag, eleven 17-byte slots, zone counts column by column.
+struct TLayoutFileRecord {
+    uint8_t CornerFlag = 0;
+    TPlacedShip Slots[11] = {};
+    int8_t ZoneCounts[10][10] = {};
+};
+#pragma pack(pop)
+static_assert(sizeof(TLayoutFileRecord) == 288, "a layout file is one 288-byte record");
+
+enum class TLayoutCheck { Ok, BadFile, CornerRule };
+
+// The record for the current edit layout (all eleven slots as they are).
+TLayoutFileRecord BuildLayoutRecord(const TEditLayout& layout, bool cornersAllowed);
+// Whether a record may be taken over now: the corner rule, and slots the game could have written
+// (counts 0, 1, 4, 5, 7; cells on the board; no overlap or contact the recorded rule forbids).
+TLayoutCheck CheckLayoutRecord(const TLayoutFileRecord& record, bool cornersAllowedNow);
+// Slots and zone counts as stored, PlacedCount 11, per-type counts 5, 3, 2, 1, the hand emptied.
+void TakeLayoutRecord(const TLayoutFileRecord& record, TEditLayout& layout);
+
+// Writes the 288 bytes; throws EInOutError when the file cannot be created or written.
+void WriteLayoutFile(const QString& path, const TLayoutFileRecord& record);
+// Reads the first 288 bytes. Throws EInOutError when the file cannot be opened; returns false when
+// it is shorter or the read fails.
+bool ReadLayoutFile(const QString& path, TLayoutFileRecord& record);

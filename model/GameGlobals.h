@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+
+enum TRevealMode : uint8_t { rmNone = 0, rmMark = 1, rmFull = 2 };
+
+// Program-wide flags of the battle.
+extern TRevealMode RevealMode;
+extern bool ShotHit;
+
+// Puts every widget-free program-wide state back to its start value: the edit layout and the
+// ship in hand, the square rule, full reveal, ShotHit, the generator. Tests call it between cases.
+void ResetCoreState();

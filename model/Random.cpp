@@ -1,0 +1,12 @@
+#include "model/Random.h"
+
+#include <chrono>
+
+void TRandomSource::SeedFromClock() {
+    Seed(uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+TRandomSource& RandomSource() {
+    static TRandomSource source;
+    return source;
+}

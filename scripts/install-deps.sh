@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs every Debian package the game, its tests and its tools need, but only those missing.
+set -euo pipefail
+BUILD_PKGS="qt6-base-dev qt6-multimedia-dev qt6-tools-dev libgtest-dev libbenchmark-dev cmake ninja-build g++"
+RUN_PKGS="libqt6widgets6 libqt6multimedia6 gstreamer1.0-plugins-good fonts-dejavu-core fonts-liberation2"
+TEST_PKGS="xvfb xdotool imagemagick x11-utils clang libclang-rt-14-dev"
+want="$BUILD_PKGS $RUN_PKGS"
+[ "${1:-}" = "--tests" ] && want="$want $TEST_PKGS"
+missing=""
+for p in $want; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+# shellcheck disable=SC2086
+$SUDO apt-get install -y -qq --no-install-recommends $missing
