@@ -1,1 +1,91 @@
 #include "battle/ShotRules.h"
+
+#include "model/Abort.h"
+#include "model/GameGlobals.h"
+
+namespace {
+
+// Cell i of a placed ship, or false when a damaged record puts it off the board.
+bool ShipCell(const TPlacedShip& ship, int i, int& col, int& row) {
+    col = ship.Anchor.Col + ship.Shape.ColOffset(i);
+    row = ship.Anchor.Row + ship.Shape.RowOffset(i);
+    return CellOnBoard(col, row);
+}
+
+int UsedCells(const TShipShape& shape) {
+    return shape.CellCount <= 7 ? shape.CellCount : 7;
+}
+
+// Uncovers the zone of a sunk ship. The effect comes first so that the window can act on the cell
+// while it is still unknown; the shooter's knowledge is the same in every reveal mode.
+void RevealSurroundings(TPlayerState& target, const TPlacedShip& ship, TShotEvents& events) {
+    ForEachZoneCell(ship.Shape, ship.Anchor.Col, ship.Anchor.Row, [&](int col, int row) {
+        const TCellPos cell{uint8_t(col), uint8_t(row)};
+        events.RevealNeighbour(cell);
+        if (target.KnownMap[col][row] != KnownCell) target.AddKnown(cell);
+        target.KnownMap[col][row] = KnownCell;
+    });
+}
+
+} // namespace
+
+TShotResult ResolveShot(TPlayerState& target, TCellPos cell, TShotEvents& events) {
+    ShotHit = false;
+    target.KnownMap[cell.Col][cell.Row] = KnownCell;
+    const int v = target.Cells[cell.Col][cell.Row].ShipNumber;
+    AbortIf(v == -1, "Sem by neměl střílet!!!");
+    target.Cells[cell.Col][cell.Row].ShipNumber = -1;
+
+    if (v == 0) {
+        target.AddKnown(cell);
+        events.PlayMiss();
+        events.ShowOutcome("voda");
+        return TShotResult::Miss;
+    }
+
+    ShotHit = true;
+    target.AddHit(cell);
+    events.PlayHit();
+    events.ShowOutcome("zasah");
+    if (!CheckSunk(target, v, events)) return TShotResult::Hit;
+
+    events.ShowOutcome(" shorela!");
+    if (!AllShipsSunk(target)) return TShotResult::Sunk;
+
+    events.ShowOutcome(" viteztvi!!!");
+    return TShotResult::FleetSunk;
+}
+
+bool CheckSunk(TPlayerState& target, int v, TShotEvents& events) {
+    const TPlacedShip& ship = target.Ships(v);
+    for (int i = 1; i <= UsedCells(ship.Shape); ++i) {
+        int col, row;
+        if (ShipCell(ship, i, col, row) && target.Cells[col][row].ShipNumber != -1) {
+            target.Wounded = true;
+            return false;
+        }
+    }
+
+    events.PlaySunk();
+    target.Wounded = false;
+    target.MergeHits();
+
+    const int type = ShipTypeOfCount(ship.Shape.CellCount);
+    AbortIf(type < 0, "Co to je za loď?!");
+    --target.Remaining[type];
+    events.CountChanged(type, target.Remaining[type]);
+
+    RevealSurroundings(target, ship, events);
+    return true;
+}
+
+bool AllShipsSunk(const TPlayerState& target) {
+    for (int v = 1; v <= FleetShipCount; ++v) {
+        const TPlacedShip& ship = target.Ships(v);
+        for (int i = 1; i <= UsedCells(ship.Shape); ++i) {
+            int col, row;
+            if (ShipCell(ship, i, col, row) && target.Cells[col][row].ShipNumber != -1) return false;
+        }
+    }
+    return true;
+}
