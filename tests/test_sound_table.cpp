@@ -1,0 +1,245 @@
+#include "sound/SoundTable.h"
+#include "sound/WaveInfo.h"
+
+#include "model/GameGlobals.h"
+#include "model/Random.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(SoundTableTest, FileNamesInTableOrder) {
+    const std::vector<std::string> expected = {
+        "StartRound.wav", "Výbuch1.wav", "Výbuch2.wav", "Výbuch3.wav", "Šplouch.wav", "Žbluňk.wav",
+        "PodVodník.wav",  "gong.wav",    "morse.wav",   "hymnus.wav",  "alelujah.wav"};
+    ASSERT_EQ(SoundFileCount, 11);
+    for (int i = 0; i < SoundFileCount; ++i)
+        EXPECT_EQ(SoundFiles[i], expected[i]) << i;
+}
+
+TEST(SoundTableTest, FixedEffectsTakeTheirOwnEntry) {
+    const std::pair<TSoundEffect, int> table[] = {{seStartRound, 0}, {seSunk, 6},        {sePlacementTurn, 7},
+                                                  {seGenerate, 8},   {seComputerWon, 9}, {seHumanWon, 10}};
+    for (auto [effect, entry] : table)
+        EXPECT_EQ(ChooseSoundFile(effect), entry) << int(effect);
+}
+
+struct TGroupCase {
+    TSoundEffect Effect;
+    int First;
+    int Count;
+};
+
+class SoundGroupTest : public ::testing::TestWithParam<TGroupCase> {
+  protected:
+    void SetUp() override {
+        ResetCoreState();
+        RandomSource().Seed(20240611);
+    }
+};
+
+TEST_P(SoundGroupTest, EveryFileOfTheGroupOccursAboutEquallyOften) {
+    const TGroupCase& c = GetParam();
+    const int draws = 3000;
+    std::vector<int> seen(SoundFileCount, 0);
+    for (int i = 0; i < draws; ++i) {
+        const int entry = ChooseSoundFile(c.Effect);
+        ASSERT_GE(entry, c.First);
+        ASSERT_LT(entry, c.First + c.Count);
+        ++seen[entry];
+    }
+    // Each share within 15 % of its expectation: far outside chance for a fair draw of 3000.
+    const double expected = double(draws) / c.Count;
+    for (int e = c.First; e < c.First + c.Count; ++e) {
+        EXPECT_GT(seen[e], expected * 0.85) << SoundFiles[e];
+        EXPECT_LT(seen[e], expected * 1.15) << SoundFiles[e];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomGroups, SoundGroupTest,
+                         ::testing::Values(TGroupCase{seHit, 1, 3}, TGroupCase{seMiss, 4, 2}));
+
+// ---------------------------------------------------------------------------------------------
+// Clip length from the WAVE header
+
+void Put16(std::string& out, uint16_t v) {
+    out += char(v & 0xFF);
+    out += char(v >> 8);
+}
+void Put32(std::string& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        out += char((v >> (8 * i)) & 0xFF);
+}
+void PutChunk(std::string& out, const char* id, const std::string& payload, uint32_t declared) {
+    out.append(id, 4);
+    Put32(out, declared);
+    out += payload;
+    if (payload.size() % 2 == 1) out += '\0';
+}
+void PutChunk(std::string& out, const char* id, const std::string& payload) {
+    PutChunk(out, id, payload, uint32_t(payload.size()));
+}
+
+std::string FmtPayload(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits) {
+    std::string fmt;
+    Put16(fmt, tag);
+    Put16(fmt, channels);
+    Put32(fmt, rate);
+    Put32(fmt, rate * channels * bits / 8); // byte rate
+    Put16(fmt, uint16_t(channels * bits / 8));
+    Put16(fmt, bits);
+    return fmt;
+}
+
+std::string Riff(const std::string& chunks) {
+    std::string out = "RIFF";
+    Put32(out, uint32_t(4 + chunks.size()));
+    return out + "WAVE" + chunks;
+}
+
+// 16-bit mono 8000 Hz: 16000 bytes a second.
+std::string Wave(uint32_t dataBytes, const std::string& extraBeforeData = {}) {
+    std::string chunks;
+    PutChunk(chunks, "fmt ", FmtPayload(1, 1, 8000, 16));
+    chunks += extraBeforeData;
+    PutChunk(chunks, "data", std::string(dataBytes, '\x11'));
+    return Riff(chunks);
+}
+
+std::optional<int64_t> Duration(const std::string& bytes) {
+    return WaveDurationMs(bytes.data(), int64_t(bytes.size()));
+}
+
+TEST(WaveInfoTest, DurationIsDataBytesOverByteRate) {
+    EXPECT_EQ(Duration(Wave(16000)), 1000);
+    EXPECT_EQ(Duration(Wave(4000)), 250);
+    EXPECT_EQ(Duration(Wave(0)), 0);
+    std::string list;
+    PutChunk(list, "LIST", "INFOabc"); // an odd size: the pad byte must be skipped
+    EXPECT_EQ(Duration(Wave(8000, list)), 500);
+}
+
+TEST(WaveInfoTest, StereoAndExtensiblePcm) {
+    std::string chunks;
+    PutChunk(chunks, "fmt ", FmtPayload(1, 2, 44100, 16));
+    PutChunk(chunks, "data", std::string(176400, '\0'));
+    EXPECT_EQ(Duration(Riff(chunks)), 1000);
+
+    std::string ext = FmtPayload(0xFFFE, 1, 8000, 16);
+    Put16(ext, 22);
+    Put16(ext, 16);
+    Put32(ext, 4);
+    Put16(ext, 1); // sub-format PCM, then the rest of its GUID
+    ext += std::string(14, '\0');
+    chunks.clear();
+    PutChunk(chunks, "fmt ", ext);
+    PutChunk(chunks, "data", std::string(1600, '\0'));
+    EXPECT_EQ(Duration(Riff(chunks)), 100);
+}
+
+TEST(WaveInfoTest, TruncatedDataCountsOnlyTheBytesPresent) {
+    std::string wave = Wave(16000);
+    wave.resize(wave.size() - 8000);
+    EXPECT_EQ(Duration(wave), 500);
+
+    std::string chunks;
+    PutChunk(chunks, "fmt ", FmtPayload(1, 1, 8000, 16));
+    PutChunk(chunks, "data", std::string(800, '\0'), 0xFFFFFFFFu); // size of a stream never finished
+    EXPECT_EQ(Duration(Riff(chunks)), 50);
+}
+
+struct THostileCase {
+    std::string Name;
+    std::string Bytes;
+};
+
+std::vector<THostileCase> HostileCases() {
+    std::vector<THostileCase> cases;
+    const std::string good = Wave(1600);
+    cases.push_back({"Empty", ""});
+    cases.push_back({"OnlyRiff", "RIFF"});
+    cases.push_back({"NotRiff", "RIFX" + good.substr(4)});
+    cases.push_back({"NotWave", good.substr(0, 8) + "AVI " + good.substr(12)});
+    cases.push_back({"HeaderOnly", good.substr(0, 12)});
+    for (size_t cut : {16, 20, 27, 35, 40, 43})
+        cases.push_back({"CutAt" + std::to_string(cut), good.substr(0, cut)});
+
+    std::string chunks;
+    PutChunk(chunks, "fmt ", FmtPayload(3, 1, 8000, 32)); // IEEE float
+    PutChunk(chunks, "data", std::string(64, '\0'));
+    cases.push_back({"NotPcm", Riff(chunks)});
+
+    chunks.clear();
+    std::string zeroRate = FmtPayload(1, 1, 8000, 16);
+    std::memset(zeroRate.data() + 8, 0, 4);
+    PutChunk(chunks, "fmt ", zeroRate);
+    PutChunk(chunks, "data", std::string(64, '\0'));
+    cases.push_back({"ZeroByteRate", Riff(chunks)});
+
+    chunks.clear();
+    PutChunk(chunks, "fmt ", FmtPayload(1, 1, 8000, 16).substr(0, 10));
+    PutChunk(chunks, "data", std::string(64, '\0'));
+    cases.push_back({"FmtTooShort", Riff(chunks)});
+
+    chunks.clear();
+    PutChunk(chunks, "fmt ", FmtPayload(1, 1, 8000, 16).substr(0, 8), 16); // claims 16, buffer ends
+    cases.push_back({"FmtClaimsMoreThanThere", Riff(chunks)});
+
+    chunks.clear();
+    PutChunk(chunks, "JUNK", "", 0xFFFFFFF0u); // would jump far beyond the buffer
+    PutChunk(chunks, "fmt ", FmtPayload(1, 1, 8000, 16));
+    PutChunk(chunks, "data", std::string(64, '\0'));
+    cases.push_back({"HugeChunkBeforeFmt", Riff(chunks)});
+
+    chunks.clear();
+    PutChunk(chunks, "fmt ", FmtPayload(1, 1, 8000, 16));
+    cases.push_back({"NoData", Riff(chunks)});
+
+    chunks.clear();
+    PutChunk(chunks, "data", std::string(64, '\0'));
+    cases.push_back({"NoFmt", Riff(chunks)});
+
+    chunks.clear();
+    std::string ext = FmtPayload(0xFFFE, 1, 8000, 16);
+    ext += std::string(8, '\0');
+    Put16(ext, 3); // extensible, but float
+    ext += std::string(14, '\0');
+    PutChunk(chunks, "fmt ", ext);
+    PutChunk(chunks, "data", std::string(64, '\0'));
+    cases.push_back({"ExtensibleFloat", Riff(chunks)});
+    return cases;
+}
+
+TEST(WaveInfoTest, HostileOrTruncatedHeadersGiveNothing) {
+    // Each case is copied into a buffer of exactly its size, so a read past the end shows up under
+    // the sanitizers.
+    for (const THostileCase& c : HostileCases()) {
+        std::vector<char> buffer(c.Bytes.begin(), c.Bytes.end());
+        EXPECT_EQ(WaveDurationMs(buffer.data(), int64_t(buffer.size())), std::nullopt)
+            << c.Name << " (" << c.Bytes.size() << " bytes)";
+    }
+    EXPECT_EQ(WaveDurationMs(nullptr, 0), std::nullopt);
+}
+
+TEST(WaveInfoTest, ReadsAFileAndNothingForAMissingOne) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QString::fromUtf8(SoundFiles[5]));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const std::string wave = Wave(32000);
+        file.write(wave.data(), qint64(wave.size()));
+    }
+    EXPECT_EQ(WaveDurationMs(path), 2000);
+    EXPECT_EQ(WaveDurationMs(dir.filePath("chybi.wav")), std::nullopt);
+}
+
+} // namespace
