@@ -1,1 +1,157 @@
 #include "computer/Targeting.h"
+
+#include "layouts/CellList.h"
+#include "model/Abort.h"
+#include "model/Random.h"
+
+#include <cstring>
+
+namespace {
+
+using TVotes = int32_t[10][10];
+using TBlocked = uint8_t[10][10];
+
+// Cell j of the working shape, laid with its shifted origin on the anchor: the shape turned by a half
+// turn, which over all orientations gives each placement through the anchor once.
+int PlacedCol(const TShipShape& shape, TCellPos anchor, int j) {
+    return anchor.Col - shape.ColOffset(j);
+}
+int PlacedRow(const TShipShape& shape, TCellPos anchor, int j) {
+    return anchor.Row - shape.RowOffset(j);
+}
+
+bool PlacementFits(const TShipShape& shape, TCellPos anchor, const TBlocked& blocked) {
+    for (int j = 1; j <= shape.CellCount; ++j) {
+        const int col = PlacedCol(shape, anchor, j), row = PlacedRow(shape, anchor, j);
+        if (!CellOnBoard(col, row) || blocked[col][row] != 0) return false;
+    }
+    return true;
+}
+
+void AddPlacementVotes(const TShipShape& shape, TCellPos anchor, TVotes& votes) {
+    for (int j = 1; j <= shape.CellCount; ++j)
+        ++votes[PlacedCol(shape, anchor, j)][PlacedRow(shape, anchor, j)];
+}
+
+// Counts the placements of every afloat type through the anchor (the first pending hit) that contain
+// the hits of the pattern and no known cell other than a pending hit. With anchorOnly the pattern
+// is the anchor alone: the fallback when the pending hits cannot all belong to one ship.
+void CountVotes(const TPlayerState& target, bool anchorOnly, TVotes& votes) {
+    AbortIf(target.HitList == nullptr, "Neni nastrelena zadna lod!!!");
+    std::memset(votes, 0, sizeof(TVotes));
+    TBlocked blocked;
+    std::memcpy(blocked, target.KnownMap, sizeof(TBlocked));
+    const TCellPos anchor = target.HitList->Payload;
+
+    TShipShape hitPattern;
+    bool coverable = true;
+    for (const TCellNode* h = target.HitList; h; h = h->Next) {
+        blocked[h->Payload.Col][h->Payload.Row] = 0;
+        if (anchorOnly && h != target.HitList) continue;
+        // More distinct hits than the biggest ship has cells: no placement can hold them all.
+        if (hitPattern.CellCount == 7) {
+            coverable = false;
+            continue;
+        }
+        ++hitPattern.CellCount;
+        hitPattern.ColOffset(hitPattern.CellCount) = int8_t(anchor.Col - h->Payload.Col);
+        hitPattern.RowOffset(hitPattern.CellCount) = int8_t(anchor.Row - h->Payload.Row);
+    }
+
+    if (coverable)
+        for (int type : {stTeckova, stKrizkova, stVelka}) {
+            if (target.Remaining[type] == 0) continue;
+            TShipShape shape = target.Shapes[type];
+            const int orientations = shape.CellCount == 5 ? 1 : 4;
+            for (int o = 0; o < orientations; ++o) {
+                for (int k = 1; k <= shape.CellCount; ++k) {
+                    ShiftShapeToCell(shape, k);
+                    if (CoversAllHits(hitPattern, shape) && PlacementFits(shape, anchor, blocked))
+                        AddPlacementVotes(shape, anchor, votes);
+                }
+                RotateShape(shape);
+            }
+        }
+
+    for (const TCellNode* list : {target.HitList, target.KnownList})
+        for (const TCellNode* n = list; n; n = n->Next)
+            votes[n->Payload.Col][n->Payload.Row] = 0;
+}
+
+// The best-voted cell in the zone of the given pending hits (all of them, or the first only), a coin
+// settling each tie with the best so far. Returns the best vote; 0 means no candidate.
+int PickTargetCell(const TCellNode* hits, bool firstOnly, const TVotes& votes, TCellPos& choice) {
+    int best = 0;
+    choice = hits->Payload;
+    for (const TCellNode* h = hits; h; h = firstOnly ? nullptr : h->Next)
+        for (int z = 0; z < ZoneOffsetCount; ++z) {
+            const int col = h->Payload.Col + ZoneOffsets[z].Col, row = h->Payload.Row + ZoneOffsets[z].Row;
+            if (!CellOnBoard(col, row)) continue;
+            const int v = votes[col][row];
+            if (v > best || (v == best && Random(2) == 1)) {
+                best = v;
+                choice = {uint8_t(col), uint8_t(row)};
+            }
+        }
+    return best;
+}
+
+// Any cell next to a pending hit that is still unknown, scanning as the vote pick does.
+bool FindUnknownNeighbour(const TPlayerState& target, TCellPos& choice) {
+    for (const TCellNode* h = target.HitList; h; h = h->Next)
+        for (int z = 0; z < ZoneOffsetCount; ++z) {
+            const int col = h->Payload.Col + ZoneOffsets[z].Col, row = h->Payload.Row + ZoneOffsets[z].Row;
+            if (CellOnBoard(col, row) && target.KnownMap[col][row] == 0) {
+                choice = {uint8_t(col), uint8_t(row)};
+                return true;
+            }
+        }
+    return false;
+}
+
+} // namespace
+
+TCellPos ChooseRandomShot(const TPlayerState& target) {
+    TCellList list;
+    int count = 0;
+    ListFreeCells(target.KnownMap, list, count);
+    return DrawRandomCell(list, count);
+}
+
+TCellPos ChooseTargetedShot(const TPlayerState& target) {
+    TVotes votes;
+    TCellPos choice;
+    ComputeVotes(target, votes);
+    if (PickTargetCell(target.HitList, false, votes, choice) > 0) return choice;
+
+    // A person may have shot during the computer's turn and left pending hits on two ships, or a
+    // sinking may have merged another ship's hits into the known cells: then no placement agrees with
+    // everything and the computer would never fire again. Fall back to what still makes sense.
+    CountVotes(target, true, votes);
+    if (PickTargetCell(target.HitList, true, votes, choice) > 0) return choice;
+    if (FindUnknownNeighbour(target, choice)) return choice;
+    return ChooseRandomShot(target);
+}
+
+void ShiftShapeToCell(TShipShape& shape, int k) {
+    const int8_t col = shape.ColOffset(k), row = shape.RowOffset(k);
+    for (int i = 1; i <= shape.CellCount; ++i) {
+        shape.ColOffset(i) = int8_t(shape.ColOffset(i) - col);
+        shape.RowOffset(i) = int8_t(shape.RowOffset(i) - row);
+    }
+}
+
+bool CoversAllHits(const TShipShape& hitPattern, const TShipShape& shape) {
+    for (int e = 1; e <= hitPattern.CellCount; ++e) {
+        bool covered = false;
+        for (int j = 1; j <= shape.CellCount && !covered; ++j)
+            covered = hitPattern.ColOffset(e) == shape.ColOffset(j) &&
+                      hitPattern.RowOffset(e) == shape.RowOffset(j);
+        if (!covered) return false;
+    }
+    return true;
+}
+
+void ComputeVotes(const TPlayerState& target, int32_t (&votes)[10][10]) {
+    CountVotes(target, false, votes);
+}
