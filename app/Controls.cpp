@@ -1,0 +1,101 @@
+#include "app/Controls.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+TImage::TImage(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+QImage& TImage::Canvas() {
+    if (Picture.isNull()) {
+        Picture = QImage(width(), height(), QImage::Format_RGB32);
+        Picture.fill(Qt::white);
+    }
+    return Picture;
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    if (Picture.isNull()) return; // blank: the window colour shows through
+    QPainter painter(this);
+    painter.drawImage(0, 0, Picture);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+    if (OnMouseDown) OnMouseDown(event->button(), int(event->position().x()), int(event->position().y()));
+}
+
+void TImage::mouseMoveEvent(QMouseEvent* event) {
+    if (OnMouseMove) OnMouseMove(int(event->position().x()), int(event->position().y()));
+}
+
+// The second press of a double click is a press as well; the left one runs the double-click handler first.
+void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && OnDblClick) OnDblClick();
+    mousePressEvent(event);
+}
+
+namespace {
+class TMouseHook : public QObject {
+public:
+    TMouseHook(QWidget* widget, std::function<void(int, int)> move, std::function<void(Qt::MouseButton)> down)
+        : QObject(widget), Move(std::move(move)), Down(std::move(down)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::MouseMove && Move) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            Move(int(mouse->position().x()), int(mouse->position().y()));
+        } else if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+                   Down && widget->isEnabled()) {
+            Down(static_cast<QMouseEvent*>(event)->button());
+        }
+        return false;
+    }
+
+private:
+    std::function<void(int, int)> Move;
+    std::function<void(Qt::MouseButton)> Down;
+};
+} // namespace
+
+namespace {
+class TClickHook : public QObject {
+public:
+    TClickHook(QWidget* widget, std::function<void()> fn) : QObject(widget), Fn(std::move(fn)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::MouseButtonRelease && widget->isEnabled()) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint())) Fn();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> Fn;
+};
+} // namespace
+
+void OnClick(QWidget* widget, std::function<void()> fn) {
+    widget->installEventFilter(new TClickHook(widget, std::move(fn)));
+}
+
+TStaticText::TStaticText(const QString& caption, int linePitch, QWidget* parent)
+    : QWidget(parent), Caption(caption), LinePitch(linePitch) {}
+
+void TStaticText::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    const QStringList words = Caption.split(' ', Qt::SkipEmptyParts);
+    for (int i = 0; i < words.size(); ++i)
+        painter.drawText(QRect(0, i * LinePitch, width(), LinePitch), Qt::AlignRight | Qt::AlignVCenter, words[i]);
+}
+
+void OnMouseMove(QWidget* widget, std::function<void(int, int)> fn) {
+    widget->setMouseTracking(true);
+    widget->installEventFilter(new TMouseHook(widget, std::move(fn), nullptr));
+}
+
+void OnMouseDown(QWidget* widget, std::function<void(Qt::MouseButton)> fn) {
+    widget->installEventFilter(new TMouseHook(widget, nullptr, std::move(fn)));
+}

@@ -1,0 +1,157 @@
+// A game from the new-game command to its end: placement turns, the battle, turns, the end.
+#include "app/Platform.h"
+#include "app/UnitFLOTIX.h"
+#include "computer/Targeting.h"
+#include "model/GameGlobals.h"
+#include "model/THrac.h"
+#include "placement/EditLayout.h"
+#include "sound/MediaPlayer.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTime>
+
+namespace {
+void SetEnabled(std::initializer_list<QAction*> items, bool enabled) {
+    for (QAction* item : items) item->setEnabled(enabled);
+}
+} // namespace
+
+void THlavni::NovaHra1Click(QObject*) {
+    SetEnabled({NovaHra1, DotekRohy1, Clovek1, Pocitac1, TCP1, Clovek2, Pocitac2, TCP2}, false);
+    ClearEditLayout();
+    Player1->Reset();
+    Player2->Reset();
+    CurrentPlayer = Player1;
+    switch (Player1->Kind) {
+    case pkHuman: BeginPlacement(); break;
+    case pkComputer:
+        ButtonGenerateClick(nullptr);
+        B1OKClick(nullptr);
+        break;
+    case pkNetwork: break;
+    }
+}
+
+void THlavni::BeginPlacement() {
+    for (QObject* component : Components) {
+        auto* control = qobject_cast<QWidget*>(component);
+        const int tag = Tag(component);
+        if (!control) continue;
+        if (tag == -99) control->hide();
+        else if (tag >= -7 && tag <= -1) control->show();
+    }
+    CurrentPlayer->SaveButton->show();
+    CurrentPlayer->OkButton->show();
+    CurrentPlayer->HideCellButtons();
+    RefreshPlacementButtons();
+    PlaySoundEffect(sePlacementTurn);
+    ShowMessage(QStringLiteral(" Nyní může zadat lodě ") + CurrentPlayer->Name);
+}
+
+void THlavni::EndPlacement() {
+    for (QObject* component : Components) {
+        auto* control = qobject_cast<QWidget*>(component);
+        const int tag = Tag(component);
+        if (!control) continue;
+        if (tag == -99) control->show();
+        else if (tag >= -7 && tag <= -1) control->hide();
+    }
+    CurrentPlayer->SaveButton->hide();
+    CurrentPlayer->OkButton->hide();
+    CurrentPlayer->ShowCellButtons();
+}
+
+void THlavni::B1OKClick(QObject*) {
+    EndPlacement();
+    CurrentPlayer->TakeLayout();
+    ClearEditLayout();
+    CurrentPlayer = Player2;
+    switch (Player2->Kind) {
+    case pkHuman: BeginPlacement(); break;
+    case pkComputer:
+        ButtonGenerateClick(nullptr);
+        B2OKClick(nullptr);
+        break;
+    case pkNetwork: break;
+    }
+    RefreshPlacementButtons();
+}
+
+void THlavni::B2OKClick(QObject*) {
+    CurrentPlayer->TakeLayout();
+    ClearEditLayout();
+    EndPlacement();
+    if (!Demo) ShowMessage(QStringLiteral("Hra může začít …"));
+    StartBattle();
+}
+
+void THlavni::StartBattle() {
+    ShotHit = false;
+    GameWon = false;
+    for (QWidget* w : {static_cast<QWidget*>(Ram1Mezi), static_cast<QWidget*>(Ram2Mezi),
+                       static_cast<QWidget*>(ILodky)})
+        w->show();
+    for (QObject* component : Components)
+        if (auto* label = qobject_cast<QLabel*>(component); label && Tag(label) == -100) label->show();
+    InBattle = true;
+    CurrentPlayer->EnableCellButtons();
+    CurrentPlayer->NameLabel->setEnabled(false);
+    if (RightOpens) PassTurn();
+    RightOpens = !RightOpens;
+    PlaySoundEffect(seStartRound);
+}
+
+void THlavni::PassTurn() {
+    CurrentPlayer->DisableCellButtons();
+    CurrentPlayer->NameLabel->setEnabled(true);
+    CurrentPlayer = CurrentPlayer->Number == 1 ? Player2 : Player1;
+    CurrentPlayer->EnableCellButtons();
+    CurrentPlayer->NameLabel->setEnabled(false);
+}
+
+void THlavni::EndGame() {
+    ShotHit = false;
+    InBattle = false;
+    Player1->RevealBoard();
+    Player2->RevealBoard();
+    if (GameWon) {
+        THrac* winner = CurrentPlayer->Opponent;
+        if (Demo) {
+            ShowMessage(QStringLiteral(" Konec DEMO ukázky!!! Zvítězil ") + winner->Name);
+        } else {
+            ShowMessage(QStringLiteral(" Konec HRY!!! Zvítězil ") + winner->Name);
+            PlaySoundEffect(winner->Kind == pkComputer ? seComputerWon : seHumanWon);
+        }
+    }
+    SetEnabled({NovaHra1, DotekRohy1}, true);
+    for (QObject* component : Components)
+        if (auto* label = qobject_cast<QLabel*>(component); label && Tag(label) == -100) label->hide();
+    SetEnabled({Clovek1, Pocitac1, Clovek2, Pocitac2}, true);
+    CurrentPlayer->NameLabel->setEnabled(true);
+}
+
+void THlavni::Konec1Click(QObject*) {
+    if (!InBattle) {
+        if (AskQuestion(QStringLiteral("Chceš ukončit program?"))) close();
+        return;
+    }
+    const bool answered = Demo ? AskQuestion(QStringLiteral("Ukončit DEMO?"))
+                               : AskQuestion(CurrentPlayer->Opponent->Name + QStringLiteral(" to vzdává?"));
+    // Behind the open question a computer may have finished the battle; it is not ended twice.
+    if (answered && InBattle) EndGame();
+}
+
+void THlavni::Timer1Timer() {
+    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t')); // the clock shows no time zone
+    SpodniListaPanels[0]->setText(QTime::currentTime().toString(format.trimmed()));
+    if (!CurrentPlayer || !InBattle || CurrentPlayer->Opponent->Kind != pkComputer || MP1->Playing()) return;
+    const TCellPos cell = CurrentPlayer->Wounded ? ChooseTargetedShot(*CurrentPlayer) : ChooseRandomShot(*CurrentPlayer);
+    CellButtonClick(CurrentPlayer->Cells[cell.Col][cell.Row].Button);
+}
+
+void THlavni::ShowStatus(const QString& text) { SpodniListaPanels[2]->setText(text); }

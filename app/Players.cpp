@@ -1,0 +1,50 @@
+// Choosing who plays each side, the default names, and renaming.
+#include "app/Platform.h"
+#include "app/UnitFLOTIX.h"
+#include "forms/UnitAboutBox.h"
+#include "forms/UnitJmeno.h"
+#include "forms/UnitPravidla.h"
+#include "model/THrac.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+
+void THlavni::Clovek1Click(QObject* Sender) {
+    auto* item = qobject_cast<QAction*>(Sender);
+    if (item) item->setChecked(true);
+    switch (GroupIndex(Sender)) {
+    case 1: CurrentPlayer = Player1; break;
+    case 2: CurrentPlayer = Player2; break;
+    default: return;
+    }
+    switch (Tag(Sender)) {
+    case 1: CurrentPlayer->SetKind(pkHuman); break;
+    case 2: CurrentPlayer->SetKind(pkComputer); break;
+    case 3: CurrentPlayer->SetKind(pkNetwork); break;
+    }
+    if (CurrentPlayer->Opponent->Kind == pkComputer) CurrentPlayer->Opponent->SetName(QStringLiteral("Počítač"));
+    Demo = Player1->Kind == pkComputer && Player2->Kind == pkComputer;
+    if (Demo) {
+        Player1->SetName(QStringLiteral("Počítač I."));
+        Player2->SetName(QStringLiteral("Počítač II."));
+    }
+}
+
+void THlavni::Jmeno1Click(QObject* Sender) {
+    const int side = Tag(Sender);
+    if (side != 1 && side != 2) return;
+    QLabel* label = side == 1 ? LabelHrac1 : LabelHrac2;
+    JmenoForm->EJmeno->setText(label->text());
+    if (JmenoForm->exec() != QDialog::Accepted) return;
+    (side == 1 ? Player1 : Player2)->SetName(JmenoForm->EJmeno->text());
+}
+
+void THlavni::OHre1Click(QObject*) { AboutBox->exec(); }
+
+void THlavni::Pravidla1Click(QObject*) {
+    // One rules window: showing it again only brings it to the front.
+    PravidlaForm->show();
+    PravidlaForm->raise();
+    PravidlaForm->activateWindow();
+}

@@ -1,0 +1,435 @@
+#include "app/UnitFLOTIX.h"
+
+#include "app/Platform.h"
+#include "model/GameGlobals.h"
+#include "model/Random.h"
+#include "model/THrac.h"
+#include "sound/MediaPlayer.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+
+THlavni* Hlavni = nullptr;
+
+namespace {
+constexpr int ClientWidth = 540;
+constexpr int ClientHeight = 272;
+constexpr int StatusHeight = 18;
+
+QFont DefaultFont(int pixelSize, bool bold = false) {
+    QFont font;
+    // Liberation Sans is metric-compatible with the classic sans fonts and carries the Czech letters.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+} // namespace
+
+THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
+    Hlavni = this;
+    InstallHintSwitch();
+    SetShowHints(this, false);
+    setWindowTitle(QStringLiteral("FLOTIX"));
+    setWindowIcon(QIcon(QStringLiteral(":/flotix.png")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(DefaultFont(11));
+    CreateControls();
+    CreateMenus();
+    Client->setFixedSize(ClientWidth, ClientHeight - StatusHeight);
+    adjustSize();
+    setFixedSize(sizeHint());
+    FormCreate();
+}
+
+THlavni::~THlavni() {
+    FormDestroy();
+    if (Hlavni == this) Hlavni = nullptr;
+}
+
+void THlavni::CreateControls() {
+    Client = new QWidget(this);
+    setCentralWidget(Client);
+    OnMouseMove(Client, [this](int x, int y) { FormMouseMove(this, x, y); });
+
+    auto frame = [this](int x, int y, int w, int h, bool raised, int tag) {
+        auto* f = new QFrame(Client);
+        f->setFrameStyle(QFrame::Panel | (raised ? QFrame::Raised : QFrame::Sunken));
+        f->setLineWidth(1);
+        f->setGeometry(x, y, w, h);
+        f->setAttribute(Qt::WA_TransparentForMouseEvents); // bevels are decoration; the window gets the moves
+        SetTag(f, tag);
+        Components << f;
+        return f;
+    };
+    auto label = [this](const QString& caption, int x, int y, int w, int h, const QString& hint, int tag) {
+        auto* l = new QLabel(caption, Client);
+        l->setGeometry(x, y, w, h);
+        l->setToolTip(hint);
+        SetTag(l, tag);
+        Components << l;
+        return l;
+    };
+    auto image = [this](int x, int y, int w, int h, const QString& hint, int tag) {
+        auto* i = new TImage(Client);
+        i->setGeometry(x, y, w, h);
+        i->setToolTip(hint);
+        SetTag(i, tag);
+        Components << i;
+        return i;
+    };
+    auto button = [this](const QString& caption, int x, int y, const QString& hint, int tag, bool visible,
+                         bool enabled, QStyle::StandardPixmap glyph) {
+        auto* b = new QPushButton(caption, Client);
+        b->setGeometry(x, y, 75, 25);
+        b->setToolTip(hint);
+        if (glyph != QStyle::SP_CustomBase) b->setIcon(style()->standardIcon(glyph));
+        b->setVisible(visible);
+        b->setEnabled(enabled);
+        b->setFocusPolicy(Qt::TabFocus);
+        SetTag(b, tag);
+        Components << b;
+        return b;
+    };
+    auto boardEvents = [this](TImage* board) {
+        board->OnDblClick = [this, board] { Hrac1PoleDblClick(board); };
+        board->OnMouseDown = [this, board](Qt::MouseButton b, int x, int y) { Hrac1PoleMouseDown(board, b, x, y); };
+        board->OnMouseMove = [this, board](int x, int y) { Hrac1PoleMouseMove(board, x, y); };
+    };
+    const QString coordinates = QStringLiteral("Souřadnice");
+    const QString nameHint = QStringLiteral("Jméno hráče, kliknutím lze změnit");
+    const QString countHint = QStringLiteral("Počet nepotopených lodí daného typu");
+
+    Ram1Hrace2 = frame(360, 0, 180, 180, true, 0);
+    Ram2Hrace2 = frame(374, 14, 152, 152, false, 0);
+    Ram1Hrace1 = frame(0, 0, 180, 180, true, 0);
+    Ram2Hrace1 = frame(14, 14, 152, 152, false, 0);
+    LabelHrac1 = label(QStringLiteral("Hráč 1"), 0, 216, 180, 25, nameHint, 1);
+    LabelHrac2 = label(QStringLiteral("Hráč 2"), 360, 216, 180, 25, nameHint, 2);
+    for (QLabel* l : {LabelHrac1, LabelHrac2}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(DefaultFont(16));
+        OnClick(l, [this, l] { Jmeno1Click(l); });
+    }
+    Hrac1Pole = image(15, 15, 150, 150, QStringLiteral("Hrací pole Hráče1"), 0);
+    Hrac2Pole = image(375, 15, 150, 150, QStringLiteral("Hrací pole Hráče2"), 0);
+    boardEvents(Hrac1Pole);
+    boardEvents(Hrac2Pole);
+    const QString letters = QStringLiteral("A   B   C   D   E   F   G   H   I   J");
+    TitulekVodorovne1 = label(letters, 15, 1, 147, 13, coordinates, 0);
+    TitulekVodorovne2 = label(letters, 375, 1, 147, 13, coordinates, 0);
+    Ram1Mezi = frame(180, 0, 180, 180, true, -99);
+    Ram2Mezi = frame(195, 15, 150, 150, false, -99);
+    ILodky = image(196, 16, 148, 148, QStringLiteral("Informace o typech lodí"), -99);
+    ILodky->OnDblClick = [this] { Hrac1PoleDblClick(ILodky); };
+
+    struct TCounter {
+        QLabel** Field;
+        const char* Caption;
+        int X, Y;
+    };
+    const TCounter counters[] = {{&Label1L, "1", 218, 28}, {&Label1K, "2", 218, 65}, {&Label1T, "3", 218, 102},
+                                 {&Label1M, "5", 218, 139}, {&Label2M, "5", 311, 139}, {&Label2T, "3", 311, 102},
+                                 {&Label2K, "2", 311, 65},  {&Label2L, "1", 311, 28}};
+    for (const TCounter& c : counters) {
+        QLabel* l = label(QString::fromLatin1(c.Caption), c.X, c.Y, 11, 20, countHint, -100);
+        l->setFont(DefaultFont(16, true));
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        l->hide();
+        *c.Field = l;
+    }
+
+    SpodniLista = new QStatusBar(this);
+    SpodniLista->setFixedHeight(StatusHeight);
+    SpodniLista->setSizeGripEnabled(false);
+    for (int i = 0; i < 3; ++i) {
+        SpodniListaPanels[i] = new QLabel(SpodniLista);
+        SpodniListaPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (i < 2) SpodniListaPanels[i]->setFixedWidth(50);
+        SpodniLista->addWidget(SpodniListaPanels[i], i < 2 ? 0 : 1);
+    }
+    SpodniListaPanels[0]->setAlignment(Qt::AlignCenter);
+    setStatusBar(SpodniLista);
+    SetTag(SpodniLista, 0);
+    Components << SpodniLista;
+
+    QFont rowFont;
+    rowFont.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+    rowFont.setPixelSize(12);
+    const QString rows = QStringLiteral("1 2 3 4 5 6 7 8 9 10");
+    for (TStaticText** field : {&TitulekSvisle1, &TitulekSvisle2}) {
+        auto* t = new TStaticText(rows, 15, Client);
+        t->setFont(rowFont);
+        t->setToolTip(coordinates);
+        SetTag(t, 0);
+        Components << t;
+        *field = t;
+    }
+    TitulekSvisle1->setGeometry(1, 16, 12, 161);
+    TitulekSvisle2->setGeometry(361, 16, 12, 161);
+
+    const QString okHint = QStringLiteral("Konec zadávání lodí");
+    const QString saveHint = QStringLiteral("Uloží současné nastavení lodí");
+    B2OK = button(QStringLiteral("OK"), 448, 184, okHint, 0, false, false, QStyle::SP_DialogOkButton);
+    B2SAVE = button(QStringLiteral("Uložit"), 376, 184, saveHint, 0, false, false, QStyle::SP_DialogSaveButton);
+    ButtonSmazat = button(QStringLiteral("Sma&zat"), 232, 107, QStringLiteral("Smaže právě umisťovanou loď"), -5,
+                          false, false, QStyle::SP_DialogDiscardButton);
+    ButtonL = button(QStringLiteral("&Velká"), 232, 0, QStringLiteral("Umístit velkou loď"), -1, false, true,
+                     QStyle::SP_CustomBase);
+    ButtonGenerate = button(QStringLiteral("&Generuj"), 232, 131, QStringLiteral("Náhodně nastaví všechny lodě"), -6,
+                            false, true, QStyle::SP_BrowserReload);
+    ButtonLoad = button(QStringLiteral("Nahrej"), 232, 155, QStringLiteral("Nahraje uložené nastavení lodí"), -7,
+                        false, true, QStyle::SP_DialogOpenButton);
+    ButtonK = button(QStringLiteral("&Střední"), 232, 24, QStringLiteral("Umístit kříkovou loď"), -2, false, true,
+                     QStyle::SP_CustomBase);
+    ButtonT = button(QStringLiteral("&Malá"), 232, 48, QStringLiteral("Umístit malou loď"), -3, false, true,
+                     QStyle::SP_CustomBase);
+    ButtonM = button(QStringLiteral("&Ponorka"), 232, 72, QStringLiteral("Umístit ponorku"), -4, false, true,
+                     QStyle::SP_CustomBase);
+    B1OK = button(QStringLiteral("OK"), 88, 184, okHint, 0, false, false, QStyle::SP_DialogOkButton);
+    B1SAVE = button(QStringLiteral("Uložit"), 16, 184, saveHint, 0, false, false, QStyle::SP_DialogSaveButton);
+
+    connect(B1OK, &QPushButton::clicked, this, [this] { B1OKClick(B1OK); });
+    connect(B2OK, &QPushButton::clicked, this, [this] { B2OKClick(B2OK); });
+    connect(B1SAVE, &QPushButton::clicked, this, [this] { B1SAVEClick(B1SAVE); });
+    connect(B2SAVE, &QPushButton::clicked, this, [this] { B1SAVEClick(B2SAVE); });
+    for (QPushButton* b : {ButtonL, ButtonK, ButtonT, ButtonM, ButtonSmazat})
+        connect(b, &QPushButton::clicked, this, [this, b] { ButtonLClick(b); });
+    connect(ButtonGenerate, &QPushButton::clicked, this, [this] { ButtonGenerateClick(ButtonGenerate); });
+    connect(ButtonLoad, &QPushButton::clicked, this, [this] { ButtonLoadClick(ButtonLoad); });
+    for (QPushButton* b : {ButtonSmazat, ButtonL, ButtonGenerate, ButtonLoad, ButtonK, ButtonT, ButtonM})
+        OnMouseMove(b, [this, b](int x, int y) { FormMouseMove(b, x, y); });
+
+    MP1 = new TMediaPlayer();
+
+    auto dialog = [](TFileDialog::TKind kind, const char* ext, const QString& filter) {
+        auto* d = new TFileDialog(kind);
+        d->DefaultExt = QString::fromLatin1(ext);
+        d->Filter = filter;
+        d->InitialDir = QDir::homePath();
+        return d;
+    };
+    const QString gamesFilter = QStringLiteral("uložené hry (*.flotix;*.flx)|*.flotix;*.flx|všechny soubory (*.*)|*.*");
+    const QString layoutFilter = QStringLiteral("uložené nastavení lodí (*.nl)|*.nl|všechny soubory (*.*)|*.*");
+    OpenDialog1 = dialog(TFileDialog::Open, "flotix", gamesFilter);
+    SaveDialog1 = dialog(TFileDialog::Save, "flotix", gamesFilter);
+    OpenDialogNL = dialog(TFileDialog::Open, "nl", layoutFilter);
+    SaveDialogNL = dialog(TFileDialog::Save, "nl", layoutFilter);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer1->start();
+}
+
+QAction* THlavni::AddItem(QMenu* menu, const QString& caption, const QString& hint, int tag, int group,
+                          void (THlavni::*handler)(QObject*)) {
+    QAction* action = menu->addAction(caption);
+    action->setToolTip(hint); // stored with the item; menus do not show it
+    SetTag(action, tag);
+    SetGroupIndex(action, group);
+    if (handler)
+        connect(action, &QAction::triggered, this, [this, action, handler] {
+            // The handlers set check marks themselves, as they do when the configuration replays them.
+            if (action->isCheckable() && !action->actionGroup()) action->setChecked(!action->isChecked());
+            (this->*handler)(action);
+        });
+    return action;
+}
+
+void THlavni::CreateMenus() {
+    QMenuBar* bar = menuBar();
+    auto submenu = [](QMenu* menu, const QString& hint) {
+        menu->menuAction()->setToolTip(hint);
+        return menu;
+    };
+    auto separator = [](QMenu* menu, int group) {
+        QAction* s = menu->addSeparator();
+        SetGroupIndex(s, group);
+        return s;
+    };
+    auto radioGroup = [this](std::initializer_list<QAction*> items) {
+        auto* group = new QActionGroup(this);
+        for (QAction* a : items) {
+            a->setCheckable(true);
+            group->addAction(a);
+        }
+    };
+
+    Hra1 = submenu(bar->addMenu(QStringLiteral("&Hra")), QStringLiteral("Nová/Ulož/Nahrej/Konec Hry "));
+    NovaHra1 = AddItem(Hra1, QStringLiteral("&Nová hra"),
+                       QStringLiteral("Spustí novou hru s hráči zadanými v nabídce Hráči"), 0, 0,
+                       &THlavni::NovaHra1Click);
+    NovaHra1->setShortcut(Qt::Key_F2);
+    Nacist1 = AddItem(Hra1, QStringLiteral("N&ačíst ..."), QStringLiteral("Načte uloženou hru"), 0, 0,
+                      &THlavni::Nacist1Click);
+    Nacist1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Nacist1->setEnabled(false);
+    Ulozit1 = AddItem(Hra1, QStringLiteral("&Uložit ..."), QStringLiteral("Uloží současnou hru"), 0, 0,
+                      &THlavni::Ulozit1Click);
+    Ulozit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Ulozit1->setEnabled(false);
+    N6 = separator(Hra1, 0);
+    Konec1 = AddItem(Hra1, QStringLiteral("&Konec"), QStringLiteral("Konec hry"), 0, 0, &THlavni::Konec1Click);
+    Konec1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_K));
+
+    Hraci1 = submenu(bar->addMenu(QStringLiteral("H&ráči")), QStringLiteral("Kdo proti komu, nastavení jmen hráčů"));
+    Vlevo1 = submenu(Hraci1->addMenu(QStringLiteral("&Levý")), QStringLiteral("Volby levého hráče"));
+    Clovek1 = AddItem(Vlevo1, QStringLiteral("Člověk"), QStringLiteral("Levý hráč bude člověk"), 1, 1,
+                      &THlavni::Clovek1Click);
+    Pocitac1 = AddItem(Vlevo1, QStringLiteral("Počítač"), QStringLiteral("Levý hráč bude počítač"), 2, 1,
+                       &THlavni::Clovek1Click);
+    TCP1 = AddItem(Vlevo1, QStringLiteral("TCPIP"), QStringLiteral("Hra po síti"), 3, 1, &THlavni::Clovek1Click);
+    N3 = separator(Vlevo1, 1);
+    Jmeno1 = AddItem(Vlevo1, QStringLiteral("Jméno"), QStringLiteral("Změní jméno levého hráče"), 1, 1,
+                     &THlavni::Jmeno1Click);
+    Vpravo1 = submenu(Hraci1->addMenu(QStringLiteral("&Pravý")), QStringLiteral("Volby pravého hráče"));
+    Clovek2 = AddItem(Vpravo1, QStringLiteral("Člověk"), QStringLiteral("Pravý hráč bude člověk"), 1, 2,
+                      &THlavni::Clovek1Click);
+    Pocitac2 = AddItem(Vpravo1, QStringLiteral("Počítač"), QStringLiteral("Pravý hráč bude počítač"), 2, 2,
+                       &THlavni::Clovek1Click);
+    TCP2 = AddItem(Vpravo1, QStringLiteral("TCPIP"), QStringLiteral("Hra po síti"), 3, 2, &THlavni::Clovek1Click);
+    N4 = separator(Vpravo1, 2);
+    Jmeno2 = AddItem(Vpravo1, QStringLiteral("Jméno"), QStringLiteral("Změna jména prvého hráče"), 2, 2,
+                     &THlavni::Jmeno1Click);
+    radioGroup({Clovek1, Pocitac1, TCP1});
+    radioGroup({Clovek2, Pocitac2, TCP2});
+    Clovek1->setChecked(true);
+    Clovek2->setChecked(true);
+    TCP1->setEnabled(false);
+    TCP2->setEnabled(false);
+
+    Nastaveni1 = submenu(bar->addMenu(QStringLiteral("N&astavení")),
+                         QStringLiteral("Lodě se smějí/nesmějí dotýkat rohy, okolí potopené lodě se odkryje, zvuky"));
+    DotekRohy1 = AddItem(Nastaveni1, QStringLiteral("&Dotek rohy"), QStringLiteral("Lodě se smějí/nesmějí dotýkat rohy"),
+                         0, 0, &THlavni::DotekRohy1Click);
+    DotekRohy1->setCheckable(true);
+    OdkryvatOkoli1 = submenu(Nastaveni1->addMenu(QStringLiteral("&Odkrývat okolí")),
+                             QStringLiteral("Odkrývání okolí potopené lodě"));
+    Vubec1 = AddItem(OdkryvatOkoli1, QStringLiteral("Vůbec"), QStringLiteral("Okolí se nebude odkrývat vůbec"), 0, 2,
+                     &THlavni::OdkryvatOkoli1Click);
+    JenOznacit1 = AddItem(OdkryvatOkoli1, QStringLiteral("Jen označit"),
+                          QStringLiteral("Okolní neodkryté políčka se označí „o“"), 1, 2, &THlavni::OdkryvatOkoli1Click);
+    Uplne1 = AddItem(OdkryvatOkoli1, QStringLiteral("Úplně"), QStringLiteral("Okolní políčka se odkryjí"), 2, 2,
+                     &THlavni::OdkryvatOkoli1Click);
+    radioGroup({Vubec1, JenOznacit1, Uplne1});
+    Uplne1->setChecked(true);
+    N2 = separator(Nastaveni1, 0);
+    Zvuky1 = AddItem(Nastaveni1, QStringLiteral("&Zvuky"), QStringLiteral("Zapnout/Vypnout zvuky"), 0, 0,
+                     &THlavni::Zvuky1Click);
+    Zvuky1->setCheckable(true);
+    Hudba1 = AddItem(Nastaveni1, QStringLiteral("&Hudba"), QStringLiteral("Zapnout/Vypnout hudbu"), 0, 0, nullptr);
+    Hudba1->setCheckable(true);
+    Hudba1->setEnabled(false);
+    N5 = separator(Nastaveni1, 0);
+    UlozNastaveni1 = AddItem(Nastaveni1, QStringLiteral("&Ulož nastavení"),
+                             QStringLiteral("Současné nastavení se bude používat při startu programu"), 0, 0,
+                             &THlavni::UlozNastaveni1Click);
+
+    Napoveda1 = submenu(bar->addMenu(QStringLiteral("&Nápověda")), QStringLiteral("Pravidla, popisky, o hře Flotix"));
+    Pravidla1 = AddItem(Napoveda1, QStringLiteral("&Pravidla"), QStringLiteral("Zobrazí okno s podrobnými pravidly"), 0,
+                        0, &THlavni::Pravidla1Click);
+    Pravidla1->setShortcut(Qt::Key_F1);
+    Popisky1 = AddItem(Napoveda1, QStringLiteral("&Ukaž popisky"), QStringLiteral("Zapíná/Vypíná tyto popisky "), 0, 0,
+                       &THlavni::Popisky1Click);
+    Popisky1->setCheckable(true);
+    N1 = separator(Napoveda1, 0);
+    OHre1 = AddItem(Napoveda1, QStringLiteral("&O hře FLOTIX"), QStringLiteral("Zobrází okno s informacemi"), 0, 0,
+                    &THlavni::OHre1Click);
+    // Shortcuts work with the window focused, whatever control has the focus.
+    for (QAction* a : {NovaHra1, Nacist1, Ulozit1, Konec1, Pravidla1}) addAction(a);
+}
+
+void THlavni::FormCreate() {
+    Timer1Timer(); // the clock shows at once
+    RandomSource().SeedFromClock();
+    Player1 = new THrac();
+    Player2 = new THrac();
+    BindLeftPlayer(Player1);
+    BindRightPlayer(Player2);
+    Player1->Opponent = Player2;
+    Player2->Opponent = Player1;
+    CurrentPlayer = Player1;
+    RevealMode = rmFull;
+    SetCornerTouchRule(false);
+    // A configuration file that cannot be written is reported, and start-up goes on.
+    Dispatch([this] { ReadConfiguration(); });
+    DrawLegend();
+    TestSoundFiles();
+}
+
+void THlavni::BindLeftPlayer(THrac* player) {
+    player->Number = 1;
+    player->Board = Hrac1Pole;
+    player->BoardLeft = Hrac1Pole->x();
+    player->BoardTop = Hrac1Pole->y();
+    player->NameLabel = LabelHrac1;
+    player->Name = LabelHrac1->text();
+    player->SaveButton = B1SAVE;
+    player->OkButton = B1OK;
+    QLabel* counts[] = {Label1M, Label1T, Label1K, Label1L};
+    for (int i = 0; i < ShipTypeCount; ++i) player->CountLabels[i] = counts[i];
+    player->Window = this;
+    player->ButtonParent = Client;
+}
+
+void THlavni::BindRightPlayer(THrac* player) {
+    player->Number = 2;
+    player->Board = Hrac2Pole;
+    player->BoardLeft = Hrac2Pole->x();
+    player->BoardTop = Hrac2Pole->y();
+    player->NameLabel = LabelHrac2;
+    player->Name = LabelHrac2->text();
+    player->SaveButton = B2SAVE;
+    player->OkButton = B2OK;
+    QLabel* counts[] = {Label2M, Label2T, Label2K, Label2L};
+    for (int i = 0; i < ShipTypeCount; ++i) player->CountLabels[i] = counts[i];
+    player->Window = this;
+    player->ButtonParent = Client;
+}
+
+void THlavni::FormDestroy() {
+    for (THrac** player : {&Player1, &Player2}) {
+        if (!*player) continue;
+        (*player)->Release();
+        delete *player;
+        *player = nullptr;
+    }
+    CurrentPlayer = nullptr;
+    delete MP1;
+    MP1 = nullptr;
+    for (TFileDialog** d : {&OpenDialog1, &SaveDialog1, &OpenDialogNL, &SaveDialogNL}) {
+        delete *d;
+        *d = nullptr;
+    }
+}
+
+void THlavni::Hrac1PoleDblClick(QObject*) {
+    ShowMessage(QStringLiteral("Vyber hráče v nabídce Hráči. V nabídce Hra poté položka Nová hra započne "
+                               "zadávání lodí."));
+}
+
+void THlavni::closeEvent(QCloseEvent* event) {
+    // The close box ends the program at once, without a question.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+THrac* THlavni::PlayerOfBoard(QObject* board) const {
+    if (Player1 && board == Player1->Board) return Player1;
+    if (Player2 && board == Player2->Board) return Player2;
+    return nullptr;
+}

@@ -1,0 +1,147 @@
+#pragma once
+// The main window: every control, the menus, and the game's handlers. The handlers are defined in
+// the folder that owns their behaviour (game flow here in app/, placement/, battle/, layouts/,
+// settings/, sound/); they stay thin over the widget-free rules of the core.
+#include "app/Controls.h"
+#include "model/CellPos.h"
+#include "sound/SoundTable.h"
+
+#include <QList>
+#include <QMainWindow>
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QTimer;
+class THrac;
+class TMediaPlayer;
+class TFileDialog;
+struct TShipShape;
+
+class THlavni : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds every control and menu, then runs FormCreate.
+    explicit THlavni(QWidget* parent = nullptr);
+    ~THlavni() override;
+
+    // ---- Controls, in creation order (also listed in Components) ----
+    QWidget* Client = nullptr; // the client area above the status bar; controls lie on it
+    QFrame *Ram1Hrace2, *Ram2Hrace2, *Ram1Hrace1, *Ram2Hrace1;
+    QLabel *LabelHrac1, *LabelHrac2;
+    TImage *Hrac1Pole, *Hrac2Pole;
+    QLabel *TitulekVodorovne1, *TitulekVodorovne2;
+    QFrame *Ram1Mezi, *Ram2Mezi;
+    TImage* ILodky;
+    QLabel *Label1L, *Label1K, *Label1T, *Label1M, *Label2M, *Label2T, *Label2K, *Label2L;
+    QStatusBar* SpodniLista;
+    QLabel* SpodniListaPanels[3]; // panel 0 clock, 1 empty, 2 last shot report
+    TStaticText *TitulekSvisle1, *TitulekSvisle2;
+    QPushButton *B2OK, *B2SAVE, *ButtonSmazat, *ButtonL, *ButtonGenerate, *ButtonLoad, *ButtonK, *ButtonT,
+        *ButtonM, *B1OK, *B1SAVE;
+    TMediaPlayer* MP1 = nullptr;
+    // The designed components the game-flow walks by tag. Cell buttons are never among them.
+    QList<QObject*> Components;
+
+    // ---- Menu ----
+    QMenu *Hra1, *Hraci1, *Vlevo1, *Vpravo1, *Nastaveni1, *OdkryvatOkoli1, *Napoveda1;
+    QAction *NovaHra1, *Nacist1, *Ulozit1, *N6, *Konec1;
+    QAction *Clovek1, *Pocitac1, *TCP1, *N3, *Jmeno1;
+    QAction *Clovek2, *Pocitac2, *TCP2, *N4, *Jmeno2;
+    QAction *DotekRohy1, *Vubec1, *JenOznacit1, *Uplne1, *N2, *Zvuky1, *Hudba1, *N5, *UlozNastaveni1;
+    QAction *Pravidla1, *Popisky1, *N1, *OHre1;
+
+    // ---- Components without a place ----
+    TFileDialog *OpenDialog1, *SaveDialog1, *OpenDialogNL, *SaveDialogNL;
+    QTimer* Timer1 = nullptr;
+
+    // ---- Game state ----
+    THrac* Player1 = nullptr;
+    THrac* Player2 = nullptr;
+    THrac* CurrentPlayer = nullptr;
+    bool InBattle = false;
+    bool Demo = false;
+    bool RightOpens = false;
+    bool GameWon = false;
+
+    // ---- Start-up and window ----
+    void FormCreate();
+    void FormDestroy();
+    void Hrac1PoleDblClick(QObject* Sender);
+    void BindLeftPlayer(THrac* player);
+    void BindRightPlayer(THrac* player);
+
+    // ---- Game flow ----
+    void NovaHra1Click(QObject* Sender);
+    void BeginPlacement();
+    void EndPlacement();
+    void B1OKClick(QObject* Sender);
+    void B2OKClick(QObject* Sender);
+    void StartBattle();
+    void PassTurn();
+    void EndGame();
+    void Konec1Click(QObject* Sender);
+    void Timer1Timer();
+    void ShowStatus(const QString& text);
+
+    // ---- Players and names ----
+    void Clovek1Click(QObject* Sender);
+    void Jmeno1Click(QObject* Sender);
+
+    // ---- Auxiliary windows ----
+    void OHre1Click(QObject* Sender);
+    void Pravidla1Click(QObject* Sender);
+
+    // ---- Placement by hand ----
+    void ButtonLClick(QObject* Sender);
+    void Hrac1PoleMouseMove(QObject* Sender, int X, int Y);
+    void Hrac1PoleMouseDown(QObject* Sender, Qt::MouseButton Button, int X, int Y);
+    void FormMouseMove(QObject* Sender, int X, int Y);
+    void RefreshPlacementButtons();
+    void PickUpShip(TCellPos cell, TImage* image);
+
+    // ---- Drawing ----
+    void DrawLegend();
+
+    // ---- Generator and layout files ----
+    void ButtonGenerateClick(QObject* Sender);
+    void B1SAVEClick(QObject* Sender);
+    void ButtonLoadClick(QObject* Sender);
+
+    // ---- Shots ----
+    void CellButtonClick(QObject* Sender);
+    void Button1MouseDown(QObject* Sender, Qt::MouseButton Button);
+    void HideCellButton(QPushButton* button);
+
+    // ---- Settings ----
+    void ReadConfiguration();
+    void UlozNastaveni1Click(QObject* Sender);
+    void DotekRohy1Click(QObject* Sender);
+    void OdkryvatOkoli1Click(QObject* Sender);
+    void Zvuky1Click(QObject* Sender);
+    void Popisky1Click(QObject* Sender);
+    void Nacist1Click(QObject* Sender);
+    void Ulozit1Click(QObject* Sender);
+
+    // ---- Sound ----
+    void PlaySoundEffect(TSoundEffect effect);
+    // Start-up test that the sound files exist; the first missing one switches sounds off for good.
+    void TestSoundFiles();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateMenus();
+    QAction* AddItem(QMenu* menu, const QString& caption, const QString& hint, int tag, int group,
+                     void (THlavni::*handler)(QObject*));
+    THrac* PlayerOfBoard(QObject* board) const;
+};
+
+// The lasting windows of the program, created at start-up.
+extern THlavni* Hlavni;

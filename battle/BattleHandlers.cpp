@@ -1,0 +1,81 @@
+// A shot at a cell button of the board under fire, and the "o" marks.
+#include "app/Platform.h"
+#include "app/UnitFLOTIX.h"
+#include "battle/ShotRules.h"
+#include "model/Abort.h"
+#include "model/GameGlobals.h"
+#include "model/THrac.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+// What the window shows and plays while a shot is resolved.
+class TWindowShotEvents : public TShotEvents {
+public:
+    TWindowShotEvents(THlavni* window, THrac* target, QString prefix)
+        : Window(window), Target(target), Prefix(std::move(prefix)) {}
+    void PlayMiss() override { Window->PlaySoundEffect(seMiss); }
+    void PlayHit() override { Window->PlaySoundEffect(seHit); }
+    void PlaySunk() override { Window->PlaySoundEffect(seSunk); }
+    void ShowOutcome(const char* outcome) override { Window->ShowStatus(Prefix + QString::fromUtf8(outcome)); }
+    void CountChanged(int type, int remaining) override {
+        Target->CountLabels[type]->setText(QString::number(remaining));
+    }
+    void RevealNeighbour(TCellPos cell) override {
+        QPushButton* button = Target->Cells[cell.Col][cell.Row].Button;
+        switch (RevealMode) {
+        case rmNone: break;
+        case rmMark:
+            AbortIf(!button, "Mackas neexistujici butonek!!!");
+            button->setText(QString());
+            Window->Button1MouseDown(button, Qt::RightButton);
+            break;
+        case rmFull: Window->HideCellButton(button); break;
+        }
+    }
+
+private:
+    THlavni* Window;
+    THrac* Target;
+    QString Prefix;
+};
+} // namespace
+
+void THlavni::CellButtonClick(QObject* Sender) {
+    if (!InBattle) return;
+    auto* button = qobject_cast<QPushButton*>(Sender);
+    AbortIf(!button, "Mackas neexistujici butonek!!!");
+    button->hide();
+    const int tag = Tag(button);
+    AbortIf(tag < 0 || tag > 99, "Mackas neexistujici butonek!!!");
+    const TCellPos cell{uint8_t(tag / 10), uint8_t(tag % 10)};
+    ShotHit = false;
+    THrac* target = CurrentPlayer;
+    const QString prefix = target->Opponent->Name + QStringLiteral(": ") + QChar('A' + cell.Col) +
+                           QString::number(cell.Row + 1) + QStringLiteral(" -> ");
+    TWindowShotEvents events(this, target, prefix);
+    const TShotResult result = ResolveShot(*target, cell, events);
+    ShotHit = result != TShotResult::Miss;
+    if (result == TShotResult::Miss) {
+        PassTurn();
+    } else if (result == TShotResult::FleetSunk) {
+        GameWon = true;
+        EndGame();
+    }
+}
+
+void THlavni::Button1MouseDown(QObject* Sender, Qt::MouseButton Button) {
+    if (!InBattle) return;
+    auto* button = qobject_cast<QPushButton*>(Sender);
+    if (!button) return;
+    if (Button == Qt::RightButton)
+        button->setText(button->text().isEmpty() ? QStringLiteral("o") : QString());
+    else
+        button->setText(QString());
+}
+
+void THlavni::HideCellButton(QPushButton* button) {
+    AbortIf(!button, "Mackas neexistujici butonek!!!");
+    button->hide();
+}

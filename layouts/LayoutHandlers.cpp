@@ -1,0 +1,43 @@
+// The generator button and the layout files of the placing player.
+#include "app/Platform.h"
+#include "app/UnitFLOTIX.h"
+#include "layouts/Generator.h"
+#include "layouts/LayoutFile.h"
+#include "model/THrac.h"
+#include "placement/BoardDrawing.h"
+
+#include <QAction>
+
+void THlavni::ButtonGenerateClick(QObject*) {
+    PlaySoundEffect(seGenerate);
+    GenerateFleet();
+    RefreshPlacementButtons();
+    CurrentPlayer->ClearBoard();
+    DrawPlacedShips(CurrentPlayer->Board);
+}
+
+void THlavni::B1SAVEClick(QObject*) {
+    if (!SaveDialogNL->Execute(this)) return;
+    WriteLayoutFile(SaveDialogNL->FileName, BuildLayoutRecord(EditLayout, DotekRohy1->isChecked()));
+}
+
+void THlavni::ButtonLoadClick(QObject*) {
+    if (!OpenDialogNL->Execute(this)) return;
+    TLayoutFileRecord record;
+    const QString badFile = QStringLiteral("Nelze nahrát. Špatný soubor!");
+    if (!ReadLayoutFile(OpenDialogNL->FileName, record)) {
+        ShowMessage(badFile);
+        return;
+    }
+    switch (CheckLayoutRecord(record, DotekRohy1->isChecked())) {
+    case TLayoutCheck::CornerRule:
+        ShowMessage(QStringLiteral("Nelze nahrát. Uloženo v nastavení s dotýkáním rohů!"));
+        return;
+    case TLayoutCheck::BadFile: ShowMessage(badFile); return;
+    case TLayoutCheck::Ok: break;
+    }
+    TakeLayoutRecord(record, EditLayout);
+    RefreshPlacementButtons();
+    CurrentPlayer->ClearBoard();
+    DrawPlacedShips(CurrentPlayer->Board);
+}

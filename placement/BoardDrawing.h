@@ -1,0 +1,30 @@
+#pragma once
+// The two pictures the game paints itself: the board images and the ship legend.
+#include "model/ShipShape.h"
+
+#include <QColor>
+
+class TImage;
+class THrac;
+
+// Where the held ship was drawn last, and whether that picture has been removed.
+extern TPlacedShip LastPreview;
+extern bool PreviewErased;
+void ResetPreviewState();
+
+constexpr int CellPixels = 15;
+constexpr int BoardPixels = 150;
+int CellToPixel(int v);
+int PixelToCell(int p);
+
+void DrawEmptyBoard(THrac* player);
+void DrawEmptyBoard(TImage* image);
+void DrawShipCells(const TShipShape& shape, const QColor& colour, TCellPos cell, TImage* image);
+void DrawPlacedShips(TImage* image);
+void HatchZone(const TShipShape& shape, const QColor& colour, TCellPos cell, TImage* image);
+void EraseZone(const TShipShape& shape, TCellPos cell, TImage* image);
+void EraseZone(const TPlacedShip& ship, TImage* image);
+void DrawPreview(const TShipShape& shape, TCellPos cell, TImage* image);
+void RemovePreview(TImage* image);
+// Paints the legend into an image (the window's DrawLegend calls it with ILodky).
+void DrawLegendOn(TImage* image);
