@@ -1,1 +1,125 @@
-int main() { return 0; }
+// Plays many games of the computer shooting at random fleets, without any window, and reports how
+// many shots it needs to sink a whole fleet, beside a shooter that only ever shoots at random.
+
+#include "battle/ShotRules.h"
+#include "computer/Targeting.h"
+#include "layouts/Generator.h"
+#include "model/Abort.h"
+#include "model/GameGlobals.h"
+#include "model/Random.h"
+#include "placement/EditLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TOptions {
+    int Games = 10000;
+    bool Square = true;
+    bool Plus = true;
+    uint64_t Seed = 1;
+};
+
+[[noreturn]] void Usage() {
+    std::fprintf(stderr, "usage: flotix_sim [--games N] [--rule square|plus|both] [--seed S]\n");
+    std::exit(2);
+}
+
+TOptions ParseOptions(int argc, char** argv) {
+    TOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) Usage();
+        const std::string value = argv[++i];
+        if (arg == "--games") {
+            options.Games = std::atoi(value.c_str());
+            if (options.Games < 1) Usage();
+        } else if (arg == "--rule") {
+            if (value != "square" && value != "plus" && value != "both") Usage();
+            options.Square = value != "plus";
+            options.Plus = value != "square";
+        } else if (arg == "--seed") {
+            options.Seed = std::strtoull(value.c_str(), nullptr, 10);
+        } else {
+            Usage();
+        }
+    }
+    return options;
+}
+
+// Shots until the fleet is gone. The targeted shooter switches to votes while a hit is pending, as the
+// computer player does; the baseline shoots at random throughout, with the same bookkeeping.
+int PlayGame(const TPlacedShip (&fleet)[11], bool targeted) {
+    TPlayerState target;
+    target.TakeShips(fleet);
+    TShotEvents quiet;
+    for (int shots = 1; shots <= 100; ++shots) {
+        const TCellPos cell =
+            targeted && target.Wounded ? ChooseTargetedShot(target) : ChooseRandomShot(target);
+        if (ResolveShot(target, cell, quiet) == TShotResult::FleetSunk) return shots;
+    }
+    // Every shot uncovers a new cell, so a game that is still running after 100 shots is a fault.
+    throw EAbort("fleet not sunk after 100 shots");
+}
+
+struct TSummary {
+    double Mean;
+    int P10, P50, P90, Max;
+};
+
+TSummary Summarize(std::vector<int>& shots) {
+    std::sort(shots.begin(), shots.end());
+    const size_t n = shots.size();
+    double sum = 0;
+    for (int s : shots)
+        sum += s;
+    // Nearest rank: the smallest value with at least p of the games at or below it.
+    auto rank = [&](double p) {
+        return shots[std::max<size_t>(1, size_t(std::ceil(p * double(n) - 1e-9))) - 1];
+    };
+    return {sum / double(n), rank(0.10), rank(0.50), rank(0.90), shots.back()};
+}
+
+void PrintRow(const char* rule, const char* shooter, const TSummary& s) {
+    std::printf("%-7s %-9s %7.2f %4d %4d %4d %4d\n", rule, shooter, s.Mean, s.P10, s.P50, s.P90, s.Max);
+}
+
+void RunRule(bool cornersMayTouch, int games) {
+    SetCornerTouchRule(cornersMayTouch);
+    std::vector<int> targeted, random;
+    targeted.reserve(size_t(games));
+    random.reserve(size_t(games));
+    for (int g = 0; g < games; ++g) {
+        GenerateFleet();
+        // Both shooters face the same fleet, so the comparison is paired.
+        targeted.push_back(PlayGame(EditLayout.PlacedShips, true));
+        random.push_back(PlayGame(EditLayout.PlacedShips, false));
+    }
+    const char* rule = cornersMayTouch ? "plus" : "square";
+    PrintRow(rule, "votes", Summarize(targeted));
+    PrintRow(rule, "random", Summarize(random));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const TOptions options = ParseOptions(argc, argv);
+    ResetCoreState();
+    RandomSource().Seed(options.Seed);
+    std::printf("%d games per rule, seed %llu\n", options.Games, (unsigned long long)options.Seed);
+    std::printf("%-7s %-9s %7s %4s %4s %4s %4s\n", "rule", "shooter", "mean", "p10", "p50", "p90", "max");
+    try {
+        if (options.Square) RunRule(false, options.Games);
+        if (options.Plus) RunRule(true, options.Games);
+    } catch (const EAbort& e) {
+        std::fprintf(stderr, "aborted: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
