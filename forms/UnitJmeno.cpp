@@ -1,0 +1,75 @@
+#include "forms/UnitJmeno.h"
+
+#include "app/Platform.h"
+#include "forms/FormLook.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+TJmenoForm* JmenoForm = nullptr;
+
+TJmenoForm::TJmenoForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint) {
+    setWindowTitle(QStringLiteral("Jméno hráče"));
+    setFont(ClassicFont(11));
+    setFixedSize(203, 93);
+
+    EJmeno = new QLineEdit(this);
+    EJmeno->setGeometry(20, 20, 165, 21);
+    EJmeno->installEventFilter(this);
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    BitBtn1->setGeometry(112, 56, 75, 25);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Storno"),
+                              this);
+    BitBtn2->setGeometry(20, 56, 75, 25);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
+    setTabOrder(EJmeno, BitBtn2);
+    setTabOrder(BitBtn2, BitBtn1);
+    CentreOnScreen(this);
+    FormCreate();
+}
+
+void TJmenoForm::FormCreate() { EJmeno->setFocus(Qt::OtherFocusReason); }
+
+void TJmenoForm::EJmenoEnter() { EJmeno->selectAll(); }
+
+bool TJmenoForm::FormCloseQuery() {
+    if (result() != QDialog::Accepted || !EJmeno->text().isEmpty()) return true;
+    ShowMessage(QStringLiteral("Není vyplněné jméno!"));
+    EJmeno->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void TJmenoForm::setVisible(bool visible) {
+    if (visible && !isVisible()) CentreOnScreen(this);
+    QDialog::setVisible(visible);
+}
+
+void TJmenoForm::done(int result) {
+    // The result is known to the close query the way a modal result is: set before asking.
+    setResult(result);
+    if (!FormCloseQuery()) return;
+    QDialog::done(result);
+}
+
+void TJmenoForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormCreate();
+    // Reopened with the focus already in the edit box, no new focus-in may come: select here too.
+    if (EJmeno->hasFocus()) EJmenoEnter();
+}
+
+bool TJmenoForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == EJmeno && event->type() == QEvent::FocusIn) EJmenoEnter();
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,34 @@
+#include "forms/UnitPravidla.h"
+
+#include "forms/FormLook.h"
+
+#include <QIcon>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+TPravidlaForm* PravidlaForm = nullptr;
+
+namespace {
+const char* const RulesText =
+#include "forms/PravidlaText.inc"
+    ;
+} // namespace
+
+TPravidlaForm::TPravidlaForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("Pravidla hry FLOTIX"));
+    setToolTip(QStringLiteral("Formulář s pravidly"));
+    setWindowIcon(QIcon(QStringLiteral(":/flotix.png")));
+    setFont(ClassicFont(11));
+    // A sizeable window of about 548 x 549 with its frame, at its designed place.
+    resize(540, 515);
+    move(196, 67);
+
+    PravidlaText = new QPlainTextEdit(this);
+    PravidlaText->setReadOnly(true);
+    PravidlaText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    PravidlaText->setPlainText(QString::fromUtf8(RulesText));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PravidlaText);
+    // Closing only hides the window (no delete-on-close): it is made once and shown again.
+}

@@ -1,0 +1,35 @@
+#include "forms/UnitUvod.h"
+
+#include "forms/FormLook.h"
+
+#include <QLabel>
+#include <QPalette>
+
+TUvodniForm* UvodniForm = nullptr;
+
+namespace {
+QLabel* AddLine(QWidget* parent, int top, int height, const QString& text, const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(0, top, 353, height);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setFont(font);
+    return label;
+}
+} // namespace
+
+TUvodniForm::TUvodniForm(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setWindowTitle(QStringLiteral("Úvod"));
+    setFixedSize(354, 128);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0, 255, 255));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setCursor(Qt::WaitCursor);
+
+    Label2 = AddLine(this, 4, 22, QStringLiteral("Zápočtový program"), ClassicFont(13));
+    Label1 = AddLine(this, 32, 70, QStringLiteral("Hra FLOTIX"), SerifFont(64, true));
+    Label3 = AddLine(this, 104, 25, QStringLiteral("Autor: tým FLOTIX"), SerifFont(13));
+    CentreOnScreen(this);
+}

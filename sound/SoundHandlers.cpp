@@ -1,0 +1,29 @@
+#include "app/UnitFLOTIX.h"
+#include "sound/MediaPlayer.h"
+#include "sound/SoundTable.h"
+
+#include <QAction>
+#include <QFile>
+#include <QThread>
+
+void THlavni::PlaySoundEffect(TSoundEffect effect) {
+    if (!Zvuky1->isChecked()) return;
+    MP1->FileName = QString::fromUtf8(SoundFiles[ChooseSoundFile(effect)]);
+    // Sounds never overlap: wait for the previous one to end, deliberately without handling events
+    // (the board stands still meanwhile). The player's report is bounded by the clip's length, so
+    // this ends even when the media service never reports the end.
+    while (MP1->Playing()) QThread::msleep(5);
+    MP1->Open();
+    MP1->Play();
+}
+
+void THlavni::TestSoundFiles() {
+    for (const char* name : SoundFiles) {
+        if (!QFile::exists(QString::fromUtf8(name))) {
+            // Sounds stay off until the program is started again.
+            Zvuky1->setChecked(false);
+            Zvuky1->setEnabled(false);
+            return;
+        }
+    }
+}
