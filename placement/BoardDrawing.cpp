@@ -1,0 +1,212 @@
+#include "placement/BoardDrawing.h"
+
+#include "app/Controls.h"
+#include "app/UnitFLOTIX.h"
+#include "model/Random.h"
+#include "model/THrac.h"
+#include "placement/EditLayout.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+TPlacedShip LastPreview;
+bool PreviewErased = false;
+
+void ResetPreviewState() {
+    LastPreview = TPlacedShip{};
+    PreviewErased = false;
+}
+
+int CellToPixel(int v) {
+    return CellPixels * v;
+}
+
+// Integer division truncates toward zero, so -14..-1 give 0 like 0..14 do.
+int PixelToCell(int p) {
+    return p / CellPixels;
+}
+
+// The board is drawn pixel by pixel so that every drawing of a cell gives exactly the same pixels,
+// whatever was drawn before and in whatever order. Both patterns are aligned to the image:
+// - a dotted pen puts a dot on the pixels (x, y) of a line or an outline where x + y is even;
+// - the diagonal cross-hatch covers the pixels where x + y or x - y is a multiple of 8.
+// So a cell's outline and a grid line on the same pixels always agree, and the hatch lines run on
+// across neighbouring cells.
+namespace {
+
+enum class TFill { Solid, Hatch };
+
+bool OnDot(int x, int y) {
+    return ((x + y) & 1) == 0;
+}
+bool OnHatch(int x, int y) {
+    return ((x + y) & 7) == 0 || ((x - y) & 7) == 0;
+}
+
+void Plot(QImage& picture, int x, int y, QRgb colour) {
+    if (x >= 0 && y >= 0 && x < picture.width() && y < picture.height()) picture.setPixel(x, y, colour);
+}
+
+// A canvas rectangle from (x1, y1) to (x2, y2), right and bottom edges excluded. The outline lies on
+// the rectangle's own outermost pixels and is drawn with the image's pen as it stands. The gaps of a
+// dotted outline take the fill colour of a solid brush; with the hatch brush the background is
+// transparent, so gaps and the pixels between hatch lines keep what they showed.
+void Rectangle(TImage* image, int x1, int y1, int x2, int y2, TFill fill, QRgb colour) {
+    QImage& picture = image->Canvas();
+    const TCanvasPen& pen = image->Pen;
+    const QRgb penColour = pen.Color.rgb();
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x) {
+            bool border = x == x1 || x == x2 - 1 || y == y1 || y == y2 - 1;
+            if (border && pen.Style != TCanvasPen::Clear) {
+                if (pen.Style == TCanvasPen::Solid || OnDot(x, y))
+                    Plot(picture, x, y, penColour);
+                else if (fill == TFill::Solid)
+                    Plot(picture, x, y, colour);
+            } else if (fill == TFill::Solid || OnHatch(x, y)) {
+                Plot(picture, x, y, colour);
+            }
+        }
+}
+
+// A horizontal or vertical line with the image's pen, end point excluded. The gaps of a dotted line
+// keep what they showed, so the grid never breaks the solid frame of a first board.
+void Line(TImage* image, int x1, int y1, int x2, int y2) {
+    const TCanvasPen& pen = image->Pen;
+    if (pen.Style == TCanvasPen::Clear) return;
+    QImage& picture = image->Canvas();
+    const int dx = (x2 > x1) - (x2 < x1);
+    const int dy = (y2 > y1) - (y2 < y1);
+    for (int x = x1, y = y1; x != x2 || y != y2; x += dx, y += dy)
+        if (pen.Style == TCanvasPen::Solid || OnDot(x, y)) Plot(picture, x, y, pen.Color.rgb());
+}
+
+void CellRectangle(TImage* image, int col, int row, TFill fill, QRgb colour) {
+    const int x = CellToPixel(col);
+    const int y = CellToPixel(row);
+    Rectangle(image, x, y, x + CellPixels, y + CellPixels, fill, colour);
+}
+
+} // namespace
+
+void DrawEmptyBoard(THrac* player) {
+    DrawEmptyBoard(player->Board);
+}
+
+void DrawEmptyBoard(TImage* image) {
+    Rectangle(image, 0, 0, BoardPixels, BoardPixels, TFill::Solid, qRgb(255, 255, 255));
+    image->Pen.Style = TCanvasPen::Dot;
+    for (int i = 1; i <= 9; ++i) {
+        const int x = CellPixels * i - 1;
+        Line(image, x, 0, x, BoardPixels);
+        Line(image, 0, x, BoardPixels, x);
+    }
+    image->update();
+}
+
+// Cells off the board simply fall outside the picture.
+void DrawShipCells(const TShipShape& shape, const QColor& colour, TCellPos cell, TImage* image) {
+    for (int i = 1; i <= shape.CellCount; ++i)
+        CellRectangle(image, cell.Col + shape.ColOffset(i), cell.Row + shape.RowOffset(i), TFill::Solid,
+                      colour.rgb());
+    image->update();
+}
+
+void DrawPlacedShips(TImage* image) {
+    for (int k = 1; k <= EditLayout.PlacedCount; ++k)
+        DrawShipCells(EditLayout.Slot(k).Shape, Qt::black, EditLayout.Slot(k).Anchor, image);
+    image->update();
+}
+
+void HatchZone(const TShipShape& shape, const QColor& colour, TCellPos cell, TImage* image) {
+    ForEachZoneCell(shape, cell.Col, cell.Row,
+                    [&](int c, int r) { CellRectangle(image, c, r, TFill::Hatch, colour.rgb()); });
+    image->update();
+}
+
+void EraseZone(const TShipShape& shape, TCellPos cell, TImage* image) {
+    ForEachZoneCell(shape, cell.Col, cell.Row,
+                    [&](int c, int r) { CellRectangle(image, c, r, TFill::Solid, qRgb(255, 255, 255)); });
+    PreviewErased = true;
+    image->update();
+}
+
+void EraseZone(const TPlacedShip& ship, TImage* image) {
+    EraseZone(ship.Shape, ship.Anchor, image);
+}
+
+void DrawPreview(const TShipShape& shape, TCellPos cell, TImage* image) {
+    if (!PreviewErased) EraseZone(LastPreview, image);
+    DrawPlacedShips(image);
+    HatchZone(shape, Qt::red, cell, image);
+    DrawShipCells(shape, Qt::blue, cell, image);
+    PreviewErased = false;
+    LastPreview = TPlacedShip{shape, cell};
+}
+
+void RemovePreview(TImage* image) {
+    EraseZone(LastPreview, image);
+    DrawPlacedShips(image);
+}
+
+// ---- Legend ----
+
+// The resources live in a static library: nothing would pull them into the program unless referenced.
+static void InitLegendResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace {
+
+// Writes text with its top-left corner at (x, y), turned about that corner by the escapement
+// (tenths of a degree, counter-clockwise positive, as on a screen whose y axis points down).
+void TiltedText(QPainter& painter, int x, int y, int escapement, const QString& text, QColor colour) {
+    painter.save();
+    painter.translate(x, y);
+    painter.rotate(-escapement / 10.0);
+    painter.setPen(colour);
+    painter.drawText(0, painter.fontMetrics().ascent(), text);
+    painter.restore();
+}
+
+} // namespace
+
+void DrawLegendOn(TImage* image) {
+    InitLegendResources();
+    QImage& picture = image->Canvas();
+    image->Pen.Style = TCanvasPen::Clear;
+    Rectangle(image, 0, 0, picture.width(), picture.height(), TFill::Solid, qRgb(192, 192, 192));
+
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    // The legend lists the types from the biggest down.
+    static const int rowType[4] = {stVelka, stKrizkova, stTeckova, stPonorka};
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 2; ++k) {
+            QFont font("Arial");
+            font.setPixelSize(27); // 20 points at 96 dots per inch
+            font.setBold(true);
+            painter.setFont(font);
+            const int escapement = Random(700) - 350;
+            const QString text = QString::number(FleetCounts[rowType[r]]);
+            const int x = 93 * k + 15;
+            const int y = 37 * r + 5;
+            // Shadow, highlight, then the face: an embossed number.
+            TiltedText(painter, x + 1, y + 1, escapement, text, QColor(128, 128, 128));
+            TiltedText(painter, x - 1, y - 1, escapement, text, QColor(255, 255, 255));
+            TiltedText(painter, x, y, escapement, text, QColor(192, 192, 192));
+        }
+
+    static const char* const bitmaps[4] = {":/VELKA", ":/KRIZKOVA", ":/TECKOVA", ":/PONORKA"};
+    for (int i = 0; i < 4; ++i) {
+        const QImage bitmap(bitmaps[i]);
+        painter.drawImage(57, 36 * i, bitmap);
+    }
+    painter.end();
+    image->update();
+}
+
+void THlavni::DrawLegend() {
+    DrawLegendOn(ILodky);
+}
