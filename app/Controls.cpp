@@ -79,16 +79,20 @@ void OnClick(QWidget* widget, std::function<void()> fn) {
     widget->installEventFilter(new TClickHook(widget, std::move(fn)));
 }
 
-TStaticText::TStaticText(const QString& caption, int linePitch, QWidget* parent)
-    : QWidget(parent), Caption(caption), LinePitch(linePitch) {}
+TStaticText::TStaticText(const QString& caption, Qt::Orientation orientation, int pitch, QWidget* parent)
+    : QWidget(parent), Caption(caption), Orientation(orientation), Pitch(pitch) {}
 
 void TStaticText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     const QStringList words = Caption.split(' ', Qt::SkipEmptyParts);
-    for (int i = 0; i < words.size(); ++i)
-        painter.drawText(QRect(0, i * LinePitch, width(), LinePitch), Qt::AlignRight | Qt::AlignVCenter, words[i]);
+    for (int i = 0; i < words.size(); ++i) {
+        if (Orientation == Qt::Vertical)
+            painter.drawText(QRect(0, i * Pitch, width(), Pitch), Qt::AlignRight | Qt::AlignVCenter, words[i]);
+        else
+            painter.drawText(QRect(i * Pitch, 0, Pitch, height()), Qt::AlignCenter, words[i]);
+    }
 }
 
 void OnMouseMove(QWidget* widget, std::function<void(int, int)> fn) {

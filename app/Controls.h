@@ -40,13 +40,15 @@ void OnMouseDown(QWidget* widget, std::function<void(Qt::MouseButton button)> fn
 // Calls fn when an enabled widget is clicked with the left button (press and release over it).
 void OnClick(QWidget* widget, std::function<void()> fn);
 
-// Static text whose words wrap one to a line at a fixed pitch, right-aligned (the row numbers).
+// Coordinate text: each word of the caption in its own cell of a fixed pitch, so that the letters
+// and numbers stand exactly over the board's columns and beside its rows.
 class TStaticText : public QWidget {
     Q_OBJECT
 public:
-    TStaticText(const QString& caption, int linePitch, QWidget* parent = nullptr);
+    TStaticText(const QString& caption, Qt::Orientation orientation, int pitch, QWidget* parent = nullptr);
     QString Caption;
-    int LinePitch;
+    Qt::Orientation Orientation;
+    int Pitch;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -129,8 +129,17 @@ void THlavni::CreateControls() {
     boardEvents(Hrac1Pole);
     boardEvents(Hrac2Pole);
     const QString letters = QStringLiteral("A   B   C   D   E   F   G   H   I   J");
-    TitulekVodorovne1 = label(letters, 15, 1, 147, 13, coordinates, 0);
-    TitulekVodorovne2 = label(letters, 375, 1, 147, 13, coordinates, 0);
+    auto coordinateText = [this, &coordinates](const QString& caption, Qt::Orientation orientation, int x, int y,
+                                               int w, int h) {
+        auto* t = new TStaticText(caption, orientation, 15, Client);
+        t->setGeometry(x, y, w, h);
+        t->setToolTip(coordinates);
+        SetTag(t, 0);
+        Components << t;
+        return t;
+    };
+    TitulekVodorovne1 = coordinateText(letters, Qt::Horizontal, 15, 1, 147, 13);
+    TitulekVodorovne2 = coordinateText(letters, Qt::Horizontal, 375, 1, 147, 13);
     Ram1Mezi = frame(180, 0, 180, 180, true, -99);
     Ram2Mezi = frame(195, 15, 150, 150, false, -99);
     ILodky = image(196, 16, 148, 148, QStringLiteral("Informace o typech lodí"), -99);
@@ -170,16 +179,9 @@ void THlavni::CreateControls() {
     rowFont.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
     rowFont.setPixelSize(12);
     const QString rows = QStringLiteral("1 2 3 4 5 6 7 8 9 10");
-    for (TStaticText** field : {&TitulekSvisle1, &TitulekSvisle2}) {
-        auto* t = new TStaticText(rows, 15, Client);
-        t->setFont(rowFont);
-        t->setToolTip(coordinates);
-        SetTag(t, 0);
-        Components << t;
-        *field = t;
-    }
-    TitulekSvisle1->setGeometry(1, 16, 12, 161);
-    TitulekSvisle2->setGeometry(361, 16, 12, 161);
+    TitulekSvisle1 = coordinateText(rows, Qt::Vertical, 1, 16, 12, 161);
+    TitulekSvisle2 = coordinateText(rows, Qt::Vertical, 361, 16, 12, 161);
+    for (TStaticText* t : {TitulekSvisle1, TitulekSvisle2}) t->setFont(rowFont);
 
     const QString okHint = QStringLiteral("Konec zadávání lodí");
     const QString saveHint = QStringLiteral("Uloží současné nastavení lodí");

@@ -34,7 +34,7 @@ public:
     QFrame *Ram1Hrace2, *Ram2Hrace2, *Ram1Hrace1, *Ram2Hrace1;
     QLabel *LabelHrac1, *LabelHrac2;
     TImage *Hrac1Pole, *Hrac2Pole;
-    QLabel *TitulekVodorovne1, *TitulekVodorovne2;
+    TStaticText *TitulekVodorovne1, *TitulekVodorovne2;
     QFrame *Ram1Mezi, *Ram2Mezi;
     TImage* ILodky;
     QLabel *Label1L, *Label1K, *Label1T, *Label1M, *Label2M, *Label2T, *Label2K, *Label2L;

@@ -91,3 +91,9 @@ void GenerateFleet() {
     PlaceRemainingShips();
     AbortIf(!ShipStackEmpty(), "Nebyly umisteny vsechny lode!");
 }
+
+void ResetGeneratorState() {
+    TShipShape shape;
+    while (!ShipStackEmpty()) PopShip(shape);
+    GeneratorDone = false;
+}

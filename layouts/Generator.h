@@ -11,3 +11,5 @@ bool ShipStackEmpty();
 void PushShip(const TShipShape& shape);
 void PopShip(TShipShape& shape); // aborts with "Zasobnik je prazdny" on an empty stack
 extern bool GeneratorDone;
+// Empties the stack and clears GeneratorDone (tests).
+void ResetGeneratorState();

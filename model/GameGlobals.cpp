@@ -1,6 +1,7 @@
 #include "model/GameGlobals.h"
 
 #include "model/ShipShape.h"
+#include "layouts/Generator.h"
 #include "placement/EditLayout.h"
 
 TRevealMode RevealMode = rmFull;
@@ -8,6 +9,7 @@ bool ShotHit = false;
 
 void ResetCoreState() {
     ResetEditLayoutState();
+    ResetGeneratorState();
     SetCornerTouchRule(false);
     RevealMode = rmFull;
     ShotHit = false;

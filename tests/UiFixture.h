@@ -1,0 +1,61 @@
+#pragma once
+// The real main window in a fresh working directory, with message boxes and file dialogs answered
+// by the test and the clock's timer stopped (tests call Timer1Timer themselves).
+#include "app/Platform.h"
+#include "app/UnitFLOTIX.h"
+#include "model/CellPos.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+
+class QPushButton;
+class THrac;
+
+struct TShownBox {
+    TMessageKind Kind;
+    QString Text;
+};
+
+class UiFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the window (and the three lasting windows) in the working directory; SetUp calls it
+    // unless CreateWindowInSetUp is false, so a test can prepare files first.
+    void CreateWindow();
+    virtual bool CreateWindowInSetUp() const { return true; }
+
+    // Boxes shown so far; questions are answered from Answers (OK when it is empty).
+    std::vector<TShownBox> Boxes;
+    std::deque<bool> Answers;
+    QStringList Messages() const;
+    // Files the open/save dialogs answer with, in order; an empty entry cancels.
+    std::deque<QString> DialogFiles;
+
+    QString WorkDir() const { return Dir->path(); }
+    QString PathIn(const QString& name) const { return Dir->filePath(name); }
+
+    // Input through the real widgets.
+    void ClickCell(THrac* player, int col, int row, Qt::MouseButton button = Qt::LeftButton);
+    void MoveOnBoard(TImage* board, int x, int y);
+    void PressOnBoard(TImage* board, int x, int y, Qt::MouseButton button);
+    void MoveToCell(TImage* board, int col, int row) { MoveOnBoard(board, col * 15 + 7, row * 15 + 7); }
+    void PressCell(TImage* board, int col, int row, Qt::MouseButton button) {
+        PressOnBoard(board, col * 15 + 7, row * 15 + 7, button);
+    }
+    void Click(QWidget* widget);
+    // Runs a handler as the event dispatch does (the silent abort dropped).
+    bool Run(const std::function<void()>& handler) { return Dispatch(handler); }
+    QPushButton* CellButton(THrac* player, int col, int row) const;
+    QString Status() const;
+
+    THlavni* W = nullptr;
+
+private:
+    std::unique_ptr<QTemporaryDir> Dir;
+    QString OldDir;
+};

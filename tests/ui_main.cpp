@@ -1,0 +1,12 @@
+#include "app/Platform.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    // Widget tests run without a display server.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    SetApplicationTitle(QStringLiteral("FLOTIX"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
