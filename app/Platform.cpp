@@ -89,11 +89,19 @@ void SetDefaultCursor() {
 
 void SetMessageHook(TMessageHook hook) { MessageHook = std::move(hook); }
 
+// Boxes centre over the active window, or over the main window when none is active yet.
+static QWidget* BoxParent() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->inherits("QMainWindow")) return widget;
+    return nullptr;
+}
+
 static bool ShowBox(TMessageKind kind, const QString& text) {
     if (MessageHook) return MessageHook(kind, text);
     QMessageBox box(kind == TMessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, ApplicationTitle(),
                     text, kind == TMessageKind::Question ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    BoxParent());
     return box.exec() == QMessageBox::Ok;
 }
 
