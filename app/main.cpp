@@ -5,8 +5,15 @@
 #include "forms/UnitPravidla.h"
 #include "forms/UnitUvod.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
+    // The game speaks Czech; so do Qt's own dialogs and buttons (Storno, Uložit, ...).
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        application.installTranslator(&qtTranslator);
     // The splash shows while the rest loads.
     auto* splash = new TUvodniForm();
     splash->show();
