@@ -1,0 +1,498 @@
+// The settings menu and the configuration file, through the real main window: what the menu items
+// change, what a configuration file at start-up leaves in the window, and what the window writes.
+#include "forms/UnitJmeno.h"
+#include "model/GameGlobals.h"
+#include "model/ShipShape.h"
+#include "model/THrac.h"
+#include "settings/Config.h"
+#include "sound/SoundTable.h"
+#include "tests/UiFixture.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The file a first start leaves behind; the left name can be replaced to see one line change.
+QByteArray StartFile(const QByteArray& leftName = "Hr\xE1\xE8 1") {
+    return "; konfiguracni soubor hry FLOTIX\r\n"
+           "; komentar zacina strednikem (;) nebo mezerou\r\n"
+           "\r\n"
+           "[levy hrac]\r\n"
+           "kdo=0\r\n"
+           "jmeno=" +
+           leftName +
+           "\r\n"
+           "\r\n"
+           "[pravy hrac]\r\n"
+           "kdo=0\r\n"
+           "jmeno=Hr\xE1\xE8 2\r\n"
+           "\r\n"
+           "[nastaveni]\r\n"
+           "rohy=0\r\n"
+           "okoli=2\r\n"
+           "zvuky=0\r\n"
+           "hudba=0\r\n"
+           "\r\n"
+           "[napoveda]\r\n"
+           "popisky=0\r\n"
+           "\r\n";
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray("<cannot open>");
+    return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Lines of a configuration file as a user would type them, CR LF after each.
+QByteArray Lines(std::initializer_list<const char*> lines) {
+    QByteArray out;
+    for (const char* line : lines)
+        out += QByteArray(line) + "\r\n";
+    return out;
+}
+
+bool ActiveRuleIs(const TZoneTable& table, int count) {
+    if (ZoneOffsetCount != count) return false;
+    for (int i = 0; i < count; ++i)
+        if (ZoneOffsets[i].Col != table[i].Col || ZoneOffsets[i].Row != table[i].Row) return false;
+    return true;
+}
+
+// Counts the hint requests that get through to a control; it shows none itself.
+class THintProbe : public QObject {
+  public:
+    int Requests = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return false;
+        ++Requests;
+        return true;
+    }
+};
+
+// Asks for the hint of a control the way the pointer resting on it does.
+void AskForHint(QWidget* control) {
+    const QPoint at(2, 2);
+    QHelpEvent help(QEvent::ToolTip, at, control->mapToGlobal(at));
+    QApplication::sendEvent(control, &help);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the settings menu
+
+class SettingsMenuUi : public UiFixture {};
+
+TEST_F(SettingsMenuUi, StartUpWithoutFileWritesTheStartFile) {
+    EXPECT_EQ(ReadBytes(PathIn("flotix.cfg")), StartFile());
+    EXPECT_TRUE(Boxes.empty());
+}
+
+TEST_F(SettingsMenuUi, CornerContactSwitchesOverAndBack) {
+    EXPECT_FALSE(W->DotekRohy1->isChecked());
+    EXPECT_TRUE(ActiveRuleIs(SquareZone, 9));
+
+    W->DotekRohy1->trigger();
+    EXPECT_TRUE(W->DotekRohy1->isChecked());
+    EXPECT_TRUE(ActiveRuleIs(PlusZone, 5));
+
+    W->DotekRohy1->trigger();
+    EXPECT_FALSE(W->DotekRohy1->isChecked());
+    EXPECT_TRUE(ActiveRuleIs(SquareZone, 9));
+}
+
+TEST_F(SettingsMenuUi, CornerContactCannotChangeDuringPlacement) {
+    W->NovaHra1->trigger();
+    ASSERT_TRUE(W->ButtonGenerate->isVisible()) << "the left person should be placing";
+    EXPECT_FALSE(W->DotekRohy1->isEnabled());
+    W->DotekRohy1->trigger();
+    EXPECT_FALSE(W->DotekRohy1->isChecked());
+    EXPECT_TRUE(ActiveRuleIs(SquareZone, 9));
+    // The reveal mode stays changeable during a game.
+    EXPECT_TRUE(W->JenOznacit1->isEnabled());
+}
+
+TEST_F(SettingsMenuUi, CornerContactLockedFromBattleStartToGameEnd) {
+    W->Pocitac1->trigger();
+    W->Pocitac2->trigger();
+    ASSERT_TRUE(W->Demo);
+    W->NovaHra1->trigger();
+    ASSERT_TRUE(W->InBattle);
+    EXPECT_FALSE(W->DotekRohy1->isEnabled());
+    W->DotekRohy1->trigger();
+    EXPECT_FALSE(W->DotekRohy1->isChecked());
+    EXPECT_TRUE(ActiveRuleIs(SquareZone, 9));
+
+    // Two fleets of 11 ships sink within 200 shots; every tick is one shot of the computer.
+    for (int tick = 0; tick < 400 && W->InBattle; ++tick)
+        Run([this] { W->Timer1Timer(); });
+    ASSERT_FALSE(W->InBattle) << "the demonstration should have ended";
+    EXPECT_TRUE(W->DotekRohy1->isEnabled());
+    W->DotekRohy1->trigger();
+    EXPECT_TRUE(W->DotekRohy1->isChecked());
+    EXPECT_TRUE(ActiveRuleIs(PlusZone, 5));
+}
+
+TEST_F(SettingsMenuUi, RevealItemsSetTheModeOfTheirTag) {
+    struct TCase {
+        const char* Name;
+        QAction* THlavni::*Item;
+        TRevealMode Mode;
+    };
+    const TCase cases[] = {
+        {"Jen označit", &THlavni::JenOznacit1, rmMark},
+        {"Vůbec", &THlavni::Vubec1, rmNone},
+        {"Jen označit again", &THlavni::JenOznacit1, rmMark},
+        {"Úplně", &THlavni::Uplne1, rmFull},
+    };
+    ASSERT_EQ(RevealMode, rmFull);
+    ASSERT_TRUE(W->Uplne1->isChecked());
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        (W->*c.Item)->trigger();
+        EXPECT_EQ(RevealMode, c.Mode);
+        EXPECT_EQ(W->Vubec1->isChecked(), c.Mode == rmNone);
+        EXPECT_EQ(W->JenOznacit1->isChecked(), c.Mode == rmMark);
+        EXPECT_EQ(W->Uplne1->isChecked(), c.Mode == rmFull);
+    }
+}
+
+TEST_F(SettingsMenuUi, ChoosingTheMarkedRevealItemChangesNothing) {
+    W->JenOznacit1->trigger();
+    ASSERT_EQ(RevealMode, rmMark);
+    W->JenOznacit1->trigger();
+    EXPECT_EQ(RevealMode, rmMark);
+    EXPECT_TRUE(W->JenOznacit1->isChecked());
+    EXPECT_FALSE(W->Vubec1->isChecked());
+    EXPECT_FALSE(W->Uplne1->isChecked());
+}
+
+TEST_F(SettingsMenuUi, HintsFollowTheirMenuItem) {
+    THintProbe probe;
+    W->LabelHrac1->installEventFilter(&probe);
+
+    EXPECT_FALSE(W->Popisky1->isChecked());
+    EXPECT_FALSE(ShowHints(W));
+    AskForHint(W->LabelHrac1);
+    EXPECT_EQ(probe.Requests, 0) << "hints are off right after start-up";
+
+    W->Popisky1->trigger();
+    EXPECT_TRUE(W->Popisky1->isChecked());
+    EXPECT_TRUE(ShowHints(W));
+    AskForHint(W->LabelHrac1);
+    EXPECT_EQ(probe.Requests, 1);
+
+    W->Popisky1->trigger();
+    EXPECT_FALSE(W->Popisky1->isChecked());
+    EXPECT_FALSE(ShowHints(W));
+    AskForHint(W->LabelHrac1);
+    EXPECT_EQ(probe.Requests, 1);
+    W->LabelHrac1->removeEventFilter(&probe);
+}
+
+TEST_F(SettingsMenuUi, MusicAndSavedGameItemsCannotBeUsed) {
+    DialogFiles = {PathIn("game.flotix")};
+    for (QAction* item : {W->Hudba1, W->Nacist1, W->Ulozit1}) {
+        SCOPED_TRACE(item->text().toStdString());
+        EXPECT_FALSE(item->isEnabled());
+        const bool checked = item->isChecked();
+        item->trigger();
+        EXPECT_EQ(item->isChecked(), checked);
+    }
+    EXPECT_EQ(DialogFiles.size(), 1u) << "no saved-game dialog may open";
+    EXPECT_TRUE(Boxes.empty());
+}
+
+TEST_F(SettingsMenuUi, SaveSettingsRightAfterStartUpRewritesTheStartFile) {
+    // Longer than the result, so a file that is not truncated shows.
+    WriteBytes(PathIn("flotix.cfg"), QByteArray(2000, 'x'));
+    W->UlozNastaveni1->trigger();
+    EXPECT_EQ(ReadBytes(PathIn("flotix.cfg")), StartFile());
+}
+
+TEST_F(SettingsMenuUi, SaveSettingsStoresWhatTheMenusShow) {
+    W->Pocitac2->trigger();
+    W->DotekRohy1->trigger();
+    W->Vubec1->trigger();
+    W->Popisky1->trigger();
+    W->UlozNastaveni1->trigger();
+    TConfigValues expected;
+    expected.Kind1 = 0;
+    expected.Name1 = QStringLiteral("Hráč 1");
+    expected.Kind2 = 1;
+    expected.Name2 = QStringLiteral("Počítač");
+    expected.Corners = true;
+    expected.Reveal = 0;
+    expected.Hints = true;
+    EXPECT_EQ(ReadBytes(PathIn("flotix.cfg")), FormatConfiguration(expected));
+}
+
+TEST_F(SettingsMenuUi, SavedSettingsComeBackAtTheNextStart) {
+    W->Pocitac1->trigger();
+    W->DotekRohy1->trigger();
+    W->JenOznacit1->trigger();
+    W->Popisky1->trigger();
+    W->UlozNastaveni1->trigger();
+    const QByteArray saved = ReadBytes(PathIn("flotix.cfg"));
+
+    // A second run of the program in the same directory.
+    delete W;
+    W = new THlavni();
+    W->Timer1->stop();
+
+    EXPECT_EQ(W->Player1->Kind, pkComputer);
+    EXPECT_EQ(W->Player1->Name, QStringLiteral("Počítač"));
+    EXPECT_TRUE(W->Pocitac1->isChecked());
+    EXPECT_EQ(W->Player2->Kind, pkHuman);
+    EXPECT_EQ(W->LabelHrac2->text(), QStringLiteral("Hráč 2"));
+    EXPECT_TRUE(W->DotekRohy1->isChecked());
+    EXPECT_TRUE(ActiveRuleIs(PlusZone, 5));
+    EXPECT_EQ(RevealMode, rmMark);
+    EXPECT_TRUE(W->JenOznacit1->isChecked());
+    EXPECT_TRUE(W->Popisky1->isChecked());
+    EXPECT_TRUE(ShowHints(W));
+    EXPECT_EQ(ReadBytes(PathIn("flotix.cfg")), saved) << "a good file is only read";
+}
+
+TEST_F(SettingsMenuUi, NameOutsideTheCodePageIsSavedWithAQuestionMark) {
+    const QString name = QStringLiteral("Hráč ☺");
+    QTimer::singleShot(0, [name] {
+        JmenoForm->EJmeno->setText(name);
+        JmenoForm->accept();
+    });
+    W->Jmeno1->trigger();
+    ASSERT_EQ(W->Player1->Name, name);
+
+    W->UlozNastaveni1->trigger();
+    EXPECT_EQ(ReadBytes(PathIn("flotix.cfg")), StartFile("Hr\xE1\xE8 ?"));
+    EXPECT_EQ(W->Player1->Name, name) << "only the file loses the character";
+    EXPECT_EQ(W->LabelHrac1->text(), name);
+}
+
+// ---------------------------------------------------------------- a configuration file at start-up
+
+class ConfigStartUi : public UiFixture {
+  protected:
+    bool CreateWindowInSetUp() const override { return false; }
+
+    // Writes the file, then starts the program: the first time with all its windows, later only the
+    // main window again, as a new run in the same directory.
+    void StartWith(const QByteArray& content) {
+        WriteBytes(PathIn("flotix.cfg"), content);
+        if (!W) {
+            CreateWindow();
+            return;
+        }
+        delete W;
+        W = new THlavni();
+        W->Timer1->stop();
+    }
+    void CreateSoundFiles(int missing = -1) {
+        for (int i = 0; i < SoundFileCount; ++i)
+            if (i != missing) WriteBytes(PathIn(QString::fromUtf8(SoundFiles[i])), "RIFF");
+    }
+};
+
+TEST_F(ConfigStartUi, TwoComputersStartTheDemonstration) {
+    StartWith(Lines({"[levy hrac]", "kdo=1", "[pravy hrac]", "kdo=1"}));
+    EXPECT_TRUE(W->Demo);
+    EXPECT_EQ(W->Player1->Kind, pkComputer);
+    EXPECT_EQ(W->Player2->Kind, pkComputer);
+    EXPECT_EQ(W->Player1->Name, QStringLiteral("Počítač I."));
+    EXPECT_EQ(W->Player2->Name, QStringLiteral("Počítač II."));
+    EXPECT_EQ(W->LabelHrac1->text(), QStringLiteral("Počítač I."));
+    EXPECT_EQ(W->LabelHrac2->text(), QStringLiteral("Počítač II."));
+    EXPECT_TRUE(W->Pocitac1->isChecked());
+    EXPECT_TRUE(W->Pocitac2->isChecked());
+}
+
+TEST_F(ConfigStartUi, KindAfterNameResetsTheName) {
+    StartWith(Lines({"[levy hrac]", "jmeno=Karel", "kdo=1"}));
+    EXPECT_EQ(W->Player1->Kind, pkComputer);
+    EXPECT_EQ(W->Player1->Name, QStringLiteral("Počítač"));
+    EXPECT_EQ(W->LabelHrac1->text(), QStringLiteral("Počítač"));
+    EXPECT_FALSE(W->Demo);
+}
+
+TEST_F(ConfigStartUi, NameAfterKindStays) {
+    // Windows-1250 bytes for "Žofie = kapitánka"; only the first "=" divides key and value.
+    StartWith(Lines({"[pravy hrac]", "kdo=1", "jmeno=\x8Eofie = kapit\xE1nka"}));
+    EXPECT_EQ(W->Player2->Kind, pkComputer);
+    EXPECT_EQ(W->Player2->Name, QStringLiteral("Žofie = kapitánka"));
+    EXPECT_EQ(W->LabelHrac2->text(), QStringLiteral("Žofie = kapitánka"));
+}
+
+TEST_F(ConfigStartUi, CornerContactFromTheFile) {
+    StartWith(Lines({"[nastaveni]", "rohy=1"}));
+    EXPECT_TRUE(W->DotekRohy1->isChecked());
+    EXPECT_TRUE(ActiveRuleIs(PlusZone, 5));
+}
+
+TEST_F(ConfigStartUi, RevealModeFromTheFile) {
+    StartWith(Lines({"[nastaveni]", "okoli=1"}));
+    EXPECT_EQ(RevealMode, rmMark);
+    EXPECT_TRUE(W->JenOznacit1->isChecked());
+    EXPECT_FALSE(W->Uplne1->isChecked());
+}
+
+TEST_F(ConfigStartUi, HintsFromTheFile) {
+    StartWith(Lines({"[napoveda]", "popisky=1"}));
+    EXPECT_TRUE(W->Popisky1->isChecked());
+    EXPECT_TRUE(ShowHints(W));
+}
+
+TEST_F(ConfigStartUi, MusicFromTheFileOnlyChecksItsItem) {
+    StartWith(Lines({"[nastaveni]", "hudba=1"}));
+    EXPECT_TRUE(W->Hudba1->isChecked());
+    EXPECT_FALSE(W->Hudba1->isEnabled());
+}
+
+// The sound-file test runs after the file is read, so a missing sound file wins over the file.
+TEST_F(ConfigStartUi, SoundsFromTheFileNeedAllSoundFiles) {
+    struct TCase {
+        const char* Name;
+        const char* Zvuky;
+        int Missing; // index into SoundFiles, -1 none, 99 all
+        bool Checked, Enabled;
+    };
+    const TCase cases[] = {
+        {"no sound files", "zvuky=1", 99, false, false},
+        {"all present", "zvuky=1", -1, true, true},
+        {"first missing", "zvuky=1", 0, false, false},
+        {"last missing", "zvuky=1", SoundFileCount - 1, false, false},
+        {"all present, sounds off", "zvuky=0", -1, false, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (int i = 0; i < SoundFileCount; ++i)
+            QFile::remove(PathIn(QString::fromUtf8(SoundFiles[i])));
+        if (c.Missing != 99) CreateSoundFiles(c.Missing);
+        StartWith(Lines({"[nastaveni]", c.Zvuky}));
+        EXPECT_EQ(W->Zvuky1->isChecked(), c.Checked);
+        EXPECT_EQ(W->Zvuky1->isEnabled(), c.Enabled);
+    }
+}
+
+TEST_F(ConfigStartUi, FaultyFileKeepsWhatCameBeforeAndIsRewritten) {
+    StartWith(
+        Lines({"; a hand-edited file", "[levy hrac]", "kdo=1", "[pravy hrac]", "jmeno=Karel", "[nastaveni]",
+               "okoli=0", "[Levy hrac]", "[nastaveni]", "rohy=1", "[napoveda]", "popisky=1"}));
+    EXPECT_EQ(W->Player1->Kind, pkComputer);
+    EXPECT_EQ(W->Player1->Name, QStringLiteral("Počítač"));
+    EXPECT_EQ(W->LabelHrac2->text(), QStringLiteral("Karel"));
+    EXPECT_EQ(RevealMode, rmNone);
+    EXPECT_TRUE(W->Vubec1->isChecked());
+    EXPECT_FALSE(W->DotekRohy1->isChecked()) << "lines after the fault are not applied";
+    EXPECT_TRUE(ActiveRuleIs(SquareZone, 9));
+    EXPECT_FALSE(W->Popisky1->isChecked());
+    EXPECT_TRUE(Boxes.empty()) << "a faulty file is rewritten silently";
+
+    TConfigValues expected;
+    expected.Kind1 = 1;
+    expected.Name1 = QStringLiteral("Počítač");
+    expected.Kind2 = 0;
+    expected.Name2 = QStringLiteral("Karel");
+    expected.Reveal = 0;
+    EXPECT_EQ(ReadBytes(PathIn("flotix.cfg")), FormatConfiguration(expected));
+}
+
+TEST_F(ConfigStartUi, MissingFileIsCreatedWithTheStartValues) {
+    CreateWindow();
+    EXPECT_EQ(ReadBytes(PathIn("flotix.cfg")), StartFile());
+}
+
+// When the fresh file cannot be written, the standard error box says so and start-up still
+// finishes: the legend is drawn and the sound files are tested.
+class ConfigWriteFailureUi : public ConfigStartUi, public ::testing::WithParamInterface<const char*> {
+  protected:
+    void TearDown() override {
+        chmod(QFile::encodeName(WorkDir()).constData(), 0700);
+        ConfigStartUi::TearDown();
+    }
+};
+
+TEST_P(ConfigWriteFailureUi, StartUpReportsAndGoesOn) {
+    const std::string how = GetParam();
+    if (how == "read-only directory") {
+        if (geteuid() == 0) GTEST_SKIP() << "directory permissions do not stop root";
+        ASSERT_EQ(chmod(QFile::encodeName(WorkDir()).constData(), 0555), 0);
+    } else {
+        ASSERT_TRUE(QDir(WorkDir()).mkdir(QStringLiteral("flotix.cfg")));
+    }
+    CreateWindow();
+
+    int errors = 0;
+    for (const TShownBox& box : Boxes)
+        errors += box.Kind == TMessageKind::Error;
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(Boxes.size(), 1u);
+    EXPECT_FALSE(W->ILodky->Picture.isNull()) << "the legend is drawn after the failure";
+    EXPECT_FALSE(W->Zvuky1->isEnabled()) << "the sound-file test ran after the failure";
+    EXPECT_FALSE(W->Zvuky1->isChecked());
+    EXPECT_EQ(W->Player1->Name, QStringLiteral("Hráč 1"));
+    EXPECT_EQ(RevealMode, rmFull);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, ConfigWriteFailureUi,
+                         ::testing::Values("read-only directory", "name taken by a directory"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.index == 0 ? "ReadOnlyDirectory"
+                                                                : "NameTakenByDirectory");
+                         });
+
+// ---------------------------------------------------------------- the real program
+
+TEST(ProgramStartUi, FirstStartLeavesTheStartFile) {
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/flotix");
+    if (!QFileInfo(program).isExecutable()) GTEST_SKIP() << "the program is not built beside the tests";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString cfg = dir.filePath(QStringLiteral("flotix.cfg"));
+
+    QProcess process;
+    process.setProgram(program);
+    process.setWorkingDirectory(dir.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start();
+    ASSERT_TRUE(process.waitForStarted(20000)) << process.errorString().toStdString();
+
+    // Wait until the whole file is there: a generous bound, not a measured time.
+    const qint64 expectedSize = StartFile().size();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000 && QFileInfo(cfg).size() < expectedSize &&
+           process.state() == QProcess::Running)
+        QThread::msleep(20);
+    const bool stillRunning = process.state() == QProcess::Running;
+    process.kill();
+    process.waitForFinished(20000);
+
+    EXPECT_TRUE(stillRunning) << "the program ended by itself: "
+                              << process.readAllStandardError().toStdString();
+    EXPECT_EQ(ReadBytes(cfg), StartFile());
+}
