@@ -1,6 +1,7 @@
 #include "app/UnitFLOTIX.h"
 
 #include "app/Platform.h"
+#include "forms/FormLook.h"
 #include "model/GameGlobals.h"
 #include "model/Random.h"
 #include "model/THrac.h"
@@ -27,15 +28,6 @@ constexpr int ClientWidth = 540;
 constexpr int ClientHeight = 272;
 constexpr int StatusHeight = 18;
 
-QFont DefaultFont(int pixelSize, bool bold = false) {
-    QFont font;
-    // Liberation Sans is metric-compatible with the classic sans fonts and carries the Czech letters.
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 } // namespace
 
 THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
@@ -46,12 +38,13 @@ THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
     setWindowIcon(QIcon(QStringLiteral(":/flotix.png")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(DefaultFont(11));
+    setFont(ClassicFont(11));
     CreateControls();
     CreateMenus();
     Client->setFixedSize(ClientWidth, ClientHeight - StatusHeight);
     adjustSize();
     setFixedSize(sizeHint());
+    CentreOnScreen(this);
     FormCreate();
 }
 
@@ -129,7 +122,7 @@ void THlavni::CreateControls() {
     LabelHrac2 = label(QStringLiteral("Hráč 2"), 360, 216, 180, 25, nameHint, 2);
     for (QLabel* l : {LabelHrac1, LabelHrac2}) {
         l->setAlignment(Qt::AlignCenter);
-        l->setFont(DefaultFont(16));
+        l->setFont(ClassicFont(16));
         OnClick(l, [this, l] { Jmeno1Click(l); });
     }
     Hrac1Pole = image(15, 15, 150, 150, QStringLiteral("Hrací pole Hráče1"), 0);
@@ -163,7 +156,7 @@ void THlavni::CreateControls() {
                                  {&Label2K, "2", 311, 65},  {&Label2L, "1", 311, 28}};
     for (const TCounter& c : counters) {
         QLabel* l = label(QString::fromLatin1(c.Caption), c.X, c.Y, 11, 20, countHint, -100);
-        l->setFont(DefaultFont(16, true));
+        l->setFont(ClassicFont(16, true));
         l->setAttribute(Qt::WA_TranslucentBackground);
         l->hide();
         *c.Field = l;
@@ -183,9 +176,7 @@ void THlavni::CreateControls() {
     SetTag(SpodniLista, 0);
     Components << SpodniLista;
 
-    QFont rowFont;
-    rowFont.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
-    rowFont.setPixelSize(12);
+    const QFont rowFont = SerifFont(12);
     const QString rows = QStringLiteral("1 2 3 4 5 6 7 8 9 10");
     TitulekSvisle1 = coordinateText(rows, Qt::Vertical, 1, 16, 12, 161);
     TitulekSvisle2 = coordinateText(rows, Qt::Vertical, 361, 16, 12, 161);
