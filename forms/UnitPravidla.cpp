@@ -26,6 +26,7 @@ TPravidlaForm::TPravidlaForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     PravidlaText = new QPlainTextEdit(this);
     PravidlaText->setReadOnly(true);
     PravidlaText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    PravidlaText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PravidlaText->setPlainText(QString::fromUtf8(RulesText));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "forms/FormLook.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 
@@ -14,6 +15,13 @@ QLabel* AddLine(QWidget* parent, int top, int height, const QString& text, const
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setFont(font);
     return label;
+}
+// The title is drawn as large as its font allows up to the designed size; in Times New Roman bold
+// at 64 px it is a little wider than the window, so it shrinks rather than being cut at both ends.
+QFont FittingFont(QFont font, const QString& text, int width) {
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }
 } // namespace
 
@@ -29,7 +37,8 @@ TUvodniForm::TUvodniForm(QWidget* parent)
     setCursor(Qt::WaitCursor);
 
     Label2 = AddLine(this, 4, 22, QStringLiteral("Zápočtový program"), ClassicFont(13));
-    Label1 = AddLine(this, 32, 70, QStringLiteral("Hra FLOTIX"), SerifFont(64, true));
+    const QString title = QStringLiteral("Hra FLOTIX");
+    Label1 = AddLine(this, 32, 70, title, FittingFont(SerifFont(64, true), title, 353 - 8));
     Label3 = AddLine(this, 104, 25, QStringLiteral("Autor: tým FLOTIX"), SerifFont(13));
     CentreOnScreen(this);
 }

@@ -1,0 +1,204 @@
+// The small windows: the name dialog's refusal of an empty name, the About window's hints, the one
+// rules window with its sections, and the splash window's look.
+#include "app/Platform.h"
+#include "forms/UnitAboutBox.h"
+#include "forms/UnitJmeno.h"
+#include "forms/UnitPravidla.h"
+#include "forms/UnitUvod.h"
+#include "tests/UiFixture.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The name dialog on its own, with message boxes recorded instead of shown.
+class NameDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetMessageHook([this](TMessageKind, const QString& text) {
+            Shown << text;
+            return true;
+        });
+        Dialog = std::make_unique<TJmenoForm>();
+    }
+    void TearDown() override {
+        Dialog.reset();
+        SetMessageHook(nullptr);
+    }
+    void Open(const QString& name) {
+        Dialog->EJmeno->setText(name);
+        Dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog.get()));
+    }
+    // Typing through key events that carry the text (Czech letters included).
+    void Type(const QString& text) {
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(Dialog->EJmeno, &press);
+        }
+    }
+
+    std::unique_ptr<TJmenoForm> Dialog;
+    QStringList Shown;
+};
+
+} // namespace
+
+TEST_F(NameDialog, OkWithEmptyNameIsRefusedWithAMessage) {
+    Open(QString());
+    QTest::mouseClick(Dialog->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(Shown, QStringList{QStringLiteral("Není vyplněné jméno!")});
+    EXPECT_TRUE(Dialog->isVisible()) << "the dialog must stay open";
+    EXPECT_TRUE(Dialog->EJmeno->hasFocus()) << "the focus goes back into the edit box";
+
+    // Enter presses the default button: the same refusal.
+    QTest::keyClick(Dialog->EJmeno, Qt::Key_Return);
+    EXPECT_EQ(Shown.size(), 2);
+    EXPECT_TRUE(Dialog->isVisible());
+}
+
+TEST_F(NameDialog, CancelEscapeAndCloseBoxAlwaysClose) {
+    const std::pair<const char*, std::function<void(TJmenoForm*)>> ways[] = {
+        {"Cancel", [](TJmenoForm* d) { QTest::mouseClick(d->BitBtn2, Qt::LeftButton); }},
+        {"Escape", [](TJmenoForm* d) { QTest::keyClick(d->EJmeno, Qt::Key_Escape); }},
+        {"close box", [](TJmenoForm* d) { d->close(); }},
+    };
+    for (const auto& [name, closeIt] : ways) {
+        SCOPED_TRACE(name);
+        Open(QString()); // even with nothing filled in
+        closeIt(Dialog.get());
+        EXPECT_FALSE(Dialog->isVisible());
+        EXPECT_EQ(Dialog->result(), QDialog::Rejected);
+    }
+    EXPECT_TRUE(Shown.isEmpty());
+}
+
+TEST_F(NameDialog, OpensWithTheFocusInTheEditBoxAndTheNameSelected) {
+    for (const QString& name : {QStringLiteral("Hráč 1"), QStringLiteral("Počítač II.")}) {
+        Open(name);
+        EXPECT_TRUE(Dialog->EJmeno->hasFocus());
+        EXPECT_EQ(Dialog->EJmeno->selectedText(), name) << "typing must replace the old name";
+        Dialog->EJmeno->deselect();
+        QTest::mouseClick(Dialog->BitBtn2, Qt::LeftButton);
+    }
+}
+
+TEST_F(NameDialog, ModalRunAcceptsATypedNameAfterARefusal) {
+    Dialog->EJmeno->setText(QStringLiteral("Hráč 2"));
+    // The modal loop is driven from inside: first an empty OK, then a real name.
+    int step = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != Dialog.get()) return;
+        if (step == 0) {
+            Dialog->EJmeno->clear();
+            Dialog->BitBtn1->click();
+        } else if (step == 1) {
+            Type(QStringLiteral("Žofka"));
+            Dialog->BitBtn1->click();
+        }
+        ++step;
+    });
+    driver.start(10);
+    const int result = Dialog->exec();
+    driver.stop();
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(Dialog->EJmeno->text(), QStringLiteral("Žofka"));
+    EXPECT_EQ(Shown, QStringList{QStringLiteral("Není vyplněné jméno!")});
+}
+
+TEST_F(NameDialog, ASingleBlankIsAName) {
+    Open(QStringLiteral(" "));
+    QTest::mouseClick(Dialog->BitBtn1, Qt::LeftButton);
+    EXPECT_FALSE(Dialog->isVisible());
+    EXPECT_EQ(Dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(Shown.isEmpty());
+}
+
+// ---------------------------------------------------------------- windows that need the main window
+
+using AuxWindows = UiFixture;
+
+TEST_F(AuxWindows, AboutWindowTakesOverTheMainWindowsHintsEachTimeItOpens) {
+    for (const bool on : {false, true, false}) {
+        SetShowHints(W, on);
+        AboutBox->show();
+        EXPECT_EQ(ShowHints(AboutBox), on);
+        AboutBox->hide();
+    }
+}
+
+TEST_F(AuxWindows, AboutWindowTextsFitInsideTheirPanel) {
+    AboutBox->show();
+    for (QLabel* label : {AboutBox->ProductName, AboutBox->Version, AboutBox->Copyright, AboutBox->Comments}) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_TRUE(AboutBox->Panel1->rect().contains(label->geometry()));
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    }
+    AboutBox->hide();
+}
+
+TEST_F(AuxWindows, RulesWindowIsOneWindowShownAgainAfterClosing) {
+    TPravidlaForm* const rules = PravidlaForm;
+    W->Pravidla1Click(nullptr);
+    W->Pravidla1Click(nullptr);
+    EXPECT_TRUE(rules->isVisible());
+    rules->close();
+    EXPECT_FALSE(rules->isVisible());
+    W->Pravidla1Click(nullptr);
+    EXPECT_TRUE(rules->isVisible());
+    EXPECT_EQ(PravidlaForm, rules);
+
+    int visibleRulesWindows = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<TPravidlaForm*>(window) && window->isVisible()) ++visibleRulesWindows;
+    EXPECT_EQ(visibleRulesWindows, 1);
+    EXPECT_TRUE(rules->PravidlaText->isReadOnly());
+}
+
+TEST_F(AuxWindows, RulesTextHasItsTenSectionsInOrder) {
+    const QStringList lines = PravidlaForm->PravidlaText->toPlainText().split('\n');
+    // A section title: two leading blanks, a colon at the end, at the start or after an empty line.
+    QStringList titles;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const bool afterGap = i == 0 || lines[i - 1].isEmpty();
+        if (afterGap && line.startsWith(QLatin1String("  ")) && !line.startsWith(QLatin1String("   ")) &&
+            line.endsWith(':'))
+            titles << line.trimmed();
+    }
+    ASSERT_EQ(titles.size(), 10) << titles.join(" | ").toStdString();
+    EXPECT_TRUE(titles[0].contains(QStringLiteral("Pravidla")));
+    const QStringList named = {
+        QStringLiteral("Historia magistra vitae:"), QStringLiteral("Potřebné pomůcky:"),
+        QStringLiteral("Nastavení lodí:"),          QStringLiteral("Hra:"),
+        QStringLiteral("Nápověda:"),                QStringLiteral("Nastavení:"),
+        QStringLiteral("Klikat a klikat:"),         QStringLiteral("Budoucnost patří aluminiu:"),
+    };
+    EXPECT_EQ(titles.mid(1, 8), named);
+
+    const QString text = lines.join('\n');
+    for (const char* needed : {"flotix.cfg", "Velká LOĎ", "Křížová LOĎ", "Malá LOĎ", "Ponorka", "F1", "F2",
+                               "Alt+K", "Úplně", "Jen označit", "Vůbec", "DEMO", "NL"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(needed))) << needed;
+    for (const QString& line : lines) EXPECT_LE(line.size(), 115) << line.toStdString();
+}
+
+TEST(SplashWindow, AquaBackgroundAndTheTitleFitsItsWidth) {
+    TUvodniForm splash;
+    EXPECT_EQ(splash.size(), QSize(354, 128));
+    const QImage picture = splash.grab().toImage();
+    EXPECT_EQ(QColor(picture.pixel(2, 2)), QColor(0, 255, 255));
+    for (QLabel* label : {splash.Label1, splash.Label2, splash.Label3})
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+            << label->text().toStdString();
+}
