@@ -124,6 +124,7 @@ struct TPlayingCase {
     int64_t Elapsed;     // time since Play
     bool Expected;
 };
+void PrintTo(const TPlayingCase& c, std::ostream* out) { *out << c.Name; }
 
 class MediaPlayerPlaying : public ::testing::TestWithParam<TPlayingCase> {};
 
