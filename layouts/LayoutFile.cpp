@@ -53,6 +53,27 @@ bool ShipsKeepApart(const int (&owner)[10][10], bool cornersAllowed) {
     return true;
 }
 
+// The zone counts are taken over as stored, so they must at least cover the zones of the slots under the
+// rule the file was saved with, as every file the game writes does; lower counts would let a ship picked
+// up and put down again by hand land on or beside another one, where the reveal after a sinking would
+// uncover cells of a ship that still floats.
+bool ZonesCoverShips(const TLayoutFileRecord& record, bool savedWithCorners) {
+    const TZoneTable& zone = savedWithCorners ? PlusZone : SquareZone;
+    const int zoneCount = savedWithCorners ? 5 : 9;
+    int cover[10][10] = {};
+    for (const TPlacedShip& ship : record.Slots)
+        for (int i = 1; i <= ship.Shape.CellCount; ++i)
+            for (int j = 0; j < zoneCount; ++j) {
+                const int col = ship.Anchor.Col + ship.Shape.ColOffset(i) + zone[j].Col;
+                const int row = ship.Anchor.Row + ship.Shape.RowOffset(i) + zone[j].Row;
+                if (CellOnBoard(col, row)) ++cover[col][row];
+            }
+    for (int col = 0; col < 10; ++col)
+        for (int row = 0; row < 10; ++row)
+            if (record.ZoneCounts[col][row] < cover[col][row]) return false;
+    return true;
+}
+
 } // namespace
 
 TLayoutCheck CheckLayoutRecord(const TLayoutFileRecord& record, bool cornersAllowedNow) {
@@ -60,11 +81,19 @@ TLayoutCheck CheckLayoutRecord(const TLayoutFileRecord& record, bool cornersAllo
     if (savedWithCorners && !cornersAllowedNow) return TLayoutCheck::CornerRule;
     // Only layouts the game itself could have saved are taken over, so nothing later reads or writes
     // outside the slots or the board.
-    for (const TPlacedShip& ship : record.Slots)
+    // No more ships of a type than the fleet has: the per-type counts of the edit layout start at the
+    // full fleet, so a surplus would count below zero when ships are picked up, and so would the
+    // counters of ships afloat in the battle.
+    int perType[ShipTypeCount] = {};
+    for (const TPlacedShip& ship : record.Slots) {
         if (!ValidCellCount(ship.Shape.CellCount)) return TLayoutCheck::BadFile;
+        const int type = ShipTypeOfCount(ship.Shape.CellCount);
+        if (type >= 0 && ++perType[type] > FleetCounts[type]) return TLayoutCheck::BadFile;
+    }
     int owner[10][10];
     if (!StampShips(record, owner)) return TLayoutCheck::BadFile;
     if (!ShipsKeepApart(owner, savedWithCorners)) return TLayoutCheck::BadFile;
+    if (!ZonesCoverShips(record, savedWithCorners)) return TLayoutCheck::BadFile;
     return TLayoutCheck::Ok;
 }
 

@@ -19,7 +19,8 @@ enum class TLayoutCheck { Ok, BadFile, CornerRule };
 // The record for the current edit layout (all eleven slots as they are).
 TLayoutFileRecord BuildLayoutRecord(const TEditLayout& layout, bool cornersAllowed);
 // Whether a record may be taken over now: the corner rule, and slots the game could have written
-// (counts 0, 1, 4, 5, 7; cells on the board; no overlap or contact the recorded rule forbids).
+// (counts 0, 1, 4, 5, 7; no more ships of a type than the fleet has; cells on the board; no overlap
+// or contact the recorded rule forbids; zone counts that cover the ships' zones under that rule).
 TLayoutCheck CheckLayoutRecord(const TLayoutFileRecord& record, bool cornersAllowedNow);
 // Slots and zone counts as stored, PlacedCount 11, per-type counts 5, 3, 2, 1, the hand emptied.
 void TakeLayoutRecord(const TLayoutFileRecord& record, TEditLayout& layout);

@@ -34,12 +34,28 @@ TShipShape Turned(TShipShape shape, int quarterTurns) {
     return shape;
 }
 
-// A record holding the given ships in slots 1.., the other slots empty (cell count 0).
+// The zone counts the game keeps for the record's ships under the rule without contact; they cover the
+// smaller zones of the corner rule too.
+void StampSquareZones(TLayoutFileRecord& record) {
+    for (const TPlacedShip& ship : record.Slots) {
+        if (ship.Shape.CellCount > 7) continue;
+        for (int i = 1; i <= ship.Shape.CellCount; ++i)
+            for (const TZoneOffset& z : SquareZone) {
+                const int c = ship.Anchor.Col + ship.Shape.ColOffset(i) + z.Col;
+                const int r = ship.Anchor.Row + ship.Shape.RowOffset(i) + z.Row;
+                if (CellOnBoard(c, r)) ++record.ZoneCounts[c][r];
+            }
+    }
+}
+
+// A record holding the given ships in slots 1.., the other slots empty (cell count 0), with their zone
+// counts.
 TLayoutFileRecord RecordOf(std::vector<TPlacedShip> ships, uint8_t cornerFlag = 0) {
     TLayoutFileRecord record;
     record.CornerFlag = cornerFlag;
     for (size_t k = 0; k < ships.size(); ++k)
         record.Slots[k] = ships[k];
+    StampSquareZones(record);
     return record;
 }
 
@@ -229,6 +245,12 @@ std::vector<TSlotCase> SlotCases() {
         {"OneShipCoveringACellTwice", {Ship(twiceOneCell, 4, 4)}, BadFile, BadFile},
         {"SideContact", {Ship(PONORKA, 0, 0), Ship(PONORKA, 1, 0)}, BadFile, BadFile},
         {"SideContactBelow", {Ship(VELKA, 2, 0), Ship(PONORKA, 1, 2)}, BadFile, BadFile},
+        {"SixSubmarines",
+         {Ship(PONORKA, 0, 0), Ship(PONORKA, 2, 0), Ship(PONORKA, 4, 0), Ship(PONORKA, 6, 0),
+          Ship(PONORKA, 8, 0), Ship(PONORKA, 0, 2)},
+         BadFile,
+         BadFile},
+        {"TwoVelkas", {Ship(VELKA, 2, 0), Ship(VELKA, 2, 5)}, BadFile, BadFile},
         {"CornerContact", {Ship(PONORKA, 0, 0), Ship(PONORKA, 1, 1)}, BadFile, Ok},
         {"CornerContactOfBigShips", {Ship(KRIZKOVA, 3, 3), Ship(KRIZKOVA, 5, 5)}, BadFile, Ok},
         {"CornerContactInTheLastSlot",
@@ -273,6 +295,51 @@ TEST_F(LayoutFileTest, EveryGeneratedFleetLoadsUnderItsRule) {
     }
     // The fleets of the corner rule do use their freedom, so the corner check above is not idle.
     EXPECT_GT(touchingAtCorners, 0);
+}
+
+// Zone counts are taken over as stored; they must cover the zones of the slots under the file's rule,
+// or a ship moved by hand could land on or beside another one.
+TEST_F(LayoutFileTest, ZoneCountsBelowTheZonesOfTheShipsAreRefused) {
+    RandomSource().Seed(5);
+    GenerateFleet();
+    const TLayoutFileRecord generated = BuildLayoutRecord(EditLayout, false);
+    const TPlacedShip& velka = generated.Slots[0];
+    const int velkaCol = velka.Anchor.Col, velkaRow = velka.Anchor.Row;
+    int zoneEdgeCol = -1, zoneEdgeRow = -1; // a cell of the VELKA's zone that no ship occupies
+    ForEachZoneCell(velka.Shape, velkaCol, velkaRow, [&](int c, int r) {
+        if (!ShipAtCell({uint8_t(c), uint8_t(r)})) zoneEdgeCol = c, zoneEdgeRow = r;
+    });
+    ASSERT_GE(zoneEdgeCol, 0);
+
+    TLayoutFileRecord plusCounts = generated; // the counts the corner rule would have kept
+    std::memset(plusCounts.ZoneCounts, 0, sizeof(plusCounts.ZoneCounts));
+    SetCornerTouchRule(true);
+    for (const TPlacedShip& ship : generated.Slots)
+        ForEachZoneCell(ship.Shape, ship.Anchor.Col, ship.Anchor.Row,
+                        [&](int c, int r) { ++plusCounts.ZoneCounts[c][r]; });
+    SetCornerTouchRule(false);
+
+    struct TCase {
+        const char* Name;
+        TLayoutFileRecord Record;
+        TLayoutCheck Expected;
+    };
+    std::vector<TCase> cases = {{"as generated", generated, TLayoutCheck::Ok}};
+    cases.push_back({"all counts zero", generated, TLayoutCheck::BadFile});
+    std::memset(cases.back().Record.ZoneCounts, 0, sizeof(generated.ZoneCounts));
+    cases.push_back({"a ship cell one lower", generated, TLayoutCheck::BadFile});
+    --cases.back().Record.ZoneCounts[velkaCol][velkaRow];
+    cases.push_back({"a zone edge one lower", generated, TLayoutCheck::BadFile});
+    --cases.back().Record.ZoneCounts[zoneEdgeCol][zoneEdgeRow];
+    cases.push_back({"higher counts everywhere", generated, TLayoutCheck::Ok});
+    for (auto& column : cases.back().Record.ZoneCounts)
+        for (int8_t& count : column)
+            count = int8_t(count + 3);
+    cases.push_back({"corner-rule counts, saved with corners", plusCounts, TLayoutCheck::Ok});
+    cases.back().Record.CornerFlag = 1;
+    cases.push_back({"corner-rule counts, saved without", plusCounts, TLayoutCheck::BadFile});
+    for (const TCase& c : cases)
+        EXPECT_EQ(CheckLayoutRecord(c.Record, true), c.Expected) << c.Name;
 }
 
 TEST_F(LayoutFileTest, FleetPlacedByHandWithTurnsAndPickUpsLoads) {
