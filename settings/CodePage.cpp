@@ -4,6 +4,12 @@
 #include <QStringEncoder>
 
 QByteArray ToCp1250(const QString& text) {
+    // Mostly every character maps: one encoder for the whole text, one byte per character.
+    {
+        QStringEncoder encoder("windows-1250");
+        QByteArray bytes = encoder.encode(text);
+        if (!encoder.hasError() && bytes.size() == text.size()) return bytes;
+    }
     // The encoder marks a character it cannot map with the byte 0x1A, which is also the honest encoding
     // of U+001A; so each character is encoded on its own and its error flag decides.
     QByteArray result;
