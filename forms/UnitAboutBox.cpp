@@ -72,7 +72,9 @@ TAboutBox::TAboutBox(QWidget* parent)
     CentreOnScreen(this);
 }
 
-void TAboutBox::FormShow() { SetShowHints(this, ShowHints(Hlavni)); }
+void TAboutBox::FormShow() {
+    SetShowHints(this, ShowHints(Hlavni));
+}
 
 void TAboutBox::setVisible(bool visible) {
     if (visible && !isVisible()) CentreOnScreen(this);

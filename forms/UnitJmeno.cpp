@@ -28,8 +28,8 @@ TJmenoForm::TJmenoForm(QWidget* parent)
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
-    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Storno"),
-                              this);
+    BitBtn2 =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Storno"), this);
     BitBtn2->setGeometry(20, 56, 75, 25);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -39,9 +39,13 @@ TJmenoForm::TJmenoForm(QWidget* parent)
     FormCreate();
 }
 
-void TJmenoForm::FormCreate() { EJmeno->setFocus(Qt::OtherFocusReason); }
+void TJmenoForm::FormCreate() {
+    EJmeno->setFocus(Qt::OtherFocusReason);
+}
 
-void TJmenoForm::EJmenoEnter() { EJmeno->selectAll(); }
+void TJmenoForm::EJmenoEnter() {
+    EJmeno->selectAll();
+}
 
 bool TJmenoForm::FormCloseQuery() {
     if (result() != QDialog::Accepted || !EJmeno->text().isEmpty()) return true;

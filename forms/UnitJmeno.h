@@ -7,7 +7,7 @@ class QPushButton;
 
 class TJmenoForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TJmenoForm(QWidget* parent = nullptr);
 
     QLineEdit* EJmeno;
@@ -24,7 +24,7 @@ public:
     void setVisible(bool visible) override;
     void done(int result) override;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -6,7 +6,7 @@ class QPlainTextEdit;
 
 class TPravidlaForm : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TPravidlaForm(QWidget* parent = nullptr);
 
     QPlainTextEdit* PravidlaText;

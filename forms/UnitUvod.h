@@ -6,7 +6,7 @@ class QLabel;
 
 class TUvodniForm : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TUvodniForm(QWidget* parent = nullptr);
 
     QLabel* Label2; // "Zápočtový program"

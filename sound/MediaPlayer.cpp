@@ -13,7 +13,7 @@ namespace {
 // Qt Multimedia with the GStreamer back end. The FFmpeg back end of this Qt version crashes on a
 // machine without an audio device, so it is never chosen here unless the user insists.
 class TQtMediaBackend : public TMediaBackend {
-public:
+  public:
     TQtMediaBackend() { Player.setAudioOutput(&Output); }
 
     void Open(const QString& path) override {
@@ -26,7 +26,7 @@ public:
     // true, which is why TMediaPlayer bounds it by the clip's length.
     bool Playing() override { return Player.playbackState() == QMediaPlayer::PlayingState; }
 
-private:
+  private:
     QAudioOutput Output; // declared first: the player goes before its output
     QMediaPlayer Player;
 };
@@ -46,7 +46,9 @@ TMediaPlayer::TMediaPlayer() {
 
 TMediaPlayer::~TMediaPlayer() = default;
 
-void TMediaPlayer::SetBackend(std::unique_ptr<TMediaBackend> backend) { BackendPtr = std::move(backend); }
+void TMediaPlayer::SetBackend(std::unique_ptr<TMediaBackend> backend) {
+    BackendPtr = std::move(backend);
+}
 
 void TMediaPlayer::Open() {
     // The Qt back end is made on first use, so windows that never sound start no media service.

@@ -12,7 +12,8 @@ void THlavni::PlaySoundEffect(TSoundEffect effect) {
     // Sounds never overlap: wait for the previous one to end, deliberately without handling events
     // (the board stands still meanwhile). The player's report is bounded by the clip's length, so
     // this ends even when the media service never reports the end.
-    while (MP1->Playing()) QThread::msleep(5);
+    while (MP1->Playing())
+        QThread::msleep(5);
     MP1->Open();
     MP1->Play();
 }

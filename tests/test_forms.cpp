@@ -22,7 +22,7 @@ namespace {
 
 // The name dialog on its own, with message boxes recorded instead of shown.
 class NameDialog : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetMessageHook([this](TMessageKind, const QString& text) {
             Shown << text;
@@ -139,7 +139,8 @@ TEST_F(AuxWindows, AboutWindowTakesOverTheMainWindowsHintsEachTimeItOpens) {
 
 TEST_F(AuxWindows, AboutWindowTextsFitInsideTheirPanel) {
     AboutBox->show();
-    for (QLabel* label : {AboutBox->ProductName, AboutBox->Version, AboutBox->Copyright, AboutBox->Comments}) {
+    for (QLabel* label :
+         {AboutBox->ProductName, AboutBox->Version, AboutBox->Copyright, AboutBox->Comments}) {
         SCOPED_TRACE(label->text().toStdString());
         EXPECT_TRUE(AboutBox->Panel1->rect().contains(label->geometry()));
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
@@ -179,10 +180,14 @@ TEST_F(AuxWindows, RulesTextHasItsTenSectionsInOrder) {
     ASSERT_EQ(titles.size(), 10) << titles.join(" | ").toStdString();
     EXPECT_TRUE(titles[0].contains(QStringLiteral("Pravidla")));
     const QStringList named = {
-        QStringLiteral("Historia magistra vitae:"), QStringLiteral("Potřebné pomůcky:"),
-        QStringLiteral("Nastavení lodí:"),          QStringLiteral("Hra:"),
-        QStringLiteral("Nápověda:"),                QStringLiteral("Nastavení:"),
-        QStringLiteral("Klikat a klikat:"),         QStringLiteral("Budoucnost patří aluminiu:"),
+        QStringLiteral("Historia magistra vitae:"),
+        QStringLiteral("Potřebné pomůcky:"),
+        QStringLiteral("Nastavení lodí:"),
+        QStringLiteral("Hra:"),
+        QStringLiteral("Nápověda:"),
+        QStringLiteral("Nastavení:"),
+        QStringLiteral("Klikat a klikat:"),
+        QStringLiteral("Budoucnost patří aluminiu:"),
     };
     EXPECT_EQ(titles.mid(1, 8), named);
 
@@ -190,7 +195,8 @@ TEST_F(AuxWindows, RulesTextHasItsTenSectionsInOrder) {
     for (const char* needed : {"flotix.cfg", "Velká LOĎ", "Křížová LOĎ", "Malá LOĎ", "Ponorka", "F1", "F2",
                                "Alt+K", "Úplně", "Jen označit", "Vůbec", "DEMO", "NL"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(needed))) << needed;
-    for (const QString& line : lines) EXPECT_LE(line.size(), 115) << line.toStdString();
+    for (const QString& line : lines)
+        EXPECT_LE(line.size(), 115) << line.toStdString();
 }
 
 TEST(SplashWindow, AquaBackgroundAndTheTitleFitsItsWidth) {

@@ -17,7 +17,7 @@ namespace {
 
 // The eleven names as the user sees them in the working directory, in the table's order.
 const char* const ExpectedFiles[11] = {
-    "StartRound.wav", "Výbuch1.wav", "Výbuch2.wav", "Výbuch3.wav", "Šplouch.wav", "Žbluňk.wav",
+    "StartRound.wav", "Výbuch1.wav", "Výbuch2.wav", "Výbuch3.wav", "Šplouch.wav",  "Žbluňk.wav",
     "PodVodník.wav",  "gong.wav",    "morse.wav",   "hymnus.wav",  "alelujah.wav",
 };
 
@@ -26,7 +26,8 @@ void WriteWave(const QString& path, int ms) {
     const uint32_t dataBytes = uint32_t(ms) * 441 / 10;
     QByteArray bytes;
     auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) bytes.append(char((v >> (8 * i)) & 0xFF));
+        for (int i = 0; i < 4; ++i)
+            bytes.append(char((v >> (8 * i)) & 0xFF));
     };
     auto u16 = [&](uint16_t v) {
         bytes.append(char(v & 0xFF));
@@ -124,7 +125,9 @@ struct TPlayingCase {
     int64_t Elapsed;     // time since Play
     bool Expected;
 };
-void PrintTo(const TPlayingCase& c, std::ostream* out) { *out << c.Name; }
+void PrintTo(const TPlayingCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class MediaPlayerPlaying : public ::testing::TestWithParam<TPlayingCase> {};
 
@@ -149,15 +152,15 @@ TEST_P(MediaPlayerPlaying, IsBoundedByTheClipLengthAndTheBackend) {
     EXPECT_EQ(rig.Player.Playing(), c.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MediaPlayerPlaying,
-    ::testing::Values(TPlayingCase{"JustStarted", 500, true, 0, true},
-                      TPlayingCase{"LastMillisecond", 500, true, 499, true},
-                      TPlayingCase{"EndsAtClipLengthThoughBackendNeverStops", 500, true, 500, false},
-                      TPlayingCase{"LongAfter", 500, true, 60'000, false},
-                      TPlayingCase{"BackendFinishedEarly", 500, false, 100, false},
-                      TPlayingCase{"UnreadableFileHasNoLength", 0, true, 0, false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MediaPlayerPlaying,
+                         ::testing::Values(TPlayingCase{"JustStarted", 500, true, 0, true},
+                                           TPlayingCase{"LastMillisecond", 500, true, 499, true},
+                                           TPlayingCase{"EndsAtClipLengthThoughBackendNeverStops", 500, true,
+                                                        500, false},
+                                           TPlayingCase{"LongAfter", 500, true, 60'000, false},
+                                           TPlayingCase{"BackendFinishedEarly", 500, false, 100, false},
+                                           TPlayingCase{"UnreadableFileHasNoLength", 0, true, 0, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(MediaPlayer, ReopeningStopsCountingUntilTheNextPlay) {
     QTemporaryDir dir;
@@ -201,11 +204,12 @@ namespace {
 constexpr int ClipMs[11] = {1100, 700, 560, 800, 640, 500, 1300, 1500, 1320, 2300, 2400};
 
 class SoundUi : public UiFixture {
-protected:
+  protected:
     bool CreateWindowInSetUp() const override { return false; }
 
     void WriteSoundFiles() {
-        for (int i = 0; i < 11; ++i) WriteWave(PathIn(QString::fromUtf8(ExpectedFiles[i])), ClipMs[i]);
+        for (int i = 0; i < 11; ++i)
+            WriteWave(PathIn(QString::fromUtf8(ExpectedFiles[i])), ClipMs[i]);
     }
     void WriteConfigWithSounds(bool on) {
         TConfigValues values;
@@ -227,7 +231,8 @@ protected:
     }
     std::vector<QString> OpenedNames() const {
         std::vector<QString> names;
-        for (const auto& call : Backend->Opens) names.push_back(call.Path);
+        for (const auto& call : Backend->Opens)
+            names.push_back(call.Path);
         return names;
     }
 
@@ -240,7 +245,8 @@ protected:
 TEST_F(SoundUi, SwitchedOffPlaysNothingAndSetsNoFileName) {
     CreateSoundingWindow();
     W->Zvuky1->setChecked(false);
-    for (int effect = seStartRound; effect <= seHumanWon; ++effect) W->PlaySoundEffect(TSoundEffect(effect));
+    for (int effect = seStartRound; effect <= seHumanWon; ++effect)
+        W->PlaySoundEffect(TSoundEffect(effect));
     EXPECT_TRUE(Backend->Opens.empty());
     EXPECT_TRUE(Backend->Plays.empty());
     EXPECT_TRUE(W->MP1->FileName.isEmpty());
@@ -250,7 +256,7 @@ TEST_F(SoundUi, EachSingleEffectOpensAndStartsItsFile) {
     CreateSoundingWindow();
     Backend->Reports = false; // every sound has ended by the time the next one comes
     const std::pair<TSoundEffect, const char*> cases[] = {
-        {seStartRound, "StartRound.wav"}, {seSunk, "PodVodník.wav"},   {sePlacementTurn, "gong.wav"},
+        {seStartRound, "StartRound.wav"}, {seSunk, "PodVodník.wav"},     {sePlacementTurn, "gong.wav"},
         {seGenerate, "morse.wav"},        {seComputerWon, "hymnus.wav"}, {seHumanWon, "alelujah.wav"},
     };
     for (const auto& [effect, file] : cases) {
@@ -290,15 +296,19 @@ TEST_F(SoundUi, EveryExplosionAndSplashOccursOverManyShots) {
     Backend->Reports = false;
     RandomSource().Seed(2024);
     std::map<QString, int> counts;
-    for (int shot = 0; shot < 90; ++shot) W->PlaySoundEffect(seHit);
-    for (int shot = 0; shot < 60; ++shot) W->PlaySoundEffect(seMiss);
-    for (const QString& name : OpenedNames()) ++counts[name];
+    for (int shot = 0; shot < 90; ++shot)
+        W->PlaySoundEffect(seHit);
+    for (int shot = 0; shot < 60; ++shot)
+        W->PlaySoundEffect(seMiss);
+    for (const QString& name : OpenedNames())
+        ++counts[name];
 
     ASSERT_EQ(counts.size(), 5u);
     // Expected 30 of 90 and 30 of 60; the bounds leave room for any fair draw with this seed.
     for (const char* name : {"Výbuch1.wav", "Výbuch2.wav", "Výbuch3.wav"})
         EXPECT_GE(counts[QString::fromUtf8(name)], 15) << name;
-    for (const char* name : {"Šplouch.wav", "Žbluňk.wav"}) EXPECT_GE(counts[QString::fromUtf8(name)], 18) << name;
+    for (const char* name : {"Šplouch.wav", "Žbluňk.wav"})
+        EXPECT_GE(counts[QString::fromUtf8(name)], 18) << name;
 }
 
 // ---------------------------------------------------------------- the start-up test of the files
