@@ -2,17 +2,12 @@
 
 #include "forms/FormLook.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 TPravidlaForm* PravidlaForm = nullptr;
-
-namespace {
-const char* const RulesText =
-#include "forms/PravidlaText.inc"
-    ;
-} // namespace
 
 TPravidlaForm::TPravidlaForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Pravidla hry FLOTIX"));
@@ -27,7 +22,8 @@ TPravidlaForm::TPravidlaForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     PravidlaText->setReadOnly(true);
     PravidlaText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     PravidlaText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    PravidlaText->setPlainText(QString::fromUtf8(RulesText));
+    QFile rules(QStringLiteral(":/pravidla.txt"));
+    if (rules.open(QIODevice::ReadOnly)) PravidlaText->setPlainText(QString::fromUtf8(rules.readAll()));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PravidlaText);
