@@ -7,6 +7,7 @@
 #include "placement/EditLayout.h"
 
 #include <QFont>
+#include <algorithm>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -56,18 +57,24 @@ void Rectangle(TImage* image, int x1, int y1, int x2, int y2, TFill fill, QRgb c
     QImage& picture = image->Canvas();
     const TCanvasPen& pen = image->Pen;
     const QRgb penColour = pen.Color.rgb();
-    for (int y = y1; y < y2; ++y)
-        for (int x = x1; x < x2; ++x) {
-            bool border = x == x1 || x == x2 - 1 || y == y1 || y == y2 - 1;
+    // Clipped once and written through the scan lines: every mouse move over a board redraws a few
+    // dozen cells, and a checked setPixel per pixel made that the slowest part of a move.
+    const int left = std::max(x1, 0), right = std::min(x2, picture.width());
+    const int top = std::max(y1, 0), bottom = std::min(y2, picture.height());
+    for (int y = top; y < bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = left; x < right; ++x) {
+            const bool border = x == x1 || x == x2 - 1 || y == y1 || y == y2 - 1;
             if (border && pen.Style != TCanvasPen::Clear) {
                 if (pen.Style == TCanvasPen::Solid || OnDot(x, y))
-                    Plot(picture, x, y, penColour);
+                    line[x] = penColour;
                 else if (fill == TFill::Solid)
-                    Plot(picture, x, y, colour);
+                    line[x] = colour;
             } else if (fill == TFill::Solid || OnHatch(x, y)) {
-                Plot(picture, x, y, colour);
+                line[x] = colour;
             }
         }
+    }
 }
 
 // A horizontal or vertical line with the image's pen, end point excluded. The gaps of a dotted line
