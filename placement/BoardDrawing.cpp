@@ -7,9 +7,9 @@
 #include "placement/EditLayout.h"
 
 #include <QFont>
-#include <algorithm>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 TPlacedShip LastPreview;
 bool PreviewErased = false;
