@@ -461,7 +461,9 @@ class BattleComputerUi : public BattleUi {
     }
 
     void TearDown() override {
-        if (Media) EXPECT_FALSE(Media->GaveUp) << "a sound was waited for while time stood still";
+        if (Media) {
+            EXPECT_FALSE(Media->GaveUp) << "a sound was waited for while time stood still";
+        }
         BattleUi::TearDown();
     }
 

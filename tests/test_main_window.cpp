@@ -183,7 +183,9 @@ TEST_F(MainWindow, EveryControlHasItsDesignedPlaceCaptionHintTagAndState) {
             EXPECT_EQ(frame->frameShadow(), row.Bevel == Raised ? QFrame::Raised : QFrame::Sunken);
         }
         // Every control lies on the client area, except the status bar, which is the window's own.
-        if (row.Control != W->SpodniLista) EXPECT_EQ(row.Control->parentWidget(), W->Client);
+        if (row.Control != W->SpodniLista) {
+            EXPECT_EQ(row.Control->parentWidget(), W->Client);
+        }
     }
     EXPECT_EQ(W->SpodniLista, W->statusBar());
     for (QLabel* label : {W->LabelHrac1, W->LabelHrac2})
@@ -408,15 +410,17 @@ TEST_F(MainMenu, EveryItemHasItsDesignedCaptionShortcutGroupTagAndState) {
         SCOPED_TRACE(row.Name);
         ASSERT_NE(row.Item, nullptr);
         itemsOf[row.Parent] << row.Item;
-        if (row.Caption == QStringLiteral("-"))
+        if (row.Caption == QStringLiteral("-")) {
             EXPECT_TRUE(row.Item->isSeparator());
-        else
+        } else {
             EXPECT_EQ(row.Item->text(), row.Caption);
+        }
         EXPECT_EQ(Tag(row.Item), row.Tag);
         EXPECT_EQ(GroupIndex(row.Item), row.Group);
         EXPECT_EQ(row.Item->actionGroup() != nullptr, row.Radio);
-        if (row.Radio)
+        if (row.Radio) {
             EXPECT_EQ(row.Item->actionGroup()->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+        }
         EXPECT_EQ(row.Item->isCheckable(), row.Checkable);
         EXPECT_EQ(row.Item->isChecked(), row.Checked);
         EXPECT_EQ(row.Item->isEnabled(), row.Enabled);
