@@ -4,7 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TImage::TImage(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+TImage::TImage(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+}
 
 QImage& TImage::Canvas() {
     if (Picture.isNull()) {
@@ -36,7 +38,7 @@ void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
 
 namespace {
 class TMouseHook : public QObject {
-public:
+  public:
     TMouseHook(QWidget* widget, std::function<void(int, int)> move, std::function<void(Qt::MouseButton)> down)
         : QObject(widget), Move(std::move(move)), Down(std::move(down)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -44,14 +46,15 @@ public:
         if (event->type() == QEvent::MouseMove && Move) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             Move(int(mouse->position().x()), int(mouse->position().y()));
-        } else if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+        } else if ((event->type() == QEvent::MouseButtonPress ||
+                    event->type() == QEvent::MouseButtonDblClick) &&
                    Down && widget->isEnabled()) {
             Down(static_cast<QMouseEvent*>(event)->button());
         }
         return false;
     }
 
-private:
+  private:
     std::function<void(int, int)> Move;
     std::function<void(Qt::MouseButton)> Down;
 };
@@ -59,18 +62,19 @@ private:
 
 namespace {
 class TClickHook : public QObject {
-public:
+  public:
     TClickHook(QWidget* widget, std::function<void()> fn) : QObject(widget), Fn(std::move(fn)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* widget = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::MouseButtonRelease && widget->isEnabled()) {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint())) Fn();
+            if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint()))
+                Fn();
         }
         return false;
     }
 
-private:
+  private:
     std::function<void()> Fn;
 };
 } // namespace
@@ -85,11 +89,13 @@ TStaticText::TStaticText(const QString& caption, Qt::Orientation orientation, in
 void TStaticText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     const QStringList words = Caption.split(' ', Qt::SkipEmptyParts);
     for (int i = 0; i < words.size(); ++i) {
         if (Orientation == Qt::Vertical)
-            painter.drawText(QRect(0, i * Pitch, width(), Pitch), Qt::AlignRight | Qt::AlignVCenter, words[i]);
+            painter.drawText(QRect(0, i * Pitch, width(), Pitch), Qt::AlignRight | Qt::AlignVCenter,
+                             words[i]);
         else
             painter.drawText(QRect(i * Pitch, 0, Pitch, height()), Qt::AlignCenter, words[i]);
     }

@@ -16,9 +16,9 @@ struct TCanvasPen {
 // An image control: shows its Picture (nothing, i.e. the window colour, until the first drawing).
 class TImage : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TImage(QWidget* parent = nullptr);
-    QImage Picture;   // null until drawn; then the control's size, RGB32
+    QImage Picture; // null until drawn; then the control's size, RGB32
     TCanvasPen Pen;
     // Creates the picture (white) on first use, like a canvas does.
     QImage& Canvas();
@@ -26,7 +26,7 @@ public:
     std::function<void(int x, int y)> OnMouseMove;
     std::function<void()> OnDblClick;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -44,12 +44,12 @@ void OnClick(QWidget* widget, std::function<void()> fn);
 // and numbers stand exactly over the board's columns and beside its rows.
 class TStaticText : public QWidget {
     Q_OBJECT
-public:
+  public:
     TStaticText(const QString& caption, Qt::Orientation orientation, int pitch, QWidget* parent = nullptr);
     QString Caption;
     Qt::Orientation Orientation;
     int Pitch;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 };

@@ -16,7 +16,8 @@
 
 namespace {
 void SetEnabled(std::initializer_list<QAction*> items, bool enabled) {
-    for (QAction* item : items) item->setEnabled(enabled);
+    for (QAction* item : items)
+        item->setEnabled(enabled);
 }
 } // namespace
 
@@ -27,12 +28,15 @@ void THlavni::NovaHra1Click(QObject*) {
     Player2->Reset();
     CurrentPlayer = Player1;
     switch (Player1->Kind) {
-    case pkHuman: BeginPlacement(); break;
+    case pkHuman:
+        BeginPlacement();
+        break;
     case pkComputer:
         ButtonGenerateClick(nullptr);
         B1OKClick(nullptr);
         break;
-    case pkNetwork: break;
+    case pkNetwork:
+        break;
     }
 }
 
@@ -41,8 +45,10 @@ void THlavni::BeginPlacement() {
         auto* control = qobject_cast<QWidget*>(component);
         const int tag = Tag(component);
         if (!control) continue;
-        if (tag == -99) control->hide();
-        else if (tag >= -7 && tag <= -1) control->show();
+        if (tag == -99)
+            control->hide();
+        else if (tag >= -7 && tag <= -1)
+            control->show();
     }
     CurrentPlayer->SaveButton->show();
     CurrentPlayer->OkButton->show();
@@ -57,8 +63,10 @@ void THlavni::EndPlacement() {
         auto* control = qobject_cast<QWidget*>(component);
         const int tag = Tag(component);
         if (!control) continue;
-        if (tag == -99) control->show();
-        else if (tag >= -7 && tag <= -1) control->hide();
+        if (tag == -99)
+            control->show();
+        else if (tag >= -7 && tag <= -1)
+            control->hide();
     }
     CurrentPlayer->SaveButton->hide();
     CurrentPlayer->OkButton->hide();
@@ -71,12 +79,15 @@ void THlavni::B1OKClick(QObject*) {
     ClearEditLayout();
     CurrentPlayer = Player2;
     switch (Player2->Kind) {
-    case pkHuman: BeginPlacement(); break;
+    case pkHuman:
+        BeginPlacement();
+        break;
     case pkComputer:
         ButtonGenerateClick(nullptr);
         B2OKClick(nullptr);
         break;
-    case pkNetwork: break;
+    case pkNetwork:
+        break;
     }
     RefreshPlacementButtons();
 }
@@ -92,8 +103,8 @@ void THlavni::B2OKClick(QObject*) {
 void THlavni::StartBattle() {
     ShotHit = false;
     GameWon = false;
-    for (QWidget* w : {static_cast<QWidget*>(Ram1Mezi), static_cast<QWidget*>(Ram2Mezi),
-                       static_cast<QWidget*>(ILodky)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Ram1Mezi), static_cast<QWidget*>(Ram2Mezi), static_cast<QWidget*>(ILodky)})
         w->show();
     for (QObject* component : Components)
         if (auto* label = qobject_cast<QLabel*>(component); label && Tag(label) == -100) label->show();
@@ -150,8 +161,11 @@ void THlavni::Timer1Timer() {
     format.remove(QLatin1Char('t')); // the clock shows no time zone
     SpodniListaPanels[0]->setText(QTime::currentTime().toString(format.trimmed()));
     if (!CurrentPlayer || !InBattle || CurrentPlayer->Opponent->Kind != pkComputer || MP1->Playing()) return;
-    const TCellPos cell = CurrentPlayer->Wounded ? ChooseTargetedShot(*CurrentPlayer) : ChooseRandomShot(*CurrentPlayer);
+    const TCellPos cell =
+        CurrentPlayer->Wounded ? ChooseTargetedShot(*CurrentPlayer) : ChooseRandomShot(*CurrentPlayer);
     CellButtonClick(CurrentPlayer->Cells[cell.Col][cell.Row].Button);
 }
 
-void THlavni::ShowStatus(const QString& text) { SpodniListaPanels[2]->setText(text); }
+void THlavni::ShowStatus(const QString& text) {
+    SpodniListaPanels[2]->setText(text);
+}

@@ -20,13 +20,25 @@ const char* const GroupProperty = "flotixGroupIndex";
 const char* const HintsProperty = "flotixShowHints";
 } // namespace
 
-int Tag(const QObject* object) { return object ? object->property(TagProperty).toInt() : 0; }
-void SetTag(QObject* object, int tag) { object->setProperty(TagProperty, tag); }
-int GroupIndex(const QObject* object) { return object ? object->property(GroupProperty).toInt() : 0; }
-void SetGroupIndex(QObject* object, int group) { object->setProperty(GroupProperty, group); }
+int Tag(const QObject* object) {
+    return object ? object->property(TagProperty).toInt() : 0;
+}
+void SetTag(QObject* object, int tag) {
+    object->setProperty(TagProperty, tag);
+}
+int GroupIndex(const QObject* object) {
+    return object ? object->property(GroupProperty).toInt() : 0;
+}
+void SetGroupIndex(QObject* object, int group) {
+    object->setProperty(GroupProperty, group);
+}
 
-QString ApplicationTitle() { return Title; }
-void SetApplicationTitle(const QString& title) { Title = title; }
+QString ApplicationTitle() {
+    return Title;
+}
+void SetApplicationTitle(const QString& title) {
+    Title = title;
+}
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -52,7 +64,7 @@ bool Dispatch(const std::function<void()>& handler) {
 
 namespace {
 class THintSwitch : public QObject {
-public:
+  public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ToolTip && watched->isWidgetType()) {
@@ -64,8 +76,12 @@ public:
 };
 } // namespace
 
-void SetShowHints(QWidget* window, bool on) { window->setProperty(HintsProperty, on); }
-bool ShowHints(const QWidget* window) { return window && window->property(HintsProperty).toBool(); }
+void SetShowHints(QWidget* window, bool on) {
+    window->setProperty(HintsProperty, on);
+}
+bool ShowHints(const QWidget* window) {
+    return window && window->property(HintsProperty).toBool();
+}
 
 void InstallHintSwitch() {
     static QPointer<THintSwitch> hintSwitch;
@@ -87,7 +103,9 @@ void SetDefaultCursor() {
     HourglassOn = false;
 }
 
-void SetMessageHook(TMessageHook hook) { MessageHook = std::move(hook); }
+void SetMessageHook(TMessageHook hook) {
+    MessageHook = std::move(hook);
+}
 
 // Boxes centre over the active window, or over the main window when none is active yet.
 static QWidget* BoxParent() {
@@ -99,24 +117,34 @@ static QWidget* BoxParent() {
 
 static bool ShowBox(TMessageKind kind, const QString& text) {
     if (MessageHook) return MessageHook(kind, text);
-    QMessageBox box(kind == TMessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, ApplicationTitle(),
-                    text, kind == TMessageKind::Question ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
+    QMessageBox box(kind == TMessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    ApplicationTitle(), text,
+                    kind == TMessageKind::Question ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
                     BoxParent());
     return box.exec() == QMessageBox::Ok;
 }
 
-void ShowMessage(const QString& text) { ShowBox(TMessageKind::Message, text); }
-bool AskQuestion(const QString& text) { return ShowBox(TMessageKind::Question, text); }
-void ShowErrorBox(const QString& text) { ShowBox(TMessageKind::Error, text); }
+void ShowMessage(const QString& text) {
+    ShowBox(TMessageKind::Message, text);
+}
+bool AskQuestion(const QString& text) {
+    return ShowBox(TMessageKind::Question, text);
+}
+void ShowErrorBox(const QString& text) {
+    ShowBox(TMessageKind::Error, text);
+}
 
-void SetFileDialogHook(TFileDialogHook hook) { FileDialogHook = std::move(hook); }
+void SetFileDialogHook(TFileDialogHook hook) {
+    FileDialogHook = std::move(hook);
+}
 
 bool TFileDialog::Execute(QWidget* parent) {
     if (FileDialogHook) return FileDialogHook(*this);
     // "text (*.x)|*.x|..." pairs become Qt's "text (*.x);;..." filters.
     QStringList parts = Filter.split('|');
     QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) filters << parts[i];
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i];
     QFileDialog dialog(parent, QString(), InitialDir, filters.join(QStringLiteral(";;")));
     dialog.setAcceptMode(Kind == Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile); // the open dialog does not insist that the file exists

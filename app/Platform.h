@@ -21,7 +21,7 @@ void SetApplicationTitle(const QString& title);
 // Drops the silent abort and reports any other exception that leaves an event handler in the
 // standard error box; the event loop goes on.
 class TApplication : public QApplication {
-public:
+  public:
     TApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
@@ -51,14 +51,14 @@ void SetMessageHook(TMessageHook hook);
 
 // An open or save file dialog with a filter, a default extension and a fixed initial directory.
 class TFileDialog {
-public:
+  public:
     enum TKind { Open, Save };
     explicit TFileDialog(TKind kind) : Kind(kind) {}
     TKind Kind;
     QString Filter;     // "description|pattern|description|pattern"
     QString DefaultExt; // without the dot
     QString InitialDir;
-    QString FileName;   // the chosen file after Execute
+    QString FileName; // the chosen file after Execute
     bool Execute(QWidget* parent);
 };
 // Test seam: when set, Execute asks it instead of showing a dialog.

@@ -14,16 +14,28 @@ void THlavni::Clovek1Click(QObject* Sender) {
     auto* item = qobject_cast<QAction*>(Sender);
     if (item) item->setChecked(true);
     switch (GroupIndex(Sender)) {
-    case 1: CurrentPlayer = Player1; break;
-    case 2: CurrentPlayer = Player2; break;
-    default: return;
+    case 1:
+        CurrentPlayer = Player1;
+        break;
+    case 2:
+        CurrentPlayer = Player2;
+        break;
+    default:
+        return;
     }
     switch (Tag(Sender)) {
-    case 1: CurrentPlayer->SetKind(pkHuman); break;
-    case 2: CurrentPlayer->SetKind(pkComputer); break;
-    case 3: CurrentPlayer->SetKind(pkNetwork); break;
+    case 1:
+        CurrentPlayer->SetKind(pkHuman);
+        break;
+    case 2:
+        CurrentPlayer->SetKind(pkComputer);
+        break;
+    case 3:
+        CurrentPlayer->SetKind(pkNetwork);
+        break;
     }
-    if (CurrentPlayer->Opponent->Kind == pkComputer) CurrentPlayer->Opponent->SetName(QStringLiteral("Počítač"));
+    if (CurrentPlayer->Opponent->Kind == pkComputer)
+        CurrentPlayer->Opponent->SetName(QStringLiteral("Počítač"));
     Demo = Player1->Kind == pkComputer && Player2->Kind == pkComputer;
     if (Demo) {
         Player1->SetName(QStringLiteral("Počítač I."));
@@ -40,7 +52,9 @@ void THlavni::Jmeno1Click(QObject* Sender) {
     (side == 1 ? Player1 : Player2)->SetName(JmenoForm->EJmeno->text());
 }
 
-void THlavni::OHre1Click(QObject*) { AboutBox->exec(); }
+void THlavni::OHre1Click(QObject*) {
+    AboutBox->exec();
+}
 
 void THlavni::Pravidla1Click(QObject*) {
     // One rules window: showing it again only brings it to the front.

@@ -107,7 +107,9 @@ void THlavni::CreateControls() {
     };
     auto boardEvents = [this](TImage* board) {
         board->OnDblClick = [this, board] { Hrac1PoleDblClick(board); };
-        board->OnMouseDown = [this, board](Qt::MouseButton b, int x, int y) { Hrac1PoleMouseDown(board, b, x, y); };
+        board->OnMouseDown = [this, board](Qt::MouseButton b, int x, int y) {
+            Hrac1PoleMouseDown(board, b, x, y);
+        };
         board->OnMouseMove = [this, board](int x, int y) { Hrac1PoleMouseMove(board, x, y); };
     };
     const QString coordinates = QStringLiteral("Souřadnice");
@@ -130,8 +132,8 @@ void THlavni::CreateControls() {
     boardEvents(Hrac1Pole);
     boardEvents(Hrac2Pole);
     const QString letters = QStringLiteral("A   B   C   D   E   F   G   H   I   J");
-    auto coordinateText = [this, &coordinates](const QString& caption, Qt::Orientation orientation, int x, int y,
-                                               int w, int h) {
+    auto coordinateText = [this, &coordinates](const QString& caption, Qt::Orientation orientation, int x,
+                                               int y, int w, int h) {
         auto* t = new TStaticText(caption, orientation, 15, Client);
         t->setGeometry(x, y, w, h);
         t->setToolTip(coordinates);
@@ -151,8 +153,9 @@ void THlavni::CreateControls() {
         const char* Caption;
         int X, Y;
     };
-    const TCounter counters[] = {{&Label1L, "1", 218, 28}, {&Label1K, "2", 218, 65}, {&Label1T, "3", 218, 102},
-                                 {&Label1M, "5", 218, 139}, {&Label2M, "5", 311, 139}, {&Label2T, "3", 311, 102},
+    const TCounter counters[] = {{&Label1L, "1", 218, 28},  {&Label1K, "2", 218, 65},
+                                 {&Label1T, "3", 218, 102}, {&Label1M, "5", 218, 139},
+                                 {&Label2M, "5", 311, 139}, {&Label2T, "3", 311, 102},
                                  {&Label2K, "2", 311, 65},  {&Label2L, "1", 311, 28}};
     for (const TCounter& c : counters) {
         QLabel* l = label(QString::fromLatin1(c.Caption), c.X, c.Y, 11, 20, countHint, -100);
@@ -180,28 +183,32 @@ void THlavni::CreateControls() {
     const QString rows = QStringLiteral("1 2 3 4 5 6 7 8 9 10");
     TitulekSvisle1 = coordinateText(rows, Qt::Vertical, 1, 16, 12, 161);
     TitulekSvisle2 = coordinateText(rows, Qt::Vertical, 361, 16, 12, 161);
-    for (TStaticText* t : {TitulekSvisle1, TitulekSvisle2}) t->setFont(rowFont);
+    for (TStaticText* t : {TitulekSvisle1, TitulekSvisle2})
+        t->setFont(rowFont);
 
     const QString okHint = QStringLiteral("Konec zadávání lodí");
     const QString saveHint = QStringLiteral("Uloží současné nastavení lodí");
     B2OK = button(QStringLiteral("OK"), 448, 184, okHint, 0, false, false, QStyle::SP_DialogOkButton);
-    B2SAVE = button(QStringLiteral("Uložit"), 376, 184, saveHint, 0, false, false, QStyle::SP_DialogSaveButton);
-    ButtonSmazat = button(QStringLiteral("Sma&zat"), 232, 107, QStringLiteral("Smaže právě umisťovanou loď"), -5,
-                          false, false, QStyle::SP_DialogDiscardButton);
+    B2SAVE =
+        button(QStringLiteral("Uložit"), 376, 184, saveHint, 0, false, false, QStyle::SP_DialogSaveButton);
+    ButtonSmazat = button(QStringLiteral("Sma&zat"), 232, 107, QStringLiteral("Smaže právě umisťovanou loď"),
+                          -5, false, false, QStyle::SP_DialogDiscardButton);
     ButtonL = button(QStringLiteral("&Velká"), 232, 0, QStringLiteral("Umístit velkou loď"), -1, false, true,
                      QStyle::SP_CustomBase);
-    ButtonGenerate = button(QStringLiteral("&Generuj"), 232, 131, QStringLiteral("Náhodně nastaví všechny lodě"), -6,
-                            false, true, QStyle::SP_BrowserReload);
-    ButtonLoad = button(QStringLiteral("Nahrej"), 232, 155, QStringLiteral("Nahraje uložené nastavení lodí"), -7,
-                        false, true, QStyle::SP_DialogOpenButton);
-    ButtonK = button(QStringLiteral("&Střední"), 232, 24, QStringLiteral("Umístit kříkovou loď"), -2, false, true,
-                     QStyle::SP_CustomBase);
+    ButtonGenerate =
+        button(QStringLiteral("&Generuj"), 232, 131, QStringLiteral("Náhodně nastaví všechny lodě"), -6,
+               false, true, QStyle::SP_BrowserReload);
+    ButtonLoad = button(QStringLiteral("Nahrej"), 232, 155, QStringLiteral("Nahraje uložené nastavení lodí"),
+                        -7, false, true, QStyle::SP_DialogOpenButton);
+    ButtonK = button(QStringLiteral("&Střední"), 232, 24, QStringLiteral("Umístit kříkovou loď"), -2, false,
+                     true, QStyle::SP_CustomBase);
     ButtonT = button(QStringLiteral("&Malá"), 232, 48, QStringLiteral("Umístit malou loď"), -3, false, true,
                      QStyle::SP_CustomBase);
     ButtonM = button(QStringLiteral("&Ponorka"), 232, 72, QStringLiteral("Umístit ponorku"), -4, false, true,
                      QStyle::SP_CustomBase);
     B1OK = button(QStringLiteral("OK"), 88, 184, okHint, 0, false, false, QStyle::SP_DialogOkButton);
-    B1SAVE = button(QStringLiteral("Uložit"), 16, 184, saveHint, 0, false, false, QStyle::SP_DialogSaveButton);
+    B1SAVE =
+        button(QStringLiteral("Uložit"), 16, 184, saveHint, 0, false, false, QStyle::SP_DialogSaveButton);
 
     connect(B1OK, &QPushButton::clicked, this, [this] { B1OKClick(B1OK); });
     connect(B2OK, &QPushButton::clicked, this, [this] { B2OKClick(B2OK); });
@@ -223,8 +230,10 @@ void THlavni::CreateControls() {
         d->InitialDir = QDir::homePath();
         return d;
     };
-    const QString gamesFilter = QStringLiteral("uložené hry (*.flotix;*.flx)|*.flotix;*.flx|všechny soubory (*.*)|*.*");
-    const QString layoutFilter = QStringLiteral("uložené nastavení lodí (*.nl)|*.nl|všechny soubory (*.*)|*.*");
+    const QString gamesFilter =
+        QStringLiteral("uložené hry (*.flotix;*.flx)|*.flotix;*.flx|všechny soubory (*.*)|*.*");
+    const QString layoutFilter =
+        QStringLiteral("uložené nastavení lodí (*.nl)|*.nl|všechny soubory (*.*)|*.*");
     OpenDialog1 = dialog(TFileDialog::Open, "flotix", gamesFilter);
     SaveDialog1 = dialog(TFileDialog::Save, "flotix", gamesFilter);
     OpenDialogNL = dialog(TFileDialog::Open, "nl", layoutFilter);
@@ -284,16 +293,19 @@ void THlavni::CreateMenus() {
     Ulozit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Ulozit1->setEnabled(false);
     N6 = separator(Hra1, 0);
-    Konec1 = AddItem(Hra1, QStringLiteral("&Konec"), QStringLiteral("Konec hry"), 0, 0, &THlavni::Konec1Click);
+    Konec1 =
+        AddItem(Hra1, QStringLiteral("&Konec"), QStringLiteral("Konec hry"), 0, 0, &THlavni::Konec1Click);
     Konec1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_K));
 
-    Hraci1 = submenu(bar->addMenu(QStringLiteral("H&ráči")), QStringLiteral("Kdo proti komu, nastavení jmen hráčů"));
+    Hraci1 = submenu(bar->addMenu(QStringLiteral("H&ráči")),
+                     QStringLiteral("Kdo proti komu, nastavení jmen hráčů"));
     Vlevo1 = submenu(Hraci1->addMenu(QStringLiteral("&Levý")), QStringLiteral("Volby levého hráče"));
     Clovek1 = AddItem(Vlevo1, QStringLiteral("Člověk"), QStringLiteral("Levý hráč bude člověk"), 1, 1,
                       &THlavni::Clovek1Click);
     Pocitac1 = AddItem(Vlevo1, QStringLiteral("Počítač"), QStringLiteral("Levý hráč bude počítač"), 2, 1,
                        &THlavni::Clovek1Click);
-    TCP1 = AddItem(Vlevo1, QStringLiteral("TCPIP"), QStringLiteral("Hra po síti"), 3, 1, &THlavni::Clovek1Click);
+    TCP1 =
+        AddItem(Vlevo1, QStringLiteral("TCPIP"), QStringLiteral("Hra po síti"), 3, 1, &THlavni::Clovek1Click);
     N3 = separator(Vlevo1, 1);
     Jmeno1 = AddItem(Vlevo1, QStringLiteral("Jméno"), QStringLiteral("Změní jméno levého hráče"), 1, 1,
                      &THlavni::Jmeno1Click);
@@ -302,7 +314,8 @@ void THlavni::CreateMenus() {
                       &THlavni::Clovek1Click);
     Pocitac2 = AddItem(Vpravo1, QStringLiteral("Počítač"), QStringLiteral("Pravý hráč bude počítač"), 2, 2,
                        &THlavni::Clovek1Click);
-    TCP2 = AddItem(Vpravo1, QStringLiteral("TCPIP"), QStringLiteral("Hra po síti"), 3, 2, &THlavni::Clovek1Click);
+    TCP2 = AddItem(Vpravo1, QStringLiteral("TCPIP"), QStringLiteral("Hra po síti"), 3, 2,
+                   &THlavni::Clovek1Click);
     N4 = separator(Vpravo1, 2);
     Jmeno2 = AddItem(Vpravo1, QStringLiteral("Jméno"), QStringLiteral("Změna jména prvého hráče"), 2, 2,
                      &THlavni::Jmeno1Click);
@@ -313,26 +326,30 @@ void THlavni::CreateMenus() {
     TCP1->setEnabled(false);
     TCP2->setEnabled(false);
 
-    Nastaveni1 = submenu(bar->addMenu(QStringLiteral("N&astavení")),
-                         QStringLiteral("Lodě se smějí/nesmějí dotýkat rohy, okolí potopené lodě se odkryje, zvuky"));
-    DotekRohy1 = AddItem(Nastaveni1, QStringLiteral("&Dotek rohy"), QStringLiteral("Lodě se smějí/nesmějí dotýkat rohy"),
-                         0, 0, &THlavni::DotekRohy1Click);
+    Nastaveni1 =
+        submenu(bar->addMenu(QStringLiteral("N&astavení")),
+                QStringLiteral("Lodě se smějí/nesmějí dotýkat rohy, okolí potopené lodě se odkryje, zvuky"));
+    DotekRohy1 =
+        AddItem(Nastaveni1, QStringLiteral("&Dotek rohy"),
+                QStringLiteral("Lodě se smějí/nesmějí dotýkat rohy"), 0, 0, &THlavni::DotekRohy1Click);
     DotekRohy1->setCheckable(true);
     OdkryvatOkoli1 = submenu(Nastaveni1->addMenu(QStringLiteral("&Odkrývat okolí")),
                              QStringLiteral("Odkrývání okolí potopené lodě"));
-    Vubec1 = AddItem(OdkryvatOkoli1, QStringLiteral("Vůbec"), QStringLiteral("Okolí se nebude odkrývat vůbec"), 0, 2,
-                     &THlavni::OdkryvatOkoli1Click);
+    Vubec1 = AddItem(OdkryvatOkoli1, QStringLiteral("Vůbec"),
+                     QStringLiteral("Okolí se nebude odkrývat vůbec"), 0, 2, &THlavni::OdkryvatOkoli1Click);
     JenOznacit1 = AddItem(OdkryvatOkoli1, QStringLiteral("Jen označit"),
-                          QStringLiteral("Okolní neodkryté políčka se označí „o“"), 1, 2, &THlavni::OdkryvatOkoli1Click);
-    Uplne1 = AddItem(OdkryvatOkoli1, QStringLiteral("Úplně"), QStringLiteral("Okolní políčka se odkryjí"), 2, 2,
-                     &THlavni::OdkryvatOkoli1Click);
+                          QStringLiteral("Okolní neodkryté políčka se označí „o“"), 1, 2,
+                          &THlavni::OdkryvatOkoli1Click);
+    Uplne1 = AddItem(OdkryvatOkoli1, QStringLiteral("Úplně"), QStringLiteral("Okolní políčka se odkryjí"), 2,
+                     2, &THlavni::OdkryvatOkoli1Click);
     radioGroup({Vubec1, JenOznacit1, Uplne1});
     Uplne1->setChecked(true);
     N2 = separator(Nastaveni1, 0);
     Zvuky1 = AddItem(Nastaveni1, QStringLiteral("&Zvuky"), QStringLiteral("Zapnout/Vypnout zvuky"), 0, 0,
                      &THlavni::Zvuky1Click);
     Zvuky1->setCheckable(true);
-    Hudba1 = AddItem(Nastaveni1, QStringLiteral("&Hudba"), QStringLiteral("Zapnout/Vypnout hudbu"), 0, 0, nullptr);
+    Hudba1 =
+        AddItem(Nastaveni1, QStringLiteral("&Hudba"), QStringLiteral("Zapnout/Vypnout hudbu"), 0, 0, nullptr);
     Hudba1->setCheckable(true);
     Hudba1->setEnabled(false);
     N5 = separator(Nastaveni1, 0);
@@ -340,18 +357,20 @@ void THlavni::CreateMenus() {
                              QStringLiteral("Současné nastavení se bude používat při startu programu"), 0, 0,
                              &THlavni::UlozNastaveni1Click);
 
-    Napoveda1 = submenu(bar->addMenu(QStringLiteral("&Nápověda")), QStringLiteral("Pravidla, popisky, o hře Flotix"));
-    Pravidla1 = AddItem(Napoveda1, QStringLiteral("&Pravidla"), QStringLiteral("Zobrazí okno s podrobnými pravidly"), 0,
-                        0, &THlavni::Pravidla1Click);
+    Napoveda1 =
+        submenu(bar->addMenu(QStringLiteral("&Nápověda")), QStringLiteral("Pravidla, popisky, o hře Flotix"));
+    Pravidla1 = AddItem(Napoveda1, QStringLiteral("&Pravidla"),
+                        QStringLiteral("Zobrazí okno s podrobnými pravidly"), 0, 0, &THlavni::Pravidla1Click);
     Pravidla1->setShortcut(Qt::Key_F1);
-    Popisky1 = AddItem(Napoveda1, QStringLiteral("&Ukaž popisky"), QStringLiteral("Zapíná/Vypíná tyto popisky "), 0, 0,
-                       &THlavni::Popisky1Click);
+    Popisky1 = AddItem(Napoveda1, QStringLiteral("&Ukaž popisky"),
+                       QStringLiteral("Zapíná/Vypíná tyto popisky "), 0, 0, &THlavni::Popisky1Click);
     Popisky1->setCheckable(true);
     N1 = separator(Napoveda1, 0);
-    OHre1 = AddItem(Napoveda1, QStringLiteral("&O hře FLOTIX"), QStringLiteral("Zobrází okno s informacemi"), 0, 0,
-                    &THlavni::OHre1Click);
+    OHre1 = AddItem(Napoveda1, QStringLiteral("&O hře FLOTIX"), QStringLiteral("Zobrází okno s informacemi"),
+                    0, 0, &THlavni::OHre1Click);
     // Shortcuts work with the window focused, whatever control has the focus.
-    for (QAction* a : {NovaHra1, Nacist1, Ulozit1, Konec1, Pravidla1}) addAction(a);
+    for (QAction* a : {NovaHra1, Nacist1, Ulozit1, Konec1, Pravidla1})
+        addAction(a);
 }
 
 void THlavni::FormCreate() {
@@ -382,7 +401,8 @@ void THlavni::BindLeftPlayer(THrac* player) {
     player->SaveButton = B1SAVE;
     player->OkButton = B1OK;
     QLabel* counts[] = {Label1M, Label1T, Label1K, Label1L};
-    for (int i = 0; i < ShipTypeCount; ++i) player->CountLabels[i] = counts[i];
+    for (int i = 0; i < ShipTypeCount; ++i)
+        player->CountLabels[i] = counts[i];
     player->Window = this;
     player->ButtonParent = Client;
 }
@@ -397,7 +417,8 @@ void THlavni::BindRightPlayer(THrac* player) {
     player->SaveButton = B2SAVE;
     player->OkButton = B2OK;
     QLabel* counts[] = {Label2M, Label2T, Label2K, Label2L};
-    for (int i = 0; i < ShipTypeCount; ++i) player->CountLabels[i] = counts[i];
+    for (int i = 0; i < ShipTypeCount; ++i)
+        player->CountLabels[i] = counts[i];
     player->Window = this;
     player->ButtonParent = Client;
 }

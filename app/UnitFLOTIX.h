@@ -24,7 +24,7 @@ struct TShipShape;
 
 class THlavni : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // Builds every control and menu, then runs FormCreate.
     explicit THlavni(QWidget* parent = nullptr);
     ~THlavni() override;
@@ -132,10 +132,10 @@ public:
     // Start-up test that the sound files exist; the first missing one switches sounds off for good.
     void TestSoundFiles();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void CreateControls();
     void CreateMenus();
     QAction* AddItem(QMenu* menu, const QString& caption, const QString& hint, int tag, int group,

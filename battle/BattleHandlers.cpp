@@ -12,30 +12,35 @@
 namespace {
 // What the window shows and plays while a shot is resolved.
 class TWindowShotEvents : public TShotEvents {
-public:
+  public:
     TWindowShotEvents(THlavni* window, THrac* target, QString prefix)
         : Window(window), Target(target), Prefix(std::move(prefix)) {}
     void PlayMiss() override { Window->PlaySoundEffect(seMiss); }
     void PlayHit() override { Window->PlaySoundEffect(seHit); }
     void PlaySunk() override { Window->PlaySoundEffect(seSunk); }
-    void ShowOutcome(const char* outcome) override { Window->ShowStatus(Prefix + QString::fromUtf8(outcome)); }
+    void ShowOutcome(const char* outcome) override {
+        Window->ShowStatus(Prefix + QString::fromUtf8(outcome));
+    }
     void CountChanged(int type, int remaining) override {
         Target->CountLabels[type]->setText(QString::number(remaining));
     }
     void RevealNeighbour(TCellPos cell) override {
         QPushButton* button = Target->Cells[cell.Col][cell.Row].Button;
         switch (RevealMode) {
-        case rmNone: break;
+        case rmNone:
+            break;
         case rmMark:
             AbortIf(!button, "Mackas neexistujici butonek!!!");
             button->setText(QString());
             Window->Button1MouseDown(button, Qt::RightButton);
             break;
-        case rmFull: Window->HideCellButton(button); break;
+        case rmFull:
+            Window->HideCellButton(button);
+            break;
         }
     }
 
-private:
+  private:
     THlavni* Window;
     THrac* Target;
     QString Prefix;

@@ -4,7 +4,7 @@
 // What a shot shows and plays, reported while it is resolved. The window implements these; the
 // headless simulation leaves them empty.
 class TShotEvents {
-public:
+  public:
     virtual ~TShotEvents() = default;
     virtual void PlayMiss() {}
     virtual void PlayHit() {}

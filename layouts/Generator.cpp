@@ -94,6 +94,7 @@ void GenerateFleet() {
 
 void ResetGeneratorState() {
     TShipShape shape;
-    while (!ShipStackEmpty()) PopShip(shape);
+    while (!ShipStackEmpty())
+        PopShip(shape);
     GeneratorDone = false;
 }

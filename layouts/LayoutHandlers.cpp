@@ -33,8 +33,11 @@ void THlavni::ButtonLoadClick(QObject*) {
     case TLayoutCheck::CornerRule:
         ShowMessage(QStringLiteral("Nelze nahrát. Uloženo v nastavení s dotýkáním rohů!"));
         return;
-    case TLayoutCheck::BadFile: ShowMessage(badFile); return;
-    case TLayoutCheck::Ok: break;
+    case TLayoutCheck::BadFile:
+        ShowMessage(badFile);
+        return;
+    case TLayoutCheck::Ok:
+        break;
     }
     TakeLayoutRecord(record, EditLayout);
     RefreshPlacementButtons();

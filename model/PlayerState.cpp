@@ -1,7 +1,8 @@
 #include "model/PlayerState.h"
 
 TPlayerState::TPlayerState() {
-    for (int t = 0; t < ShipTypeCount; ++t) Shapes[t] = StandardShape(t);
+    for (int t = 0; t < ShipTypeCount; ++t)
+        Shapes[t] = StandardShape(t);
 }
 
 TPlayerState::~TPlayerState() {
@@ -9,14 +10,19 @@ TPlayerState::~TPlayerState() {
     FreeKnownList();
 }
 
-void TPlayerState::AddKnown(TCellPos cell) { KnownList = new TCellNode{cell, KnownList}; }
+void TPlayerState::AddKnown(TCellPos cell) {
+    KnownList = new TCellNode{cell, KnownList};
+}
 
-void TPlayerState::AddHit(TCellPos cell) { HitList = new TCellNode{cell, HitList}; }
+void TPlayerState::AddHit(TCellPos cell) {
+    HitList = new TCellNode{cell, HitList};
+}
 
 void TPlayerState::MergeHits() {
     if (!HitList) return;
     TCellNode* last = HitList;
-    while (last->Next) last = last->Next;
+    while (last->Next)
+        last = last->Next;
     last->Next = KnownList;
     KnownList = HitList;
     HitList = nullptr;
@@ -32,9 +38,11 @@ void TPlayerState::FreeKnownList() {
 
 void TPlayerState::ClearCells() {
     for (auto& column : Cells)
-        for (auto& cell : column) cell.ShipNumber = 0;
+        for (auto& cell : column)
+            cell.ShipNumber = 0;
     for (auto& column : KnownMap)
-        for (auto& known : column) known = 0;
+        for (auto& known : column)
+            known = 0;
 }
 
 void TPlayerState::ResetBattleState() {
@@ -61,6 +69,7 @@ void TPlayerState::TakeShips(const TPlacedShip (&slots)[11]) {
 
 int ListLength(const TCellNode* list) {
     int n = 0;
-    for (; list; list = list->Next) ++n;
+    for (; list; list = list->Next)
+        ++n;
     return n;
 }

@@ -29,13 +29,13 @@ constexpr uint8_t KnownCell = 0xFF;
 struct TPlayerState {
     TPlayerKind Kind = pkHuman;
     int32_t Number = 0;
-    TBoardCell Cells[10][10];          // [column][row]
-    TPlacedShip ShipsData[11] = {};    // use Ships(1..11)
-    uint8_t KnownMap[10][10] = {};     // [column][row]; 0xFF = shot, revealed or marked as surroundings
+    TBoardCell Cells[10][10];       // [column][row]
+    TPlacedShip ShipsData[11] = {}; // use Ships(1..11)
+    uint8_t KnownMap[10][10] = {};  // [column][row]; 0xFF = shot, revealed or marked as surroundings
     bool Wounded = false;
-    TCellNode* HitList = nullptr;      // hits since the last sinking, newest first
-    TCellNode* KnownList = nullptr;    // every other known cell, newest first
-    TShipShape Shapes[ShipTypeCount];  // this side's copies, type order
+    TCellNode* HitList = nullptr;     // hits since the last sinking, newest first
+    TCellNode* KnownList = nullptr;   // every other known cell, newest first
+    TShipShape Shapes[ShipTypeCount]; // this side's copies, type order
     int32_t Remaining[ShipTypeCount] = {5, 3, 2, 1};
 
     TPlayerState();

@@ -19,15 +19,22 @@ const TShipShape& StandardShape(int type) {
 
 int ShipTypeOfCount(int cellCount) {
     switch (cellCount) {
-    case 1: return stPonorka;
-    case 4: return stTeckova;
-    case 5: return stKrizkova;
-    case 7: return stVelka;
-    default: return -1;
+    case 1:
+        return stPonorka;
+    case 4:
+        return stTeckova;
+    case 5:
+        return stKrizkova;
+    case 7:
+        return stVelka;
+    default:
+        return -1;
     }
 }
 
-bool CellOnBoard(int col, int row) { return col >= 0 && col <= 9 && row >= 0 && row <= 9; }
+bool CellOnBoard(int col, int row) {
+    return col >= 0 && col <= 9 && row >= 0 && row <= 9;
+}
 
 bool ShapeOnBoard(const TShipShape& shape, int col, int row) {
     for (int i = 1; i <= shape.CellCount && i <= 7; ++i)
@@ -54,4 +61,6 @@ void SetCornerTouchRule(bool cornersMayTouch) {
     ZoneOffsetCount = cornersMayTouch ? 5 : 9;
 }
 
-bool CornerTouchActive() { return ZoneOffsetCount == 5; }
+bool CornerTouchActive() {
+    return ZoneOffsetCount == 5;
+}

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-THrac::~THrac() { Release(); }
+THrac::~THrac() {
+    Release();
+}
 
 void THrac::Reset() {
     ClearBoard();
@@ -28,7 +30,8 @@ void THrac::ClearBoard() {
 
 void THrac::ForgetCellButtons() {
     for (auto& column : Cells)
-        for (auto& cell : column) cell.Button = nullptr;
+        for (auto& cell : column)
+            cell.Button = nullptr;
 }
 
 void THrac::Release() {
@@ -60,8 +63,10 @@ void THrac::CreateCellButtons() {
             button->setToolTip(QChar('A' + c) + QString::number(r + 1));
             if (Window) {
                 THlavni* window = Window;
-                QObject::connect(button, &QPushButton::clicked, window, [window, button] { window->CellButtonClick(button); });
-                OnMouseDown(button, [window, button](Qt::MouseButton b) { window->Button1MouseDown(button, b); });
+                QObject::connect(button, &QPushButton::clicked, window,
+                                 [window, button] { window->CellButtonClick(button); });
+                OnMouseDown(button,
+                            [window, button](Qt::MouseButton b) { window->Button1MouseDown(button, b); });
             }
             button->setEnabled(false);
             button->show();
@@ -70,7 +75,8 @@ void THrac::CreateCellButtons() {
 }
 
 static void ForEachButton(ListNode<QPushButton*>* list, void (*fn)(QPushButton*)) {
-    for (; list; list = list->Next) fn(list->Payload);
+    for (; list; list = list->Next)
+        fn(list->Payload);
 }
 
 void THrac::HideCellButtons() {
@@ -85,18 +91,30 @@ void THrac::ShowCellButtons() {
     SetDefaultCursor();
 }
 
-void THrac::EnableCellButtons() { ForEachButton(CellButtons, [](QPushButton* b) { b->setEnabled(true); }); }
+void THrac::EnableCellButtons() {
+    ForEachButton(CellButtons, [](QPushButton* b) { b->setEnabled(true); });
+}
 
-void THrac::DisableCellButtons() { ForEachButton(CellButtons, [](QPushButton* b) { b->setEnabled(false); }); }
+void THrac::DisableCellButtons() {
+    ForEachButton(CellButtons, [](QPushButton* b) { b->setEnabled(false); });
+}
 
-void THrac::TakeLayout() { TakeShips(EditLayout.PlacedShips); }
+void THrac::TakeLayout() {
+    TakeShips(EditLayout.PlacedShips);
+}
 
 void THrac::SetKind(TPlayerKind kind) {
     if (kind == Kind) return; // keeps the name, even one the user typed
     switch (kind) {
-    case pkHuman: Name = QStringLiteral("Hráč ") + QString::number(Number); break;
-    case pkComputer: Name = QStringLiteral("Počítač"); break;
-    case pkNetwork: Name = QStringLiteral("Síť"); break;
+    case pkHuman:
+        Name = QStringLiteral("Hráč ") + QString::number(Number);
+        break;
+    case pkComputer:
+        Name = QStringLiteral("Počítač");
+        break;
+    case pkNetwork:
+        Name = QStringLiteral("Síť");
+        break;
     }
     Kind = kind;
     if (NameLabel) NameLabel->setText(Name);

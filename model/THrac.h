@@ -11,7 +11,7 @@ class TImage;
 
 // The player record: the widget-free state plus the side's controls and its 100 cell buttons.
 class THrac : public TPlayerState {
-public:
+  public:
     QString Name;
     THrac* Opponent = nullptr;
     TImage* Board = nullptr;
@@ -22,8 +22,8 @@ public:
     int32_t BoardLeft = 0;
     int32_t BoardTop = 0;
     QLabel* CountLabels[ShipTypeCount] = {};
-    THlavni* Window = nullptr;        // receives the cell buttons' clicks
-    QWidget* ButtonParent = nullptr;  // the visual parent of the cell buttons
+    THlavni* Window = nullptr;       // receives the cell buttons' clicks
+    QWidget* ButtonParent = nullptr; // the visual parent of the cell buttons
 
     THrac() = default;
     ~THrac();

@@ -12,8 +12,9 @@ bool ShapeFits(const TShipShape& shape, int col, int row) {
 }
 
 static void AddZone(const TShipShape& shape, TCellPos cell, int delta) {
-    ForEachZoneCell(shape, cell.Col, cell.Row,
-                    [delta](int c, int r) { EditLayout.ZoneCounts[c][r] = int8_t(EditLayout.ZoneCounts[c][r] + delta); });
+    ForEachZoneCell(shape, cell.Col, cell.Row, [delta](int c, int r) {
+        EditLayout.ZoneCounts[c][r] = int8_t(EditLayout.ZoneCounts[c][r] + delta);
+    });
 }
 
 void PlaceShip(const TShipShape& shape, TCellPos cell) {
@@ -34,9 +35,11 @@ void RemoveShip(const TShipShape& shape, TCellPos cell) {
 
 void ClearEditLayout() {
     for (auto& column : EditLayout.ZoneCounts)
-        for (auto& count : column) count = 0;
+        for (auto& count : column)
+            count = 0;
     EditLayout.PlacedCount = 0;
-    for (auto& n : EditLayout.PlacedPerType) n = 0;
+    for (auto& n : EditLayout.PlacedPerType)
+        n = 0;
 }
 
 static int SlotAtCell(TCellPos cell) {
@@ -50,7 +53,9 @@ static int SlotAtCell(TCellPos cell) {
     return 0;
 }
 
-bool ShipAtCell(TCellPos cell) { return SlotAtCell(cell) != 0; }
+bool ShipAtCell(TCellPos cell) {
+    return SlotAtCell(cell) != 0;
+}
 
 bool TakeShipBack(TCellPos cell, TPlacedShip& ship) {
     int k = SlotAtCell(cell);

@@ -5,8 +5,8 @@
 
 // The one working layout of the player who is placing a fleet (by hand, generator or file).
 struct TEditLayout {
-    int8_t ZoneCounts[10][10] = {};      // [column][row], column-major like the layout file
-    TPlacedShip PlacedShips[11] = {};    // slots 1..11 at [0..10]; use Slot(i)
+    int8_t ZoneCounts[10][10] = {};   // [column][row], column-major like the layout file
+    TPlacedShip PlacedShips[11] = {}; // slots 1..11 at [0..10]; use Slot(i)
     uint8_t PlacedCount = 0;
     uint8_t PlacedPerType[ShipTypeCount] = {};
     bool ShipHeld = false;

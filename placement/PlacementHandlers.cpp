@@ -10,18 +10,32 @@
 
 namespace {
 // A drag that leaves the board still reports positions; everything outside the image is off the board.
-bool OnImage(int x, int y) { return x >= 0 && x < BoardPixels && y >= 0 && y < BoardPixels; }
-TCellPos CellAt(int x, int y) { return {uint8_t(PixelToCell(x)), uint8_t(PixelToCell(y))}; }
+bool OnImage(int x, int y) {
+    return x >= 0 && x < BoardPixels && y >= 0 && y < BoardPixels;
+}
+TCellPos CellAt(int x, int y) {
+    return {uint8_t(PixelToCell(x)), uint8_t(PixelToCell(y))};
+}
 } // namespace
 
 void THlavni::ButtonLClick(QObject* Sender) {
     EditLayout.ShipHeld = true;
     switch (Tag(Sender)) {
-    case -5: EditLayout.ShipHeld = false; break;
-    case -4: HeldShape = PONORKA; break;
-    case -3: HeldShape = TECKOVA; break;
-    case -2: HeldShape = KRIZKOVA; break;
-    case -1: HeldShape = VELKA; break;
+    case -5:
+        EditLayout.ShipHeld = false;
+        break;
+    case -4:
+        HeldShape = PONORKA;
+        break;
+    case -3:
+        HeldShape = TECKOVA;
+        break;
+    case -2:
+        HeldShape = KRIZKOVA;
+        break;
+    case -1:
+        HeldShape = VELKA;
+        break;
     }
     RefreshPlacementButtons();
 }

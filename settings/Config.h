@@ -5,7 +5,7 @@
 
 // What a configuration line does, by section and key; the window replays its menu handlers here.
 class TConfigTarget {
-public:
+  public:
     virtual ~TConfigTarget() = default;
     virtual void ChooseKind(int side, int kind) = 0; // side 1 left, 2 right; kind 0 human, 1 computer
     virtual void SetName(int side, const QString& name) = 0;

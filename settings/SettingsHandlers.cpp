@@ -9,13 +9,16 @@
 
 namespace {
 class TWindowConfigTarget : public TConfigTarget {
-public:
+  public:
     explicit TWindowConfigTarget(THlavni* window) : W(window) {}
     void ChooseKind(int side, int kind) override {
-        QAction* item = side == 1 ? (kind == 0 ? W->Clovek1 : W->Pocitac1) : (kind == 0 ? W->Clovek2 : W->Pocitac2);
+        QAction* item =
+            side == 1 ? (kind == 0 ? W->Clovek1 : W->Pocitac1) : (kind == 0 ? W->Clovek2 : W->Pocitac2);
         W->Clovek1Click(item);
     }
-    void SetName(int side, const QString& name) override { (side == 1 ? W->Player1 : W->Player2)->SetName(name); }
+    void SetName(int side, const QString& name) override {
+        (side == 1 ? W->Player1 : W->Player2)->SetName(name);
+    }
     void ToggleCorners() override { W->DotekRohy1Click(W->DotekRohy1); }
     void ChooseReveal(int mode) override {
         QAction* items[] = {W->Vubec1, W->JenOznacit1, W->Uplne1};
@@ -25,7 +28,7 @@ public:
     void SetMusic(bool on) override { W->Hudba1->setChecked(on); }
     void ToggleHints() override { W->Popisky1Click(W->Popisky1); }
 
-private:
+  private:
     THlavni* W;
 };
 
@@ -64,7 +67,9 @@ void THlavni::OdkryvatOkoli1Click(QObject* Sender) {
     if (mode >= rmNone && mode <= rmFull) RevealMode = TRevealMode(mode);
 }
 
-void THlavni::Zvuky1Click(QObject* Sender) { ToggleCheck(Sender); }
+void THlavni::Zvuky1Click(QObject* Sender) {
+    ToggleCheck(Sender);
+}
 
 void THlavni::Popisky1Click(QObject* Sender) {
     ToggleCheck(Sender);

@@ -8,7 +8,7 @@
 
 // What actually makes the sound; tests put a fake here.
 class TMediaBackend {
-public:
+  public:
     virtual ~TMediaBackend() = default;
     virtual void Open(const QString& path) = 0; // closes whatever was open
     virtual void Play() = 0;
@@ -16,7 +16,7 @@ public:
 };
 
 class TMediaPlayer {
-public:
+  public:
     TMediaPlayer();
     ~TMediaPlayer();
     QString FileName;
@@ -30,7 +30,7 @@ public:
     // Milliseconds of a monotonic clock; tests replace it.
     std::function<int64_t()> Clock;
 
-private:
+  private:
     std::unique_ptr<TMediaBackend> BackendPtr;
     bool Opened = false;
     int64_t StartedAt = -1;

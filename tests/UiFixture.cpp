@@ -65,11 +65,14 @@ void UiFixture::TearDown() {
 
 QStringList UiFixture::Messages() const {
     QStringList texts;
-    for (const TShownBox& box : Boxes) texts << box.Text;
+    for (const TShownBox& box : Boxes)
+        texts << box.Text;
     return texts;
 }
 
-QPushButton* UiFixture::CellButton(THrac* player, int col, int row) const { return player->Cells[col][row].Button; }
+QPushButton* UiFixture::CellButton(THrac* player, int col, int row) const {
+    return player->Cells[col][row].Button;
+}
 
 void UiFixture::ClickCell(THrac* player, int col, int row, Qt::MouseButton button) {
     QTest::mouseClick(CellButton(player, col, row), button);
@@ -86,6 +89,10 @@ void UiFixture::PressOnBoard(TImage* board, int x, int y, Qt::MouseButton button
     QTest::mouseRelease(board, button, Qt::NoModifier, QPoint(x, y));
 }
 
-void UiFixture::Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+void UiFixture::Click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
 
-QString UiFixture::Status() const { return W->SpodniListaPanels[2]->text(); }
+QString UiFixture::Status() const {
+    return W->SpodniListaPanels[2]->text();
+}

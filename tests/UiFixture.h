@@ -20,7 +20,7 @@ struct TShownBox {
 };
 
 class UiFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -55,7 +55,7 @@ protected:
 
     THlavni* W = nullptr;
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> Dir;
     QString OldDir;
 };
