@@ -9,6 +9,7 @@
 #include "placement/BoardDrawing.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -95,4 +96,43 @@ void UiFixture::Click(QWidget* widget) {
 
 QString UiFixture::Status() const {
     return W->SpodniListaPanels[2]->text();
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray("<cannot open>");
+    return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray SilentWave(int ms) {
+    const uint32_t dataBytes = uint32_t(ms) * 441 / 10;
+    QByteArray bytes;
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            bytes.append(char((v >> (8 * i)) & 0xFF));
+    };
+    auto u16 = [&](uint16_t v) {
+        bytes.append(char(v & 0xFF));
+        bytes.append(char(v >> 8));
+    };
+    bytes.append("RIFF");
+    u32(36 + dataBytes);
+    bytes.append("WAVEfmt ");
+    u32(16);
+    u16(1);     // PCM
+    u16(1);     // mono
+    u32(22050); // samples per second
+    u32(44100); // bytes per second
+    u16(2);     // block align
+    u16(16);    // bits per sample
+    bytes.append("data");
+    u32(dataBytes);
+    bytes.append(QByteArray(int(dataBytes), '\0'));
+    return bytes;
 }

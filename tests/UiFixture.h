@@ -14,6 +14,12 @@
 class QPushButton;
 class THrac;
 
+// Files of a test's working directory.
+QByteArray ReadBytes(const QString& path); // "<cannot open>" when it cannot be read
+void WriteBytes(const QString& path, const QByteArray& bytes);
+// A silent 16-bit mono 22050 Hz PCM clip (a multiple of 20 ms keeps the length exact).
+QByteArray SilentWave(int ms);
+
 struct TShownBox {
     TMessageKind Kind;
     QString Text;

@@ -401,34 +401,6 @@ struct TFakeMedia : TMediaBackend {
     }
 };
 
-// A silent 8-bit mono 8000 Hz PCM clip.
-QByteArray WaveBytes(int ms) {
-    const uint32_t dataBytes = uint32_t(ms) * 8;
-    QByteArray bytes;
-    auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            bytes.append(char((v >> (8 * i)) & 0xFF));
-    };
-    auto u16 = [&](uint16_t v) {
-        bytes.append(char(v & 0xFF));
-        bytes.append(char(v >> 8));
-    };
-    bytes.append("RIFF");
-    u32(36 + dataBytes);
-    bytes.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(8000);
-    u16(1);
-    u16(8);
-    bytes.append("data");
-    u32(dataBytes);
-    bytes.append(QByteArray(int(dataBytes), char(0x80)));
-    return bytes;
-}
-
 } // namespace
 
 // Sound files in the working directory (small dummies unless a test wants a real clip), sounds on,
@@ -442,7 +414,7 @@ class BattleComputerUi : public BattleUi {
         for (const char* name : SoundFiles) {
             QFile file(PathIn(QString::fromUtf8(name)));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
-            file.write(RealClips.contains(QString::fromUtf8(name)) ? WaveBytes(1000) : QByteArray("dummy"));
+            file.write(RealClips.contains(QString::fromUtf8(name)) ? SilentWave(1000) : QByteArray("dummy"));
         }
         CreateWindow();
         ASSERT_TRUE(W->Zvuky1->isEnabled()) << "all sound files are there";

@@ -24,18 +24,6 @@ namespace {
 const QString BadFile = QStringLiteral("Nelze nahrát. Špatný soubor!");
 const QString SavedWithCorners = QStringLiteral("Nelze nahrát. Uloženo v nastavení s dotýkáním rohů!");
 
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QByteArray("<cannot open>");
-    return file.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 template <typename T> QByteArray BytesOf(const T& value) {
     return QByteArray(reinterpret_cast<const char*>(&value), sizeof(value));
 }

@@ -55,18 +55,6 @@ QByteArray StartFile(const QByteArray& leftName = "Hr\xE1\xE8 1") {
            "\r\n";
 }
 
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QByteArray("<cannot open>");
-    return file.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 // Lines of a configuration file as a user would type them, CR LF after each.
 QByteArray Lines(std::initializer_list<const char*> lines) {
     QByteArray out;

@@ -21,36 +21,6 @@ const char* const ExpectedFiles[11] = {
     "PodVodník.wav",  "gong.wav",    "morse.wav",   "hymnus.wav",  "alelujah.wav",
 };
 
-// A silent 16-bit mono 22050 Hz PCM clip of the given length (a multiple of 20 ms keeps it exact).
-void WriteWave(const QString& path, int ms) {
-    const uint32_t dataBytes = uint32_t(ms) * 441 / 10;
-    QByteArray bytes;
-    auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            bytes.append(char((v >> (8 * i)) & 0xFF));
-    };
-    auto u16 = [&](uint16_t v) {
-        bytes.append(char(v & 0xFF));
-        bytes.append(char(v >> 8));
-    };
-    bytes.append("RIFF");
-    u32(36 + dataBytes);
-    bytes.append("WAVEfmt ");
-    u32(16);
-    u16(1);     // PCM
-    u16(1);     // mono
-    u32(22050); // samples per second
-    u32(44100); // bytes per second
-    u16(2);     // block align
-    u16(16);    // bits per sample
-    bytes.append("data");
-    u32(dataBytes);
-    bytes.append(QByteArray(int(dataBytes), '\0'));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
-
 // Time stands still unless the fake back end is asked whether it plays: each question stands for
 // the short sleep of a caller that waits for the end of a sound.
 struct TFakeClock {
@@ -103,7 +73,7 @@ struct TPlayerRig {
 TEST(MediaPlayer, PlayerNeverOpenedOrNotStartedIsNotPlaying) {
     QTemporaryDir dir;
     const QString clip = dir.filePath("clip.wav");
-    WriteWave(clip, 500);
+    WriteBytes(clip, SilentWave(500));
     TPlayerRig rig; // its back end claims to play all the time
 
     EXPECT_FALSE(rig.Player.Playing());
@@ -136,7 +106,7 @@ TEST_P(MediaPlayerPlaying, IsBoundedByTheClipLengthAndTheBackend) {
     QTemporaryDir dir;
     const QString clip = dir.filePath(QString::fromUtf8("Výbuch1.wav"));
     if (c.ClipMs > 0) {
-        WriteWave(clip, c.ClipMs);
+        WriteBytes(clip, SilentWave(c.ClipMs));
     } else {
         QFile garbage(clip);
         ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
@@ -165,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MediaPlayerPlaying,
 TEST(MediaPlayer, ReopeningStopsCountingUntilTheNextPlay) {
     QTemporaryDir dir;
     const QString first = dir.filePath("a.wav"), second = dir.filePath("b.wav");
-    WriteWave(first, 400);
-    WriteWave(second, 1000);
+    WriteBytes(first, SilentWave(400));
+    WriteBytes(second, SilentWave(1000));
     TPlayerRig rig;
     rig.Player.FileName = first;
     rig.Player.Open();
@@ -209,7 +179,7 @@ class SoundUi : public UiFixture {
 
     void WriteSoundFiles() {
         for (int i = 0; i < 11; ++i)
-            WriteWave(PathIn(QString::fromUtf8(ExpectedFiles[i])), ClipMs[i]);
+            WriteBytes(PathIn(QString::fromUtf8(ExpectedFiles[i])), SilentWave(ClipMs[i]));
     }
     void WriteConfigWithSounds(bool on) {
         TConfigValues values;
