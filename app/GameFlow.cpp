@@ -40,16 +40,22 @@ void THlavni::NovaHra1Click(QObject*) {
     }
 }
 
-void THlavni::BeginPlacement() {
+// The walk by tag over the window's own components: tag -99 the legend area, -7..-1 the placement
+// controls.
+void THlavni::ShowPlacementControls(bool placing) {
     for (QObject* component : Components) {
         auto* control = qobject_cast<QWidget*>(component);
         const int tag = Tag(component);
         if (!control) continue;
         if (tag == -99)
-            control->hide();
+            control->setVisible(!placing);
         else if (tag >= -7 && tag <= -1)
-            control->show();
+            control->setVisible(placing);
     }
+}
+
+void THlavni::BeginPlacement() {
+    ShowPlacementControls(true);
     CurrentPlayer->SaveButton->show();
     CurrentPlayer->OkButton->show();
     CurrentPlayer->HideCellButtons();
@@ -59,15 +65,7 @@ void THlavni::BeginPlacement() {
 }
 
 void THlavni::EndPlacement() {
-    for (QObject* component : Components) {
-        auto* control = qobject_cast<QWidget*>(component);
-        const int tag = Tag(component);
-        if (!control) continue;
-        if (tag == -99)
-            control->show();
-        else if (tag >= -7 && tag <= -1)
-            control->hide();
-    }
+    ShowPlacementControls(false);
     CurrentPlayer->SaveButton->hide();
     CurrentPlayer->OkButton->hide();
     CurrentPlayer->ShowCellButtons();

@@ -392,33 +392,25 @@ void THlavni::FormCreate() {
 }
 
 void THlavni::BindLeftPlayer(THrac* player) {
-    player->Number = 1;
-    player->Board = Hrac1Pole;
-    player->BoardLeft = Hrac1Pole->x();
-    player->BoardTop = Hrac1Pole->y();
-    player->NameLabel = LabelHrac1;
-    player->Name = LabelHrac1->text();
-    player->SaveButton = B1SAVE;
-    player->OkButton = B1OK;
-    QLabel* counts[] = {Label1M, Label1T, Label1K, Label1L};
-    for (int i = 0; i < ShipTypeCount; ++i)
-        player->CountLabels[i] = counts[i];
-    player->Window = this;
-    player->ButtonParent = Client;
+    BindPlayer(player, 1, Hrac1Pole, LabelHrac1, B1SAVE, B1OK, {Label1M, Label1T, Label1K, Label1L});
 }
 
 void THlavni::BindRightPlayer(THrac* player) {
-    player->Number = 2;
-    player->Board = Hrac2Pole;
-    player->BoardLeft = Hrac2Pole->x();
-    player->BoardTop = Hrac2Pole->y();
-    player->NameLabel = LabelHrac2;
-    player->Name = LabelHrac2->text();
-    player->SaveButton = B2SAVE;
-    player->OkButton = B2OK;
-    QLabel* counts[] = {Label2M, Label2T, Label2K, Label2L};
+    BindPlayer(player, 2, Hrac2Pole, LabelHrac2, B2SAVE, B2OK, {Label2M, Label2T, Label2K, Label2L});
+}
+
+void THlavni::BindPlayer(THrac* player, int number, TImage* board, QLabel* nameLabel, QPushButton* saveButton,
+                         QPushButton* okButton, const std::array<QLabel*, ShipTypeCount>& countLabels) {
+    player->Number = number;
+    player->Board = board;
+    player->BoardLeft = board->x();
+    player->BoardTop = board->y();
+    player->NameLabel = nameLabel;
+    player->Name = nameLabel->text();
+    player->SaveButton = saveButton;
+    player->OkButton = okButton;
     for (int i = 0; i < ShipTypeCount; ++i)
-        player->CountLabels[i] = counts[i];
+        player->CountLabels[i] = countLabels[i];
     player->Window = this;
     player->ButtonParent = Client;
 }
@@ -448,10 +440,4 @@ void THlavni::closeEvent(QCloseEvent* event) {
     // The close box ends the program at once, without a question.
     event->accept();
     QCoreApplication::quit();
-}
-
-THrac* THlavni::PlayerOfBoard(QObject* board) const {
-    if (Player1 && board == Player1->Board) return Player1;
-    if (Player2 && board == Player2->Board) return Player2;
-    return nullptr;
 }

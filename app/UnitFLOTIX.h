@@ -4,9 +4,11 @@
 // settings/, sound/); they stay thin over the widget-free rules of the core.
 #include "app/Controls.h"
 #include "model/CellPos.h"
+#include "model/ShipShape.h"
 #include "sound/SoundTable.h"
 
 #include <QList>
+#include <array>
 #include <QMainWindow>
 
 class QAction;
@@ -140,7 +142,10 @@ class THlavni : public QMainWindow {
     void CreateMenus();
     QAction* AddItem(QMenu* menu, const QString& caption, const QString& hint, int tag, int group,
                      void (THlavni::*handler)(QObject*));
-    THrac* PlayerOfBoard(QObject* board) const;
+    void BindPlayer(THrac* player, int number, TImage* board, QLabel* nameLabel, QPushButton* saveButton,
+                    QPushButton* okButton, const std::array<QLabel*, ShipTypeCount>& countLabels);
+    // Shows the placement controls and hides the legend area while a person places, and back.
+    void ShowPlacementControls(bool placing);
 };
 
 // The lasting windows of the program, created at start-up.
