@@ -1,0 +1,250 @@
+// Whole demonstrations of two computers on the real window, shot by shot through the timer's handler,
+// with the battle's bookkeeping checked after every shot; then many new games in a row that must not
+// pile up cell buttons. FLOTIX_SOAK_GAMES sets how many demonstrations are played in all (spread over
+// the two touch rules and the three reveal modes); the sanitizer run plays 1,000.
+#include "tests/UiFixture.h"
+
+#include "model/GameGlobals.h"
+#include "model/Random.h"
+#include "model/THrac.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+int GamesToPlay() {
+    const QByteArray text = qgetenv("FLOTIX_SOAK_GAMES");
+    bool ok = false;
+    const int games = text.toInt(&ok);
+    return ok && games > 0 ? games : 60;
+}
+
+struct TCombination {
+    bool Corners;
+    TRevealMode Reveal;
+    int Index;
+};
+
+std::string CombinationName(const ::testing::TestParamInfo<TCombination>& info) {
+    static const char* const modes[] = {"RevealNone", "RevealMark", "RevealFull"};
+    return std::string(info.param.Corners ? "CornersTouch" : "NoContact") + modes[info.param.Reveal];
+}
+
+int CellsOfShip(const TPlacedShip& ship, TCellPos (&cells)[7]) {
+    const int n = std::min<int>(ship.Shape.CellCount, 7);
+    for (int i = 1; i <= n; ++i)
+        cells[i - 1] = {uint8_t(ship.Anchor.Col + ship.Shape.ColOffset(i)),
+                        uint8_t(ship.Anchor.Row + ship.Shape.RowOffset(i))};
+    return n;
+}
+
+// What one side's board looks like to the checks: which cells have been shot, counted by the test.
+struct TBoardLog {
+    bool Shot[10][10] = {};
+    int Shots = 0;
+};
+
+class SoakFixture : public UiFixture {
+  protected:
+    // Both sides computers, the touch rule and the reveal mode set through their menu handlers.
+    void MakeDemonstration(bool corners, TRevealMode reveal) {
+        ASSERT_TRUE(Run([&] { W->Clovek1Click(W->Pocitac1); }));
+        ASSERT_TRUE(Run([&] { W->Clovek1Click(W->Pocitac2); }));
+        ASSERT_TRUE(W->Demo);
+        if (corners != W->DotekRohy1->isChecked()) {
+            ASSERT_TRUE(Run([&] { W->DotekRohy1Click(W->DotekRohy1); }));
+        }
+        QAction* const items[] = {W->Vubec1, W->JenOznacit1, W->Uplne1};
+        ASSERT_TRUE(Run([&] { W->OdkryvatOkoli1Click(items[reveal]); }));
+        ASSERT_EQ(RevealMode, reveal);
+        // No sound files in the working directory: sounds are off, so no shot ever waits for one.
+        ASSERT_FALSE(W->Zvuky1->isChecked());
+        ASSERT_FALSE(W->Zvuky1->isEnabled());
+    }
+
+    int CellButtonsUnderClient() const {
+        return int(W->Client->findChildren<QPushButton*>(QStringLiteral("CellButton")).size());
+    }
+    static int CellButtonsAlive() {
+        int n = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            n += w->objectName() == QLatin1String("CellButton");
+        return n;
+    }
+
+    // The battle's bookkeeping of one board, against the shots the test has seen land on it.
+    void CheckBoard(const THrac* target, const TBoardLog& log, TRevealMode reveal, bool computerShooter) {
+        int inLists[10][10] = {};
+        for (const TCellNode* n = target->HitList; n; n = n->Next) {
+            ASSERT_TRUE(CellOnBoard(n->Payload.Col, n->Payload.Row));
+            ++inLists[n->Payload.Col][n->Payload.Row];
+        }
+        for (const TCellNode* n = target->KnownList; n; n = n->Next) {
+            ASSERT_TRUE(CellOnBoard(n->Payload.Col, n->Payload.Row));
+            ++inLists[n->Payload.Col][n->Payload.Row];
+        }
+        for (int c = 0; c < 10; ++c)
+            for (int r = 0; r < 10; ++r) {
+                const TBoardCell& cell = target->Cells[c][r];
+                const bool known = target->KnownMap[c][r] == KnownCell;
+                ASSERT_EQ(cell.ShipNumber == -1, log.Shot[c][r]) << "cell " << c << "," << r;
+                ASSERT_TRUE(cell.Button) << "cell " << c << "," << r;
+                if (log.Shot[c][r]) {
+                    ASSERT_TRUE(known) << "shot cell " << c << "," << r;
+                    ASSERT_TRUE(cell.Button->isHidden()) << "shot cell " << c << "," << r;
+                }
+                ASSERT_TRUE(target->KnownMap[c][r] == 0 || known);
+                ASSERT_EQ(inLists[c][r], known ? 1 : 0) << "cell " << c << "," << r;
+                // What the reveal mode shows of a cell uncovered around a wreck but never shot.
+                if (known && !log.Shot[c][r] && W->InBattle) {
+                    switch (reveal) {
+                    case rmNone:
+                        ASSERT_FALSE(cell.Button->isHidden());
+                        ASSERT_TRUE(cell.Button->text().isEmpty());
+                        break;
+                    case rmMark:
+                        ASSERT_FALSE(cell.Button->isHidden());
+                        ASSERT_EQ(cell.Button->text(), QStringLiteral("o"));
+                        break;
+                    case rmFull:
+                        ASSERT_TRUE(cell.Button->isHidden());
+                        break;
+                    }
+                }
+            }
+        ASSERT_EQ(target->Wounded, target->HitList != nullptr);
+
+        // Counters and their labels: the ships afloat, per type.
+        int afloat[ShipTypeCount] = {};
+        int pendingShip = 0;
+        for (int i = 1; i <= FleetShipCount; ++i) {
+            TCellPos cells[7];
+            const int n = CellsOfShip(target->Ships(i), cells);
+            bool sunk = true;
+            for (int k = 0; k < n; ++k)
+                sunk = sunk && log.Shot[cells[k].Col][cells[k].Row];
+            const int type = ShipTypeOfCount(target->Ships(i).Shape.CellCount);
+            ASSERT_GE(type, 0);
+            if (!sunk) ++afloat[type];
+            // A computer's pending hits are all cells of one ship that still floats.
+            if (computerShooter)
+                for (const TCellNode* h = target->HitList; h; h = h->Next)
+                    for (int k = 0; k < n; ++k)
+                        if (cells[k] == h->Payload) {
+                            ASSERT_FALSE(sunk);
+                            ASSERT_TRUE(pendingShip == 0 || pendingShip == i) << "hits on two ships";
+                            pendingShip = i;
+                        }
+        }
+        for (int t = 0; t < ShipTypeCount; ++t) {
+            ASSERT_EQ(target->Remaining[t], afloat[t]) << "type " << t;
+            ASSERT_EQ(target->CountLabels[t]->text(), QString::number(afloat[t])) << "type " << t;
+        }
+    }
+
+    // One demonstration from the new-game command to the winner's message. Returns the shots fired.
+    int PlayDemonstration(TRevealMode reveal) {
+        Boxes.clear();
+        if (!Run([&] { W->NovaHra1Click(W->NovaHra1); })) {
+            ADD_FAILURE() << "the new game ended with an exception";
+            return 0;
+        }
+        EXPECT_TRUE(W->InBattle);
+        EXPECT_TRUE(Boxes.empty()) << "a demonstration starts without a message";
+        TBoardLog logs[2];
+        auto logOf = [&](const THrac* p) -> TBoardLog& { return logs[p == W->Player1 ? 0 : 1]; };
+
+        for (int tick = 0; tick < 400 && W->InBattle; ++tick) {
+            THrac* target = W->CurrentPlayer;
+            TBoardLog& log = logOf(target);
+            bool before[10][10];
+            for (int c = 0; c < 10; ++c)
+                for (int r = 0; r < 10; ++r)
+                    before[c][r] = target->KnownMap[c][r] == KnownCell;
+            if (!Run([&] { W->Timer1Timer(); })) {
+                ADD_FAILURE() << "a timer tick ended with an exception (an internal check fired)";
+                return log.Shots;
+            }
+            // Exactly one new cell shot on the board under fire, one the shooter did not know yet.
+            int newShots = 0;
+            for (int c = 0; c < 10; ++c)
+                for (int r = 0; r < 10; ++r)
+                    if (target->Cells[c][r].ShipNumber == -1 && !log.Shot[c][r]) {
+                        EXPECT_FALSE(before[c][r]) << "shot at a known cell " << c << "," << r;
+                        log.Shot[c][r] = true;
+                        ++newShots;
+                    }
+            EXPECT_EQ(newShots, 1) << "tick " << tick;
+            ++log.Shots;
+            CheckBoard(target, log, reveal, true);
+            if (::testing::Test::HasFatalFailure() || ::testing::Test::HasNonfatalFailure()) return log.Shots;
+        }
+        EXPECT_FALSE(W->InBattle) << "the game did not end";
+        EXPECT_TRUE(W->GameWon);
+        EXPECT_LE(logs[0].Shots, 100);
+        EXPECT_LE(logs[1].Shots, 100);
+        const THrac* winner = W->CurrentPlayer->Opponent;
+        EXPECT_EQ(Messages(), QStringList{QStringLiteral(" Konec DEMO ukázky!!! Zvítězil ") + winner->Name});
+        EXPECT_TRUE(W->NovaHra1->isEnabled());
+        return logs[0].Shots + logs[1].Shots;
+    }
+};
+
+class SoakGames : public SoakFixture, public ::testing::WithParamInterface<TCombination> {};
+
+TEST_P(SoakGames, DemonstrationsEndWithAWinnerAndKeepTheBookkeeping) {
+    const TCombination combination = GetParam();
+    const int total = GamesToPlay();
+    const int games = total / 6 + (combination.Index < total % 6 ? 1 : 0);
+    MakeDemonstration(combination.Corners, combination.Reveal);
+    if (HasFatalFailure()) return;
+
+    long shots = 0;
+    for (int game = 0; game < games; ++game) {
+        const uint64_t seed = 1000003ull * uint64_t(combination.Index + 1) + uint64_t(game);
+        RandomSource().Seed(seed);
+        shots += PlayDemonstration(combination.Reveal);
+        ASSERT_FALSE(HasFailure()) << "game " << game << ", seed " << seed;
+        ASSERT_EQ(CellButtonsUnderClient(), 200);
+    }
+    RecordProperty("games", games);
+    RecordProperty("shots", int(shots));
+    std::printf("[ soak     ] %d games, %ld shots\n", games, shots);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllRules, SoakGames,
+                         ::testing::Values(TCombination{false, rmNone, 0}, TCombination{false, rmMark, 1},
+                                           TCombination{false, rmFull, 2}, TCombination{true, rmNone, 3},
+                                           TCombination{true, rmMark, 4}, TCombination{true, rmFull, 5}),
+                         CombinationName);
+
+// New games in a row, abandoned after a varying number of shots or played out: each new game frees the
+// last game's cell buttons and list nodes (a sanitizer build reports any leak when the process ends).
+TEST_F(SoakFixture, NewGamesInARowKeepExactly200CellButtons) {
+    MakeDemonstration(false, rmFull);
+    if (HasFatalFailure()) return;
+    for (int game = 0; game < 200; ++game) {
+        RandomSource().Seed(uint64_t(game) + 77);
+        ASSERT_TRUE(Run([&] { W->NovaHra1Click(W->NovaHra1); })) << "game " << game;
+        ASSERT_TRUE(W->InBattle);
+        for (int tick = 0; tick < game && W->InBattle; ++tick)
+            ASSERT_TRUE(Run([&] { W->Timer1Timer(); })) << "game " << game << ", tick " << tick;
+        if (W->InBattle) {
+            Answers.push_back(true);
+            ASSERT_TRUE(Run([&] { W->Konec1Click(W->Konec1); }));
+            ASSERT_FALSE(W->InBattle);
+        }
+        ASSERT_EQ(CellButtonsUnderClient(), 200) << "game " << game;
+    }
+    EXPECT_EQ(CellButtonsAlive(), 200);
+    for (const TShownBox& box : Boxes)
+        EXPECT_NE(box.Kind, TMessageKind::Error) << box.Text.toStdString();
+}
+
+} // namespace
