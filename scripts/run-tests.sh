@@ -1,8 +1,52 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless; ends with ctest's summary.
+#
+# Three stages; the first failure stops the script with a non-zero status:
+#  1. build/: the game, its tests and tools; every test.
+#  2. build-fuzz/ (clang++, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer): the readers of
+#     flotix.cfg and of layout files, each fuzzed for FUZZ_SECONDS (60) from the seeds in fuzz/corpus/.
+#  3. build-asan/ (g++, AddressSanitizer, UndefinedBehaviorSanitizer, LeakSanitizer where it can run):
+#     the core, widget and soak tests, the soak playing SOAK_GAMES (1000) demonstrations. Its ctest
+#     summary is the last output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j2
+
+echo "== Fuzzing the file readers =="
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DFLOTIX_FUZZ=ON -DFLOTIX_FUZZ_SECONDS="${FUZZ_SECONDS:-60}" >/dev/null
+cmake --build build-fuzz
+ctest --test-dir build-fuzz --output-on-failure -j2 -R '^fuzz_'
+for reader in config layout; do
+    awk -v name="fuzz_$reader" '
+        $0 ~ "^[0-9]+/[0-9]+ Test: " name "$" {inside = 1}
+        inside && /stat::number_of_executed_units:/ {runs = $2}
+        inside && /stat::new_units_added:/ {added = $2}
+        inside && /^Test time =/ {print name ": " runs " executions, " added " new inputs, " $4 " s"; inside = 0}
+    ' build-fuzz/Testing/Temporary/LastTest.log
+done
+
+echo "== Sanitizers =="
+# LeakSanitizer stops the threads of the process with ptrace; where that is not allowed (some
+# containers, a process under a debugger) it cannot run, so leak checks are left out rather than failed.
+leaks=1
+probe=$(mktemp -d)
+printf 'int main() { int* volatile p = new int[3]; p = nullptr; return 0; }\n' >"$probe/leak.cpp"
+c++ -fsanitize=address -g "$probe/leak.cpp" -o "$probe/leak"
+if ! ASAN_OPTIONS=detect_leaks=1 "$probe/leak" 2>&1 | grep -q 'LeakSanitizer: detected memory leaks'; then
+    leaks=0
+    echo "LeakSanitizer cannot run here (it needs ptrace); leak checks are off for this run:"
+    ASAN_OPTIONS=detect_leaks=1 "$probe/leak" 2>&1 | grep -i -E 'leaksanitizer|hint' || true
+fi
+rm -rf "$probe"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLOTIX_SANITIZE=ON \
+    -DFLOTIX_SOAK_GAMES="${SOAK_GAMES:-1000}" >/dev/null
+cmake --build build-asan --target core_tests ui_tests soak_tests
+# Qt is built without frame pointers: the slow unwinder gives leak reports (and suppressions) real stacks.
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=$leaks:strict_string_checks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0:malloc_context_size=8"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+ctest --test-dir build-asan --output-on-failure -j2
