@@ -1,6 +1,7 @@
 // Any bytes as flotix.cfg: the reader applies them to settings kept the way the window's menus keep
 // them, every setting stays in its range, and what the writer makes of the result reads back to it.
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/MenuSettings.h"
 #include "model/GameGlobals.h"
 #include "model/ShipShape.h"
 #include "settings/Config.h"
@@ -12,70 +13,6 @@
 
 namespace {
 
-// The settings as the main window holds them, changed the way its menu handlers change them: a kind
-// command names the players, the corner item and the hints item switch over, the reveal item is one of
-// three radio items.
-class TMenuSettings : public TConfigTarget {
-  public:
-    int Kind[2] = {0, 0};
-    QString Name[2] = {QStringLiteral("Hráč 1"), QStringLiteral("Hráč 2")};
-    bool Demo = false;
-    bool Corners = false;
-    bool Sounds = false, Music = false, Hints = false;
-
-    TMenuSettings() {
-        // The start values of a run: square rule, full reveal.
-        SetCornerTouchRule(false);
-        RevealMode = rmFull;
-    }
-
-    void ChooseKind(int side, int kind) override {
-        FUZZ_CHECK(side == 1 || side == 2);
-        FUZZ_CHECK(kind == 0 || kind == 1); // network can never be chosen
-        const int me = side - 1, other = 1 - me;
-        if (Kind[me] != kind) {
-            Name[me] = kind == 0 ? QStringLiteral("Hráč %1").arg(side) : QStringLiteral("Počítač");
-            Kind[me] = kind;
-        }
-        if (Kind[other] == 1) Name[other] = QStringLiteral("Počítač");
-        Demo = Kind[0] == 1 && Kind[1] == 1;
-        if (Demo) {
-            Name[0] = QStringLiteral("Počítač I.");
-            Name[1] = QStringLiteral("Počítač II.");
-        }
-    }
-    void SetName(int side, const QString& name) override {
-        FUZZ_CHECK(side == 1 || side == 2);
-        Name[side - 1] = name;
-    }
-    void ToggleCorners() override {
-        Corners = !Corners;
-        SetCornerTouchRule(Corners);
-    }
-    void ChooseReveal(int mode) override {
-        // The window picks one of three menu items by this number.
-        FUZZ_CHECK(mode >= 0 && mode <= 2);
-        RevealMode = TRevealMode(mode);
-    }
-    void SetSounds(bool on) override { Sounds = on; }
-    void SetMusic(bool on) override { Music = on; }
-    void ToggleHints() override { Hints = !Hints; }
-
-    TConfigValues Values() const {
-        TConfigValues v;
-        v.Kind1 = Kind[0];
-        v.Kind2 = Kind[1];
-        v.Name1 = Name[0];
-        v.Name2 = Name[1];
-        v.Corners = Corners;
-        v.Reveal = RevealMode;
-        v.Sounds = Sounds;
-        v.Music = Music;
-        v.Hints = Hints;
-        return v;
-    }
-};
-
 bool SameValues(const TConfigValues& a, const TConfigValues& b) {
     return a.Kind1 == b.Kind1 && a.Kind2 == b.Kind2 && a.Name1 == b.Name1 && a.Name2 == b.Name2 &&
            a.Corners == b.Corners && a.Reveal == b.Reveal && a.Sounds == b.Sounds && a.Music == b.Music &&
@@ -86,7 +23,7 @@ void CheckRanges(const TMenuSettings& s) {
     FUZZ_CHECK(s.Kind[0] == 0 || s.Kind[0] == 1);
     FUZZ_CHECK(s.Kind[1] == 0 || s.Kind[1] == 1);
     FUZZ_CHECK(s.Demo == (s.Kind[0] == 1 && s.Kind[1] == 1));
-    FUZZ_CHECK(RevealMode <= rmFull);
+    FUZZ_CHECK(RevealMode <= rmFull && int(RevealMode) == s.Reveal);
     // The active zone table is one of the two rules, whole, and agrees with the corner item.
     if (s.Corners) {
         FUZZ_CHECK(ZoneOffsetCount == 5);
