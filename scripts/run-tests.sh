@@ -36,10 +36,11 @@ leaks=1
 probe=$(mktemp -d)
 printf 'int main() { int* volatile p = new int[3]; p = nullptr; return 0; }\n' >"$probe/leak.cpp"
 c++ -fsanitize=address -g "$probe/leak.cpp" -o "$probe/leak"
-if ! ASAN_OPTIONS=detect_leaks=1 "$probe/leak" 2>&1 | grep -q 'LeakSanitizer: detected memory leaks'; then
+report=$(ASAN_OPTIONS=detect_leaks=1 "$probe/leak" 2>&1 || true)
+if ! grep -q 'LeakSanitizer: detected memory leaks' <<<"$report"; then
     leaks=0
     echo "LeakSanitizer cannot run here (it needs ptrace); leak checks are off for this run:"
-    ASAN_OPTIONS=detect_leaks=1 "$probe/leak" 2>&1 | grep -i -E 'leaksanitizer|hint' || true
+    grep -i -E 'leaksanitizer|hint' <<<"$report" || true
 fi
 rm -rf "$probe"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLOTIX_SANITIZE=ON \

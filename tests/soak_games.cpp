@@ -1,7 +1,7 @@
 // Whole demonstrations of two computers on the real window, shot by shot through the timer's handler,
 // with the battle's bookkeeping checked after every shot; then many new games in a row that must not
 // pile up cell buttons. FLOTIX_SOAK_GAMES sets how many demonstrations are played in all (spread over
-// the two touch rules and the three reveal modes); the sanitizer run plays 1,000.
+// the two touch rules and the three reveal modes); the sanitizer run of the test command plays 1,000.
 #include "tests/UiFixture.h"
 
 #include "model/GameGlobals.h"
@@ -18,11 +18,11 @@
 
 namespace {
 
+// The build sets the count; the environment variable of the same name overrides it.
 int GamesToPlay() {
-    const QByteArray text = qgetenv("FLOTIX_SOAK_GAMES");
     bool ok = false;
-    const int games = text.toInt(&ok);
-    return ok && games > 0 ? games : 60;
+    const int games = qEnvironmentVariableIntValue("FLOTIX_SOAK_GAMES", &ok);
+    return ok && games > 0 ? games : FLOTIX_SOAK_GAMES;
 }
 
 struct TCombination {
