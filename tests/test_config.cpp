@@ -3,6 +3,7 @@
 
 #include "model/Abort.h"
 #include "model/GameGlobals.h"
+#include "tests/StartConfig.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,29 +174,6 @@ INSTANTIATE_TEST_SUITE_P(Lines, ConfigApplyTest, ::testing::ValuesIn(ApplyCases)
 
 // ---------------------------------------------------------------------------------------------
 // Writing
-
-QByteArray StartFile() {
-    return "; konfiguracni soubor hry FLOTIX\r\n"
-           "; komentar zacina strednikem (;) nebo mezerou\r\n"
-           "\r\n"
-           "[levy hrac]\r\n"
-           "kdo=0\r\n"
-           "jmeno=Hr\xE1\xE8 1\r\n"
-           "\r\n"
-           "[pravy hrac]\r\n"
-           "kdo=0\r\n"
-           "jmeno=Hr\xE1\xE8 2\r\n"
-           "\r\n"
-           "[nastaveni]\r\n"
-           "rohy=0\r\n"
-           "okoli=2\r\n"
-           "zvuky=0\r\n"
-           "hudba=0\r\n"
-           "\r\n"
-           "[napoveda]\r\n"
-           "popisky=0\r\n"
-           "\r\n";
-}
 
 TConfigValues StartValues() {
     TConfigValues values;

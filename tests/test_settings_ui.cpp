@@ -6,6 +6,7 @@
 #include "model/THrac.h"
 #include "settings/Config.h"
 #include "sound/SoundTable.h"
+#include "tests/StartConfig.h"
 #include "tests/UiFixture.h"
 
 #include <QAction>
@@ -28,32 +29,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The file a first start leaves behind; the left name can be replaced to see one line change.
-QByteArray StartFile(const QByteArray& leftName = "Hr\xE1\xE8 1") {
-    return "; konfiguracni soubor hry FLOTIX\r\n"
-           "; komentar zacina strednikem (;) nebo mezerou\r\n"
-           "\r\n"
-           "[levy hrac]\r\n"
-           "kdo=0\r\n"
-           "jmeno=" +
-           leftName +
-           "\r\n"
-           "\r\n"
-           "[pravy hrac]\r\n"
-           "kdo=0\r\n"
-           "jmeno=Hr\xE1\xE8 2\r\n"
-           "\r\n"
-           "[nastaveni]\r\n"
-           "rohy=0\r\n"
-           "okoli=2\r\n"
-           "zvuky=0\r\n"
-           "hudba=0\r\n"
-           "\r\n"
-           "[napoveda]\r\n"
-           "popisky=0\r\n"
-           "\r\n";
-}
 
 // Lines of a configuration file as a user would type them, CR LF after each.
 QByteArray Lines(std::initializer_list<const char*> lines) {
