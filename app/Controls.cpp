@@ -1,5 +1,7 @@
 #include "app/Controls.h"
 
+#include "app/Platform.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,16 +25,18 @@ void TImage::paintEvent(QPaintEvent*) {
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {
-    if (OnMouseDown) OnMouseDown(event->button(), int(event->position().x()), int(event->position().y()));
+    if (OnMouseDown)
+        Dispatch(
+            [&] { OnMouseDown(event->button(), int(event->position().x()), int(event->position().y())); });
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* event) {
-    if (OnMouseMove) OnMouseMove(int(event->position().x()), int(event->position().y()));
+    if (OnMouseMove) Dispatch([&] { OnMouseMove(int(event->position().x()), int(event->position().y())); });
 }
 
 // The second press of a double click is a press as well; the left one runs the double-click handler first.
 void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && OnDblClick) OnDblClick();
+    if (event->button() == Qt::LeftButton && OnDblClick) Dispatch(OnDblClick);
     mousePressEvent(event);
 }
 
@@ -45,11 +49,11 @@ class TMouseHook : public QObject {
         auto* widget = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::MouseMove && Move) {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            Move(int(mouse->position().x()), int(mouse->position().y()));
+            Dispatch([&] { Move(int(mouse->position().x()), int(mouse->position().y())); });
         } else if ((event->type() == QEvent::MouseButtonPress ||
                     event->type() == QEvent::MouseButtonDblClick) &&
                    Down && widget->isEnabled()) {
-            Down(static_cast<QMouseEvent*>(event)->button());
+            Dispatch([&] { Down(static_cast<QMouseEvent*>(event)->button()); });
         }
         return false;
     }
@@ -69,7 +73,7 @@ class TClickHook : public QObject {
         if (event->type() == QEvent::MouseButtonRelease && widget->isEnabled()) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint()))
-                Fn();
+                Dispatch(Fn);
         }
         return false;
     }

@@ -210,14 +210,16 @@ void THlavni::CreateControls() {
     B1SAVE =
         button(QStringLiteral("Uložit"), 16, 184, saveHint, 0, false, false, QStyle::SP_DialogSaveButton);
 
-    connect(B1OK, &QPushButton::clicked, this, [this] { B1OKClick(B1OK); });
-    connect(B2OK, &QPushButton::clicked, this, [this] { B2OKClick(B2OK); });
-    connect(B1SAVE, &QPushButton::clicked, this, [this] { B1SAVEClick(B1SAVE); });
-    connect(B2SAVE, &QPushButton::clicked, this, [this] { B1SAVEClick(B2SAVE); });
+    connect(B1OK, &QPushButton::clicked, this, [this] { Dispatch([&] { B1OKClick(B1OK); }); });
+    connect(B2OK, &QPushButton::clicked, this, [this] { Dispatch([&] { B2OKClick(B2OK); }); });
+    connect(B1SAVE, &QPushButton::clicked, this, [this] { Dispatch([&] { B1SAVEClick(B1SAVE); }); });
+    connect(B2SAVE, &QPushButton::clicked, this, [this] { Dispatch([&] { B1SAVEClick(B2SAVE); }); });
     for (QPushButton* b : {ButtonL, ButtonK, ButtonT, ButtonM, ButtonSmazat})
-        connect(b, &QPushButton::clicked, this, [this, b] { ButtonLClick(b); });
-    connect(ButtonGenerate, &QPushButton::clicked, this, [this] { ButtonGenerateClick(ButtonGenerate); });
-    connect(ButtonLoad, &QPushButton::clicked, this, [this] { ButtonLoadClick(ButtonLoad); });
+        connect(b, &QPushButton::clicked, this, [this, b] { Dispatch([&] { ButtonLClick(b); }); });
+    connect(ButtonGenerate, &QPushButton::clicked, this,
+            [this] { Dispatch([&] { ButtonGenerateClick(ButtonGenerate); }); });
+    connect(ButtonLoad, &QPushButton::clicked, this,
+            [this] { Dispatch([&] { ButtonLoadClick(ButtonLoad); }); });
     for (QPushButton* b : {ButtonSmazat, ButtonL, ButtonGenerate, ButtonLoad, ButtonK, ButtonT, ButtonM})
         OnMouseMove(b, [this, b](int x, int y) { FormMouseMove(b, x, y); });
 
@@ -241,7 +243,7 @@ void THlavni::CreateControls() {
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Dispatch([&] { Timer1Timer(); }); });
     Timer1->start();
 }
 
@@ -255,7 +257,7 @@ QAction* THlavni::AddItem(QMenu* menu, const QString& caption, const QString& hi
         connect(action, &QAction::triggered, this, [this, action, handler] {
             // The handlers set check marks themselves, as they do when the configuration replays them.
             if (action->isCheckable() && !action->actionGroup()) action->setChecked(!action->isChecked());
-            (this->*handler)(action);
+            Dispatch([&] { (this->*handler)(action); });
         });
     return action;
 }

@@ -64,7 +64,7 @@ void THrac::CreateCellButtons() {
             if (Window) {
                 THlavni* window = Window;
                 QObject::connect(button, &QPushButton::clicked, window,
-                                 [window, button] { window->CellButtonClick(button); });
+                                 [window, button] { Dispatch([&] { window->CellButtonClick(button); }); });
                 OnMouseDown(button,
                             [window, button](Qt::MouseButton b) { window->Button1MouseDown(button, b); });
             }
