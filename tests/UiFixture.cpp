@@ -7,6 +7,7 @@
 #include "model/Random.h"
 #include "model/THrac.h"
 #include "placement/BoardDrawing.h"
+#include "sound/SoundTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,14 @@ void UiFixture::TearDown() {
     SetFileDialogHook(nullptr);
     QDir::setCurrent(OldDir);
     Dir.reset();
+}
+
+void UiFixture::CreateSoundFiles(int missing, const std::function<QByteArray(const QString&)>& content) {
+    for (int i = 0; i < SoundFileCount; ++i) {
+        if (i == missing) continue;
+        const QString name = QString::fromUtf8(SoundFiles[i]);
+        WriteBytes(PathIn(name), content ? content(name) : QByteArray("RIFF"));
+    }
 }
 
 QStringList UiFixture::Messages() const {

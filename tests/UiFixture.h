@@ -5,6 +5,8 @@
 #include "app/UnitFLOTIX.h"
 #include "model/CellPos.h"
 
+#include <QEvent>
+#include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
@@ -19,6 +21,17 @@ QByteArray ReadBytes(const QString& path); // "<cannot open>" when it cannot be 
 void WriteBytes(const QString& path, const QByteArray& bytes);
 // A silent 16-bit mono 22050 Hz PCM clip (a multiple of 20 ms keeps the length exact).
 QByteArray SilentWave(int ms);
+
+// Counts the tooltip events that get past the application's filters to a control, and shows none.
+class TToolTipSpy : public QObject {
+  public:
+    int Seen = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return false;
+        ++Seen;
+        return true;
+    }
+};
 
 struct TShownBox {
     TMessageKind Kind;
@@ -41,6 +54,11 @@ class UiFixture : public ::testing::Test {
     QStringList Messages() const;
     // Files the open/save dialogs answer with, in order; an empty entry cancels.
     std::deque<QString> DialogFiles;
+
+    // The eleven sound files in the working directory, all but the one at index `missing`; each
+    // holds `content(name)`, or a few dummy bytes.
+    void CreateSoundFiles(int missing = -1,
+                          const std::function<QByteArray(const QString& name)>& content = {});
 
     QString WorkDir() const { return Dir->path(); }
     QString PathIn(const QString& name) const { return Dir->filePath(name); }

@@ -411,11 +411,9 @@ class BattleComputerUi : public BattleUi {
 
     void SetUp() override {
         UiFixture::SetUp();
-        for (const char* name : SoundFiles) {
-            QFile file(PathIn(QString::fromUtf8(name)));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
-            file.write(RealClips.contains(QString::fromUtf8(name)) ? SilentWave(1000) : QByteArray("dummy"));
-        }
+        CreateSoundFiles(-1, [this](const QString& name) {
+            return RealClips.contains(name) ? SilentWave(1000) : QByteArray("dummy");
+        });
         CreateWindow();
         ASSERT_TRUE(W->Zvuky1->isEnabled()) << "all sound files are there";
         auto media = std::make_unique<TFakeMedia>();

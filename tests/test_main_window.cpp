@@ -55,17 +55,6 @@ int CellButtonsOn(const QWidget* parent) {
     return int(parent->findChildren<QPushButton*>(QStringLiteral("CellButton")).size());
 }
 
-// Counts the tooltip events that get past the application's filters, and keeps them from showing.
-class TToolTipSpy : public QObject {
-  public:
-    int Seen = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::ToolTip) return false;
-        ++Seen;
-        return true;
-    }
-};
-
 // Runs fn as soon as a modal loop is running, then the loop is expected to be ended by fn.
 void WhenModal(std::function<void()> fn) {
     QTimer::singleShot(0, std::move(fn));
@@ -79,10 +68,7 @@ class MainMenu : public UiFixture {
     bool CreateWindowInSetUp() const override { return false; }
     void SetUp() override {
         UiFixture::SetUp();
-        for (const char* name : SoundFiles) {
-            QFile file(PathIn(QString::fromUtf8(name)));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        }
+        CreateSoundFiles();
         CreateWindow();
     }
 };

@@ -45,17 +45,6 @@ bool ActiveRuleIs(const TZoneTable& table, int count) {
     return true;
 }
 
-// Counts the hint requests that get through to a control; it shows none itself.
-class THintProbe : public QObject {
-  public:
-    int Requests = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::ToolTip) return false;
-        ++Requests;
-        return true;
-    }
-};
-
 // Asks for the hint of a control the way the pointer resting on it does.
 void AskForHint(QWidget* control) {
     const QPoint at(2, 2);
@@ -154,25 +143,25 @@ TEST_F(SettingsMenuUi, ChoosingTheMarkedRevealItemChangesNothing) {
 }
 
 TEST_F(SettingsMenuUi, HintsFollowTheirMenuItem) {
-    THintProbe probe;
+    TToolTipSpy probe;
     W->LabelHrac1->installEventFilter(&probe);
 
     EXPECT_FALSE(W->Popisky1->isChecked());
     EXPECT_FALSE(ShowHints(W));
     AskForHint(W->LabelHrac1);
-    EXPECT_EQ(probe.Requests, 0) << "hints are off right after start-up";
+    EXPECT_EQ(probe.Seen, 0) << "hints are off right after start-up";
 
     W->Popisky1->trigger();
     EXPECT_TRUE(W->Popisky1->isChecked());
     EXPECT_TRUE(ShowHints(W));
     AskForHint(W->LabelHrac1);
-    EXPECT_EQ(probe.Requests, 1);
+    EXPECT_EQ(probe.Seen, 1);
 
     W->Popisky1->trigger();
     EXPECT_FALSE(W->Popisky1->isChecked());
     EXPECT_FALSE(ShowHints(W));
     AskForHint(W->LabelHrac1);
-    EXPECT_EQ(probe.Requests, 1);
+    EXPECT_EQ(probe.Seen, 1);
     W->LabelHrac1->removeEventFilter(&probe);
 }
 
@@ -272,10 +261,6 @@ class ConfigStartUi : public UiFixture {
         delete W;
         W = new THlavni();
         W->Timer1->stop();
-    }
-    void CreateSoundFiles(int missing = -1) {
-        for (int i = 0; i < SoundFileCount; ++i)
-            if (i != missing) WriteBytes(PathIn(QString::fromUtf8(SoundFiles[i])), "RIFF");
     }
 };
 
