@@ -1,7 +1,7 @@
 // A game from the new-game command to its end: placement turns, the battle, turns, the end.
 #include "app/Platform.h"
 #include "app/UnitFLOTIX.h"
-#include "computer/Targeting.h"
+#include "computer/Levels.h"
 #include "model/GameGlobals.h"
 #include "model/THrac.h"
 #include "placement/EditLayout.h"
@@ -159,8 +159,7 @@ void THlavni::Timer1Timer() {
     format.remove(QLatin1Char('t')); // the clock shows no time zone
     SpodniListaPanels[0]->setText(QTime::currentTime().toString(format.trimmed()));
     if (!CurrentPlayer || !InBattle || CurrentPlayer->Opponent->Kind != pkComputer || MP1->Playing()) return;
-    const TCellPos cell =
-        CurrentPlayer->Wounded ? ChooseTargetedShot(*CurrentPlayer) : ChooseRandomShot(*CurrentPlayer);
+    const TCellPos cell = ChooseComputerShot(*CurrentPlayer);
     CellButtonClick(CurrentPlayer->Cells[cell.Col][cell.Row].Button);
 }
 

@@ -3,6 +3,7 @@
 #include "model/ShipShape.h"
 #include "layouts/Generator.h"
 #include "placement/EditLayout.h"
+#include "computer/Levels.h"
 
 TRevealMode RevealMode = rmFull;
 bool ShotHit = false;
@@ -13,4 +14,5 @@ void ResetCoreState() {
     SetCornerTouchRule(false);
     RevealMode = rmFull;
     ShotHit = false;
+    SetComputerLevel(TComputerLevel::Normal);
 }

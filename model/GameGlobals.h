@@ -8,5 +8,6 @@ extern TRevealMode RevealMode;
 extern bool ShotHit;
 
 // Puts every widget-free program-wide state back to its start value: the edit layout and the
-// ship in hand, the square rule, full reveal, ShotHit, the generator. Tests call it between cases.
+// ship in hand, the square rule, full reveal, ShotHit, the generator, the computer level. Tests call
+// it between cases.
 void ResetCoreState();

@@ -1,0 +1,11 @@
+#pragma once
+#include "model/PlayerState.h"
+
+// How strong every computer player is. Normal is the original computer and the default.
+enum class TComputerLevel : uint8_t { Weak = 0, Normal = 1, Strong = 2 };
+
+TComputerLevel ComputerLevel();
+void SetComputerLevel(TComputerLevel level);
+
+// The computer's next shot at the target at the current level, from what the shooter knows of it.
+TCellPos ChooseComputerShot(const TPlayerState& target);
