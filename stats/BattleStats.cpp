@@ -1,0 +1,87 @@
+#include "stats/BattleStats.h"
+
+#include "model/PlayerState.h"
+
+#include <algorithm>
+
+int TSideStats::SunkShips() const {
+    int total = 0;
+    for (int count : Sunk)
+        total += count;
+    return total;
+}
+
+void TBattleStats::Start(int64_t nowMs, const TPlayerState& left, const TPlayerState& right) {
+    Record.clear();
+    const TPlayerState* boards[2] = {&left, &right};
+    for (int s = 0; s < 2; ++s)
+        for (uint8_t c = 0; c < 10; ++c)
+            for (uint8_t r = 0; r < 10; ++r)
+                Fleet[s][c][r] = int8_t(ShipTypeAt(*boards[s], {c, r}));
+    StartMs = EndMs = nowMs;
+    Running = true;
+    Ended = false;
+}
+
+void TBattleStats::RecordShot(int shooter, const TPlayerState& target, TCellPos cell, TShotResult result) {
+    if (!Running || (shooter != 1 && shooter != 2) || !CellOnBoard(cell.Col, cell.Row)) return;
+    TShotRecord shot;
+    shot.Shooter = int8_t(shooter);
+    shot.Cell = cell;
+    shot.Result = result;
+    if (result == TShotResult::Sunk || result == TShotResult::FleetSunk)
+        shot.SunkType = int8_t(ShipTypeAt(target, cell));
+    Record.push_back(shot);
+}
+
+void TBattleStats::Finish(int64_t nowMs) {
+    if (!Running) return;
+    EndMs = nowMs;
+    Running = false;
+    Ended = true;
+}
+
+TSideStats TBattleStats::Side(int shooter) const {
+    TSideStats side;
+    int run = 0;
+    for (const TShotRecord& shot : Record) {
+        if (shot.Shooter != shooter) continue;
+        ++side.Shots;
+        if (shot.Result == TShotResult::Miss) {
+            ++side.Misses;
+            run = 0;
+            continue;
+        }
+        ++side.Hits;
+        side.LongestRun = std::max(side.LongestRun, ++run);
+        if (shot.SunkType >= 0 && shot.SunkType < ShipTypeCount) ++side.Sunk[shot.SunkType];
+    }
+    return side;
+}
+
+int64_t TBattleStats::DurationMs() const {
+    return std::max<int64_t>(0, EndMs - StartMs);
+}
+
+int TBattleStats::FleetAt(int side, TCellPos cell) const {
+    if ((side != 1 && side != 2) || !CellOnBoard(cell.Col, cell.Row)) return -1;
+    return Fleet[side - 1][cell.Col][cell.Row];
+}
+
+int ShipTypeAt(const TPlayerState& target, TCellPos cell) {
+    for (int v = 1; v <= FleetShipCount; ++v) {
+        const TPlacedShip& ship = target.Ships(v);
+        for (int i = 1; i <= ship.Shape.CellCount && i <= 7; ++i)
+            if (ship.Anchor.Col + ship.Shape.ColOffset(i) == cell.Col &&
+                ship.Anchor.Row + ship.Shape.RowOffset(i) == cell.Row)
+                return ShipTypeOfCount(ship.Shape.CellCount);
+    }
+    return -1;
+}
+
+int FleetCellCount() {
+    int cells = 0;
+    for (int t = 0; t < ShipTypeCount; ++t)
+        cells += FleetCounts[t] * StandardShape(t).CellCount;
+    return cells;
+}

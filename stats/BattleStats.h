@@ -1,0 +1,56 @@
+#pragma once
+// The record of one battle, kept from the shots as they are resolved: who shot where and with what
+// outcome, and when the battle began and ended. Every figure of a side is derived from that record.
+#include "battle/ShotRules.h"
+#include "model/CellPos.h"
+#include "model/ShipShape.h"
+
+#include <cstdint>
+#include <vector>
+
+struct TShotRecord {
+    int8_t Shooter = 0; // 1 left, 2 right
+    TCellPos Cell;
+    TShotResult Result = TShotResult::Miss;
+    int8_t SunkType = -1; // the ship type this shot sank, or -1
+};
+
+struct TSideStats {
+    int Shots = 0;
+    int Hits = 0; // every shot that found a ship, the sinking ones included
+    int Misses = 0;
+    int LongestRun = 0; // most hits of this side in a row, across its turns
+    int Sunk[ShipTypeCount] = {};
+    // Hits per shot in percent; 0 without shots.
+    double Accuracy() const { return Shots ? 100.0 * Hits / Shots : 0.0; }
+    int SunkShips() const;
+};
+
+class TBattleStats {
+  public:
+    // Forgets the previous battle and takes the two fleets as they lie (left board, right board).
+    void Start(int64_t nowMs, const TPlayerState& left, const TPlayerState& right);
+    // One resolved shot of `shooter` at `target`'s cell; the target is read only to name the ship
+    // type a sinking shot sank. Shots before Start, of an unknown side or off the board are ignored.
+    void RecordShot(int shooter, const TPlayerState& target, TCellPos cell, TShotResult result);
+    void Finish(int64_t nowMs);
+
+    bool Started() const { return Running || Ended; }
+    const std::vector<TShotRecord>& Shots() const { return Record; }
+    TSideStats Side(int shooter) const;
+    // From Start to Finish (to the last call of Finish), never negative.
+    int64_t DurationMs() const;
+    // The ship type on each cell of a side's own board at the start, or -1 for water.
+    int FleetAt(int side, TCellPos cell) const;
+
+  private:
+    std::vector<TShotRecord> Record;
+    int8_t Fleet[2][10][10] = {}; // [side - 1][column][row]
+    int64_t StartMs = 0, EndMs = 0;
+    bool Running = false, Ended = false;
+};
+
+// The type of the ship that covers `cell` on the target's board, or -1 for water.
+int ShipTypeAt(const TPlayerState& target, TCellPos cell);
+// Cells of a whole fleet: the fewest shots that can win.
+int FleetCellCount();

@@ -1,0 +1,17 @@
+#include "stats/StatsFiles.h"
+
+#include "model/Abort.h"
+
+#include <QFile>
+
+void WriteWholeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EInOutError(
+            QStringLiteral("Soubor „%1“ nelze vytvořit: %2").arg(path, file.errorString()).toStdString());
+    const bool written = file.write(content) == content.size() && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError)
+        throw EInOutError(
+            QStringLiteral("Do souboru „%1“ nelze zapsat: %2").arg(path, file.errorString()).toStdString());
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// Writes the whole file anew; throws EInOutError with a Czech message when it cannot.
+void WriteWholeFile(const QString& path, const QByteArray& content);
+// Splits a file's text into lines the way flotix.cfg is read: CR ends a line, an LF right after it
+// belongs to the line end.
+template <class F> bool ForEachLine(const QByteArray& content, F&& fn) {
+    qsizetype start = 0;
+    const qsizetype n = content.size();
+    while (start < n) {
+        qsizetype end = content.indexOf('\r', start);
+        if (end < 0) end = n;
+        if (!fn(content.mid(start, end - start))) return false;
+        start = end + 1;
+        if (end < n && start < n && content[start] == '\n') ++start;
+    }
+    return true;
+}
+// A comment or empty line of the stats files (as in flotix.cfg: ';' or a space first).
+inline bool IsCommentLine(const QByteArray& line) {
+    return line.isEmpty() || line[0] == ';' || line[0] == ' ';
+}

@@ -1,0 +1,72 @@
+#include "stats/StatsSettings.h"
+
+#include "settings/Config.h"
+#include "stats/StatsFiles.h"
+
+#include <QFile>
+
+namespace {
+const char* const SectionComputer = "pocitac";
+const char* const SectionStats = "statistika";
+const char* const KeyLevel = "sila";
+const char* const KeyShow = "okno";
+} // namespace
+
+QByteArray FormatStatsSettings(const TStatsSettings& settings) {
+    QByteArray out;
+    auto line = [&out](const QByteArray& text) { out += text + "\r\n"; };
+    line("; druhy konfiguracni soubor hry FLOTIX");
+    line("; komentar zacina strednikem (;) nebo mezerou");
+    line("");
+    line(QByteArray("[") + SectionComputer + "]");
+    line("; sila: 0 slaby, 1 normalni, 2 silny");
+    line(QByteArray(KeyLevel) + "=" + QByteArray::number(settings.Level));
+    line("");
+    line(QByteArray("[") + SectionStats + "]");
+    line("; okno statistiky po hre: 0 ne, 1 ano");
+    line(QByteArray(KeyShow) + "=" + QByteArray(settings.ShowAfterGame ? "1" : "0"));
+    line("");
+    return out;
+}
+
+bool ParseStatsSettings(const QByteArray& content, TStatsSettings& settings) {
+    TStatsSettings read;
+    QByteArray section;
+    const bool ok = ForEachLine(content, [&](const QByteArray& line) {
+        if (IsCommentLine(line)) return true;
+        if (line[0] == '[') {
+            const qsizetype close = line.indexOf(']', 1);
+            section = close < 0 ? QByteArray() : line.mid(1, close - 1);
+            return section == SectionComputer || section == SectionStats;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0) return false;
+        const QByteArray key = line.left(equals);
+        int32_t number = 0;
+        if (!ParseConfigNumber(line.mid(equals + 1), number)) return false;
+        if (section == SectionComputer && key == KeyLevel && number >= 0 && number <= 2) {
+            read.Level = number;
+            return true;
+        }
+        if (section == SectionStats && key == KeyShow && (number == 0 || number == 1)) {
+            read.ShowAfterGame = number == 1;
+            return true;
+        }
+        return false;
+    });
+    settings = ok ? read : TStatsSettings();
+    return ok;
+}
+
+bool ReadStatsSettingsFile(const QString& path, TStatsSettings& settings) {
+    settings = TStatsSettings();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) return false;
+    return ParseStatsSettings(content, settings);
+}
+
+void WriteStatsSettingsFile(const QString& path, const TStatsSettings& settings) {
+    WriteWholeFile(path, FormatStatsSettings(settings));
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The settings of the computer's level and of the statistics window, kept by "Ulož nastavení" in a
+// second file beside flotix.cfg with its conventions (Windows-1250, CR LF, comment lines, sections),
+// so that flotix.cfg keeps its bytes.
+#include <QByteArray>
+#include <QString>
+
+inline const char* const StatsSettingsFileName = "flotix2.cfg";
+
+struct TStatsSettings {
+    int Level = 1; // 0 weak, 1 normal, 2 strong
+    bool ShowAfterGame = true;
+    friend bool operator==(const TStatsSettings&, const TStatsSettings&) = default;
+};
+
+QByteArray FormatStatsSettings(const TStatsSettings& settings);
+// False at the first faulty line: an unknown section or key, a value that is no number of the
+// flotix.cfg syntax, or a number out of its range; `settings` is then left at the defaults.
+bool ParseStatsSettings(const QByteArray& content, TStatsSettings& settings);
+// False when the file is missing, unreadable or faulty (`settings` at the defaults then).
+bool ReadStatsSettingsFile(const QString& path, TStatsSettings& settings);
+// Throws EInOutError when the file cannot be created or written.
+void WriteStatsSettingsFile(const QString& path, const TStatsSettings& settings);

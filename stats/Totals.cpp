@@ -1,0 +1,135 @@
+#include "stats/Totals.h"
+
+#include "settings/CodePage.h"
+#include "stats/BattleStats.h"
+#include "stats/StatsFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+constexpr int MaxShotsPerGame = 100; // a board has 100 cells
+constexpr int MaxDigits = 12;
+
+// Plain decimal digits only, at most MaxDigits of them.
+bool ParseCount(const QByteArray& text, int64_t& value) {
+    if (text.isEmpty() || text.size() > MaxDigits) return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
+// The figures of an entry agree with each other and with what a game allows.
+bool Consistent(const TPlayerTotals& e) {
+    if (e.Wins > e.Games || e.SunkWins > e.Wins) return false;
+    if (e.SunkWins == 0) return e.WinShots == 0 && e.Best == 0;
+    const int fewest = FleetCellCount();
+    return e.Best >= fewest && e.Best <= MaxShotsPerGame && e.WinShots >= e.Best * e.SunkWins &&
+           e.WinShots <= e.Best + (e.SunkWins - 1) * int64_t(MaxShotsPerGame);
+}
+
+// "class;games;wins;sunk wins;win shots;best;name": the name last, so it may hold any character.
+bool ParseEntry(const QByteArray& line, TPlayerTotals& entry) {
+    const QList<QByteArray> fields = line.split(';');
+    if (fields.size() < 7) return false;
+    int64_t numbers[6];
+    for (int i = 0; i < 6; ++i)
+        if (!ParseCount(fields[i], numbers[i])) return false;
+    if (numbers[0] >= PlayerClassCount || numbers[5] > MaxShotsPerGame) return false;
+    entry.Class = TPlayerClass(numbers[0]);
+    entry.Games = numbers[1];
+    entry.Wins = numbers[2];
+    entry.SunkWins = numbers[3];
+    entry.WinShots = numbers[4];
+    entry.Best = int(numbers[5]);
+    qsizetype nameStart = 0;
+    for (int i = 0; i < 6; ++i)
+        nameStart = line.indexOf(';', nameStart) + 1;
+    entry.Name = FromCp1250(line.mid(nameStart));
+    return Consistent(entry);
+}
+
+} // namespace
+
+void TTotals::AddGame(const TGameResult& result) {
+    auto it = std::find_if(List.begin(), List.end(), [&](const TPlayerTotals& e) {
+        return e.Class == result.Class && e.Name == result.Name;
+    });
+    if (it == List.end()) {
+        TPlayerTotals entry;
+        entry.Class = result.Class;
+        entry.Name = result.Name;
+        List.push_back(entry);
+        it = List.end() - 1;
+    }
+    ++it->Games;
+    if (!result.Won) return;
+    ++it->Wins;
+    const bool counted =
+        result.FleetSunk && result.Shots >= FleetCellCount() && result.Shots <= MaxShotsPerGame;
+    if (!counted) return;
+    ++it->SunkWins;
+    it->WinShots += result.Shots;
+    if (it->Best == 0 || result.Shots < it->Best) it->Best = result.Shots;
+}
+
+const TPlayerTotals* TTotals::Find(TPlayerClass playerClass, const QString& name) const {
+    for (const TPlayerTotals& e : List)
+        if (e.Class == playerClass && e.Name == name) return &e;
+    return nullptr;
+}
+
+bool TTotals::Append(const TPlayerTotals& entry) {
+    if (Find(entry.Class, entry.Name)) return false;
+    List.push_back(entry);
+    return true;
+}
+
+QByteArray FormatTotals(const TTotals& totals) {
+    QByteArray out;
+    auto line = [&out](const QByteArray& text) { out += text + "\r\n"; };
+    line("; statistika hracu hry FLOTIX");
+    line("; komentar zacina strednikem (;) nebo mezerou");
+    line("; druh: 0 clovek, 1 pocitac slaby, 2 pocitac normalni, 3 pocitac silny");
+    line("; druh;hry;vyhry;vyhry potopenim flotily;strely v nich;nejmene strel;jmeno");
+    line("");
+    for (const TPlayerTotals& e : totals.Entries()) {
+        QByteArray name = ToCp1250(e.Name);
+        name.replace('\r', ' '); // a CR would end the line
+        line(QByteArray::number(int(e.Class)) + ';' + QByteArray::number(e.Games) + ';' +
+             QByteArray::number(e.Wins) + ';' + QByteArray::number(e.SunkWins) + ';' +
+             QByteArray::number(e.WinShots) + ';' + QByteArray::number(e.Best) + ';' + name);
+    }
+    return out;
+}
+
+bool ParseTotals(const QByteArray& content, TTotals& totals) {
+    totals.Clear();
+    const bool ok = ForEachLine(content, [&totals](const QByteArray& line) {
+        if (IsCommentLine(line)) return true;
+        TPlayerTotals entry;
+        return ParseEntry(line, entry) && totals.Append(entry);
+    });
+    if (!ok) totals.Clear();
+    return ok;
+}
+
+TTotalsFileState ReadTotalsFile(const QString& path, TTotals& totals) {
+    totals.Clear();
+    // A link to nothing is missing too: writing creates its target.
+    if (!QFileInfo::exists(path)) return TTotalsFileState::Missing;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return TTotalsFileState::Unreadable;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) return TTotalsFileState::Unreadable;
+    return ParseTotals(content, totals) ? TTotalsFileState::Read : TTotalsFileState::Damaged;
+}
+
+void WriteTotalsFile(const QString& path, const TTotals& totals) {
+    WriteWholeFile(path, FormatTotals(totals));
+}
