@@ -107,6 +107,7 @@ void THlavni::StartBattle() {
     for (QObject* component : Components)
         if (auto* label = qobject_cast<QLabel*>(component); label && Tag(label) == -100) label->show();
     InBattle = true;
+    emit BattleStarted();
     CurrentPlayer->EnableCellButtons();
     CurrentPlayer->NameLabel->setEnabled(false);
     if (RightOpens) PassTurn();
@@ -141,6 +142,7 @@ void THlavni::EndGame() {
         if (auto* label = qobject_cast<QLabel*>(component); label && Tag(label) == -100) label->hide();
     SetEnabled({Clovek1, Pocitac1, Clovek2, Pocitac2}, true);
     CurrentPlayer->NameLabel->setEnabled(true);
+    emit BattleEnded(GameWon);
 }
 
 void THlavni::Konec1Click(QObject*) {

@@ -6,6 +6,7 @@
 #include "model/Random.h"
 #include "model/THrac.h"
 #include "sound/MediaPlayer.h"
+#include "stats/StatsFeature.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -41,6 +42,7 @@ THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
     setFont(ClassicFont(11));
     CreateControls();
     CreateMenus();
+    Statistics = new TStatistics(this);
     Client->setFixedSize(ClientWidth, ClientHeight - StatusHeight);
     adjustSize();
     setFixedSize(sizeHint());
@@ -389,6 +391,7 @@ void THlavni::FormCreate() {
     SetCornerTouchRule(false);
     // A configuration file that cannot be written is reported, and start-up goes on.
     Dispatch([this] { ReadConfiguration(); });
+    Dispatch([this] { Statistics->ReadSettings(); });
     DrawLegend();
     TestSoundFiles();
 }

@@ -3,6 +3,7 @@
 // the folder that owns their behaviour (game flow here in app/, placement/, battle/, layouts/,
 // settings/, sound/); they stay thin over the widget-free rules of the core.
 #include "app/Controls.h"
+#include "battle/ShotRules.h"
 #include "model/CellPos.h"
 #include "model/ShipShape.h"
 #include "sound/SoundTable.h"
@@ -22,6 +23,7 @@ class QTimer;
 class THrac;
 class TMediaPlayer;
 class TFileDialog;
+class TStatistics;
 struct TShipShape;
 
 class THlavni : public QMainWindow {
@@ -69,6 +71,8 @@ class THlavni : public QMainWindow {
     bool Demo = false;
     bool RightOpens = false;
     bool GameWon = false;
+    // The statistics: its menu items, the battle record and windows, its files.
+    TStatistics* Statistics = nullptr;
 
     // ---- Start-up and window ----
     void FormCreate();
@@ -133,6 +137,13 @@ class THlavni : public QMainWindow {
     void PlaySoundEffect(TSoundEffect effect);
     // Start-up test that the sound files exist; the first missing one switches sounds off for good.
     void TestSoundFiles();
+
+  signals:
+    // What observers of the battle (the statistics) follow: the start, every resolved shot of
+    // `shooter` (1 left, 2 right) at `target`, the end (won: the fleet sunk; else given up).
+    void BattleStarted();
+    void ShotResolved(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result);
+    void BattleEnded(bool won);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -61,6 +61,7 @@ void THlavni::CellButtonClick(QObject* Sender) {
                            QString::number(cell.Row + 1) + QStringLiteral(" -> ");
     TWindowShotEvents events(this, target, prefix);
     const TShotResult result = ResolveShot(*target, cell, events);
+    emit ShotResolved(target->Opponent->Number, target, cell, result);
     ShotHit = result != TShotResult::Miss;
     if (result == TShotResult::Miss) {
         PassTurn();

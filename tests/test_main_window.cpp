@@ -13,6 +13,7 @@
 #include "model/THrac.h"
 #include "placement/EditLayout.h"
 #include "sound/SoundTable.h"
+#include "stats/StatsFeature.h"
 #include "tests/UiFixture.h"
 
 #include <QAbstractButton>
@@ -332,6 +333,8 @@ TEST_F(MainMenu, EveryItemHasItsDesignedCaptionShortcutGroupTagAndState) {
          "Načte uloženou hru"},
         {"Ulozit1", W->Ulozit1, W->Hra1, "&Uložit ...", 0, 0, false, false, false, false, ctrlS,
          "Uloží současnou hru"},
+        {"Statistika1", W->Statistics->Statistika1, W->Hra1, "Statistika", 0, 0, false, false, false, true, none,
+         "Zobrazí výsledky hráčů ze všech odehraných her"},
         {"N6", W->N6, W->Hra1, "-", 0, 0, false, false, false, true, none, ""},
         {"Konec1", W->Konec1, W->Hra1, "&Konec", 0, 0, false, false, false, true, altK,
          "Konec hry"},
@@ -379,6 +382,17 @@ TEST_F(MainMenu, EveryItemHasItsDesignedCaptionShortcutGroupTagAndState) {
         {"UlozNastaveni1", W->UlozNastaveni1, W->Nastaveni1,
          "&Ulož nastavení", 0, 0, false, false, false, true, none,
          "Současné nastavení se bude používat při startu programu"},
+        {"N7", W->Statistics->N7, W->Nastaveni1, "-", 0, 0, false, false, false, true, none, ""},
+        {"PoHre1", W->Statistics->PoHre1, W->Nastaveni1, "Statistika po hře", 0, 0, false, true, true, true, none,
+         "Po skončení hry se zobrazí okno se statistikou"},
+        {"SilaPocitace1", W->Statistics->SilaPocitace1->menuAction(), W->Nastaveni1, "Síla počítače", 0, 0, false,
+         false, false, true, none, "Jak dobře bude hrát počítač"},
+        {"Slaby1", W->Statistics->Slaby1, W->Statistics->SilaPocitace1, "Slabý", 0, 0, true, true, false, true,
+         none, "Počítač bude hrát slabě"},
+        {"Normalni1", W->Statistics->Normalni1, W->Statistics->SilaPocitace1, "Normální", 1, 0, true, true, true,
+         true, none, "Počítač bude hrát normálně"},
+        {"Silny1", W->Statistics->Silny1, W->Statistics->SilaPocitace1, "Silný", 2, 0, true, true, false, true,
+         none, "Počítač bude hrát co nejlépe"},
         {"Napoveda1", W->Napoveda1->menuAction(), bar, "&Nápověda", 0, 0, false, false, false, true, none,
          "Pravidla, popisky, o hře Flotix"},
         {"Pravidla1", W->Pravidla1, W->Napoveda1, "&Pravidla", 0, 0, false, false, false, true, f1,

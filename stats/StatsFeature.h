@@ -1,0 +1,59 @@
+#pragma once
+// The statistics of the game as one object the main window owns: its menu items (the statistics
+// switch and the computer's level in Nastavení, the totals in Hra), the record of the battle in
+// progress, the battle window at the end of a battle, the totals file and the second settings file.
+#include "stats/BattleStats.h"
+#include "stats/StatsSettings.h"
+#include "stats/Totals.h"
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class THlavni;
+class TBattleStatsWindow;
+class TTotalsWindow;
+struct TPlayerState;
+
+class TStatistics : public QObject {
+    Q_OBJECT
+  public:
+    explicit TStatistics(THlavni* window);
+
+    // ---- Menu ----
+    QAction* Statistika1 = nullptr; // Hra: the totals window
+    QAction* N7 = nullptr;          // Nastavení: the separator before the items below
+    QAction* PoHre1 = nullptr;      // Nastavení: the battle window at the end of a battle
+    QMenu* SilaPocitace1 = nullptr;
+    QAction *Slaby1 = nullptr, *Normalni1 = nullptr, *Silny1 = nullptr;
+
+    // Created on first use, then reused.
+    TBattleStatsWindow* BattleWindow = nullptr;
+    TTotalsWindow* TotalsWindow = nullptr;
+
+    const TBattleStats& Battle() const { return Current; }
+    // At start-up, after flotix.cfg: the second settings file; missing or faulty means the defaults,
+    // written anew.
+    void ReadSettings();
+    // With "Ulož nastavení".
+    void SaveSettings();
+    void ShowTotals();
+
+  private:
+    void BattleStarted();
+    void ShotResolved(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result);
+    void BattleEnded(bool won);
+    // Checks the item of the level in force.
+    void ShowLevel();
+    TStatsSettings CurrentSettings() const;
+    void ChooseLevel(QAction* item);
+    // The totals as the file holds them, a damaged or unreadable file reported; false when the file
+    // cannot be read (it is then left alone).
+    bool LoadTotals(TTotals& totals);
+    void SaveTotals(const TTotals& totals);
+    void RecordTotals(bool won);
+    void ClearTotals();
+
+    THlavni* W;
+    TBattleStats Current;
+};

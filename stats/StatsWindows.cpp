@@ -1,0 +1,271 @@
+#include "stats/StatsWindows.h"
+
+#include "forms/FormLook.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int Margin = 14;
+constexpr int ColumnWidth = 236;
+constexpr int LineHeight = 17;
+constexpr int Cell = 20;
+constexpr int Ruler = 14; // the coordinates left of and above a board
+constexpr int HeaderHeight = 52;
+constexpr int LinesTop = HeaderHeight + 24;
+constexpr int LineCount = 8;
+constexpr int BoardTop = LinesTop + LineCount * LineHeight + 24;
+constexpr int LegendTop = BoardTop + Ruler + 10 * Cell + 14;
+constexpr int WindowWidth = 2 * ColumnWidth + 2 * Margin;
+constexpr int WindowHeight = LegendTop + 2 * LineHeight + Margin;
+
+const QColor Sea(0xEE, 0xF4, 0xFA);
+const QColor ShipColour(0xC5, 0xCC, 0xD3);
+const QColor HitColour(0xC0, 0x1C, 0x1C);
+const QColor MissColour(0x1F, 0x5F, 0xB0);
+const QColor GridColour(0x9A, 0xAD, 0xBF);
+
+// Type names as the placement buttons call them, in type order.
+const char* const TypeNames[ShipTypeCount] = {"ponorka", "malá", "střední", "velká"};
+
+// Places a window beside the main window: right of it when the screen has room, else left of it.
+void PlaceBeside(QWidget* window, const QWidget* owner) {
+    if (!owner) return;
+    const QRect main = owner->frameGeometry();
+    const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect free = screen ? screen->availableGeometry() : QRect();
+    int x = main.right() + 8;
+    if (free.isValid() && x + window->width() > free.right())
+        x = std::max(free.left(), main.left() - window->width() - 8);
+    window->move(x, main.top());
+}
+
+QString Percent(double value) {
+    return QLocale(QLocale::Czech).toString(value, 'f', 1) + QStringLiteral(" %");
+}
+
+// A shot's colour: earlier shots lighter, so the order shows at a glance.
+QColor Shaded(QColor colour, int index, int count) {
+    const double share = count > 1 ? double(index) / double(count - 1) : 1.0;
+    colour.setAlphaF(0.25 + 0.75 * share);
+    return colour;
+}
+} // namespace
+
+TBattleStatsWindow::TBattleStatsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setWindowTitle(QStringLiteral("Statistika hry"));
+    setFont(ClassicFont(12));
+    setFixedSize(WindowWidth, WindowHeight);
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void TBattleStatsWindow::ShowBattle(const TBattleStats& battle, const QString& leftName,
+                                    const QString& rightName, const QString& outcome) {
+    Shown = battle;
+    Names[0] = leftName;
+    Names[1] = rightName;
+    OutcomeText = outcome;
+    if (!isVisible()) PlaceBeside(this, parentWidget());
+    show();
+    raise();
+    update();
+}
+
+QString TBattleStatsWindow::DurationText() const {
+    const int64_t seconds = Shown.DurationMs() / 1000;
+    return QStringLiteral("Doba bitvy: %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QStringList TBattleStatsWindow::SideLines(int side) const {
+    const TSideStats s = Shown.Side(side);
+    QStringList sunk;
+    for (int t = ShipTypeCount - 1; t >= 0; --t)
+        sunk << QString::fromUtf8(TypeNames[t]) + QLatin1Char(' ') + QString::number(s.Sunk[t]);
+    return {QStringLiteral("Výstřely: %1").arg(s.Shots),
+            QStringLiteral("Zásahy: %1").arg(s.Hits),
+            QStringLiteral("Vody: %1").arg(s.Misses),
+            QStringLiteral("Přesnost: ") + Percent(s.Accuracy()),
+            QStringLiteral("Nejdelší série zásahů: %1").arg(s.LongestRun),
+            QStringLiteral("Potopené lodě: %1 z %2").arg(s.SunkShips()).arg(FleetShipCount),
+            QStringLiteral("   ") + sunk.join(QStringLiteral(", "))};
+}
+
+void TBattleStatsWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    const QFont bold = ClassicFont(12, true);
+    const QFont title = ClassicFont(15, true);
+
+    p.setFont(title);
+    p.drawText(QRect(0, Margin, width(), 22), Qt::AlignCenter, OutcomeText);
+    p.setFont(font());
+    p.drawText(QRect(0, Margin + 22, width(), 18), Qt::AlignCenter,
+               DurationText() + QStringLiteral(", výstřelů celkem %1").arg(Shown.Shots().size()));
+
+    for (int side = 1; side <= 2; ++side) {
+        const int x = Margin + (side - 1) * ColumnWidth;
+        p.setFont(bold);
+        p.drawText(QRect(x, HeaderHeight + 4, ColumnWidth - 8, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                   Names[side - 1]);
+        p.setFont(font());
+        const QStringList lines = SideLines(side);
+        for (int i = 0; i < lines.size(); ++i)
+            p.drawText(QRect(x, LinesTop + i * LineHeight, ColumnWidth - 8, LineHeight),
+                       Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+        p.drawText(QRect(x, BoardTop - 20, ColumnWidth - 8, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Kam střílel: ") + Names[side - 1]);
+        DrawBoard(p, side, x, BoardTop);
+    }
+
+    // The legend: what a mark means, and that the shade tells the order.
+    const int y = LegendTop;
+    int x = Margin;
+    auto swatch = [&](const QColor& colour, bool round, const QString& text) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        if (round)
+            p.drawEllipse(QRect(x + 3, y + 4, 9, 9));
+        else
+            p.drawRect(QRect(x + 1, y + 2, 13, 13));
+        p.setPen(palette().windowText().color());
+        p.drawText(QRect(x + 18, y, 100, LineHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
+        x += 18 + p.fontMetrics().horizontalAdvance(text) + 16;
+    };
+    swatch(HitColour, false, QStringLiteral("zásah"));
+    swatch(MissColour, true, QStringLiteral("voda"));
+    swatch(ShipColour, false, QStringLiteral("loď, kam se nestřílelo"));
+    p.setPen(palette().windowText().color());
+    p.drawText(QRect(Margin, y + LineHeight, width() - 2 * Margin, LineHeight),
+               Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Čím světlejší značka, tím dřívější výstřel."));
+}
+
+void TBattleStatsWindow::DrawBoard(QPainter& p, int shooter, int x, int y) const {
+    const int targetSide = shooter == 1 ? 2 : 1;
+    const int left = x + Ruler, top = y + Ruler;
+    p.setFont(ClassicFont(10));
+    p.setPen(palette().windowText().color());
+    for (int i = 0; i < 10; ++i) {
+        p.drawText(QRect(left + i * Cell, y, Cell, Ruler), Qt::AlignCenter, QString(QChar('A' + i)));
+        p.drawText(QRect(x, top + i * Cell, Ruler - 2, Cell), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(i + 1));
+    }
+    for (uint8_t c = 0; c < 10; ++c)
+        for (uint8_t r = 0; r < 10; ++r)
+            p.fillRect(QRect(left + c * Cell, top + r * Cell, Cell, Cell),
+                       Shown.FleetAt(targetSide, {c, r}) >= 0 ? ShipColour : Sea);
+    p.setPen(GridColour);
+    for (int i = 0; i <= 10; ++i) {
+        p.drawLine(left + i * Cell, top, left + i * Cell, top + 10 * Cell);
+        p.drawLine(left, top + i * Cell, left + 10 * Cell, top + i * Cell);
+    }
+
+    int count = 0;
+    for (const TShotRecord& shot : Shown.Shots())
+        count += shot.Shooter == shooter;
+    p.setRenderHint(QPainter::Antialiasing, true);
+    int index = 0;
+    for (const TShotRecord& shot : Shown.Shots()) {
+        if (shot.Shooter != shooter) continue;
+        const QRect cell(left + shot.Cell.Col * Cell + 1, top + shot.Cell.Row * Cell + 1, Cell - 1, Cell - 1);
+        p.setPen(Qt::NoPen);
+        if (shot.Result == TShotResult::Miss) {
+            p.setBrush(Shaded(MissColour, index, count));
+            p.drawEllipse(cell.center() + QPointF(0.5, 0.5), Cell / 4.0, Cell / 4.0);
+        } else {
+            p.setBrush(Shaded(HitColour, index, count));
+            p.drawRect(cell.adjusted(1, 1, -1, -1));
+            // A cross on the hit, so a hit is known from a miss without its colour too.
+            p.setPen(QPen(QColor(255, 255, 255, 220), 1.6));
+            p.drawLine(cell.topLeft() + QPoint(5, 5), cell.bottomRight() - QPoint(5, 5));
+            p.drawLine(cell.topRight() + QPoint(-5, 5), cell.bottomLeft() + QPoint(5, -5));
+        }
+        ++index;
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(GridColour.darker(130));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(left, top, 10 * Cell, 10 * Cell));
+}
+
+TTotalsWindow::TTotalsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setWindowTitle(QStringLiteral("Statistika hráčů"));
+    setFont(ClassicFont(12));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    auto table = [this] {
+        auto* t = new QTableWidget(0, 5, this);
+        t->setHorizontalHeaderLabels({QStringLiteral("Hráč"), QStringLiteral("Hry"), QStringLiteral("Výhry"),
+                                      QStringLiteral("Průměr výstřelů na výhru"),
+                                      QStringLiteral("Nejlepší hra")});
+        t->verticalHeader()->hide();
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setSelectionMode(QAbstractItemView::NoSelection);
+        t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        t->setToolTip(QStringLiteral("Nejlepší hra: nejméně výstřelů, kterými hráč potopil celou flotilu"));
+        return t;
+    };
+    People = table();
+    Computers = table();
+    ClearButton = new QPushButton(QStringLiteral("Smazat statistiku"), this);
+    ClearButton->setToolTip(QStringLiteral("Smaže výsledky všech hráčů"));
+    CloseButton = new QPushButton(QStringLiteral("Zavřít"), this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Lidé"), this));
+    layout->addWidget(People);
+    layout->addWidget(new QLabel(QStringLiteral("Počítač"), this));
+    layout->addWidget(Computers);
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(ClearButton);
+    buttons->addStretch();
+    buttons->addWidget(CloseButton);
+    layout->addLayout(buttons);
+    connect(ClearButton, &QPushButton::clicked, this, &TTotalsWindow::ClearRequested);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    resize(560, 380);
+}
+
+void TTotalsWindow::ShowTotals(const TTotals& totals) {
+    People->setRowCount(0);
+    Computers->setRowCount(0);
+    const QLocale czech(QLocale::Czech);
+    for (const TPlayerTotals& e : totals.Entries()) {
+        QTableWidget* t = e.Class == TPlayerClass::Human ? People : Computers;
+        const int row = t->rowCount();
+        t->insertRow(row);
+        const QString cells[5] = {EntryCaption(e), QString::number(e.Games), QString::number(e.Wins),
+                                  e.SunkWins ? czech.toString(e.MeanShotsToWin(), 'f', 1)
+                                             : QStringLiteral("–"),
+                                  e.Best ? QString::number(e.Best) : QStringLiteral("–")};
+        for (int c = 0; c < 5; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            t->setItem(row, c, item);
+        }
+    }
+    for (QTableWidget* t : {People, Computers})
+        t->resizeColumnsToContents(), t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    if (!isVisible()) PlaceBeside(this, parentWidget());
+    show();
+    raise();
+}
+
+QString EntryCaption(const TPlayerTotals& entry) {
+    switch (entry.Class) {
+    case TPlayerClass::Human:
+        return entry.Name;
+    case TPlayerClass::ComputerWeak:
+        return entry.Name + QStringLiteral(" (slabý)");
+    case TPlayerClass::ComputerNormal:
+        return entry.Name + QStringLiteral(" (normální)");
+    case TPlayerClass::ComputerStrong:
+        return entry.Name + QStringLiteral(" (silný)");
+    }
+    return entry.Name;
+}

@@ -1,0 +1,420 @@
+// The statistics on the real window: the new menu items through a game, the battle window after a
+// won and a given-up game checked against the shots the test fired, the totals file and window, and
+// the level and the switch kept in the second settings file while flotix.cfg keeps its bytes.
+#include "computer/Levels.h"
+#include "model/THrac.h"
+#include "stats/StatsFeature.h"
+#include "stats/StatsSettings.h"
+#include "stats/StatsWindows.h"
+#include "stats/Totals.h"
+#include "tests/StartConfig.h"
+#include "tests/UiFixture.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+// What the test itself counts while it fires, to hold the window's figures against.
+struct TTally {
+    struct TShot {
+        int Shooter;
+        TCellPos Cell;
+        bool Hit;
+    };
+    std::vector<TShot> Order;
+    int Shots[2] = {}, Hits[2] = {}, Longest[2] = {}, Run[2] = {};
+    int Sunk[2][ShipTypeCount] = {};
+};
+
+class StatsUi : public UiFixture {
+  protected:
+    TStatistics* S() const { return W->Statistics; }
+
+    void StartTwoPeople() {
+        W->NovaHra1->trigger();
+        Click(W->ButtonGenerate);
+        Click(W->B1OK);
+        Click(W->ButtonGenerate);
+        Click(W->B2OK);
+        ASSERT_TRUE(W->InBattle);
+    }
+
+    // One shot of the side on turn through a click: a hit on the first ship cell left, or a miss on
+    // the first covered water cell.
+    void Fire(bool hit) {
+        THrac* target = W->CurrentPlayer;
+        const int shooter = target->Opponent->Number;
+        for (uint8_t c = 0; c < 10; ++c)
+            for (uint8_t r = 0; r < 10; ++r) {
+                const int ship = target->Cells[c][r].ShipNumber;
+                if (hit ? ship <= 0 : ship != 0 || CellButton(target, c, r)->isHidden()) continue;
+                ClickCell(target, c, r);
+                const int s = shooter - 1;
+                Tally.Order.push_back({shooter, {c, r}, hit});
+                ++Tally.Shots[s];
+                if (!hit) {
+                    Tally.Run[s] = 0;
+                    return;
+                }
+                ++Tally.Hits[s];
+                Tally.Longest[s] = std::max(Tally.Longest[s], ++Tally.Run[s]);
+                bool afloat = false;
+                for (const auto& column : target->Cells)
+                    for (const TBoardCell& cell : column)
+                        afloat = afloat || cell.ShipNumber == ship;
+                if (!afloat) ++Tally.Sunk[s][ShipTypeOfCount(target->Ships(ship).Shape.CellCount)];
+                return;
+            }
+        FAIL() << "no cell to fire at";
+    }
+
+    // The left side hits four times and misses once, over and over; the right side hits once and
+    // misses. `shots` bounds the game (0: to the end).
+    void Play(int shots = 0) {
+        for (int i = 0; W->InBattle && (shots == 0 || i < shots) && i < 300; ++i) {
+            const bool leftFires = W->CurrentPlayer == W->Player2;
+            const int fired = Tally.Shots[leftFires ? 0 : 1];
+            Fire(leftFires ? fired % 5 != 4 : fired % 2 == 0);
+            if (HasFatalFailure()) return;
+        }
+    }
+
+    void ExpectWindowShowsTheTally(const QString& outcome) {
+        TBattleStatsWindow* window = S()->BattleWindow;
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Statistika hry"));
+        EXPECT_EQ(window->Outcome(), outcome);
+        const TBattleStats& battle = window->Battle();
+        ASSERT_EQ(battle.Shots().size(), Tally.Order.size());
+        for (size_t i = 0; i < Tally.Order.size(); ++i) {
+            EXPECT_EQ(battle.Shots()[i].Shooter, Tally.Order[i].Shooter) << i;
+            EXPECT_EQ(battle.Shots()[i].Cell, Tally.Order[i].Cell) << i;
+            EXPECT_EQ(battle.Shots()[i].Result != TShotResult::Miss, Tally.Order[i].Hit) << i;
+        }
+        for (int side = 1; side <= 2; ++side) {
+            SCOPED_TRACE(side);
+            const int s = side - 1;
+            const TSideStats figures = battle.Side(side);
+            EXPECT_EQ(figures.Shots, Tally.Shots[s]);
+            EXPECT_EQ(figures.Hits, Tally.Hits[s]);
+            EXPECT_EQ(figures.Misses, Tally.Shots[s] - Tally.Hits[s]);
+            EXPECT_EQ(figures.LongestRun, Tally.Longest[s]);
+            for (int t = 0; t < ShipTypeCount; ++t)
+                EXPECT_EQ(figures.Sunk[t], Tally.Sunk[s][t]) << t;
+            const QStringList lines = window->SideLines(side);
+            ASSERT_GE(lines.size(), 5);
+            EXPECT_EQ(lines[0], QStringLiteral("Výstřely: %1").arg(Tally.Shots[s]));
+            EXPECT_EQ(lines[1], QStringLiteral("Zásahy: %1").arg(Tally.Hits[s]));
+            EXPECT_EQ(lines[2], QStringLiteral("Vody: %1").arg(Tally.Shots[s] - Tally.Hits[s]));
+            EXPECT_EQ(lines[4], QStringLiteral("Nejdelší série zásahů: %1").arg(Tally.Longest[s]));
+        }
+        EXPECT_TRUE(window->DurationText().startsWith(QStringLiteral("Doba bitvy: 0:0")))
+            << window->DurationText().toStdString();
+    }
+
+    TTotals Totals() {
+        TTotals totals;
+        EXPECT_EQ(ReadTotalsFile(PathIn(TotalsFileName), totals), TTotalsFileState::Read);
+        return totals;
+    }
+
+    std::vector<QAction*> LevelItems() const { return {S()->Slaby1, S()->Normalni1, S()->Silny1}; }
+
+    TTally Tally;
+};
+
+TEST_F(StatsUi, NewItemsStandWhereTheyBelongWithTheirHintsAndStates) {
+    EXPECT_EQ(W->Hra1->actions(),
+              (QList<QAction*>{W->NovaHra1, W->Nacist1, W->Ulozit1, S()->Statistika1, W->N6, W->Konec1}));
+    const QList<QAction*> settings = W->Nastaveni1->actions();
+    ASSERT_EQ(settings.size(), 10);
+    EXPECT_EQ(settings.mid(0, 8), (QList<QAction*>{W->DotekRohy1, W->OdkryvatOkoli1->menuAction(), W->N2,
+                                                   W->Zvuky1, W->Hudba1, W->N5, W->UlozNastaveni1, S()->N7}));
+    EXPECT_TRUE(S()->N7->isSeparator());
+    EXPECT_EQ(settings[8], S()->PoHre1);
+    EXPECT_EQ(settings[9], S()->SilaPocitace1->menuAction());
+    const std::vector<QAction*> levels = LevelItems();
+    EXPECT_EQ(S()->SilaPocitace1->actions(), QList<QAction*>(levels.begin(), levels.end()));
+
+    const struct {
+        QAction* Item;
+        const char* Caption;
+        bool Checkable, Checked;
+    } items[] = {
+        {S()->Statistika1, "Statistika", false, false},
+        {S()->PoHre1, "Statistika po hře", true, true},
+        {S()->SilaPocitace1->menuAction(), "Síla počítače", false, false},
+        {S()->Slaby1, "Slabý", true, false},
+        {S()->Normalni1, "Normální", true, true},
+        {S()->Silny1, "Silný", true, false},
+    };
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.Caption);
+        EXPECT_EQ(item.Item->text(), QString::fromUtf8(item.Caption));
+        EXPECT_EQ(item.Item->isCheckable(), item.Checkable);
+        EXPECT_EQ(item.Item->isChecked(), item.Checked);
+        EXPECT_TRUE(item.Item->isEnabled());
+        EXPECT_TRUE(item.Item->shortcut().isEmpty());
+        EXPECT_FALSE(item.Item->toolTip().isEmpty()) << "every item has its hint";
+    }
+    for (QAction* level : LevelItems()) {
+        ASSERT_NE(level->actionGroup(), nullptr);
+        EXPECT_EQ(level->actionGroup(), S()->Normalni1->actionGroup());
+        EXPECT_EQ(level->actionGroup()->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+    }
+}
+
+TEST_F(StatsUi, LevelChangesBetweenGamesAndIsLockedThroughOne) {
+    const struct {
+        QAction* Item;
+        TComputerLevel Level;
+    } choices[] = {{S()->Silny1, TComputerLevel::Strong},
+                   {S()->Slaby1, TComputerLevel::Weak},
+                   {S()->Normalni1, TComputerLevel::Normal}};
+    for (const auto& choice : choices) {
+        choice.Item->trigger();
+        EXPECT_EQ(ComputerLevel(), choice.Level);
+        for (QAction* level : LevelItems())
+            EXPECT_EQ(level->isChecked(), level == choice.Item);
+    }
+    S()->Silny1->trigger();
+
+    auto expectLocked = [&](bool locked, const char* phase) {
+        SCOPED_TRACE(phase);
+        for (QAction* level : LevelItems())
+            EXPECT_EQ(level->isEnabled(), !locked);
+        EXPECT_TRUE(S()->PoHre1->isEnabled());
+        EXPECT_TRUE(S()->Statistika1->isEnabled());
+    };
+    W->NovaHra1->trigger();
+    expectLocked(true, "placement");
+    Click(W->ButtonGenerate);
+    Click(W->B1OK);
+    Click(W->ButtonGenerate);
+    Click(W->B2OK);
+    expectLocked(true, "battle");
+    // A locked item does nothing even when triggered.
+    S()->Slaby1->trigger();
+    EXPECT_EQ(ComputerLevel(), TComputerLevel::Strong);
+    Play();
+    ASSERT_FALSE(W->InBattle);
+    expectLocked(false, "after the game");
+    S()->Normalni1->trigger();
+    EXPECT_EQ(ComputerLevel(), TComputerLevel::Normal);
+}
+
+TEST_F(StatsUi, WonGameOpensTheWindowWithTheGamesFiguresAndCountsInTheTotals) {
+    StartTwoPeople();
+    Play();
+    ASSERT_FALSE(W->InBattle);
+    ASSERT_TRUE(W->GameWon);
+    EXPECT_EQ(Messages().back(), QStringLiteral(" Konec HRY!!! Zvítězil Hráč 1"));
+    ExpectWindowShowsTheTally(QStringLiteral("Zvítězil Hráč 1"));
+    EXPECT_EQ(S()->BattleWindow->Battle().Side(1).SunkShips(), FleetShipCount);
+
+    const TTotals totals = Totals();
+    ASSERT_EQ(totals.Entries().size(), 2u);
+    const TPlayerTotals* winner = totals.Find(TPlayerClass::Human, QStringLiteral("Hráč 1"));
+    const TPlayerTotals* loser = totals.Find(TPlayerClass::Human, QStringLiteral("Hráč 2"));
+    ASSERT_TRUE(winner && loser);
+    EXPECT_EQ(winner->Games, 1);
+    EXPECT_EQ(winner->Wins, 1);
+    EXPECT_EQ(winner->SunkWins, 1);
+    EXPECT_EQ(winner->Best, Tally.Shots[0]);
+    EXPECT_EQ(winner->WinShots, Tally.Shots[0]);
+    EXPECT_EQ(loser->Games, 1);
+    EXPECT_EQ(loser->Wins, 0);
+
+    // A second game reuses the one window and adds to the same entries.
+    StartTwoPeople();
+    Tally = TTally();
+    Play();
+    ASSERT_FALSE(W->InBattle);
+    ExpectWindowShowsTheTally(QStringLiteral("Zvítězil Hráč 1"));
+    int windows = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        windows += qobject_cast<TBattleStatsWindow*>(top) != nullptr;
+    EXPECT_EQ(windows, 1);
+    EXPECT_EQ(Totals().Find(TPlayerClass::Human, QStringLiteral("Hráč 1"))->Games, 2);
+}
+
+TEST_F(StatsUi, GivenUpGameOpensTheWindowAndTheOtherSideWins) {
+    StartTwoPeople();
+    Play(9);
+    ASSERT_TRUE(W->InBattle);
+    const QString quitter = W->CurrentPlayer->Opponent->Name;
+    const QString other = W->CurrentPlayer->Name;
+    Answers = {true};
+    W->Konec1->trigger();
+    ASSERT_FALSE(W->InBattle);
+    ExpectWindowShowsTheTally(quitter + QStringLiteral(" to vzdal"));
+
+    const TTotals totals = Totals();
+    const TPlayerTotals* winner = totals.Find(TPlayerClass::Human, other);
+    const TPlayerTotals* gaveUp = totals.Find(TPlayerClass::Human, quitter);
+    ASSERT_TRUE(winner && gaveUp);
+    EXPECT_EQ(winner->Wins, 1);
+    EXPECT_EQ(winner->SunkWins, 0) << "a win by giving up has no shot count";
+    EXPECT_EQ(winner->Best, 0);
+    EXPECT_EQ(gaveUp->Wins, 0);
+    EXPECT_EQ(gaveUp->Games, 1);
+}
+
+TEST_F(StatsUi, SwitchedOffNoWindowOpensButTheTotalsCount) {
+    S()->PoHre1->trigger();
+    EXPECT_FALSE(S()->PoHre1->isChecked());
+    StartTwoPeople();
+    Play();
+    ASSERT_FALSE(W->InBattle);
+    EXPECT_TRUE(S()->BattleWindow == nullptr || !S()->BattleWindow->isVisible());
+    EXPECT_EQ(Totals().Entries().size(), 2u);
+}
+
+TEST_F(StatsUi, DemonstrationShowsTheWindowAndLeavesTheTotalsAlone) {
+    W->Pocitac1->trigger();
+    W->Pocitac2->trigger();
+    S()->Silny1->trigger();
+    for (int game = 0; game < 2; ++game) {
+        W->NovaHra1->trigger();
+        ASSERT_TRUE(W->InBattle);
+        for (int tick = 0; W->InBattle && tick < 250; ++tick)
+            W->Timer1Timer();
+        ASSERT_FALSE(W->InBattle);
+        ASSERT_NE(S()->BattleWindow, nullptr);
+        EXPECT_TRUE(S()->BattleWindow->isVisible());
+        const TBattleStats& battle = S()->BattleWindow->Battle();
+        const int winner = battle.Side(1).SunkShips() == FleetShipCount ? 1 : 2;
+        EXPECT_EQ(battle.Side(winner).SunkShips(), FleetShipCount);
+        EXPECT_EQ(S()->BattleWindow->Outcome(),
+                  QStringLiteral("Zvítězil ") + (winner == 1 ? W->Player1 : W->Player2)->Name);
+    }
+    EXPECT_FALSE(QFile::exists(PathIn(TotalsFileName))) << "demonstrations are no player's games";
+}
+
+TEST_F(StatsUi, TotalsWindowListsPeopleAndComputersApartAndClearsAfterTheQuestion) {
+    TTotals stored;
+    TGameResult game;
+    game.Name = QStringLiteral("Žofie");
+    game.Won = game.FleetSunk = true;
+    game.Shots = 40;
+    stored.AddGame(game);
+    game.Shots = 50;
+    stored.AddGame(game);
+    game.Class = TPlayerClass::ComputerStrong;
+    game.Name = QStringLiteral("Počítač");
+    stored.AddGame(game);
+    WriteTotalsFile(PathIn(TotalsFileName), stored);
+
+    S()->Statistika1->trigger();
+    TTotalsWindow* window = S()->TotalsWindow;
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(window->People->rowCount(), 1);
+    ASSERT_EQ(window->Computers->rowCount(), 1);
+    const QString person[] = {"Žofie", "2", "2", "45,0", "40"};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(window->People->item(0, c)->text(), person[c]) << c;
+    EXPECT_EQ(window->Computers->item(0, 0)->text(), QStringLiteral("Počítač (silný)"));
+
+    Answers = {false};
+    Click(window->ClearButton);
+    EXPECT_EQ(Boxes.back().Kind, TMessageKind::Question);
+    EXPECT_EQ(Totals().Entries().size(), 2u) << "kept after No";
+    Answers = {true};
+    Click(window->ClearButton);
+    EXPECT_TRUE(Totals().Empty());
+    EXPECT_EQ(window->People->rowCount(), 0);
+    EXPECT_EQ(window->Computers->rowCount(), 0);
+}
+
+TEST_F(StatsUi, MissingTotalsFileIsCreatedADamagedOneReportedKeptAsideAndReplaced) {
+    S()->Statistika1->trigger();
+    EXPECT_TRUE(Boxes.empty());
+    EXPECT_TRUE(Totals().Empty()) << "created";
+
+    const QByteArray damaged = "0;5;9;0;0;0;Petr\r\n";
+    WriteBytes(PathIn(TotalsFileName), damaged);
+    StartTwoPeople();
+    Boxes.clear();
+    Play();
+    ASSERT_EQ(Boxes.size(), 2u); // the end of the game, then the damaged file
+    EXPECT_EQ(Boxes[1].Text,
+              QStringLiteral("Soubor se statistikou „flotix-stat.txt“ je poškozený, statistika "
+                             "začíná znovu. Původní obsah je uložen v souboru „flotix-stat.bad“."));
+    EXPECT_EQ(ReadBytes(PathIn("flotix-stat.bad")), damaged);
+    EXPECT_EQ(Totals().Entries().size(), 2u) << "replaced with this game alone";
+}
+
+TEST_F(StatsUi, TotalsFileThatCannotBeReadOrWrittenIsReportedAndTheGameGoesOn) {
+    const struct {
+        const char* Name;
+        std::function<bool(const QString& path)> Block;
+        QString Message;
+    } cases[] = {
+        {"a folder in its place", [](const QString& path) { return QDir().mkdir(path); },
+         QStringLiteral("Soubor se statistikou „flotix-stat.txt“ nelze přečíst, statistika se nezapíše.")},
+        {"a link into a folder that does not exist",
+         [](const QString& path) { return QFile::link(QStringLiteral("/nonexistent-flotix/x.txt"), path); },
+         QStringLiteral("Statistiku nelze uložit.\nSoubor „flotix-stat.txt“ nelze vytvořit: ")},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const QString path = PathIn(TotalsFileName);
+        QFile::remove(path);
+        QDir().rmdir(path);
+        ASSERT_TRUE(test.Block(path));
+        StartTwoPeople();
+        Boxes.clear();
+        Play();
+        ASSERT_FALSE(W->InBattle);
+        ASSERT_EQ(Boxes.size(), 2u);
+        EXPECT_TRUE(Boxes[1].Text.startsWith(test.Message)) << Boxes[1].Text.toStdString();
+        EXPECT_TRUE(S()->BattleWindow->isVisible());
+        EXPECT_TRUE(W->NovaHra1->isEnabled()) << "the game goes on";
+    }
+}
+
+TEST_F(StatsUi, LevelAndSwitchAreKeptBySaveSettingsAndReadAtTheNextStart) {
+    EXPECT_EQ(ReadBytes(PathIn(StatsSettingsFileName)), FormatStatsSettings(TStatsSettings()))
+        << "a missing file is written at start-up";
+    S()->Silny1->trigger();
+    S()->PoHre1->trigger();
+    W->UlozNastaveni1->trigger();
+    EXPECT_EQ(ReadBytes(PathIn("flotix.cfg")), StartFile()) << "flotix.cfg keeps its bytes";
+    const QByteArray saved = ReadBytes(PathIn(StatsSettingsFileName));
+    EXPECT_EQ(saved, FormatStatsSettings(TStatsSettings{2, false}));
+
+    // A second run of the program in the same directory, starting from the default level.
+    delete W;
+    SetComputerLevel(TComputerLevel::Normal);
+    W = new THlavni();
+    W->Timer1->stop();
+    EXPECT_EQ(ComputerLevel(), TComputerLevel::Strong);
+    EXPECT_TRUE(S()->Silny1->isChecked());
+    EXPECT_FALSE(S()->Normalni1->isChecked());
+    EXPECT_FALSE(S()->PoHre1->isChecked());
+    EXPECT_EQ(ReadBytes(PathIn(StatsSettingsFileName)), saved) << "a good file is only read";
+    EXPECT_EQ(ReadBytes(PathIn("flotix.cfg")), StartFile());
+
+    // A faulty file: the defaults, written anew, without a box.
+    WriteBytes(PathIn(StatsSettingsFileName), "[pocitac]\r\nsila=7\r\n");
+    delete W;
+    SetComputerLevel(TComputerLevel::Normal);
+    W = new THlavni();
+    W->Timer1->stop();
+    EXPECT_EQ(ComputerLevel(), TComputerLevel::Normal);
+    EXPECT_TRUE(S()->Normalni1->isChecked());
+    EXPECT_TRUE(S()->PoHre1->isChecked());
+    EXPECT_EQ(ReadBytes(PathIn(StatsSettingsFileName)), FormatStatsSettings(TStatsSettings()));
+    EXPECT_TRUE(Boxes.empty());
+}
+
+} // namespace
