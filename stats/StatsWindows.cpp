@@ -111,6 +111,7 @@ void TBattleStatsWindow::paintEvent(QPaintEvent*) {
 
     for (int side = 1; side <= 2; ++side) {
         const int x = Margin + (side - 1) * ColumnWidth;
+        p.setPen(palette().windowText().color()); // the board before this one left its grid pen
         p.setFont(bold);
         p.drawText(QRect(x, HeaderHeight + 4, ColumnWidth - 8, 18), Qt::AlignLeft | Qt::AlignVCenter,
                    Names[side - 1]);
