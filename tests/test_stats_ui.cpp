@@ -126,6 +126,14 @@ class StatsUi : public UiFixture {
         return totals;
     }
 
+    // A new run of the program in the same directory, which starts from the default level.
+    void RestartProgram() {
+        delete W;
+        SetComputerLevel(TComputerLevel::Normal);
+        W = new THlavni();
+        W->Timer1->stop();
+    }
+
     std::vector<QAction*> LevelItems() const { return {S()->Slaby1, S()->Normalni1, S()->Silny1}; }
 
     TTally Tally;
@@ -392,11 +400,7 @@ TEST_F(StatsUi, LevelAndSwitchAreKeptBySaveSettingsAndReadAtTheNextStart) {
     const QByteArray saved = ReadBytes(PathIn(StatsSettingsFileName));
     EXPECT_EQ(saved, FormatStatsSettings(TStatsSettings{2, false}));
 
-    // A second run of the program in the same directory, starting from the default level.
-    delete W;
-    SetComputerLevel(TComputerLevel::Normal);
-    W = new THlavni();
-    W->Timer1->stop();
+    RestartProgram();
     EXPECT_EQ(ComputerLevel(), TComputerLevel::Strong);
     EXPECT_TRUE(S()->Silny1->isChecked());
     EXPECT_FALSE(S()->Normalni1->isChecked());
@@ -406,10 +410,7 @@ TEST_F(StatsUi, LevelAndSwitchAreKeptBySaveSettingsAndReadAtTheNextStart) {
 
     // A faulty file: the defaults, written anew, without a box.
     WriteBytes(PathIn(StatsSettingsFileName), "[pocitac]\r\nsila=7\r\n");
-    delete W;
-    SetComputerLevel(TComputerLevel::Normal);
-    W = new THlavni();
-    W->Timer1->stop();
+    RestartProgram();
     EXPECT_EQ(ComputerLevel(), TComputerLevel::Normal);
     EXPECT_TRUE(S()->Normalni1->isChecked());
     EXPECT_TRUE(S()->PoHre1->isChecked());
