@@ -230,6 +230,53 @@ TEST(Totals, DamagedFilesAreRefusedWhole) {
     EXPECT_EQ(ReadTotalsFile(dir.path(), none), TTotalsFileState::Unreadable);
 }
 
+// Mutations of a good file (bytes changed, cut, separators and line ends put in): the reader never
+// fails otherwise than by refusing, and whatever it takes it writes back to the same entries.
+TEST(Totals, AnyMutationIsTakenWholeOrRefusedWhole) {
+    TTotals good;
+    good.AddGame(Result(TPlayerClass::Human, QStringLiteral("Řehoř"), true, true, 41));
+    good.AddGame(Result(TPlayerClass::Human, QStringLiteral("Řehoř"), true, true, 99));
+    good.AddGame(Result(TPlayerClass::ComputerStrong, QStringLiteral("Počítač"), false, false, 50));
+    const QByteArray original = FormatTotals(good);
+    const char inserts[] = {';', '\r', '\n', '0', '9', ' ', '\0', '\xff', '-'};
+    uint32_t state = 12345;
+    auto next = [&state](uint32_t bound) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % bound;
+    };
+    int taken = 0;
+    for (int round = 0; round < 5000; ++round) {
+        QByteArray text = original;
+        for (int edits = 1 + int(next(3)); edits > 0 && !text.isEmpty(); --edits) {
+            const qsizetype at = next(uint32_t(text.size()));
+            switch (next(3)) {
+            case 0:
+                text[at] = inserts[next(sizeof inserts)];
+                break;
+            case 1:
+                text.insert(at, inserts[next(sizeof inserts)]);
+                break;
+            default:
+                text.truncate(at);
+            }
+        }
+        TTotals read;
+        if (!ParseTotals(text, read)) {
+            EXPECT_TRUE(read.Empty());
+            continue;
+        }
+        ++taken;
+        TTotals again;
+        ASSERT_TRUE(ParseTotals(FormatTotals(read), again)) << text.toHex().toStdString();
+        EXPECT_EQ(again.Entries(), read.Entries());
+        for (const TPlayerTotals& e : read.Entries()) {
+            EXPECT_LE(e.Wins, e.Games);
+            EXPECT_LE(e.SunkWins, e.Wins);
+        }
+    }
+    EXPECT_GT(taken, 0) << "some mutations keep the file good (comments, names)";
+}
+
 TEST(Totals, AFileThatCannotBeWrittenThrowsACzechError) {
     QTemporaryDir dir;
     try {
