@@ -133,6 +133,8 @@ class THlavni : public QMainWindow {
     void PlaySoundEffect(TSoundEffect effect);
     // Start-up test that the sound files exist; the first missing one switches sounds off for good.
     void TestSoundFiles();
+    // Where TestSoundFiles found the sound files: "" for the working directory, else the data directory.
+    QString SoundDir;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
