@@ -5,8 +5,11 @@
 #include "model/ShipShape.h"
 #include "placement/BoardDrawing.h"
 #include "placement/EditLayout.h"
+#include "tests/UiFixture.h"
 
+#include <QAction>
 #include <QImage>
+#include <QPushButton>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -150,4 +153,29 @@ TEST(SharpLegend, FillsTheDevicePictureAndScalesTheShips) {
         for (int x = 2 * 57; x < 2 * 94; ++x)
             differing += sharp->Picture.pixel(x, y) != big.pixel(x, y);
     EXPECT_EQ(differing, 0);
+}
+
+// The real window, run once as usual and once more under QT_SCALE_FACTOR=2 (a test of its own in
+// ctest): the pictures follow the screen's ratio, and placing a ship by the mouse paints the cell
+// under the pointer in either case.
+class SharpWindow : public UiFixture {};
+
+TEST_F(SharpWindow, PicturesFollowTheScreenAndPlacementHitsTheCellUnderThePointer) {
+    const double ratio = W->devicePixelRatioF();
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("2")) {
+        EXPECT_EQ(ratio, 2.0);
+    }
+    W->NovaHra1->trigger();
+    ASSERT_EQ(W->CurrentPlayer, W->Player1);
+    for (TImage* image : {W->Hrac1Pole, W->ILodky}) {
+        EXPECT_EQ(image->Picture.devicePixelRatio(), ratio);
+        EXPECT_EQ(image->Picture.size(), image->size() * ratio);
+    }
+    Click(W->ButtonM);
+    MoveToCell(W->Hrac1Pole, 6, 3);
+    PressCell(W->Hrac1Pole, 6, 3, Qt::LeftButton);
+    const QImage& picture = W->Hrac1Pole->Picture;
+    const auto at = [&](int x, int y) { return picture.pixel(int(x * ratio), int(y * ratio)) | 0xFF000000; };
+    EXPECT_EQ(at(15 * 6 + 7, 15 * 3 + 7), qRgb(0, 0, 0)) << "the submarine lies at G4";
+    EXPECT_EQ(at(15 * 7 + 7, 15 * 3 + 7), qRgb(255, 255, 255));
 }
