@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
@@ -12,7 +13,10 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
 
 QImage& TImage::Canvas() {
     if (Picture.isNull()) {
-        Picture = QImage(width(), height(), QImage::Format_RGB32);
+        // At the device's pixels: sharp on a high-density screen, the control's size at a ratio of 1.
+        const qreal ratio = devicePixelRatioF();
+        Picture = QImage(qCeil(width() * ratio), qCeil(height() * ratio), QImage::Format_RGB32);
+        Picture.setDevicePixelRatio(ratio);
         Picture.fill(Qt::white);
     }
     return Picture;

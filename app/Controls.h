@@ -18,7 +18,7 @@ class TImage : public QWidget {
     Q_OBJECT
   public:
     explicit TImage(QWidget* parent = nullptr);
-    QImage Picture; // null until drawn; then the control's size, RGB32
+    QImage Picture; // null until drawn; then the control's size in device pixels, RGB32
     TCanvasPen Pen;
     // Creates the picture (white) on first use, like a canvas does.
     QImage& Canvas();

@@ -137,6 +137,8 @@ class THlavni : public QMainWindow {
     void PlaySoundEffect(TSoundEffect effect);
     // Start-up test that the sound files exist; the first missing one switches sounds off for good.
     void TestSoundFiles();
+    // Where TestSoundFiles found the sound files: "" for the working directory, else the data directory.
+    QString SoundDir;
 
   signals:
     // What observers of the battle (the statistics) follow: the start, every resolved shot of

@@ -1,4 +1,5 @@
 #include "app/Platform.h"
+#include "app/StartUp.h"
 #include "app/UnitFLOTIX.h"
 #include "forms/UnitAboutBox.h"
 #include "forms/UnitJmeno.h"
@@ -6,10 +7,14 @@
 #include "forms/UnitUvod.h"
 
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
+    // Before anything reads or writes a file of the game.
+    const QString startMessage = PrepareStartUp(application.arguments());
     // The game speaks Czech; so do Qt's own dialogs and buttons (Storno, Uložit, ...).
     QTranslator qtTranslator;
     if (qtTranslator.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -29,6 +34,14 @@ int main(int argc, char** argv) {
     delete splash;
 
     window->show();
+    FinishStartUp(startMessage);
+    if (application.arguments().contains(QString::fromLatin1(CheckSoundsOption))) {
+        QTimer::singleShot(0, window, [window] {
+            std::printf("%s\n", SoundCheckReport(window).toLocal8Bit().constData());
+            std::fflush(stdout);
+            QCoreApplication::exit(window->Zvuky1->isEnabled() ? 0 : 1);
+        });
+    }
     const int result = application.exec();
     delete window;
     delete JmenoForm;

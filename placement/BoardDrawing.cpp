@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 TPlacedShip LastPreview;
 bool PreviewErased = false;
@@ -34,20 +35,30 @@ int PixelToCell(int p) {
 // - the diagonal cross-hatch covers the pixels where x + y or x - y is a multiple of 8.
 // So a cell's outline and a grid line on the same pixels always agree, and the hatch lines run on
 // across neighbouring cells.
+//
+// On a high-density screen the picture holds the device's pixels (its device pixel ratio says how
+// many to a pixel of the window): coordinates are given in window pixels and scaled here, lines and
+// dots are as many device pixels wide as the ratio rounded, and the hatch's spacing scales with it.
+// At a ratio of 1 all this is the drawing described above, pixel for pixel.
 namespace {
 
 enum class TFill { Solid, Hatch };
 
-bool OnDot(int x, int y) {
-    return ((x + y) & 1) == 0;
-}
-bool OnHatch(int x, int y) {
-    return ((x + y) & 7) == 0 || ((x - y) & 7) == 0;
-}
-
-void Plot(QImage& picture, int x, int y, QRgb colour) {
-    if (x >= 0 && y >= 0 && x < picture.width() && y < picture.height()) picture.setPixel(x, y, colour);
-}
+// The device pixels of a picture: where a window coordinate lands, and how wide a line is.
+struct TDevice {
+    explicit TDevice(const QImage& picture)
+        : Ratio(picture.devicePixelRatio()), Line(std::max(1, int(std::lround(Ratio)))),
+          HatchPeriod(int(std::lround(8 * Ratio))) {}
+    int At(int v) const { return int(std::floor(v * Ratio + 0.5)); }
+    bool OnDot(int x, int y) const { return ((x / Line + y / Line) & 1) == 0; }
+    bool OnHatch(int x, int y) const {
+        const auto mod = [this](int v) { return (v % HatchPeriod + HatchPeriod) % HatchPeriod; };
+        return mod(x + y) < Line || mod(x - y) < Line;
+    }
+    double Ratio;
+    int Line;
+    int HatchPeriod;
+};
 
 // A canvas rectangle from (x1, y1) to (x2, y2), right and bottom edges excluded. The outline lies on
 // the rectangle's own outermost pixels and is drawn with the image's pen as it stands. The gaps of a
@@ -55,22 +66,25 @@ void Plot(QImage& picture, int x, int y, QRgb colour) {
 // transparent, so gaps and the pixels between hatch lines keep what they showed.
 void Rectangle(TImage* image, int x1, int y1, int x2, int y2, TFill fill, QRgb colour) {
     QImage& picture = image->Canvas();
+    const TDevice device(picture);
+    x1 = device.At(x1), y1 = device.At(y1), x2 = device.At(x2), y2 = device.At(y2);
     const TCanvasPen& pen = image->Pen;
     const QRgb penColour = pen.Color.rgb();
     // Clipped once and written through the scan lines: every mouse move over a board redraws a few
     // dozen cells, and a checked setPixel per pixel made that the slowest part of a move.
     const int left = std::max(x1, 0), right = std::min(x2, picture.width());
     const int top = std::max(y1, 0), bottom = std::min(y2, picture.height());
+    const int w = device.Line;
     for (int y = top; y < bottom; ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = left; x < right; ++x) {
-            const bool border = x == x1 || x == x2 - 1 || y == y1 || y == y2 - 1;
+            const bool border = x < x1 + w || x >= x2 - w || y < y1 + w || y >= y2 - w;
             if (border && pen.Style != TCanvasPen::Clear) {
-                if (pen.Style == TCanvasPen::Solid || OnDot(x, y))
+                if (pen.Style == TCanvasPen::Solid || device.OnDot(x, y))
                     line[x] = penColour;
                 else if (fill == TFill::Solid)
                     line[x] = colour;
-            } else if (fill == TFill::Solid || OnHatch(x, y)) {
+            } else if (fill == TFill::Solid || device.OnHatch(x, y)) {
                 line[x] = colour;
             }
         }
@@ -81,12 +95,17 @@ void Rectangle(TImage* image, int x1, int y1, int x2, int y2, TFill fill, QRgb c
 // keep what they showed, so the grid never breaks the solid frame of a first board.
 void Line(TImage* image, int x1, int y1, int x2, int y2) {
     const TCanvasPen& pen = image->Pen;
-    if (pen.Style == TCanvasPen::Clear) return;
+    if (pen.Style == TCanvasPen::Clear || (x1 == x2 && y1 == y2)) return;
     QImage& picture = image->Canvas();
-    const int dx = (x2 > x1) - (x2 < x1);
-    const int dy = (y2 > y1) - (y2 < y1);
-    for (int x = x1, y = y1; x != x2 || y != y2; x += dx, y += dy)
-        if (pen.Style == TCanvasPen::Solid || OnDot(x, y)) Plot(picture, x, y, pen.Color.rgb());
+    const TDevice device(picture);
+    // The window pixels the line covers, as a rectangle [left, right) x [top, bottom).
+    const int left = x2 >= x1 ? x1 : x2 + 1, right = x2 > x1 ? x2 : x1 + 1;
+    const int top = y2 >= y1 ? y1 : y2 + 1, bottom = y2 > y1 ? y2 : y1 + 1;
+    const int dx1 = std::max(device.At(left), 0), dx2 = std::min(device.At(right), picture.width());
+    const int dy1 = std::max(device.At(top), 0), dy2 = std::min(device.At(bottom), picture.height());
+    for (int y = dy1; y < dy2; ++y)
+        for (int x = dx1; x < dx2; ++x)
+            if (pen.Style == TCanvasPen::Solid || device.OnDot(x, y)) picture.setPixel(x, y, pen.Color.rgb());
 }
 
 void CellRectangle(TImage* image, int col, int row, TFill fill, QRgb colour) {
@@ -183,7 +202,8 @@ void DrawLegendOn(TImage* image) {
     InitLegendResources();
     QImage& picture = image->Canvas();
     image->Pen.Style = TCanvasPen::Clear;
-    Rectangle(image, 0, 0, picture.width(), picture.height(), TFill::Solid, qRgb(192, 192, 192));
+    const QSize size = picture.deviceIndependentSize().toSize();
+    Rectangle(image, 0, 0, size.width(), size.height(), TFill::Solid, qRgb(192, 192, 192));
 
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing);

@@ -2,7 +2,8 @@
 """Writes the legend bitmaps and the application icon into this folder.
 
 The legend bitmaps are 37 x 37, 16 colours (4 bits per pixel), black ship silhouettes on silver.
-The icon is a small ship on a sea-blue tile, written as 64 x 64 RGBA PNG.
+The icon is a small ship on a sea-blue tile, written as 64 x 64 RGBA PNG; the same drawing at the
+sizes of the desktop's icon theme goes to icons/ (flotix-16.png ... flotix-256.png).
 Only the standard library is used, so the pictures can be remade on any machine:
 
     python3 resources/make_bitmaps.py
@@ -69,6 +70,7 @@ def bmp_4bit(pixels):
 
 ICON_SIZE = 64
 SUPERSAMPLE = 4
+THEME_SIZES = (16, 32, 48, 64, 128, 256)
 
 
 def inside_polygon(x, y, points):
@@ -130,16 +132,19 @@ def icon_colour(x, y):
     return colour + (255,) if len(colour) == 3 else colour
 
 
-def render_icon():
+def render_icon(size=ICON_SIZE):
+    """The icon drawn at size x size pixels (the drawing is made on the 64 x 64 plane)."""
     rows = []
     step = 1.0 / SUPERSAMPLE
-    for py in range(ICON_SIZE):
+    scale = ICON_SIZE / size
+    for py in range(size):
         row = bytearray()
-        for px in range(ICON_SIZE):
+        for px in range(size):
             total = [0.0, 0.0, 0.0, 0.0]
             for sy in range(SUPERSAMPLE):
                 for sx in range(SUPERSAMPLE):
-                    r, g, b, a = icon_colour(px + (sx + 0.5) * step, py + (sy + 0.5) * step)
+                    r, g, b, a = icon_colour((px + (sx + 0.5) * step) * scale,
+                                             (py + (sy + 0.5) * step) * scale)
                     total[0] += r * a
                     total[1] += g * a
                     total[2] += b * a
@@ -172,6 +177,10 @@ def main():
             f.write(bmp_4bit(silhouette(areas)))
     with open(os.path.join(HERE, "flotix.png"), "wb") as f:
         f.write(png_rgba(render_icon()))
+    os.makedirs(os.path.join(HERE, "icons"), exist_ok=True)
+    for size in THEME_SIZES:
+        with open(os.path.join(HERE, "icons", "flotix-%d.png" % size), "wb") as f:
+            f.write(png_rgba(render_icon(size)))
 
 
 if __name__ == "__main__":

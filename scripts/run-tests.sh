@@ -3,6 +3,8 @@
 #
 # Three stages; the first failure stops the script with a non-zero status:
 #  1. build/: the game, its tests and tools; every test.
+#  1b. the install of build/, its Debian package and lintian, the unpacked game finding its sounds
+#     (scripts/check-package.sh).
 #  2. build-fuzz/ (clang++, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer): the readers of
 #     flotix.cfg and of layout files, each fuzzed for FUZZ_SECONDS (60) from the seeds in fuzz/corpus/.
 #  3. build-asan/ (g++, AddressSanitizer, UndefinedBehaviorSanitizer, LeakSanitizer where it can run):
@@ -14,6 +16,9 @@ scripts/install-deps.sh --tests
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j2
+
+echo "== Installed game and Debian package =="
+scripts/check-package.sh build
 
 echo "== Fuzzing the file readers =="
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

@@ -1,5 +1,6 @@
 #include "app/UnitFLOTIX.h"
 #include "sound/MediaPlayer.h"
+#include "sound/SoundDir.h"
 #include "sound/SoundTable.h"
 
 #include <QAction>
@@ -8,7 +9,7 @@
 
 void THlavni::PlaySoundEffect(TSoundEffect effect) {
     if (!Zvuky1->isChecked()) return;
-    MP1->FileName = QString::fromUtf8(SoundFiles[ChooseSoundFile(effect)]);
+    MP1->FileName = SoundFilePath(SoundDir, SoundFiles[ChooseSoundFile(effect)]);
     // Sounds never overlap: wait for the previous one to end, deliberately without handling events
     // (the board stands still meanwhile). The player's report is bounded by the clip's length, so
     // this ends even when the media service never reports the end.
@@ -19,8 +20,9 @@ void THlavni::PlaySoundEffect(TSoundEffect effect) {
 }
 
 void THlavni::TestSoundFiles() {
+    SoundDir = FindSoundDirectory(ExecutableDir());
     for (const char* name : SoundFiles) {
-        if (!QFile::exists(QString::fromUtf8(name))) {
+        if (!QFile::exists(SoundFilePath(SoundDir, name))) {
             // Sounds stay off until the program is started again.
             Zvuky1->setChecked(false);
             Zvuky1->setEnabled(false);
