@@ -5,6 +5,7 @@
 #include "model/GameGlobals.h"
 #include "model/Random.h"
 #include "model/THrac.h"
+#include "net/NetGame.h"
 #include "sound/MediaPlayer.h"
 
 #include <QAction>
@@ -41,6 +42,7 @@ THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
     setFont(ClassicFont(11));
     CreateControls();
     CreateMenus();
+    Net = new TNetGame(this);
     Client->setFixedSize(ClientWidth, ClientHeight - StatusHeight);
     adjustSize();
     setFixedSize(sizeHint());
@@ -325,8 +327,6 @@ void THlavni::CreateMenus() {
     radioGroup({Clovek2, Pocitac2, TCP2});
     Clovek1->setChecked(true);
     Clovek2->setChecked(true);
-    TCP1->setEnabled(false);
-    TCP2->setEnabled(false);
 
     Nastaveni1 =
         submenu(bar->addMenu(QStringLiteral("N&astavení")),

@@ -21,6 +21,7 @@ class QStatusBar;
 class QTimer;
 class THrac;
 class TMediaPlayer;
+class TNetGame;
 class TFileDialog;
 struct TShipShape;
 
@@ -69,6 +70,7 @@ class THlavni : public QMainWindow {
     bool Demo = false;
     bool RightOpens = false;
     bool GameWon = false;
+    TNetGame* Net = nullptr; // a network game, when one side is the TCPIP player
 
     // ---- Start-up and window ----
     void FormCreate();
