@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -99,9 +100,12 @@ TSitForm::TSitForm(TNetGame* game, QWidget* parent) : QDialog(parent), Game(game
     });
 }
 
+// While the connection is being made the choices are fixed; the code and the addresses stay readable.
 void TSitForm::Waiting(const QString& text) {
     State->setText(text);
-    Tabs->setEnabled(false);
+    for (QWidget* control : std::initializer_list<QWidget*>{Tabs->tabBar(), HostPort, HostButton, JoinAddress,
+                                                            JoinPort, JoinCode, JoinButton})
+        control->setEnabled(false);
 }
 
 void TSitForm::HostButtonClick() {

@@ -247,6 +247,7 @@ void TNetGame::Handle(const TNetEvent& event) {
         Connected(event);
         break;
     case K::NewGame:
+        RemoteIsReady = false;
         if (W->NovaHra1->isEnabled()) {
             FromRemote = true;
             W->NovaHra1Click(nullptr);
@@ -254,6 +255,7 @@ void TNetGame::Handle(const TNetEvent& event) {
         }
         break;
     case K::RemoteReady:
+        RemoteIsReady = true;
         W->ShowStatus(Remote()->Name + QStringLiteral(" má lodě rozmístěné."));
         break;
     case K::BothReady: {
@@ -339,8 +341,9 @@ void TNetGame::LockSettings(bool locked) {
 // The game
 
 bool TNetGame::NewGameStarting() {
-    if (!Active() || FromRemote) return true;
-    if (Session->NewGame()) return true;
+    if (!Active()) return true;
+    RemoteIsReady = false;
+    if (FromRemote || Session->NewGame()) return true;
     ShowMessage(QStringLiteral("Soupeř teď novou hru začít nemůže."));
     return false;
 }
@@ -348,7 +351,7 @@ bool TNetGame::NewGameStarting() {
 void TNetGame::LocalReady() {
     if (!Active()) return;
     if (!Session->Ready(FleetRecord(*Local()))) return;
-    if (Session->Phase() == TNetPhase::Placement)
+    if (!RemoteIsReady)
         W->ShowStatus(QStringLiteral("Čekám, až ") + Remote()->Name + QStringLiteral(" rozmístí lodě …"));
 }
 

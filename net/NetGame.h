@@ -83,8 +83,9 @@ class TNetGame : public QObject {
     uint32_t Code = 0;
     QString LastError;
     bool IsConnected = false;
-    bool FromRemote = false; // a new game started by the peer
-    bool Applying = false;   // an answer is being resolved on the remote board
+    bool FromRemote = false;    // a new game started by the peer
+    bool Applying = false;      // an answer is being resolved on the remote board
+    bool RemoteIsReady = false; // the peer's fleet of this game is placed
     THrac* PendingWinner = nullptr;
     std::deque<TNetEvent> Events;
     bool Processing = false;

@@ -123,12 +123,15 @@ class NetUi : public UiFixture {
         W->NovaHra1->trigger();
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return W2->Net->Session->Phase() == TNetPhase::Placement &&
-                       W2->SpodniListaPanels[2]->text().startsWith("Čekám");
+                return W2->SpodniListaPanels[2]->text() ==
+                           QStringLiteral("Čekám, až Hráč 1 rozmístí lodě …") &&
+                       W->SpodniListaPanels[2]->text() == QStringLiteral("Počítač má lodě rozmístěné.");
             },
             WaitMs));
         Click(W->ButtonGenerate);
         Click(W->B1OK);
+        // The peer was ready first: nobody is waited for.
+        EXPECT_EQ(W->SpodniListaPanels[2]->text(), QStringLiteral("Počítač má lodě rozmístěné."));
         ASSERT_TRUE(QTest::qWaitFor([&] { return W->InBattle && W2->InBattle; }, WaitMs));
     }
 
