@@ -82,24 +82,26 @@ QString FleetProblem(const TLayoutFileRecord& record, bool cornersAllowed, int (
             owner[col][row] = k + 1;
         }
     }
-    for (int col = 0; col < 10; ++col)
-        for (int row = 0; row < 10; ++row)
-            for (int dc = -1; dc <= 1; ++dc)
-                for (int dr = -1; dr <= 1; ++dr) {
-                    const int a = owner[col][row];
-                    if (a == 0 || !CellOnBoard(col + dc, row + dr)) continue;
-                    const int b = owner[col + dc][row + dr];
-                    if (b == 0 || b == a) continue;
-                    const bool corner = dc != 0 && dr != 0;
-                    if (corner && cornersAllowed) continue;
-                    return corner ? QStringLiteral("lodě č. %1 a %2 se dotýkají rohy, což pravidla této hry "
-                                                   "nedovolují")
-                                        .arg(std::min(a, b))
-                                        .arg(std::max(a, b))
-                                  : QStringLiteral("lodě č. %1 a %2 se dotýkají bokem")
-                                        .arg(std::min(a, b))
-                                        .arg(std::max(a, b));
-                }
+    // Sides first: they touch under either rule, so they are the plainer thing to name.
+    for (bool corners : {false, true}) {
+        if (corners && cornersAllowed) break;
+        for (int col = 0; col < 10; ++col)
+            for (int row = 0; row < 10; ++row)
+                for (int dc = -1; dc <= 1; ++dc)
+                    for (int dr = -1; dr <= 1; ++dr) {
+                        const int a = owner[col][row];
+                        if (a == 0 || (dc != 0 && dr != 0) != corners || !CellOnBoard(col + dc, row + dr))
+                            continue;
+                        const int b = owner[col + dc][row + dr];
+                        if (b == 0 || b == a) continue;
+                        return (corners ? QStringLiteral(
+                                              "lodě č. %1 a %2 se dotýkají rohy, což pravidla této hry "
+                                              "nedovolují")
+                                        : QStringLiteral("lodě č. %1 a %2 se dotýkají bokem"))
+                            .arg(std::min(a, b))
+                            .arg(std::max(a, b));
+                    }
+    }
     return {};
 }
 
