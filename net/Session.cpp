@@ -380,6 +380,10 @@ void TNetSession::HandleAnswer(const TNetMessage& m) {
         break;
     }
     }
+    if (!AnswersFitAFleet())
+        return Fail(
+            QStringLiteral("Odpovědi soupeře si odporují: zásahy a zbylá volná pole neodpovídají žádné "
+                           "flotile této hry."));
     AwaitingAnswer = false;
     if (result == TShotResult::Miss) MyTurn = false;
     ShotsAnswered.push_back({m.Cell, m.Outcome, m.SunkCells});
@@ -388,6 +392,23 @@ void TNetSession::HandleAnswer(const TNetMessage& m) {
     event.Answer = {m.Cell, result, m.SunkCells};
     Emit(std::move(event));
     if (result == TShotResult::FleetSunk && PhaseValue == TNetPhase::Battle) EnterReveal();
+}
+
+// The cells of ships still afloat that no answer has hit yet must still fit on cells not shot, and a ship
+// hit but not sunk needs at least one of them. Without this a peer could answer every shot with a hit
+// and leave a board on which no ship can still float.
+bool TNetSession::AnswersFitAFleet() const {
+    int afloat = 0;
+    for (int t = 0; t < ShipTypeCount; ++t)
+        afloat += (FleetCounts[t] - RemoteSunk[t]) * StandardShape(t).CellCount;
+    int wounded = 0, unshot = 0;
+    for (const auto& column : RemoteBoard)
+        for (int8_t cell : column) {
+            wounded += cell == 2;
+            unshot += cell == 0;
+        }
+    const bool woundedFit = afloat == 0 ? wounded == 0 : wounded < afloat;
+    return woundedFit && afloat - wounded <= unshot;
 }
 
 void TNetSession::EnterReveal() {

@@ -3,7 +3,8 @@
 // reveal at its end, with the fleet commitment that makes a lying peer visible. No sockets, no widgets:
 // bytes come in through Receive, bytes go out through the Send callback, and what the window must do is
 // reported through the Event callback. Both callbacks run synchronously inside the call that causes
-// them; a handler may call back into the session (for instance StartBattle from BothReady).
+// them; a handler may call back into the session (for instance StartBattle from BothReady), but must not
+// destroy it (defer that to the event loop).
 //
 // How the window drives it (H = host only, J = joiner only):
 //   Start()                  once the socket is connected; the joiner's hello (with the game code) goes out.
@@ -140,6 +141,7 @@ class TNetSession {
     void HandleAnswer(const TNetMessage& message);
     void HandleIncomingShot(TCellPos cell);
     void HandleReveal(const TNetMessage& message);
+    bool AnswersFitAFleet() const;
     void EnterReveal();
     void ResetGame();
     void SendMessage(const TNetMessage& message);
@@ -158,12 +160,10 @@ class TNetSession {
 
     // The game in progress.
     bool LocalReady = false, RemoteReadyFlag = false;
-    bool OpenerSent = false;
     bool MyTurn = false;
     bool AwaitingAnswer = false;
     bool LocalGaveUp = false;
     TCellPos PendingShot;
-    bool RevealReceived = false;
     TLayoutFileRecord OwnRecord;
     std::array<uint8_t, NetSaltSize> OwnSalt = {};
     std::array<uint8_t, NetDigestSize> RemoteCommitment = {};

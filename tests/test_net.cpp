@@ -740,6 +740,41 @@ TEST_F(NetViolationTest, EachBreachEndsTheGameWithItsReasonAndAFarewell) {
              }
          },
          "více lodí jednoho druhu", TNetByeReason::ProtocolError},
+        {"HitsOnMoreCellsThanTheFleetHas",
+         [](NetGameTest& t, auto send) {
+             static_cast<T&>(t).ScriptedBattle(true);
+             for (int n = 0; n < 34; ++n) {
+                 const TCellPos cell{uint8_t(n % 10), uint8_t(n / 10)};
+                 t.Host->Session.Shoot(cell);
+                 TNetMessage hit = Message(TNetType::Answer);
+                 hit.Cell = cell;
+                 hit.Outcome = TNetOutcome::Hit;
+                 send(hit);
+             }
+         },
+         "zásahy a zbylá volná pole neodpovídají", TNetByeReason::ProtocolError},
+        {"MissesLeavingNoRoomForTheFleet",
+         [](NetGameTest& t, auto send) {
+             static_cast<T&>(t).ScriptedBattle(true);
+             // Misses pass the turn; the peer's own shots at the host's water give it back.
+             std::vector<TCellPos> water;
+             for (int n = 0; n < 100; ++n)
+                 if (!Occupied(static_cast<T&>(t).HostFleet, {uint8_t(n / 10), uint8_t(n % 10)}))
+                     water.push_back({uint8_t(n / 10), uint8_t(n % 10)});
+             for (size_t n = 0; n < 67; ++n) {
+                 const TCellPos cell{uint8_t(n % 10), uint8_t(n / 10)};
+                 t.Host->Session.Shoot(cell);
+                 TNetMessage miss = Message(TNetType::Answer);
+                 miss.Cell = cell;
+                 miss.Outcome = TNetOutcome::Miss;
+                 send(miss);
+                 if (t.Host->Session.Phase() != TNetPhase::Battle) break;
+                 TNetMessage shot = Message(TNetType::Shot);
+                 shot.Cell = water.at(n);
+                 send(shot);
+             }
+         },
+         "zásahy a zbylá volná pole neodpovídají", TNetByeReason::ProtocolError},
         {"RevealDuringTheBattle",
          [](NetGameTest& t, auto send) {
              static_cast<T&>(t).ScriptedBattle(true);
