@@ -169,10 +169,13 @@ TNetSession::TNetSession(TNetRole role, const QString& localName, uint32_t gameC
 }
 
 void TNetSession::Start() {
-    if (RoleValue != TNetRole::Joiner || PhaseValue != TNetPhase::Hello) return;
+    if (RoleValue == TNetRole::Joiner && PhaseValue == TNetPhase::Hello) SendHello(GameCode);
+}
+
+void TNetSession::SendHello(uint32_t code) {
     TNetMessage hello;
     hello.Type = TNetType::Hello;
-    hello.GameCode = GameCode;
+    hello.GameCode = code;
     hello.Name = LocalName;
     SendMessage(hello);
 }
@@ -263,10 +266,7 @@ void TNetSession::HandleHello(const TNetMessage& m) {
             return Emit(std::move(event));
         }
         RemoteNameValue = m.Name;
-        TNetMessage hello;
-        hello.Type = TNetType::Hello;
-        hello.Name = LocalName;
-        SendMessage(hello);
+        SendHello(0);
         TNetMessage settings;
         settings.Type = TNetType::Settings;
         settings.CornersAllowed = SettingsValue.CornersAllowed;
@@ -600,6 +600,11 @@ void TNetSession::Fail(const QString& reason, TNetByeReason code) {
     TNetEvent event{TNetEvent::TKind::Failed};
     event.Text = reason;
     Emit(std::move(event));
+}
+
+uint32_t MakeGameCode() {
+    // Whoever knows the code may join, so it is not taken from the program's seedable source.
+    return QRandomGenerator::system()->bounded(100000u, 1000000u);
 }
 
 void StageRemoteAnswer(TPlayerState& remote, const TNetAnswer& answer) {

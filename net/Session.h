@@ -144,6 +144,7 @@ class TNetSession {
     bool AnswersFitAFleet() const;
     void EnterReveal();
     void ResetGame();
+    void SendHello(uint32_t code);
     void SendMessage(const TNetMessage& message);
     void Emit(TNetEvent event);
     void Fail(const QString& reason, TNetByeReason code = TNetByeReason::ProtocolError);
@@ -177,6 +178,9 @@ class TNetSession {
 // gives exactly the peer's answer: the counters, the reveal of a sunk ship's surroundings and the end
 // of the battle follow as in a local game. Call it right before ResolveShot for ShotAnswered.
 void StageRemoteAnswer(TPlayerState& remote, const TNetAnswer& answer);
+
+// A fresh 6-digit game code (100000..999999) for the host to show.
+uint32_t MakeGameCode();
 
 // SHA-256 over the record followed by the salt.
 std::array<uint8_t, NetDigestSize> FleetCommitment(const TLayoutFileRecord& record,
