@@ -379,6 +379,14 @@ void NetSeeds() {
     version[7] = 2;
     Write("net", "host-other-version.bin",
           QByteArray(1, NetScriptHost) + char(version.size() + 1) + Frame(version));
+    // A name that starts with a byte-order mark: it must read back whole.
+    QByteArray bom = hello;
+    bom.replace(12, 6,
+                "\x06\xEF\xBB\xBF"
+                "Eva");
+    bom.replace(8, 4, QByteArray("\0\x06\x79\x32", 4));
+    Write("net", "regression-name-with-byte-order-mark.bin",
+          QByteArray(1, NetScriptHost) + char(bom.size() + 1) + Frame(bom));
     Write("net", "joiner-over-long-frame.bin",
           QByteArray(1, 0) + char(3) + QByteArray("\x04\x01\x07\x00", 4));
 }

@@ -77,7 +77,9 @@ class TReader {
                 Refuse(QStringLiteral("Text ve zprávě obsahuje řídicí znaky."));
                 return {};
             }
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        // Every character is kept as sent, a leading byte-order mark too, so text reads back byte for byte.
+        QStringDecoder decoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         QString text = decoder(QByteArrayView(bytes, length));
         if (decoder.hasError()) Refuse(QStringLiteral("Text ve zprávě není platné UTF-8."));
         return Ok() ? text : QString();

@@ -81,6 +81,9 @@ std::vector<TNetMessage> EveryKindOfMessage() {
     hello.GameCode = 987654;
     hello.Name = QStringLiteral("Žluťoučký kůň");
     all.push_back(hello);
+    // A text that starts like a byte-order mark keeps it.
+    hello.Name = QChar(0xFEFF) + QStringLiteral("Eva");
+    all.push_back(hello);
     TNetMessage settings = Message(TNetType::Settings);
     settings.CornersAllowed = true;
     settings.RevealMode = 1;
