@@ -71,7 +71,7 @@ struct TWindow {
         switch (e.Kind) {
         case TNetEvent::TKind::Connected:
             SetCornerTouchRule(e.Settings.CornersAllowed);
-            FUZZ_CHECK(e.Settings.RevealMode <= 2 && !e.RemoteName.isEmpty());
+            FUZZ_CHECK(e.Settings.RevealMode <= 2);
             break;
         case TNetEvent::TKind::NewGame:
             NewGame();

@@ -9,7 +9,8 @@
 // How the window drives it (H = host only, J = joiner only):
 //   Start()                  once the socket is connected; the joiner's hello (with the game code) goes out.
 //   Receive(bytes)           every chunk the socket delivers.
-//   Event Connected          the peer is known: RemoteName, and Settings, the host's corner-contact rule
+//   Event Connected          the peer is known: RemoteName (may be empty), and Settings, the host's
+//   corner-contact rule
 //                            and reveal mode that both copies play by this connection (the joiner shows
 //                            them locked; neither side saves them).
 //   NewGame()                the person pressed Nová hra; the peer gets Event NewGame.

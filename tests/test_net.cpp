@@ -81,7 +81,9 @@ std::vector<TNetMessage> EveryKindOfMessage() {
     hello.GameCode = 987654;
     hello.Name = QStringLiteral("Žluťoučký kůň");
     all.push_back(hello);
-    // A text that starts like a byte-order mark keeps it.
+    // No name at all, and a name that starts like a byte-order mark.
+    hello.Name.clear();
+    all.push_back(hello);
     hello.Name = QChar(0xFEFF) + QStringLiteral("Eva");
     all.push_back(hello);
     TNetMessage settings = Message(TNetType::Settings);
@@ -150,7 +152,7 @@ TEST(NetProtocol, EveryMessageEncodesAndDecodesBackThroughFramesSplitAnywhere) {
         EXPECT_TRUE(decoded[i] == all[i]) << "message " << i;
 }
 
-TEST(NetProtocol, LongTextsAreCutAtACharacterBoundary) {
+TEST(NetProtocol, TextsAreCutAtACharacterBoundaryAndSendControlCharactersAsSpaces) {
     TNetMessage hello = Message(TNetType::Hello);
     hello.Name = QString(40, QChar(0x17E)); // "ž", two bytes each: 80 bytes
     const QByteArray payload = EncodeMessage(hello);
@@ -165,6 +167,13 @@ TEST(NetProtocol, LongTextsAreCutAtACharacterBoundary) {
     ASSERT_TRUE(DecodeMessage(byeBytes.constData(), int(byeBytes.size()), back, reason))
         << qPrintable(reason);
     EXPECT_EQ(back.Text, QStringLiteral("a") + QString(99, QChar(0x10D)));
+
+    // A name from the configuration file may hold any byte; the peer would refuse control characters.
+    hello.Name = QString::fromUtf8("E\nv\x1a\x7f") + QChar(0) + QStringLiteral("a");
+    const QByteArray controls = EncodeMessage(hello);
+    ASSERT_TRUE(DecodeMessage(controls.constData(), int(controls.size()), back, reason))
+        << qPrintable(reason);
+    EXPECT_EQ(back.Name, QStringLiteral("E v   a"));
 }
 
 struct BadMessage {
@@ -188,7 +197,6 @@ TEST(NetProtocol, BadMessagesAreRefusedWithTheirReason) {
         {"TypeAfterTheLast", Bytes({12}), "Neznámý druh zprávy (12)"},
         {"NotFlotix", HelloWith(1, "Eva", "FLOTIY"), "není hra FLOTIX"},
         {"OtherVersion", HelloWith(2, "Eva"), "jinou verzi protokolu (2"},
-        {"EmptyName", HelloWith(1, ""), "prázdné"},
         {"NameTooLong", HelloWith(1, QByteArray(NetMaxNameBytes + 1, 'x')), "příliš dlouhý"},
         {"NameWithControlCharacter", HelloWith(1, "E\nva"), "řídicí znaky"},
         {"NameNotUtf8", HelloWith(1, "\xC3\x28"), "UTF-8"},
