@@ -7,8 +7,11 @@ namespace {
 
 const char Magic[6] = {'F', 'L', 'O', 'T', 'I', 'X'};
 
-// The bytes of a text cut to at most limit bytes without splitting a character.
-QByteArray CutUtf8(const QString& text, int limit) {
+// The bytes of a text cut to at most limit bytes without splitting a character. Control characters,
+// which a name read from the configuration file may hold, go as spaces: the peer refuses them.
+QByteArray CutUtf8(QString text, int limit) {
+    for (QChar& c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QLatin1Char(' ');
     QByteArray bytes = text.toUtf8();
     if (bytes.size() <= limit) return bytes;
     int end = limit;
@@ -66,10 +69,9 @@ class TReader {
             Refuse(QStringLiteral("Pole (%1, %2) leží mimo hrací plochu.").arg(col).arg(row));
         return Ok() ? TCellPos{col, row} : TCellPos{};
     }
-    QString Text(int limit, bool allowEmpty) {
+    QString Text(int limit) {
         const uint8_t length = Byte();
         if (Ok() && length > limit) Refuse(QStringLiteral("Text ve zprávě je příliš dlouhý."));
-        if (Ok() && length == 0 && !allowEmpty) Refuse(QStringLiteral("Jméno ve zprávě je prázdné."));
         const uint8_t* bytes = nullptr;
         if (!Take(length, bytes)) return {};
         for (int i = 0; i < length; ++i)
@@ -77,7 +79,9 @@ class TReader {
                 Refuse(QStringLiteral("Text ve zprávě obsahuje řídicí znaky."));
                 return {};
             }
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        // Every character is kept as sent, a leading byte-order mark too, so text reads back byte for byte.
+        QStringDecoder decoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         QString text = decoder(QByteArrayView(bytes, length));
         if (decoder.hasError()) Refuse(QStringLiteral("Text ve zprávě není platné UTF-8."));
         return Ok() ? text : QString();
@@ -206,7 +210,7 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
                           .arg(NetProtocolVersion));
         for (int i = 0; i < 4; ++i)
             m.GameCode = (m.GameCode << 8) | in.Byte();
-        m.Name = in.Text(NetMaxNameBytes, false);
+        m.Name = in.Text(NetMaxNameBytes);
         break;
     }
     case TNetType::Settings:
@@ -250,7 +254,7 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
     }
     case TNetType::Bye:
         m.Reason = TNetByeReason(in.Ranged(uint8_t(TNetByeReason::Cheat), "důvod odchodu"));
-        m.Text = in.Text(NetMaxReasonBytes, true);
+        m.Text = in.Text(NetMaxReasonBytes);
         break;
     case TNetType::NewGame:
     case TNetType::GiveUp:

@@ -80,7 +80,7 @@ struct TNetMessage {
 };
 
 // The payload of a message (type byte first), without the length prefix. Texts longer than their
-// limit are cut at a character boundary.
+// limit are cut at a character boundary; control characters in them are sent as spaces.
 QByteArray EncodeMessage(const TNetMessage& message);
 // The whole frame: length prefix and payload.
 QByteArray EncodeFrame(const TNetMessage& message);

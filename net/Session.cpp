@@ -82,24 +82,26 @@ QString FleetProblem(const TLayoutFileRecord& record, bool cornersAllowed, int (
             owner[col][row] = k + 1;
         }
     }
-    for (int col = 0; col < 10; ++col)
-        for (int row = 0; row < 10; ++row)
-            for (int dc = -1; dc <= 1; ++dc)
-                for (int dr = -1; dr <= 1; ++dr) {
-                    const int a = owner[col][row];
-                    if (a == 0 || !CellOnBoard(col + dc, row + dr)) continue;
-                    const int b = owner[col + dc][row + dr];
-                    if (b == 0 || b == a) continue;
-                    const bool corner = dc != 0 && dr != 0;
-                    if (corner && cornersAllowed) continue;
-                    return corner ? QStringLiteral("lodě č. %1 a %2 se dotýkají rohy, což pravidla této hry "
-                                                   "nedovolují")
-                                        .arg(std::min(a, b))
-                                        .arg(std::max(a, b))
-                                  : QStringLiteral("lodě č. %1 a %2 se dotýkají bokem")
-                                        .arg(std::min(a, b))
-                                        .arg(std::max(a, b));
-                }
+    // Sides first: they touch under either rule, so they are the plainer thing to name.
+    for (bool corners : {false, true}) {
+        if (corners && cornersAllowed) break;
+        for (int col = 0; col < 10; ++col)
+            for (int row = 0; row < 10; ++row)
+                for (int dc = -1; dc <= 1; ++dc)
+                    for (int dr = -1; dr <= 1; ++dr) {
+                        const int a = owner[col][row];
+                        if (a == 0 || (dc != 0 && dr != 0) != corners || !CellOnBoard(col + dc, row + dr))
+                            continue;
+                        const int b = owner[col + dc][row + dr];
+                        if (b == 0 || b == a) continue;
+                        return (corners ? QStringLiteral(
+                                              "lodě č. %1 a %2 se dotýkají rohy, což pravidla této hry "
+                                              "nedovolují")
+                                        : QStringLiteral("lodě č. %1 a %2 se dotýkají bokem"))
+                            .arg(std::min(a, b))
+                            .arg(std::max(a, b));
+                    }
+    }
     return {};
 }
 
@@ -167,10 +169,13 @@ TNetSession::TNetSession(TNetRole role, const QString& localName, uint32_t gameC
 }
 
 void TNetSession::Start() {
-    if (RoleValue != TNetRole::Joiner || PhaseValue != TNetPhase::Hello) return;
+    if (RoleValue == TNetRole::Joiner && PhaseValue == TNetPhase::Hello) SendHello(GameCode);
+}
+
+void TNetSession::SendHello(uint32_t code) {
     TNetMessage hello;
     hello.Type = TNetType::Hello;
-    hello.GameCode = GameCode;
+    hello.GameCode = code;
     hello.Name = LocalName;
     SendMessage(hello);
 }
@@ -261,10 +266,7 @@ void TNetSession::HandleHello(const TNetMessage& m) {
             return Emit(std::move(event));
         }
         RemoteNameValue = m.Name;
-        TNetMessage hello;
-        hello.Type = TNetType::Hello;
-        hello.Name = LocalName;
-        SendMessage(hello);
+        SendHello(0);
         TNetMessage settings;
         settings.Type = TNetType::Settings;
         settings.CornersAllowed = SettingsValue.CornersAllowed;
@@ -378,6 +380,10 @@ void TNetSession::HandleAnswer(const TNetMessage& m) {
         break;
     }
     }
+    if (!AnswersFitAFleet())
+        return Fail(
+            QStringLiteral("Odpovědi soupeře si odporují: zásahy a zbylá volná pole neodpovídají žádné "
+                           "flotile této hry."));
     AwaitingAnswer = false;
     if (result == TShotResult::Miss) MyTurn = false;
     ShotsAnswered.push_back({m.Cell, m.Outcome, m.SunkCells});
@@ -386,6 +392,23 @@ void TNetSession::HandleAnswer(const TNetMessage& m) {
     event.Answer = {m.Cell, result, m.SunkCells};
     Emit(std::move(event));
     if (result == TShotResult::FleetSunk && PhaseValue == TNetPhase::Battle) EnterReveal();
+}
+
+// The cells of ships still afloat that no answer has hit yet must still fit on cells not shot, and a ship
+// hit but not sunk needs at least one of them. Without this a peer could answer every shot with a hit
+// and leave a board on which no ship can still float.
+bool TNetSession::AnswersFitAFleet() const {
+    int afloat = 0;
+    for (int t = 0; t < ShipTypeCount; ++t)
+        afloat += (FleetCounts[t] - RemoteSunk[t]) * StandardShape(t).CellCount;
+    int wounded = 0, unshot = 0;
+    for (const auto& column : RemoteBoard)
+        for (int8_t cell : column) {
+            wounded += cell == 2;
+            unshot += cell == 0;
+        }
+    const bool woundedFit = afloat == 0 ? wounded == 0 : wounded < afloat;
+    return woundedFit && afloat - wounded <= unshot;
 }
 
 void TNetSession::EnterReveal() {
@@ -577,6 +600,11 @@ void TNetSession::Fail(const QString& reason, TNetByeReason code) {
     TNetEvent event{TNetEvent::TKind::Failed};
     event.Text = reason;
     Emit(std::move(event));
+}
+
+uint32_t MakeGameCode() {
+    // Whoever knows the code may join, so it is not taken from the program's seedable source.
+    return QRandomGenerator::system()->bounded(100000u, 1000000u);
 }
 
 void StageRemoteAnswer(TPlayerState& remote, const TNetAnswer& answer) {

@@ -3,12 +3,14 @@
 // reveal at its end, with the fleet commitment that makes a lying peer visible. No sockets, no widgets:
 // bytes come in through Receive, bytes go out through the Send callback, and what the window must do is
 // reported through the Event callback. Both callbacks run synchronously inside the call that causes
-// them; a handler may call back into the session (for instance StartBattle from BothReady).
+// them; a handler may call back into the session (for instance StartBattle from BothReady), but must not
+// destroy it (defer that to the event loop).
 //
 // How the window drives it (H = host only, J = joiner only):
 //   Start()                  once the socket is connected; the joiner's hello (with the game code) goes out.
 //   Receive(bytes)           every chunk the socket delivers.
-//   Event Connected          the peer is known: RemoteName, and Settings, the host's corner-contact rule
+//   Event Connected          the peer is known: RemoteName (may be empty), and Settings, the host's
+//   corner-contact rule
 //                            and reveal mode that both copies play by this connection (the joiner shows
 //                            them locked; neither side saves them).
 //   NewGame()                the person pressed Nová hra; the peer gets Event NewGame.
@@ -140,8 +142,10 @@ class TNetSession {
     void HandleAnswer(const TNetMessage& message);
     void HandleIncomingShot(TCellPos cell);
     void HandleReveal(const TNetMessage& message);
+    bool AnswersFitAFleet() const;
     void EnterReveal();
     void ResetGame();
+    void SendHello(uint32_t code);
     void SendMessage(const TNetMessage& message);
     void Emit(TNetEvent event);
     void Fail(const QString& reason, TNetByeReason code = TNetByeReason::ProtocolError);
@@ -158,12 +162,10 @@ class TNetSession {
 
     // The game in progress.
     bool LocalReady = false, RemoteReadyFlag = false;
-    bool OpenerSent = false;
     bool MyTurn = false;
     bool AwaitingAnswer = false;
     bool LocalGaveUp = false;
     TCellPos PendingShot;
-    bool RevealReceived = false;
     TLayoutFileRecord OwnRecord;
     std::array<uint8_t, NetSaltSize> OwnSalt = {};
     std::array<uint8_t, NetDigestSize> RemoteCommitment = {};
@@ -177,6 +179,9 @@ class TNetSession {
 // gives exactly the peer's answer: the counters, the reveal of a sunk ship's surroundings and the end
 // of the battle follow as in a local game. Call it right before ResolveShot for ShotAnswered.
 void StageRemoteAnswer(TPlayerState& remote, const TNetAnswer& answer);
+
+// A fresh 6-digit game code (100000..999999) for the host to show.
+uint32_t MakeGameCode();
 
 // SHA-256 over the record followed by the salt.
 std::array<uint8_t, NetDigestSize> FleetCommitment(const TLayoutFileRecord& record,
