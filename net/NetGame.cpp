@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTimer>
 
 namespace {
@@ -139,7 +138,7 @@ bool TNetGame::Choose(QObject* item) {
 
 bool TNetGame::Host(quint16 port) {
     Role = TNetRole::Host;
-    Code = QRandomGenerator::system()->bounded(1000000u);
+    Code = MakeGameCode();
     Link.Gate = [this](const QByteArray& received, QByteArray& reply) {
         TNetMessage hello;
         bool broken = false;
