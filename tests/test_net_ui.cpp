@@ -3,6 +3,9 @@
 // timer tick; and the ways a connection ends or is refused: a lost peer, garbage, a second comer, a
 // wrong game code. Every wait is bounded.
 #include "forms/UnitSit.h"
+#include "layouts/Generator.h"
+#include "layouts/LayoutFile.h"
+#include "placement/EditLayout.h"
 #include "model/GameGlobals.h"
 #include "model/THrac.h"
 #include "net/NetGame.h"
@@ -62,6 +65,89 @@ struct TRawPeer {
         reason = message.Reason;
         return message.Type == TNetType::Bye;
     }
+};
+
+// A joiner written by hand that lies: it commits to one salt and reveals another, answers every shot
+// with a miss, and shoots the host's cells in order until the host's fleet is gone.
+class TLiarPeer {
+  public:
+    TLiarPeer(quint16 port, uint32_t code) {
+        ClearEditLayout();
+        GenerateFleet();
+        Record = BuildLayoutRecord(EditLayout, false);
+        ClearEditLayout();
+        QObject::connect(&Socket, &QTcpSocket::readyRead, [this] { Read(); });
+        Socket.connectToHost(QHostAddress::LocalHost, port);
+        TNetMessage hello;
+        hello.Type = TNetType::Hello;
+        hello.GameCode = code;
+        hello.Name = QStringLiteral("Lhář");
+        Send(hello);
+    }
+    bool Connected = false;
+    int HostShipsSunk = 0;
+
+  private:
+    void Send(const TNetMessage& message) { Socket.write(EncodeFrame(message)); }
+    void Shoot() {
+        TNetMessage shot;
+        shot.Type = TNetType::Shot;
+        shot.Cell = {uint8_t(Next / 10), uint8_t(Next % 10)};
+        ++Next;
+        Send(shot);
+    }
+    void Read() {
+        Reader.Append(Socket.readAll());
+        QByteArray payload;
+        QString reason;
+        while (Reader.Next(payload, reason) == TNetFrameReader::TStatus::Frame) {
+            TNetMessage m;
+            if (DecodeMessage(payload.constData(), int(payload.size()), m, reason)) Handle(m);
+        }
+    }
+    void Handle(const TNetMessage& m) {
+        TNetMessage reply;
+        switch (m.Type) {
+        case TNetType::Settings:
+            Connected = true;
+            break;
+        case TNetType::NewGame:
+            reply.Type = TNetType::Ready;
+            reply.Commitment = FleetCommitment(Record, Salt);
+            Send(reply);
+            break;
+        case TNetType::Opener:
+            if (m.JoinerOpens) Shoot();
+            break;
+        case TNetType::Shot:
+            reply.Type = TNetType::Answer;
+            reply.Cell = m.Cell;
+            reply.Outcome = TNetOutcome::Miss;
+            Send(reply);
+            Shoot();
+            break;
+        case TNetType::Answer:
+            HostShipsSunk += m.Outcome == TNetOutcome::Sunk;
+            if (HostShipsSunk == FleetShipCount) {
+                reply.Type = TNetType::Reveal;
+                reply.Record = Record;
+                reply.Salt = Salt;
+                reply.Salt[0] ^= 1; // not the salt it committed to
+                Send(reply);
+            } else if (m.Outcome != TNetOutcome::Miss) {
+                Shoot();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    QTcpSocket Socket;
+    TNetFrameReader Reader;
+    TLayoutFileRecord Record;
+    std::array<uint8_t, NetSaltSize> Salt = {1, 2, 3};
+    int Next = 0;
 };
 
 class NetUi : public UiFixture {
@@ -352,6 +438,36 @@ TEST_F(NetUi, JoinerWithAWrongCodeKeepsItsKind) {
     EXPECT_TRUE(W2->Clovek1->isChecked());
     EXPECT_EQ(W2->Player1->Kind, pkHuman);
     EXPECT_FALSE(Messages().filter(QStringLiteral("Hra po síti nebyla navázána")).isEmpty());
+}
+
+TEST_F(NetUi, LiarThatSinksTheFleetIsNamedAndNotTheWinner) {
+    std::unique_ptr<TLiarPeer> liar;
+    ASSERT_TRUE(HostRight([&](TSitForm&) {
+        liar = std::make_unique<TLiarPeer>(Port, Code);
+        return QTest::qWaitFor([&] { return W->Net->Active() && liar->Connected; }, WaitMs);
+    }));
+    EXPECT_EQ(W->Player2->Name, QStringLiteral("Lhář"));
+    W->NovaHra1->trigger();
+    Click(W->ButtonGenerate);
+    Click(W->B1OK);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W->InBattle; }, WaitMs));
+    // The host's person shoots whenever on turn; every shot is "voda", and the liar shoots on.
+    for (int cell = 0; cell < 100 && W->InBattle; ++cell) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !W->InBattle || W->CurrentPlayer == W->Player2; }, WaitMs));
+        if (!W->InBattle) break;
+        QTest::mouseClick(W->Player2->Cells[cell % 10][cell / 10].Button, Qt::LeftButton);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return W->Player2->KnownMap[cell % 10][cell / 10] == KnownCell; }, WaitMs));
+    }
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !Messages().filter(QStringLiteral("podváděl")).isEmpty(); }, WaitMs))
+        << Messages().join("|").toStdString();
+    EXPECT_FALSE(W->InBattle);
+    EXPECT_EQ(liar->HostShipsSunk, FleetShipCount);
+    EXPECT_TRUE(Messages().filter(QStringLiteral("Zvítězil")).isEmpty())
+        << Messages().join("|").toStdString();
+    EXPECT_TRUE(Messages().filter(QStringLiteral("podváděl"))[0].startsWith(
+        QStringLiteral("Soupeř Lhář podváděl: ")));
 }
 
 } // namespace
