@@ -72,14 +72,7 @@ void TNetLink::Join(const QString& host, quint16 port) {
         Clock->start();
         emit Connected(QByteArray());
     });
-    connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-        if (socket != Peer) return;
-        LastHeard = Now();
-        emit Received(socket->readAll());
-    });
-    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError error) {
-        if (socket == Peer) PeerGone(SocketLossText(error));
-    });
+    Listen(socket);
     socket->connectToHost(host, port);
 }
 
@@ -138,10 +131,7 @@ void TNetLink::NewConnection() {
         QTcpSocket* socket = Server->nextPendingConnection();
         socket->setParent(this); // the server may go before the connection does
         if (Peer) {
-            // One peer per game: a clear refusal, then closed.
-            socket->write(BusyReply);
-            socket->disconnectFromHost();
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            Refuse(socket, BusyReply); // one peer per game
             continue;
         }
         Pending.append(socket);
@@ -179,15 +169,18 @@ void TNetLink::PendingData(QTcpSocket* socket) {
 
 void TNetLink::DropPending(QTcpSocket* socket, const QByteArray& reply) {
     Pending.removeOne(socket);
+    Refuse(socket, reply);
+}
+
+// A clear refusal, then closed; the socket goes once the close is done.
+void TNetLink::Refuse(QTcpSocket* socket, const QByteArray& reply) {
     socket->disconnect(this);
     socket->write(reply);
     socket->disconnectFromHost();
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
 }
 
-void TNetLink::Adopt(QTcpSocket* socket, const QByteArray& first) {
-    Peer = socket;
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+void TNetLink::Listen(QTcpSocket* socket) {
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
         if (socket != Peer) return;
         LastHeard = Now();
@@ -196,13 +189,15 @@ void TNetLink::Adopt(QTcpSocket* socket, const QByteArray& first) {
     connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError error) {
         if (socket == Peer) PeerGone(SocketLossText(error));
     });
+}
+
+void TNetLink::Adopt(QTcpSocket* socket, const QByteArray& first) {
+    Peer = socket;
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    Listen(socket);
     // Other newcomers that were still being judged have lost the race.
-    for (QTcpSocket* other : std::as_const(Pending)) {
-        other->disconnect(this);
-        other->write(BusyReply);
-        other->disconnectFromHost();
-        connect(other, &QTcpSocket::disconnected, other, &QObject::deleteLater);
-    }
+    for (QTcpSocket* other : std::as_const(Pending))
+        Refuse(other, BusyReply);
     Pending.clear();
     LastHeard = LastSent = Now();
     Clock->start();

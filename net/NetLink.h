@@ -67,6 +67,9 @@ class TNetLink : public QObject {
     void PendingData(QTcpSocket* socket);
     void Adopt(QTcpSocket* socket, const QByteArray& first);
     void DropPending(QTcpSocket* socket, const QByteArray& reply);
+    void Refuse(QTcpSocket* socket, const QByteArray& reply);
+    // The peer's bytes and its loss.
+    void Listen(QTcpSocket* socket);
     void PeerGone(const QString& reason);
     static qint64 Now();
 
