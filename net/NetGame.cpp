@@ -313,7 +313,8 @@ void TNetGame::Connected(const TNetEvent& event) {
 TNetSettings TNetGame::CurrentSettings() const {
     TNetSettings settings;
     settings.CornersAllowed = W->DotekRohy1->isChecked();
-    settings.RevealMode = uint8_t(RevealMode);
+    // The menu's checked item is this window's own choice (RevealMode follows it).
+    settings.RevealMode = W->Vubec1->isChecked() ? rmNone : W->JenOznacit1->isChecked() ? rmMark : rmFull;
     return settings;
 }
 
@@ -324,13 +325,13 @@ void TNetGame::ApplySettings(const TNetSettings& settings) {
     SettingsReplaced = true;
 }
 
-// While connected both copies keep the rules they agreed on, and the joiner's shown settings are not
-// saved as its own.
+// While connected both copies keep the rules they agreed on, and the joiner's menus, which show the
+// host's, are not saved as its own.
 void TNetGame::LockSettings(bool locked) {
-    for (QAction* item : {W->DotekRohy1, W->Vubec1, W->JenOznacit1, W->Uplne1, W->UlozNastaveni1})
+    for (QAction* item : {W->DotekRohy1, W->Vubec1, W->JenOznacit1, W->Uplne1})
         item->setEnabled(!locked);
+    W->UlozNastaveni1->setEnabled(!(locked && Role == TNetRole::Joiner));
     if (!locked && SettingsReplaced) {
-        SettingsReplaced = false;
         ApplySettings(OwnSettings);
         SettingsReplaced = false;
     }

@@ -89,7 +89,9 @@ void TNetLink::Close() {
     if (QTcpSocket* socket = Peer) {
         Peer = nullptr;
         socket->disconnect(this);
-        // What was sent last (a farewell) still goes out before the close.
+        // What was sent last (a farewell) still goes out before the close, also when the program
+        // is ending and no event loop runs any more.
+        socket->flush();
         socket->disconnectFromHost();
         socket->deleteLater();
     }

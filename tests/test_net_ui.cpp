@@ -67,8 +67,9 @@ struct TRawPeer {
     }
 };
 
-// A joiner written by hand that lies: it commits to one salt and reveals another, answers every shot
-// with a miss, and shoots the host's cells in order until the host's fleet is gone.
+// A joiner written by hand that lies only at the end: it answers shots truly from its fleet, shoots
+// the host's cells in order until the host's fleet is gone, and then reveals a salt other than the
+// one it committed to.
 class TLiarPeer {
   public:
     TLiarPeer(quint16 port, uint32_t code) {
@@ -76,6 +77,7 @@ class TLiarPeer {
         GenerateFleet();
         Record = BuildLayoutRecord(EditLayout, false);
         ClearEditLayout();
+        Own.TakeShips(Record.Slots);
         QObject::connect(&Socket, &QTcpSocket::readyRead, [this] { Read(); });
         Socket.connectToHost(QHostAddress::LocalHost, port);
         TNetMessage hello;
@@ -86,10 +88,13 @@ class TLiarPeer {
     }
     bool Connected = false;
     int HostShipsSunk = 0;
+    bool ShipAt(int col, int row) const { return Own.Cells[col][row].ShipNumber != 0; }
 
   private:
     void Send(const TNetMessage& message) { Socket.write(EncodeFrame(message)); }
     void Shoot() {
+        while (Next < 99 && Seen[Next])
+            ++Next;
         TNetMessage shot;
         shot.Type = TNetType::Shot;
         shot.Cell = {uint8_t(Next / 10), uint8_t(Next % 10)};
@@ -119,15 +124,34 @@ class TLiarPeer {
         case TNetType::Opener:
             if (m.JoinerOpens) Shoot();
             break;
-        case TNetType::Shot:
+        case TNetType::Shot: {
+            const int v = Own.Cells[m.Cell.Col][m.Cell.Row].ShipNumber;
+            TShotEvents silent;
+            const bool shotHit = ShotHit;
+            const TShotResult result = ResolveShot(Own, m.Cell, silent);
+            ShotHit = shotHit;
             reply.Type = TNetType::Answer;
             reply.Cell = m.Cell;
-            reply.Outcome = TNetOutcome::Miss;
+            reply.Outcome = result == TShotResult::Miss  ? TNetOutcome::Miss
+                            : result == TShotResult::Hit ? TNetOutcome::Hit
+                                                         : TNetOutcome::Sunk;
+            if (reply.Outcome == TNetOutcome::Sunk) {
+                const TPlacedShip& ship = Own.Ships(v);
+                for (int i = 1; i <= ship.Shape.CellCount; ++i)
+                    reply.SunkCells.push_back({uint8_t(ship.Anchor.Col + ship.Shape.ColOffset(i)),
+                                               uint8_t(ship.Anchor.Row + ship.Shape.RowOffset(i))});
+            }
             Send(reply);
-            Shoot();
+            if (result == TShotResult::Miss) Shoot();
             break;
+        }
         case TNetType::Answer:
             HostShipsSunk += m.Outcome == TNetOutcome::Sunk;
+            // The water around a sunk ship is not worth a shot (ships never touch here).
+            for (TCellPos cell : m.SunkCells)
+                for (int c = cell.Col - 1; c <= cell.Col + 1; ++c)
+                    for (int r = cell.Row - 1; r <= cell.Row + 1; ++r)
+                        if (CellOnBoard(c, r)) Seen[c * 10 + r] = true;
             if (HostShipsSunk == FleetShipCount) {
                 reply.Type = TNetType::Reveal;
                 reply.Record = Record;
@@ -146,8 +170,10 @@ class TLiarPeer {
     QTcpSocket Socket;
     TNetFrameReader Reader;
     TLayoutFileRecord Record;
+    TPlayerState Own;
     std::array<uint8_t, NetSaltSize> Salt = {1, 2, 3};
     int Next = 0;
+    bool Seen[100] = {};
 };
 
 class NetUi : public UiFixture {
@@ -303,6 +329,8 @@ TEST_F(NetUi, WholeGameShowsTheSameOnBothScreens) {
     // The rules in force are the host's, shown locked on both.
     EXPECT_FALSE(W2->DotekRohy1->isEnabled());
     EXPECT_FALSE(W2->UlozNastaveni1->isEnabled());
+    EXPECT_FALSE(W->DotekRohy1->isEnabled());
+    EXPECT_TRUE(W->UlozNastaveni1->isEnabled());
 
     StartGame();
     // The left player opens the first game on both screens.
@@ -339,6 +367,27 @@ TEST_F(NetUi, WholeGameShowsTheSameOnBothScreens) {
     StartGame();
     EXPECT_EQ(W->CurrentPlayer, W->Player1);
     EXPECT_EQ(W2->CurrentPlayer, W2->Player1);
+}
+
+TEST_F(NetUi, JoinerShowsTheHostsRulesLockedAndGetsItsOwnBack) {
+    W2->DotekRohy1Click(W2->DotekRohy1);
+    W2->OdkryvatOkoli1Click(W2->Vubec1);
+    const QByteArray saved = ReadBytes(PathIn(QStringLiteral("flotix.cfg")));
+    Connect();
+    EXPECT_FALSE(W2->DotekRohy1->isChecked());
+    EXPECT_TRUE(W2->Uplne1->isChecked());
+    for (QAction* item : {W2->DotekRohy1, W2->Vubec1, W2->JenOznacit1, W2->Uplne1})
+        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    // The joiner leaves by choosing a person for the network side: the host is told, both are free.
+    W2->Clovek1->trigger();
+    EXPECT_FALSE(W2->Net->Active());
+    EXPECT_TRUE(W2->DotekRohy1->isChecked());
+    EXPECT_TRUE(W2->Vubec1->isChecked());
+    EXPECT_TRUE(W2->DotekRohy1->isEnabled());
+    EXPECT_TRUE(W2->UlozNastaveni1->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Net->Active(); }, WaitMs));
+    EXPECT_TRUE(W->Clovek2->isChecked());
+    EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("flotix.cfg"))), saved);
 }
 
 TEST_F(NetUi, GivingUpEndsTheGameOnBothWithTheName) {
@@ -451,13 +500,14 @@ TEST_F(NetUi, LiarThatSinksTheFleetIsNamedAndNotTheWinner) {
     Click(W->ButtonGenerate);
     Click(W->B1OK);
     ASSERT_TRUE(QTest::qWaitFor([&] { return W->InBattle; }, WaitMs));
-    // The host's person shoots whenever on turn; every shot is "voda", and the liar shoots on.
+    // The host's person shoots only at the liar's water, so the liar sinks the whole fleet first.
     for (int cell = 0; cell < 100 && W->InBattle; ++cell) {
+        if (liar->ShipAt(cell % 10, cell / 10)) continue;
         ASSERT_TRUE(QTest::qWaitFor([&] { return !W->InBattle || W->CurrentPlayer == W->Player2; }, WaitMs));
         if (!W->InBattle) break;
         QTest::mouseClick(W->Player2->Cells[cell % 10][cell / 10].Button, Qt::LeftButton);
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return W->Player2->KnownMap[cell % 10][cell / 10] == KnownCell; }, WaitMs));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !W->InBattle || W->Player2->KnownMap[cell % 10][cell / 10] == KnownCell; }, WaitMs));
     }
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !Messages().filter(QStringLiteral("podváděl")).isEmpty(); }, WaitMs))
