@@ -462,10 +462,16 @@ TEST_F(NetGameTest, GivingUpEndsTheGameOnBothAndTheNextGameAlternatesTheOpener) 
     EXPECT_TRUE(Joiner->Session.LocalTurn());
     EXPECT_FALSE(Host->Session.Shoot(At("A1"))); // not the host's turn
     EXPECT_TRUE(Joiner->Last(TNetEvent::TKind::BattleStarted)->LocalOpens);
+    // The transport's time-out applies only while a reply is owed.
+    EXPECT_FALSE(Joiner->Session.ReplyOwed() || Host->Session.ReplyOwed());
     ASSERT_TRUE(Joiner->Session.Shoot(At("A1")));
+    EXPECT_TRUE(Joiner->Session.ReplyOwed());
     Pump(*Host, *Joiner);
+    EXPECT_FALSE(Joiner->Session.ReplyOwed());
     ASSERT_TRUE(Joiner->Session.GiveUp());
+    EXPECT_TRUE(Joiner->Session.ReplyOwed()); // the host's record and salt
     Pump(*Host, *Joiner);
+    EXPECT_FALSE(Joiner->Session.ReplyOwed() || Host->Session.ReplyOwed());
     EXPECT_TRUE(Host->Saw(TNetEvent::TKind::RemoteGaveUp));
     EXPECT_TRUE(Host->Saw(TNetEvent::TKind::Verified));
     EXPECT_TRUE(Joiner->Saw(TNetEvent::TKind::Verified));
