@@ -89,6 +89,8 @@ TSitForm::TSitForm(TNetGame* game, QWidget* parent) : QDialog(parent), Game(game
     layout->addWidget(Tabs);
     layout->addWidget(State);
     layout->addLayout(buttons);
+    // The dialog grows with the state text instead of squeezing the addresses.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(HostButton, &QPushButton::clicked, this, &TSitForm::HostButtonClick);
     connect(JoinButton, &QPushButton::clicked, this, &TSitForm::JoinButtonClick);
