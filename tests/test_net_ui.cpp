@@ -402,8 +402,21 @@ TEST_F(NetUi, GivingUpEndsTheGameOnBothWithTheName) {
     EXPECT_TRUE(Messages().contains(QStringLiteral("Hráč 1 to vzdává. Konec hry.")));
     EXPECT_TRUE(Messages().filter(QStringLiteral("Zvítězil")).isEmpty());
     EXPECT_TRUE(W2->NovaHra1->isEnabled());
-    // Still connected: the joiner starts the next one.
-    EXPECT_TRUE(W->Net->Active() && W2->Net->Active()) << Messages().join("|").toStdString();
+    // Still connected: the joiner starts the next one, and the host's person is asked to place.
+    ASSERT_TRUE(W->Net->Active() && W2->Net->Active()) << Messages().join("|").toStdString();
+    W2->NovaHra1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W->B1OK->isVisible(); }, WaitMs));
+    EXPECT_FALSE(W->NovaHra1->isEnabled());
+    EXPECT_EQ(Messages().filter(QStringLiteral(" Nyní může zadat lodě Hráč 1")).size(), 2);
+}
+
+TEST_F(NetUi, OnlyOneSideIsNetwork) {
+    Connect();
+    W->TCP1->trigger();
+    EXPECT_TRUE(W->Clovek1->isChecked());
+    EXPECT_EQ(W->Player1->Kind, pkHuman);
+    EXPECT_EQ(Boxes.back().Text, QStringLiteral("Po síti může hrát jen jeden z hráčů."));
+    EXPECT_TRUE(W->Net->Active());
 }
 
 TEST_F(NetUi, LostConnectionMidBattleEndsTheGameCleanly) {
