@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTcpSocket>
 #include <QTimer>
@@ -448,6 +449,23 @@ TEST_F(NetUi, SilentPeerWhileAReplyIsOwedEndsTheGame) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !W->InBattle; }, WaitMs));
     EXPECT_FALSE(Messages().filter(QStringLiteral("Soupeř neodpovídá.")).isEmpty());
     W2->Net->Link.blockSignals(false);
+}
+
+TEST_F(NetUi, KeepAlivesWhileAPersonThinksAndSilenceWhenNothingIsOwed) {
+    Connect();
+    StartGame();
+    // The host's person thinks: a keep-alive goes out, and the joiner counts it as life.
+    QSignalSpy heard(&W2->Net->Link, &TNetLink::Received);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    W->Net->Link.Tick(now + W->Net->Link.KeepAliveMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.count() > 0; }, WaitMs));
+    W2->Net->Link.Tick(now + W2->Net->Link.ReplyMs + 1); // past the reply limit, within the silence one
+    EXPECT_TRUE(W2->Net->Active());
+    // Nothing at all for longer than the silence limit: the peer is gone.
+    W2->Net->Link.Tick(now + W2->Net->Link.SilenceMs + W->Net->Link.KeepAliveMs + 1);
+    EXPECT_FALSE(W2->Net->Active());
+    EXPECT_FALSE(W2->InBattle);
+    EXPECT_FALSE(Messages().filter(QStringLiteral("Soupeř neodpovídá.")).isEmpty());
 }
 
 TEST_F(NetUi, GarbageFromThePeerEndsTheGameOnBoth) {
