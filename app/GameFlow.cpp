@@ -4,6 +4,7 @@
 #include "computer/Levels.h"
 #include "model/GameGlobals.h"
 #include "model/THrac.h"
+#include "net/NetGame.h"
 #include "placement/EditLayout.h"
 #include "sound/MediaPlayer.h"
 
@@ -22,6 +23,7 @@ void SetEnabled(std::initializer_list<QAction*> items, bool enabled) {
 } // namespace
 
 void THlavni::NovaHra1Click(QObject*) {
+    if (!Net->NewGameStarting()) return;
     SetEnabled({NovaHra1, DotekRohy1, Clovek1, Pocitac1, TCP1, Clovek2, Pocitac2, TCP2}, false);
     ClearEditLayout();
     Player1->Reset();
@@ -36,6 +38,8 @@ void THlavni::NovaHra1Click(QObject*) {
         B1OKClick(nullptr);
         break;
     case pkNetwork:
+        // The remote side places its fleet at its own screen; the local side goes on.
+        if (Net->Active()) B1OKClick(nullptr);
         break;
     }
 }
@@ -85,6 +89,7 @@ void THlavni::B1OKClick(QObject*) {
         B2OKClick(nullptr);
         break;
     case pkNetwork:
+        Net->LocalReady();
         break;
     }
     RefreshPlacementButtons();
@@ -94,6 +99,10 @@ void THlavni::B2OKClick(QObject*) {
     CurrentPlayer->TakeLayout();
     ClearEditLayout();
     EndPlacement();
+    if (Player1->Kind == pkNetwork && Net->Active()) {
+        Net->LocalReady();
+        return;
+    }
     if (!Demo) ShowMessage(QStringLiteral("Hra může začít …"));
     StartBattle();
 }
@@ -128,7 +137,7 @@ void THlavni::EndGame() {
     InBattle = false;
     Player1->RevealBoard();
     Player2->RevealBoard();
-    if (GameWon) {
+    if (GameWon && !Net->AnnounceLater()) {
         THrac* winner = CurrentPlayer->Opponent;
         if (Demo) {
             ShowMessage(QStringLiteral(" Konec DEMO ukázky!!! Zvítězil ") + winner->Name);
@@ -142,6 +151,8 @@ void THlavni::EndGame() {
         if (auto* label = qobject_cast<QLabel*>(component); label && Tag(label) == -100) label->hide();
     SetEnabled({Clovek1, Pocitac1, Clovek2, Pocitac2}, true);
     CurrentPlayer->NameLabel->setEnabled(true);
+    SetEnabled({TCP1, TCP2}, true);
+    Net->GameEnded();
     emit BattleEnded(GameWon);
 }
 
@@ -150,6 +161,7 @@ void THlavni::Konec1Click(QObject*) {
         if (AskQuestion(QStringLiteral("Chceš ukončit program?"))) close();
         return;
     }
+    if (Net->GiveUp()) return;
     const bool answered = Demo ? AskQuestion(QStringLiteral("Ukončit DEMO?"))
                                : AskQuestion(CurrentPlayer->Opponent->Name + QStringLiteral(" to vzdává?"));
     // Behind the open question a computer may have finished the battle; it is not ended twice.

@@ -5,12 +5,14 @@
 #include "forms/UnitJmeno.h"
 #include "forms/UnitPravidla.h"
 #include "model/THrac.h"
+#include "net/NetGame.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 
 void THlavni::Clovek1Click(QObject* Sender) {
+    if (Tag(Sender) == 3 && !Net->Choose(Sender)) return;
     auto* item = qobject_cast<QAction*>(Sender);
     if (item) item->setChecked(true);
     switch (GroupIndex(Sender)) {
@@ -41,6 +43,7 @@ void THlavni::Clovek1Click(QObject* Sender) {
         Player1->SetName(QStringLiteral("Počítač I."));
         Player2->SetName(QStringLiteral("Počítač II."));
     }
+    Net->KindsChanged();
 }
 
 void THlavni::Jmeno1Click(QObject* Sender) {

@@ -5,6 +5,7 @@
 #include "model/GameGlobals.h"
 #include "model/Random.h"
 #include "model/THrac.h"
+#include "net/NetGame.h"
 #include "sound/MediaPlayer.h"
 #include "stats/StatsFeature.h"
 
@@ -43,6 +44,7 @@ THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
     CreateControls();
     CreateMenus();
     Statistics = new TStatistics(this);
+    Net = new TNetGame(this);
     Client->setFixedSize(ClientWidth, ClientHeight - StatusHeight);
     adjustSize();
     setFixedSize(sizeHint());
@@ -327,8 +329,6 @@ void THlavni::CreateMenus() {
     radioGroup({Clovek2, Pocitac2, TCP2});
     Clovek1->setChecked(true);
     Clovek2->setChecked(true);
-    TCP1->setEnabled(false);
-    TCP2->setEnabled(false);
 
     Nastaveni1 =
         submenu(bar->addMenu(QStringLiteral("N&astavení")),

@@ -22,6 +22,7 @@ class QStatusBar;
 class QTimer;
 class THrac;
 class TMediaPlayer;
+class TNetGame;
 class TFileDialog;
 class TStatistics;
 struct TShipShape;
@@ -73,6 +74,7 @@ class THlavni : public QMainWindow {
     bool GameWon = false;
     // The statistics: its menu items, the battle record and windows, its files.
     TStatistics* Statistics = nullptr;
+    TNetGame* Net = nullptr; // a network game, when one side is the TCPIP player
 
     // ---- Start-up and window ----
     void FormCreate();

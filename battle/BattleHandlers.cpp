@@ -5,6 +5,7 @@
 #include "model/Abort.h"
 #include "model/GameGlobals.h"
 #include "model/THrac.h"
+#include "net/NetGame.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -51,6 +52,7 @@ void THlavni::CellButtonClick(QObject* Sender) {
     if (!InBattle) return;
     auto* button = qobject_cast<QPushButton*>(Sender);
     AbortIf(!button, "Mackas neexistujici butonek!!!");
+    if (Net->InterceptShot(button)) return; // a network battle: shots cross the wire first
     button->hide();
     const int tag = Tag(button);
     AbortIf(tag < 0 || tag > 99, "Mackas neexistujici butonek!!!");

@@ -1,9 +1,11 @@
 // Writes the seed corpora of the fuzz targets: files the game's own writers produce, and the edge cases
 // and faults of each format. Usage: fuzz_seeds <fuzz/corpus directory>
+#include "fuzz/NetScript.h"
 #include "layouts/Generator.h"
 #include "layouts/LayoutFile.h"
 #include "model/GameGlobals.h"
 #include "model/Random.h"
+#include "net/Session.h"
 #include "placement/EditLayout.h"
 #include "settings/Config.h"
 
@@ -12,6 +14,9 @@
 #include <QFile>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -179,6 +184,213 @@ void LayoutSeeds() {
     Write("layout", "all-bytes-ff.nl", QByteArray(288, '\xff'));
 }
 
+// One session's life as the network fuzz target reads it (fuzz/NetScript.h), recorded while it plays a
+// real peer: what arrives from the peer and what the local side does, in order.
+class TNetScriptGame {
+  public:
+    TNetScriptGame(bool sessionIsHost, bool corners) : Corners(corners) {
+        Script.append(char((sessionIsHost ? NetScriptHost : 0) | (corners ? NetScriptCorners : 0)));
+        OwnFleet = GeneratedRecord(corners, NetScriptFleetSeed);
+        PeerFleet = GeneratedRecord(corners, NetScriptFleetSeed + 10);
+        const TNetSettings settings{corners, 1};
+        Own = std::make_unique<TNetSession>(sessionIsHost ? TNetRole::Host : TNetRole::Joiner,
+                                            QStringLiteral("Fuzz"), NetScriptGameCode, settings);
+        Peer = std::make_unique<TNetSession>(sessionIsHost ? TNetRole::Joiner : TNetRole::Host,
+                                             QStringLiteral("Soupeř"), NetScriptGameCode, settings);
+        Own->Send = [this](const QByteArray& bytes) { ToPeer.push_back(bytes); };
+        Peer->Send = [this](const QByteArray& bytes) { ToOwn.push_back(bytes); };
+        Own->Event = [this](const TNetEvent& e) {
+            if (e.Kind == TNetEvent::TKind::BothReady) Act(naStartBattle | 0x10);
+        };
+        Peer->Event = [this](const TNetEvent& e) {
+            if (e.Kind == TNetEvent::TKind::BothReady) Peer->StartBattle(false);
+        };
+    }
+
+    // Rewrites frames on their way from the peer.
+    std::function<QByteArray(const QByteArray&)> Tamper;
+
+    void Pump() {
+        for (int round = 0; round < 10000 && (!ToOwn.empty() || !ToPeer.empty()); ++round) {
+            if (!ToOwn.empty()) {
+                const QByteArray frame = Tamper ? Tamper(ToOwn.front()) : ToOwn.front();
+                ToOwn.pop_front();
+                Arrive(frame);
+            } else {
+                const QByteArray frame = ToPeer.front();
+                ToPeer.pop_front();
+                Peer->Receive(frame);
+            }
+        }
+    }
+    // Bytes from the peer, in chunks of at most 128.
+    void Arrive(const QByteArray& bytes) {
+        for (qsizetype at = 0; at < bytes.size(); at += 128) {
+            const QByteArray chunk = bytes.mid(at, 128);
+            Script.append(char(chunk.size() - 1));
+            Script.append(chunk);
+            Own->Receive(chunk);
+        }
+    }
+    void Act(uint8_t action, int cell = -1) {
+        Script.append(char(0x80 | action));
+        switch (action & 0x0F) {
+        case naNewGame:
+            Own->NewGame();
+            break;
+        case naReady:
+            Own->Ready(OwnFleet);
+            break;
+        case naStartBattle:
+            Own->StartBattle(action & 0x10);
+            break;
+        case naShoot:
+            Script.append(char(cell));
+            Own->Shoot({uint8_t(cell & 0x0F), uint8_t(cell >> 4)});
+            break;
+        case naGiveUp:
+            Own->GiveUp();
+            break;
+        case naLeave:
+            Own->Leave();
+            break;
+        }
+    }
+    void Connect() {
+        Own->Start();
+        Peer->Start();
+        Pump();
+    }
+    void Place() {
+        Act(naNewGame);
+        Pump();
+        Act(naReady);
+        Pump();
+        Peer->Ready(PeerFleet);
+        Pump();
+    }
+    // Both shoot until the battle ends or the local side has fired maxOwnShots times. The local side
+    // alternates water and ships of the peer's fleet when it aims, else sweeps; the peer sweeps rows.
+    void Battle(bool ownAims, int maxOwnShots = 200) {
+        std::vector<int> order;
+        std::vector<int> water, ships;
+        for (int n = 0; n < 100; ++n) {
+            bool ship = false;
+            for (const TPlacedShip& s : PeerFleet.Slots)
+                for (int i = 1; i <= s.Shape.CellCount; ++i)
+                    ship |= s.Anchor.Col + s.Shape.ColOffset(i) == n / 10 &&
+                            s.Anchor.Row + s.Shape.RowOffset(i) == n % 10;
+            (ship ? ships : water).push_back(n);
+        }
+        for (size_t i = 0; i < 100; ++i) {
+            if (!ownAims)
+                order.push_back(int(i));
+            else if (i < ships.size()) {
+                order.push_back(water[i]);
+                order.push_back(ships[i]);
+            }
+        }
+        size_t ownNext = 0, peerNext = 0;
+        int ownShots = 0;
+        for (int shot = 0; shot < 200 && Own->Phase() == TNetPhase::Battle; ++shot) {
+            if (Own->LocalTurn() && ownNext < order.size()) {
+                if (++ownShots > maxOwnShots) return;
+                const int n = order[ownNext++];
+                Act(naShoot, (n / 10) | ((n % 10) << 4));
+            } else if (Peer->LocalTurn() && peerNext < 100) {
+                const int n = int(peerNext++);
+                Peer->Shoot({uint8_t(n % 10), uint8_t(n / 10)});
+            } else {
+                return;
+            }
+            Pump();
+        }
+    }
+
+    bool Corners;
+    QByteArray Script;
+    TLayoutFileRecord OwnFleet, PeerFleet;
+    std::unique_ptr<TNetSession> Own, Peer;
+    std::deque<QByteArray> ToOwn, ToPeer;
+};
+
+QByteArray Frame(const QByteArray& payload) {
+    return QByteArray(1, char(payload.size() >> 8)) + char(payload.size() & 0xFF) + payload;
+}
+
+void NetSeeds() {
+    {
+        TNetScriptGame game(true, false);
+        game.Connect();
+        game.Place();
+        game.Battle(true);
+        Write("net", "host-wins-no-contact.bin", game.Script);
+    }
+    {
+        TNetScriptGame game(false, true);
+        game.Connect();
+        game.Place();
+        game.Battle(false);
+        Write("net", "joiner-whole-game-corners.bin", game.Script);
+    }
+    {
+        // Two games: the first given up after a few shots, the second started by the local side again.
+        TNetScriptGame game(true, true);
+        game.Connect();
+        game.Place();
+        game.Battle(false, 6);
+        game.Act(naGiveUp);
+        game.Pump();
+        game.Place();
+        game.Battle(true, 4);
+        game.Act(naLeave);
+        Write("net", "host-gives-up-and-plays-again.bin", game.Script);
+    }
+    {
+        // The peer lies about one hit and reveals another salt: caught at the end.
+        TNetScriptGame game(true, false);
+        bool lied = false;
+        game.Tamper = [&](const QByteArray& frame) {
+            TNetMessage m;
+            QString reason;
+            if (!DecodeMessage(frame.constData() + 2, int(frame.size()) - 2, m, reason)) return frame;
+            if (m.Type == TNetType::Answer && m.Outcome == TNetOutcome::Hit && !lied) {
+                m.Outcome = TNetOutcome::Miss;
+                lied = true;
+            } else if (m.Type == TNetType::Reveal) {
+                m.Salt[0] ^= 1;
+            } else {
+                return frame;
+            }
+            return EncodeFrame(m);
+        };
+        game.Connect();
+        game.Place();
+        game.Battle(true, 3);
+        game.Peer->GiveUp();
+        game.Pump();
+        Write("net", "host-catches-a-lying-peer.bin", game.Script);
+    }
+    const QByteArray hello = QByteArray(1, 1) + "FLOTIX" + char(NetProtocolVersion) +
+                             QByteArray("\0\x06\x79\x33", 4) + char(5) + "Cizí";
+    Write("net", "host-wrong-game-code.bin",
+          QByteArray(1, NetScriptHost) + char(hello.size() + 1) + Frame(hello));
+    QByteArray version = hello;
+    version[7] = 2;
+    Write("net", "host-other-version.bin",
+          QByteArray(1, NetScriptHost) + char(version.size() + 1) + Frame(version));
+    // A name that starts with a byte-order mark: it must read back whole.
+    QByteArray bom = hello;
+    bom.replace(12, 6,
+                "\x06\xEF\xBB\xBF"
+                "Eva");
+    bom.replace(8, 4, QByteArray("\0\x06\x79\x32", 4));
+    Write("net", "regression-name-with-byte-order-mark.bin",
+          QByteArray(1, NetScriptHost) + char(bom.size() + 1) + Frame(bom));
+    Write("net", "joiner-over-long-frame.bin",
+          QByteArray(1, 0) + char(3) + QByteArray("\x04\x01\x07\x00", 4));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -189,5 +401,6 @@ int main(int argc, char** argv) {
     Root = QString::fromLocal8Bit(argv[1]);
     ConfigSeeds();
     LayoutSeeds();
+    NetSeeds();
     return 0;
 }

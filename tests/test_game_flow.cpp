@@ -266,8 +266,8 @@ TEST_F(GameFlow, GivingUpEndsTheBattleWithBothBoardsOpenAndNoWinner) {
         EXPECT_FALSE(w->isHidden());
     for (QAction* a : LockedItems())
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
-    EXPECT_FALSE(W->TCP1->isEnabled());
-    EXPECT_FALSE(W->TCP2->isEnabled());
+    EXPECT_TRUE(W->TCP1->isEnabled());
+    EXPECT_TRUE(W->TCP2->isEnabled());
     EXPECT_TRUE(W->LabelHrac1->isEnabled());
     EXPECT_TRUE(W->LabelHrac2->isEnabled());
 

@@ -346,7 +346,7 @@ TEST_F(MainMenu, EveryItemHasItsDesignedCaptionShortcutGroupTagAndState) {
          "Levý hráč bude člověk"},
         {"Pocitac1", W->Pocitac1, W->Vlevo1, "Počítač", 2, 1, true, true, false, true, none,
          "Levý hráč bude počítač"},
-        {"TCP1", W->TCP1, W->Vlevo1, "TCPIP", 3, 1, true, true, false, false, none, "Hra po síti"},
+        {"TCP1", W->TCP1, W->Vlevo1, "TCPIP", 3, 1, true, true, false, true, none, "Hra po síti"},
         {"N3", W->N3, W->Vlevo1, "-", 0, 1, false, false, false, true, none, ""},
         {"Jmeno1", W->Jmeno1, W->Vlevo1, "Jméno", 1, 1, false, false, false, true, none,
          "Změní jméno levého hráče"},
@@ -356,7 +356,7 @@ TEST_F(MainMenu, EveryItemHasItsDesignedCaptionShortcutGroupTagAndState) {
          "Pravý hráč bude člověk"},
         {"Pocitac2", W->Pocitac2, W->Vpravo1, "Počítač", 2, 2, true, true, false, true, none,
          "Pravý hráč bude počítač"},
-        {"TCP2", W->TCP2, W->Vpravo1, "TCPIP", 3, 2, true, true, false, false, none, "Hra po síti"},
+        {"TCP2", W->TCP2, W->Vpravo1, "TCPIP", 3, 2, true, true, false, true, none, "Hra po síti"},
         {"N4", W->N4, W->Vpravo1, "-", 0, 2, false, false, false, true, none, ""},
         {"Jmeno2", W->Jmeno2, W->Vpravo1, "Jméno", 2, 2, false, false, false, true, none,
          "Změna jména prvého hráče"},
@@ -538,7 +538,7 @@ TEST_F(MainMenu, KindItemsAreRadioItemsOfTheirOwnSubmenuOnly) {
 
 TEST_F(MainMenu, DisabledItemsDoNothing) {
     DialogFiles = {QStringLiteral("hra.flotix")};
-    for (QAction* item : {W->Nacist1, W->Ulozit1, W->TCP1, W->TCP2, W->Hudba1}) {
+    for (QAction* item : {W->Nacist1, W->Ulozit1, W->Hudba1}) {
         SCOPED_TRACE(item->text().toStdString());
         item->trigger();
     }

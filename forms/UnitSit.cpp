@@ -1,0 +1,139 @@
+#include "forms/UnitSit.h"
+
+#include "net/NetGame.h"
+#include "net/Protocol.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkInterface>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+TSitFormHook SitFormHook;
+
+// The addresses another computer may reach this one at: IPv4 first, loopback last.
+QString LocalAddresses() {
+    QStringList outside, loopback;
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() != QAbstractSocket::IPv4Protocol) continue;
+        (address.isLoopback() ? loopback : outside) << address.toString();
+    }
+    return (outside + loopback).join(QStringLiteral(", "));
+}
+
+QSpinBox* PortBox() {
+    auto* box = new QSpinBox;
+    box->setRange(0, 65535);
+    box->setValue(NetDefaultPort);
+    return box;
+}
+} // namespace
+
+void SetSitFormHook(TSitFormHook hook) {
+    SitFormHook = std::move(hook);
+}
+
+bool ExecuteSitForm(TSitForm& form) {
+    if (SitFormHook) return SitFormHook(form);
+    return form.exec() == QDialog::Accepted;
+}
+
+TSitForm::TSitForm(TNetGame* game, QWidget* parent) : QDialog(parent), Game(game) {
+    setWindowTitle(QStringLiteral("Hra po síti"));
+    Tabs = new QTabWidget;
+
+    auto* host = new QWidget;
+    auto* hostForm = new QFormLayout(host);
+    HostPort = PortBox();
+    Addresses = new QLabel(LocalAddresses());
+    Addresses->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Addresses->setWordWrap(true);
+    CodeLabel = new QLabel(QStringLiteral("—"));
+    CodeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    HostButton = new QPushButton(QStringLiteral("&Založit hru"));
+    hostForm->addRow(QStringLiteral("Port:"), HostPort);
+    hostForm->addRow(QStringLiteral("Adresy tohoto počítače:"), Addresses);
+    hostForm->addRow(QStringLiteral("Kód hry:"), CodeLabel);
+    hostForm->addRow(HostButton);
+    Tabs->addTab(host, QStringLiteral("Založit hru"));
+
+    auto* join = new QWidget;
+    auto* joinForm = new QFormLayout(join);
+    JoinAddress = new QLineEdit(QStringLiteral("127.0.0.1"));
+    JoinPort = PortBox();
+    JoinCode = new QLineEdit;
+    JoinCode->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{6}")), JoinCode));
+    JoinCode->setPlaceholderText(QStringLiteral("6 číslic"));
+    JoinButton = new QPushButton(QStringLiteral("&Připojit se"));
+    joinForm->addRow(QStringLiteral("Adresa:"), JoinAddress);
+    joinForm->addRow(QStringLiteral("Port:"), JoinPort);
+    joinForm->addRow(QStringLiteral("Kód hry:"), JoinCode);
+    joinForm->addRow(JoinButton);
+    Tabs->addTab(join, QStringLiteral("Připojit se"));
+
+    State = new QLabel;
+    State->setWordWrap(true);
+    CancelButton = new QPushButton(QStringLiteral("Zrušit"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CancelButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Tabs);
+    layout->addWidget(State);
+    layout->addLayout(buttons);
+    // The dialog grows with the state text instead of squeezing the addresses.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(HostButton, &QPushButton::clicked, this, &TSitForm::HostButtonClick);
+    connect(JoinButton, &QPushButton::clicked, this, &TSitForm::JoinButtonClick);
+    connect(CancelButton, &QPushButton::clicked, this, &TSitForm::reject);
+    connect(Game, &TNetGame::Established, this, &QDialog::accept);
+    connect(Game, &TNetGame::ConnectFailed, this, [this](const QString& reason) {
+        Failure = reason;
+        QDialog::reject();
+    });
+}
+
+// While the connection is being made the choices are fixed; the code and the addresses stay readable.
+void TSitForm::Waiting(const QString& text) {
+    State->setText(text);
+    for (QWidget* control : std::initializer_list<QWidget*>{Tabs->tabBar(), HostPort, HostButton, JoinAddress,
+                                                            JoinPort, JoinCode, JoinButton})
+        control->setEnabled(false);
+}
+
+void TSitForm::HostButtonClick() {
+    if (!Game->Host(quint16(HostPort->value()))) {
+        State->setText(Game->Error());
+        return;
+    }
+    CodeLabel->setText(QStringLiteral("%1").arg(Game->GameCode(), 6, 10, QLatin1Char('0')));
+    Waiting(QStringLiteral("Hra je založena na portu %1. Čekám na soupeře …").arg(Game->Port()));
+}
+
+void TSitForm::JoinButtonClick() {
+    const QString code = JoinCode->text().trimmed();
+    if (code.size() != 6) {
+        State->setText(QStringLiteral("Kód hry má 6 číslic."));
+        return;
+    }
+    if (JoinAddress->text().trimmed().isEmpty()) {
+        State->setText(QStringLiteral("Není vyplněná adresa."));
+        return;
+    }
+    Game->Join(JoinAddress->text().trimmed(), quint16(JoinPort->value()), code.toUInt());
+    Waiting(QStringLiteral("Připojuji se …"));
+}
+
+void TSitForm::reject() {
+    Game->Cancel();
+    QDialog::reject();
+}

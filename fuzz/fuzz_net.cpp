@@ -1,0 +1,167 @@
+// Any bytes as one session's life (fuzz/NetScript.h): chunks from an untrusted peer between the local
+// side's own actions. The session never sends a frame it could not read back, never speaks or reports
+// after it closed, and every answer it passes on resolves on the window's boards exactly as it says:
+// the joiner's staged board through StageRemoteAnswer, the own fleet as it was committed. Every payload
+// the decoder accepts encodes back to the same bytes.
+#include "battle/ShotRules.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/NetScript.h"
+#include "layouts/Generator.h"
+#include "model/Abort.h"
+#include "model/GameGlobals.h"
+#include "model/Random.h"
+#include "net/Session.h"
+#include "placement/EditLayout.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const TLayoutFileRecord& OwnFleet(bool corners) {
+    static TLayoutFileRecord fleets[2];
+    static bool made[2] = {false, false};
+    if (!made[corners]) {
+        ResetCoreState();
+        SetCornerTouchRule(corners);
+        RandomSource().Seed(NetScriptFleetSeed);
+        GenerateFleet();
+        fleets[corners] = BuildLayoutRecord(EditLayout, corners);
+        made[corners] = true;
+    }
+    return fleets[corners];
+}
+
+void CheckFrame(const QByteArray& frame) {
+    FUZZ_CHECK(frame.size() >= 3 && frame.size() <= NetMaxFrame);
+    FUZZ_CHECK(((uchar(frame[0]) << 8) | uchar(frame[1])) == frame.size() - 2);
+    TNetMessage message;
+    QString reason;
+    FUZZ_CHECK(DecodeMessage(frame.constData() + 2, int(frame.size()) - 2, message, reason));
+    FUZZ_CHECK(EncodeFrame(message) == frame);
+}
+
+// What the window keeps: the own fleet under fire and the peer's board staged from answers.
+struct TWindow {
+    std::unique_ptr<TPlayerState> Own = std::make_unique<TPlayerState>();
+    std::unique_ptr<TPlayerState> Remote = std::make_unique<TPlayerState>();
+    bool Closed = false;
+
+    void NewGame() {
+        Own = std::make_unique<TPlayerState>();
+        Remote = std::make_unique<TPlayerState>();
+    }
+    void Resolve(TPlayerState& board, const TNetAnswer& answer) {
+        FUZZ_CHECK(CellOnBoard(answer.Cell.Col, answer.Cell.Row));
+        FUZZ_CHECK(board.Cells[answer.Cell.Col][answer.Cell.Row].ShipNumber != -1);
+        TShotEvents quiet;
+        try {
+            FUZZ_CHECK(ResolveShot(board, answer.Cell, quiet) == answer.Result);
+        } catch (const EAbort& abort) {
+            std::fprintf(stderr, "abort: %s\n", abort.what());
+            FUZZ_CHECK(false);
+        }
+        for (int t = 0; t < ShipTypeCount; ++t)
+            FUZZ_CHECK(board.Remaining[t] >= 0);
+    }
+    void On(const TNetEvent& e) {
+        FUZZ_CHECK(!Closed);
+        switch (e.Kind) {
+        case TNetEvent::TKind::Connected:
+            SetCornerTouchRule(e.Settings.CornersAllowed);
+            FUZZ_CHECK(e.Settings.RevealMode <= 2);
+            break;
+        case TNetEvent::TKind::NewGame:
+            NewGame();
+            break;
+        case TNetEvent::TKind::IncomingShot:
+            Resolve(*Own, e.Answer);
+            break;
+        case TNetEvent::TKind::ShotAnswered:
+            StageRemoteAnswer(*Remote, e.Answer);
+            Resolve(*Remote, e.Answer);
+            break;
+        case TNetEvent::TKind::CheatFound:
+        case TNetEvent::TKind::Failed:
+        case TNetEvent::TKind::RemoteLeft:
+        case TNetEvent::TKind::WrongCode:
+            FUZZ_CHECK(!e.Text.isEmpty());
+            break;
+        default:
+            break;
+        }
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    const bool host = data[0] & NetScriptHost;
+    const bool corners = data[0] & NetScriptCorners;
+    const TLayoutFileRecord& fleet = OwnFleet(corners);
+    ResetCoreState();
+
+    TWindow window;
+    TNetSession session(host ? TNetRole::Host : TNetRole::Joiner, QStringLiteral("Fuzz"), NetScriptGameCode,
+                        {corners, 1});
+    session.Send = [&](const QByteArray& frame) {
+        FUZZ_CHECK(!window.Closed);
+        CheckFrame(frame);
+    };
+    session.Event = [&](const TNetEvent& e) { window.On(e); };
+    // Everything the peer sent, cut into payloads beside the session: accepted ones encode back the same.
+    TNetFrameReader reader;
+
+    session.Start();
+    for (size_t p = 1; p < size;) {
+        const uint8_t c = data[p++];
+        if (c < 0x80) {
+            const size_t n = std::min<size_t>(c + 1, size - p);
+            const QByteArray chunk(reinterpret_cast<const char*>(data + p), qsizetype(n));
+            p += n;
+            session.Receive(chunk);
+            reader.Append(chunk);
+            QByteArray payload;
+            QString reason;
+            while (reader.Next(payload, reason) == TNetFrameReader::TStatus::Frame) {
+                TNetMessage message;
+                if (DecodeMessage(payload.constData(), int(payload.size()), message, reason))
+                    FUZZ_CHECK(EncodeMessage(message) == payload);
+            }
+        } else {
+            switch (c & 0x0F) {
+            case naNewGame:
+                if (session.NewGame()) window.NewGame();
+                break;
+            case naReady:
+                if (session.Ready(fleet)) window.Own->TakeShips(fleet.Slots);
+                break;
+            case naStartBattle:
+                session.StartBattle(c & 0x10);
+                break;
+            case naShoot:
+                if (p < size) {
+                    const uint8_t cell = data[p++];
+                    const TCellPos target{uint8_t(cell & 0x0F), uint8_t(cell >> 4)};
+                    const bool shot = session.Shoot(target);
+                    FUZZ_CHECK(!shot || (CellOnBoard(target.Col, target.Row) &&
+                                         window.Remote->Cells[target.Col][target.Row].ShipNumber != -1));
+                }
+                break;
+            case naGiveUp:
+                session.GiveUp();
+                break;
+            case naLeave:
+                session.Leave();
+                break;
+            default:
+                break;
+            }
+        }
+        if (session.Phase() == TNetPhase::Closed) window.Closed = true;
+    }
+    return 0;
+}

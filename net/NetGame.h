@@ -1,0 +1,95 @@
+#pragma once
+// A network game in the window: the connection (transport and session) and the turning of the
+// session's events into the window's own handlers. The window owns one and asks it at the few points
+// where a network player differs from a local one; with no connection every answer leaves the local
+// paths as they are.
+#include "net/NetLink.h"
+#include "net/Session.h"
+
+#include <QObject>
+#include <deque>
+#include <memory>
+
+class QAction;
+class THlavni;
+class THrac;
+
+class TNetGame : public QObject {
+    Q_OBJECT
+  public:
+    explicit TNetGame(THlavni* window);
+    ~TNetGame() override;
+
+    // ---- From the window ----
+    // TCPIP chosen for a side: the connection dialog; false (previous kind checked again, message
+    // shown) when no connection was made.
+    bool Choose(QObject* item);
+    // After any kind command: a connection whose side is no longer network is closed.
+    void KindsChanged();
+    // Nová hra pressed here: tells the peer; false when the peer cannot start a game now.
+    bool NewGameStarting();
+    // The local fleet is taken over (OK or generated): the commitment goes out.
+    void LocalReady();
+    // A shot at the remote board: sent, and true (the answer resolves it later).
+    bool InterceptShot(QObject* button);
+    // The battle ended with a winner: in a network game the winner waits for the peer's fleet.
+    bool AnnounceLater();
+    // Konec during a network battle: asks, gives up and ends the game. False when not a network game.
+    bool GiveUp();
+    // After EndGame: the menus that stay locked while connected.
+    void GameEnded();
+
+    bool Active() const;
+    THrac* Remote() const;
+    THrac* Local() const;
+
+    // ---- Connection (the dialog calls these) ----
+    bool Host(quint16 port);
+    void Join(const QString& address, quint16 port, uint32_t code);
+    void Cancel();
+    uint32_t GameCode() const { return Code; }
+    quint16 Port() const { return Link.Port(); }
+    QString Error() const { return LastError; }
+    // Closes the connection with a farewell (the window is closed or the kind changed).
+    void Leave();
+
+    TNetLink Link;
+    std::unique_ptr<TNetSession> Session;
+
+  signals:
+    void Established();
+    void ConnectFailed(const QString& reason);
+
+  private:
+    void LinkConnected(const QByteArray& first);
+    void Queue(const TNetEvent& event);
+    void ProcessQueue();
+    void Handle(const TNetEvent& event);
+    void Connected(const TNetEvent& event);
+    void BattleStarted(bool localOpens);
+    void ShotAnswered(const TNetAnswer& answer);
+    void IncomingShot(const TNetAnswer& answer);
+    void RemoteFleetShown(const TLayoutFileRecord& record);
+    void AnnounceWinner();
+    // The connection is over: the game ends, the network side becomes a person again, the reason shown.
+    void Abandon(const QString& reason);
+    void LockSettings(bool locked);
+    void ApplySettings(const TNetSettings& settings);
+    TNetSettings CurrentSettings() const;
+
+    THlavni* W;
+    int Side = 0; // the network side (1 left, 2 right) while connected or connecting
+    TNetRole Role = TNetRole::Host;
+    uint32_t Code = 0;
+    QString LastError;
+    bool IsConnected = false;
+    bool FromRemote = false;    // a new game started by the peer
+    bool Applying = false;      // an answer is being resolved on the remote board
+    bool RemoteIsReady = false; // the peer's fleet of this game is placed
+    THrac* PendingWinner = nullptr;
+    std::deque<TNetEvent> Events;
+    bool Processing = false;
+    // The joiner's own settings, shown again when the connection ends.
+    TNetSettings OwnSettings;
+    bool SettingsReplaced = false;
+};

@@ -1,0 +1,298 @@
+#include "net/Protocol.h"
+
+#include <QStringDecoder>
+#include <cstring>
+
+namespace {
+
+const char Magic[6] = {'F', 'L', 'O', 'T', 'I', 'X'};
+
+// The bytes of a text cut to at most limit bytes without splitting a character. Control characters,
+// which a name read from the configuration file may hold, go as spaces: the peer refuses them.
+QByteArray CutUtf8(QString text, int limit) {
+    for (QChar& c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QLatin1Char(' ');
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() <= limit) return bytes;
+    int end = limit;
+    while (end > 0 && (uchar(bytes[end]) & 0xC0) == 0x80)
+        --end;
+    return bytes.left(end);
+}
+
+void PutText(QByteArray& out, const QString& text, int limit) {
+    const QByteArray bytes = CutUtf8(text, limit);
+    out.append(char(bytes.size()));
+    out.append(bytes);
+}
+
+void PutCell(QByteArray& out, TCellPos cell) {
+    out.append(char(cell.Col));
+    out.append(char(cell.Row));
+}
+
+// Reads fields front to back; the first failure is kept and every later read fails too.
+class TReader {
+  public:
+    TReader(const char* data, int size) : Data(reinterpret_cast<const uint8_t*>(data)), Size(size) {}
+
+    bool Ok() const { return Reason.isEmpty(); }
+    const QString& Error() const { return Reason; }
+    void Refuse(const QString& reason) {
+        if (Ok()) Reason = reason;
+    }
+    bool Take(int count, const uint8_t*& bytes) {
+        if (!Ok()) return false;
+        if (count > Size - Pos) {
+            Refuse(QStringLiteral("Zpráva je kratší, než má být."));
+            return false;
+        }
+        bytes = Data + Pos;
+        Pos += count;
+        return true;
+    }
+    uint8_t Byte() {
+        const uint8_t* b = nullptr;
+        return Take(1, b) ? *b : 0;
+    }
+    // A byte in 0..max, refused with the field's name otherwise.
+    uint8_t Ranged(int max, const char* field) {
+        const uint8_t value = Byte();
+        if (Ok() && value > max)
+            Refuse(QStringLiteral("Hodnota %1 mimo rozsah (%2).").arg(value).arg(QString::fromUtf8(field)));
+        return Ok() ? value : 0;
+    }
+    TCellPos Cell() {
+        const uint8_t col = Byte();
+        const uint8_t row = Byte();
+        if (Ok() && (col > 9 || row > 9))
+            Refuse(QStringLiteral("Pole (%1, %2) leží mimo hrací plochu.").arg(col).arg(row));
+        return Ok() ? TCellPos{col, row} : TCellPos{};
+    }
+    QString Text(int limit) {
+        const uint8_t length = Byte();
+        if (Ok() && length > limit) Refuse(QStringLiteral("Text ve zprávě je příliš dlouhý."));
+        const uint8_t* bytes = nullptr;
+        if (!Take(length, bytes)) return {};
+        for (int i = 0; i < length; ++i)
+            if (bytes[i] < 0x20 || bytes[i] == 0x7F) {
+                Refuse(QStringLiteral("Text ve zprávě obsahuje řídicí znaky."));
+                return {};
+            }
+        // Every character is kept as sent, a leading byte-order mark too, so text reads back byte for byte.
+        QStringDecoder decoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        QString text = decoder(QByteArrayView(bytes, length));
+        if (decoder.hasError()) Refuse(QStringLiteral("Text ve zprávě není platné UTF-8."));
+        return Ok() ? text : QString();
+    }
+    void End() {
+        if (Ok() && Pos != Size) Refuse(QStringLiteral("Zpráva je delší, než má být."));
+    }
+
+  private:
+    const uint8_t* Data;
+    int Size;
+    int Pos = 0;
+    QString Reason;
+};
+
+} // namespace
+
+bool operator==(const TNetMessage& a, const TNetMessage& b) {
+    if (a.Type != b.Type) return false;
+    switch (a.Type) {
+    case TNetType::Hello:
+        return a.Version == b.Version && a.GameCode == b.GameCode && a.Name == b.Name;
+    case TNetType::Settings:
+        return a.CornersAllowed == b.CornersAllowed && a.RevealMode == b.RevealMode;
+    case TNetType::Ready:
+        return a.Commitment == b.Commitment;
+    case TNetType::Opener:
+        return a.JoinerOpens == b.JoinerOpens;
+    case TNetType::Shot:
+        return a.Cell == b.Cell;
+    case TNetType::Answer:
+        return a.Cell == b.Cell && a.Outcome == b.Outcome &&
+               (a.Outcome != TNetOutcome::Sunk || a.SunkCells == b.SunkCells);
+    case TNetType::Reveal:
+        return std::memcmp(&a.Record, &b.Record, sizeof(a.Record)) == 0 && a.Salt == b.Salt;
+    case TNetType::Bye:
+        return a.Reason == b.Reason && a.Text == b.Text;
+    case TNetType::NewGame:
+    case TNetType::GiveUp:
+    case TNetType::KeepAlive:
+        return true;
+    }
+    return false;
+}
+
+QByteArray EncodeMessage(const TNetMessage& m) {
+    QByteArray out;
+    out.append(char(m.Type));
+    switch (m.Type) {
+    case TNetType::Hello:
+        out.append(Magic, sizeof(Magic));
+        out.append(char(m.Version));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.append(char((m.GameCode >> shift) & 0xFF));
+        PutText(out, m.Name, NetMaxNameBytes);
+        break;
+    case TNetType::Settings:
+        out.append(char(m.CornersAllowed ? 1 : 0));
+        out.append(char(m.RevealMode));
+        break;
+    case TNetType::Ready:
+        out.append(reinterpret_cast<const char*>(m.Commitment.data()), NetDigestSize);
+        break;
+    case TNetType::Opener:
+        out.append(char(m.JoinerOpens ? 1 : 0));
+        break;
+    case TNetType::Shot:
+        PutCell(out, m.Cell);
+        break;
+    case TNetType::Answer:
+        PutCell(out, m.Cell);
+        out.append(char(m.Outcome));
+        if (m.Outcome == TNetOutcome::Sunk) {
+            out.append(char(m.SunkCells.size()));
+            for (TCellPos cell : m.SunkCells)
+                PutCell(out, cell);
+        }
+        break;
+    case TNetType::Reveal:
+        out.append(reinterpret_cast<const char*>(&m.Record), NetRecordSize);
+        out.append(reinterpret_cast<const char*>(m.Salt.data()), NetSaltSize);
+        break;
+    case TNetType::Bye:
+        out.append(char(m.Reason));
+        PutText(out, m.Text, NetMaxReasonBytes);
+        break;
+    case TNetType::NewGame:
+    case TNetType::GiveUp:
+    case TNetType::KeepAlive:
+        break;
+    }
+    return out;
+}
+
+QByteArray EncodeFrame(const TNetMessage& message) {
+    const QByteArray payload = EncodeMessage(message);
+    QByteArray frame;
+    frame.append(char(payload.size() >> 8));
+    frame.append(char(payload.size() & 0xFF));
+    frame.append(payload);
+    return frame;
+}
+
+bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) {
+    m = TNetMessage();
+    TReader in(data, size);
+    const uint8_t type = in.Byte();
+    if (!in.Ok()) {
+        reason = QStringLiteral("Prázdná zpráva.");
+        return false;
+    }
+    if (type < uint8_t(TNetType::Hello) || type > uint8_t(TNetType::Bye)) {
+        reason = QStringLiteral("Neznámý druh zprávy (%1).").arg(type);
+        return false;
+    }
+    m.Type = TNetType(type);
+    switch (m.Type) {
+    case TNetType::Hello: {
+        const uint8_t* magic = nullptr;
+        if (in.Take(sizeof(Magic), magic) && std::memcmp(magic, Magic, sizeof(Magic)) != 0)
+            in.Refuse(QStringLiteral("Druhá strana není hra FLOTIX."));
+        m.Version = in.Byte();
+        if (in.Ok() && m.Version != NetProtocolVersion)
+            in.Refuse(QStringLiteral("Druhá strana používá jinou verzi protokolu (%1, tato hra umí %2).")
+                          .arg(m.Version)
+                          .arg(NetProtocolVersion));
+        for (int i = 0; i < 4; ++i)
+            m.GameCode = (m.GameCode << 8) | in.Byte();
+        m.Name = in.Text(NetMaxNameBytes);
+        break;
+    }
+    case TNetType::Settings:
+        m.CornersAllowed = in.Ranged(1, "dotyk rohů") != 0;
+        m.RevealMode = in.Ranged(2, "odkrývání okolí");
+        break;
+    case TNetType::Ready: {
+        const uint8_t* digest = nullptr;
+        if (in.Take(NetDigestSize, digest)) std::memcpy(m.Commitment.data(), digest, NetDigestSize);
+        break;
+    }
+    case TNetType::Opener:
+        m.JoinerOpens = in.Ranged(1, "kdo začíná") != 0;
+        break;
+    case TNetType::Shot:
+        m.Cell = in.Cell();
+        break;
+    case TNetType::Answer: {
+        m.Cell = in.Cell();
+        m.Outcome = TNetOutcome(in.Ranged(2, "výsledek výstřelu"));
+        if (in.Ok() && m.Outcome == TNetOutcome::Sunk) {
+            const uint8_t count = in.Byte();
+            if (in.Ok() && ShipTypeOfCount(count) < 0)
+                in.Refuse(QStringLiteral("Potopená loď nemůže mít %1 polí.").arg(count));
+            for (int i = 0; in.Ok() && i < count; ++i) {
+                const TCellPos cell = in.Cell();
+                if (in.Ok()) m.SunkCells.push_back(cell);
+            }
+        }
+        break;
+    }
+    case TNetType::Reveal: {
+        const uint8_t* bytes = nullptr;
+        if (size != 1 + NetRecordSize + NetSaltSize)
+            in.Refuse(QStringLiteral("Záznam rozmístění lodí má %1 bajtů místo %2.")
+                          .arg(size - 1 - NetSaltSize)
+                          .arg(NetRecordSize));
+        if (in.Take(NetRecordSize, bytes)) std::memcpy(&m.Record, bytes, NetRecordSize);
+        if (in.Take(NetSaltSize, bytes)) std::memcpy(m.Salt.data(), bytes, NetSaltSize);
+        break;
+    }
+    case TNetType::Bye:
+        m.Reason = TNetByeReason(in.Ranged(uint8_t(TNetByeReason::Cheat), "důvod odchodu"));
+        m.Text = in.Text(NetMaxReasonBytes);
+        break;
+    case TNetType::NewGame:
+    case TNetType::GiveUp:
+    case TNetType::KeepAlive:
+        break;
+    }
+    in.End();
+    if (!in.Ok()) {
+        reason = in.Error();
+        return false;
+    }
+    return true;
+}
+
+void TNetFrameReader::Append(const QByteArray& bytes) {
+    if (!Broken) Buffer.append(bytes);
+}
+
+TNetFrameReader::TStatus TNetFrameReader::Next(QByteArray& payload, QString& reason) {
+    if (Broken) {
+        reason = QStringLiteral("Spojení je po chybné zprávě nepoužitelné.");
+        return TStatus::Error;
+    }
+    if (Buffer.size() < 2) return TStatus::NeedMore;
+    const int length = (uchar(Buffer[0]) << 8) | uchar(Buffer[1]);
+    if (length == 0 || length > NetMaxPayload) {
+        Broken = true;
+        Buffer.clear();
+        reason = length == 0 ? QStringLiteral("Prázdná zpráva.")
+                             : QStringLiteral("Zpráva je delší než 1 KiB (%1 bajtů).").arg(length + 2);
+        return TStatus::Error;
+    }
+    if (Buffer.size() < 2 + length) return TStatus::NeedMore;
+    payload = Buffer.mid(2, length);
+    Buffer.remove(0, 2 + length);
+    return TStatus::Frame;
+}
+
+QString CellName(TCellPos cell) {
+    return QChar('A' + cell.Col) + QString::number(cell.Row + 1);
+}

@@ -1,0 +1,657 @@
+#include "net/Session.h"
+
+#include "model/GameGlobals.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+using TCellSet = std::vector<std::pair<int, int>>;
+
+// Cells moved so that the smallest column and row are 0, sorted: equal sets of cells compare equal.
+TCellSet Normalized(TCellSet cells) {
+    int minCol = 99, minRow = 99;
+    for (auto [col, row] : cells) {
+        minCol = std::min(minCol, col);
+        minRow = std::min(minRow, row);
+    }
+    for (auto& [col, row] : cells) {
+        col -= minCol;
+        row -= minRow;
+    }
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+// Whether the cells have the form of a ship of the game, turned any way it can be turned.
+bool HasShipForm(const TCellSet& cells) {
+    const int type = ShipTypeOfCount(int(cells.size()));
+    if (type < 0) return false;
+    const TCellSet wanted = Normalized(cells);
+    TShipShape shape = StandardShape(type);
+    for (int turn = 0; turn < 4; ++turn, RotateShape(shape)) {
+        TCellSet own;
+        for (int i = 1; i <= shape.CellCount; ++i)
+            own.push_back({shape.ColOffset(i), shape.RowOffset(i)});
+        if (Normalized(own) == wanted) return true;
+    }
+    return false;
+}
+
+TCellSet ShipCells(const TPlacedShip& ship) {
+    TCellSet cells;
+    for (int i = 1; i <= ship.Shape.CellCount && i <= 7; ++i)
+        cells.push_back(
+            {ship.Anchor.Col + ship.Shape.ColOffset(i), ship.Anchor.Row + ship.Shape.RowOffset(i)});
+    return cells;
+}
+
+TCellSet AsSet(const std::vector<TCellPos>& cells) {
+    TCellSet set;
+    for (TCellPos cell : cells)
+        set.push_back({cell.Col, cell.Row});
+    std::sort(set.begin(), set.end());
+    return set;
+}
+
+// What is wrong with a fleet under the rules of this game, in Czech, or an empty text. Fills owner with
+// ship numbers 1..11 (0 water) when the fleet is sound.
+QString FleetProblem(const TLayoutFileRecord& record, bool cornersAllowed, int (&owner)[10][10]) {
+    if ((record.CornerFlag != 0) != cornersAllowed)
+        return QStringLiteral(
+            "rozmístění je připraveno pro jiné pravidlo dotyku rohů, než jaké platí v této hře");
+    int perType[ShipTypeCount] = {};
+    for (const TPlacedShip& ship : record.Slots) {
+        const int type = ShipTypeOfCount(ship.Shape.CellCount);
+        if (type >= 0) ++perType[type];
+    }
+    if (!std::equal(perType, perType + ShipTypeCount, FleetCounts))
+        return QStringLiteral(
+            "flotila nemá předepsaných 11 lodí (5 ponorek, 3 tečkové, 2 křížové a 1 velkou loď)");
+    std::memset(owner, 0, sizeof(owner));
+    for (int k = 0; k < FleetShipCount; ++k) {
+        const TCellSet cells = ShipCells(record.Slots[k]);
+        if (!HasShipForm(cells)) return QStringLiteral("loď č. %1 nemá tvar žádné lodě této hry").arg(k + 1);
+        for (auto [col, row] : cells) {
+            if (!CellOnBoard(col, row)) return QStringLiteral("loď č. %1 leží mimo hrací plochu").arg(k + 1);
+            if (owner[col][row] != 0)
+                return QStringLiteral("lodě č. %1 a %2 se překrývají").arg(owner[col][row]).arg(k + 1);
+            owner[col][row] = k + 1;
+        }
+    }
+    // Sides first: they touch under either rule, so they are the plainer thing to name.
+    for (bool corners : {false, true}) {
+        if (corners && cornersAllowed) break;
+        for (int col = 0; col < 10; ++col)
+            for (int row = 0; row < 10; ++row)
+                for (int dc = -1; dc <= 1; ++dc)
+                    for (int dr = -1; dr <= 1; ++dr) {
+                        const int a = owner[col][row];
+                        if (a == 0 || (dc != 0 && dr != 0) != corners || !CellOnBoard(col + dc, row + dr))
+                            continue;
+                        const int b = owner[col + dc][row + dr];
+                        if (b == 0 || b == a) continue;
+                        return (corners ? QStringLiteral(
+                                              "lodě č. %1 a %2 se dotýkají rohy, což pravidla této hry "
+                                              "nedovolují")
+                                        : QStringLiteral("lodě č. %1 a %2 se dotýkají bokem"))
+                            .arg(std::min(a, b))
+                            .arg(std::max(a, b));
+                    }
+    }
+    return {};
+}
+
+QString OutcomeWord(TNetOutcome outcome) {
+    switch (outcome) {
+    case TNetOutcome::Miss:
+        return QStringLiteral("„voda“");
+    case TNetOutcome::Hit:
+        return QStringLiteral("„zásah“");
+    case TNetOutcome::Sunk:
+        return QStringLiteral("„potopena“");
+    }
+    return {};
+}
+
+QString TypeName(TNetType type) {
+    static const char* const names[] = {
+        "pozdrav", "nastavení",          "nová hra", "lodě rozmístěny", "kdo začíná",
+        "výstřel", "odpověď na výstřel", "vzdávám",  "odkrytí lodí",    "jsem tu",
+        "sbohem"};
+    const int index = int(type) - 1;
+    return index >= 0 && index < int(std::size(names)) ? QString::fromUtf8(names[index]) : QString();
+}
+
+QString ByeText(const TNetMessage& m) {
+    const QString said = m.Text.isEmpty() ? QString() : QStringLiteral(" (") + m.Text + QStringLiteral(")");
+    switch (m.Reason) {
+    case TNetByeReason::Leaving:
+        return QStringLiteral("Soupeř ukončil spojení.");
+    case TNetByeReason::WrongCode:
+        return QStringLiteral("Hostitel odmítl spojení: nesprávný kód hry.");
+    case TNetByeReason::Busy:
+        return QStringLiteral("Hostitel už hraje s někým jiným.");
+    case TNetByeReason::Version:
+        return QStringLiteral("Soupeř má jinou verzi hry a nemůže s touto hrát") + said + QStringLiteral(".");
+    case TNetByeReason::ProtocolError:
+        return QStringLiteral("Soupeř ukončil spojení kvůli chybné zprávě") + said + QStringLiteral(".");
+    case TNetByeReason::Cheat:
+        return QStringLiteral("Soupeř ukončil spojení kvůli podvodu") + said + QStringLiteral(".");
+    }
+    return QStringLiteral("Soupeř ukončil spojení.");
+}
+
+// Resolving a shot on the session's own copy of the fleet shows and plays nothing.
+class TSilentShot : public TShotEvents {};
+
+} // namespace
+
+std::array<uint8_t, NetDigestSize> FleetCommitment(const TLayoutFileRecord& record,
+                                                   const std::array<uint8_t, NetSaltSize>& salt) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(&record), NetRecordSize));
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(salt.data()), NetSaltSize));
+    const QByteArray digest = hash.result();
+    std::array<uint8_t, NetDigestSize> out = {};
+    std::memcpy(out.data(), digest.constData(), NetDigestSize);
+    return out;
+}
+
+TNetSession::TNetSession(TNetRole role, const QString& localName, uint32_t gameCode,
+                         TNetSettings hostSettings)
+    : RoleValue(role), LocalName(localName), GameCode(gameCode),
+      SettingsValue(role == TNetRole::Host ? hostSettings : TNetSettings{}) {
+    if (SettingsValue.RevealMode > 2) SettingsValue.RevealMode = 2;
+}
+
+void TNetSession::Start() {
+    if (RoleValue == TNetRole::Joiner && PhaseValue == TNetPhase::Hello) SendHello(GameCode);
+}
+
+void TNetSession::SendHello(uint32_t code) {
+    TNetMessage hello;
+    hello.Type = TNetType::Hello;
+    hello.GameCode = code;
+    hello.Name = LocalName;
+    SendMessage(hello);
+}
+
+void TNetSession::Receive(const QByteArray& bytes) {
+    if (PhaseValue == TNetPhase::Closed) return;
+    Reader.Append(bytes);
+    QByteArray payload;
+    QString reason;
+    while (PhaseValue != TNetPhase::Closed) {
+        const TNetFrameReader::TStatus status = Reader.Next(payload, reason);
+        if (status == TNetFrameReader::TStatus::NeedMore) return;
+        if (status == TNetFrameReader::TStatus::Error) return Fail(reason);
+        TNetMessage message;
+        if (!DecodeMessage(payload.constData(), int(payload.size()), message, reason)) {
+            const bool otherVersion = payload.size() > 7 && payload[0] == char(TNetType::Hello) &&
+                                      payload.mid(1, 6) == "FLOTIX" &&
+                                      uchar(payload[7]) != NetProtocolVersion;
+            return Fail(reason, otherVersion ? TNetByeReason::Version : TNetByeReason::ProtocolError);
+        }
+        Handle(message);
+    }
+}
+
+void TNetSession::Handle(const TNetMessage& m) {
+    if (m.Type == TNetType::KeepAlive) return;
+    if (m.Type == TNetType::Bye) {
+        PhaseValue = TNetPhase::Closed;
+        TNetEvent event{TNetEvent::TKind::RemoteLeft};
+        event.Text = ByeText(m);
+        return Emit(std::move(event));
+    }
+    const QString outOfPlace =
+        QStringLiteral("Soupeř poslal zprávu „%1“ v nesprávnou chvíli.").arg(TypeName(m.Type));
+    switch (PhaseValue) {
+    case TNetPhase::Hello:
+        return HandleHello(m);
+    case TNetPhase::Idle:
+        if (m.Type != TNetType::NewGame) return Fail(outOfPlace);
+        ResetGame();
+        PhaseValue = TNetPhase::Placement;
+        return Emit({TNetEvent::TKind::NewGame});
+    case TNetPhase::Placement:
+        if (m.Type == TNetType::NewGame && !RemoteReadyFlag) return; // both pressed Nová hra at once
+        if (m.Type == TNetType::Ready && !RemoteReadyFlag) {
+            RemoteReadyFlag = true;
+            RemoteCommitment = m.Commitment;
+            Emit({TNetEvent::TKind::RemoteReady});
+            if (PhaseValue == TNetPhase::Placement && LocalReady && RoleValue == TNetRole::Host)
+                Emit({TNetEvent::TKind::BothReady});
+            return;
+        }
+        if (m.Type == TNetType::Opener && RoleValue == TNetRole::Joiner && LocalReady && RemoteReadyFlag) {
+            MyTurn = m.JoinerOpens;
+            PhaseValue = TNetPhase::Battle;
+            TNetEvent event{TNetEvent::TKind::BattleStarted};
+            event.LocalOpens = MyTurn;
+            return Emit(std::move(event));
+        }
+        return Fail(outOfPlace);
+    case TNetPhase::Battle:
+        return HandleBattle(m);
+    case TNetPhase::Reveal:
+        if (m.Type == TNetType::Reveal) return HandleReveal(m);
+        // What the peer sent before it learnt that this side gave up.
+        if (LocalGaveUp &&
+            (m.Type == TNetType::Shot || m.Type == TNetType::Answer || m.Type == TNetType::GiveUp))
+            return;
+        return Fail(outOfPlace);
+    case TNetPhase::Closed:
+        return;
+    }
+}
+
+void TNetSession::HandleHello(const TNetMessage& m) {
+    if (RoleValue == TNetRole::Host) {
+        if (m.Type != TNetType::Hello)
+            return Fail(QStringLiteral("Druhá strana nezačala pozdravem hry FLOTIX."));
+        if (m.GameCode != GameCode) {
+            TNetMessage bye;
+            bye.Type = TNetType::Bye;
+            bye.Reason = TNetByeReason::WrongCode;
+            bye.Text = QStringLiteral("Nesprávný kód hry.");
+            SendMessage(bye);
+            PhaseValue = TNetPhase::Closed;
+            TNetEvent event{TNetEvent::TKind::WrongCode};
+            event.Text = QStringLiteral("Druhá strana zadala nesprávný kód hry; spojení bylo odmítnuto.");
+            return Emit(std::move(event));
+        }
+        RemoteNameValue = m.Name;
+        SendHello(0);
+        TNetMessage settings;
+        settings.Type = TNetType::Settings;
+        settings.CornersAllowed = SettingsValue.CornersAllowed;
+        settings.RevealMode = SettingsValue.RevealMode;
+        SendMessage(settings);
+    } else if (!SettingsPending) {
+        if (m.Type != TNetType::Hello)
+            return Fail(QStringLiteral("Druhá strana nezačala pozdravem hry FLOTIX."));
+        RemoteNameValue = m.Name;
+        SettingsPending = true;
+        return;
+    } else {
+        if (m.Type != TNetType::Settings) return Fail(QStringLiteral("Hostitel neposlal nastavení hry."));
+        SettingsValue = {m.CornersAllowed, m.RevealMode};
+        SettingsPending = false;
+    }
+    PhaseValue = TNetPhase::Idle;
+    TNetEvent event{TNetEvent::TKind::Connected};
+    event.RemoteName = RemoteNameValue;
+    event.Settings = SettingsValue;
+    Emit(std::move(event));
+}
+
+void TNetSession::HandleBattle(const TNetMessage& m) {
+    switch (m.Type) {
+    case TNetType::Shot:
+        if (MyTurn) return Fail(QStringLiteral("Soupeř vystřelil, když nebyl na tahu."));
+        return HandleIncomingShot(m.Cell);
+    case TNetType::Answer:
+        return HandleAnswer(m);
+    case TNetType::GiveUp:
+        Emit({TNetEvent::TKind::RemoteGaveUp});
+        if (PhaseValue == TNetPhase::Battle) EnterReveal();
+        return;
+    default:
+        return Fail(QStringLiteral("Soupeř poslal zprávu „%1“ v nesprávnou chvíli.").arg(TypeName(m.Type)));
+    }
+}
+
+void TNetSession::HandleIncomingShot(TCellPos cell) {
+    const int v = Own.Cells[cell.Col][cell.Row].ShipNumber;
+    if (v == -1) return Fail(QStringLiteral("Soupeř vystřelil podruhé na pole %1.").arg(CellName(cell)));
+    const bool shotHit = ShotHit;
+    TSilentShot silent;
+    const TShotResult result = ResolveShot(Own, cell, silent);
+    ShotHit = shotHit;
+
+    TNetMessage answer;
+    answer.Type = TNetType::Answer;
+    answer.Cell = cell;
+    answer.Outcome = result == TShotResult::Miss  ? TNetOutcome::Miss
+                     : result == TShotResult::Hit ? TNetOutcome::Hit
+                                                  : TNetOutcome::Sunk;
+    if (answer.Outcome == TNetOutcome::Sunk)
+        for (auto [col, row] : ShipCells(Own.Ships(v)))
+            answer.SunkCells.push_back({uint8_t(col), uint8_t(row)});
+    SendMessage(answer);
+    if (result == TShotResult::Miss) MyTurn = true;
+
+    TNetEvent event{TNetEvent::TKind::IncomingShot};
+    event.Answer = {cell, result, answer.SunkCells};
+    Emit(std::move(event));
+    if (result == TShotResult::FleetSunk && PhaseValue == TNetPhase::Battle) EnterReveal();
+}
+
+void TNetSession::HandleAnswer(const TNetMessage& m) {
+    if (!AwaitingAnswer) return Fail(QStringLiteral("Soupeř odpověděl na výstřel, který nepadl."));
+    if (!(m.Cell == PendingShot))
+        return Fail(QStringLiteral("Soupeř odpověděl na pole %1, ale výstřel padl na %2.")
+                        .arg(CellName(m.Cell), CellName(PendingShot)));
+    TShotResult result = TShotResult::Miss;
+    switch (m.Outcome) {
+    case TNetOutcome::Miss:
+        RemoteBoard[m.Cell.Col][m.Cell.Row] = 1;
+        break;
+    case TNetOutcome::Hit:
+        RemoteBoard[m.Cell.Col][m.Cell.Row] = 2;
+        result = TShotResult::Hit;
+        break;
+    case TNetOutcome::Sunk: {
+        const TCellSet cells = AsSet(m.SunkCells);
+        if (std::adjacent_find(cells.begin(), cells.end()) != cells.end())
+            return Fail(QStringLiteral("Soupeř ohlásil potopenou loď s jedním polem dvakrát."));
+        bool containsShot = false;
+        for (TCellPos cell : m.SunkCells) {
+            if (cell == m.Cell) {
+                containsShot = true;
+            } else if (RemoteBoard[cell.Col][cell.Row] != 2) {
+                return Fail(
+                    QStringLiteral("Soupeř ohlásil potopenou loď i na poli %1, kde předtím zásah nehlásil.")
+                        .arg(CellName(cell)));
+            }
+        }
+        if (!containsShot)
+            return Fail(
+                QStringLiteral("Soupeř ohlásil potopenou loď, na které neleží pole %1, kam padl výstřel.")
+                    .arg(CellName(m.Cell)));
+        if (!HasShipForm(cells))
+            return Fail(QStringLiteral("Soupeř ohlásil potopenou loď, která nemá tvar lodě."));
+        const int type = ShipTypeOfCount(int(cells.size()));
+        if (RemoteSunk[type] >= FleetCounts[type])
+            return Fail(
+                QStringLiteral("Soupeř ohlásil potopení více lodí jednoho druhu, než jich flotila má."));
+        ++RemoteSunk[type];
+        for (TCellPos cell : m.SunkCells)
+            RemoteBoard[cell.Col][cell.Row] = 3;
+        int sunk = 0;
+        for (int count : RemoteSunk)
+            sunk += count;
+        result = sunk == FleetShipCount ? TShotResult::FleetSunk : TShotResult::Sunk;
+        break;
+    }
+    }
+    if (!AnswersFitAFleet())
+        return Fail(
+            QStringLiteral("Odpovědi soupeře si odporují: zásahy a zbylá volná pole neodpovídají žádné "
+                           "flotile této hry."));
+    AwaitingAnswer = false;
+    if (result == TShotResult::Miss) MyTurn = false;
+    ShotsAnswered.push_back({m.Cell, m.Outcome, m.SunkCells});
+
+    TNetEvent event{TNetEvent::TKind::ShotAnswered};
+    event.Answer = {m.Cell, result, m.SunkCells};
+    Emit(std::move(event));
+    if (result == TShotResult::FleetSunk && PhaseValue == TNetPhase::Battle) EnterReveal();
+}
+
+// The cells of ships still afloat that no answer has hit yet must still fit on cells not shot, and a ship
+// hit but not sunk needs at least one of them. Without this a peer could answer every shot with a hit
+// and leave a board on which no ship can still float.
+bool TNetSession::AnswersFitAFleet() const {
+    int afloat = 0;
+    for (int t = 0; t < ShipTypeCount; ++t)
+        afloat += (FleetCounts[t] - RemoteSunk[t]) * StandardShape(t).CellCount;
+    int wounded = 0, unshot = 0;
+    for (const auto& column : RemoteBoard)
+        for (int8_t cell : column) {
+            wounded += cell == 2;
+            unshot += cell == 0;
+        }
+    const bool woundedFit = afloat == 0 ? wounded == 0 : wounded < afloat;
+    return woundedFit && afloat - wounded <= unshot;
+}
+
+void TNetSession::EnterReveal() {
+    PhaseValue = TNetPhase::Reveal;
+    TNetMessage reveal;
+    reveal.Type = TNetType::Reveal;
+    reveal.Record = OwnRecord;
+    reveal.Salt = OwnSalt;
+    SendMessage(reveal);
+}
+
+void TNetSession::HandleReveal(const TNetMessage& m) {
+    const QString problem = Verify(m.Record, m.Salt);
+    PhaseValue = TNetPhase::Idle;
+    TNetEvent event{problem.isEmpty() ? TNetEvent::TKind::Verified : TNetEvent::TKind::CheatFound};
+    event.RemoteRecord = m.Record;
+    event.Text = problem;
+    Emit(std::move(event));
+}
+
+QString TNetSession::Verify(const TLayoutFileRecord& record,
+                            const std::array<uint8_t, NetSaltSize>& salt) const {
+    if (FleetCommitment(record, salt) != RemoteCommitment)
+        return QStringLiteral("Podvod: soupeřovo odkryté rozmístění lodí nebo jeho sůl nesouhlasí s otiskem, "
+                              "který poslal na začátku hry. Flotilu během hry změnil.");
+    int owner[10][10];
+    const QString fleet = FleetProblem(record, SettingsValue.CornersAllowed, owner);
+    if (!fleet.isEmpty())
+        return QStringLiteral("Podvod: soupeřova flotila porušuje pravidla hry: %1.").arg(fleet);
+
+    bool shot[10][10] = {};
+    for (const TShotRecord& answer : ShotsAnswered) {
+        const TCellPos cell = answer.Cell;
+        shot[cell.Col][cell.Row] = true;
+        const int v = owner[cell.Col][cell.Row];
+        TNetOutcome truth = TNetOutcome::Miss;
+        TCellSet shipCells;
+        if (v != 0) {
+            shipCells = ShipCells(record.Slots[v - 1]);
+            std::sort(shipCells.begin(), shipCells.end());
+            const bool sunk = std::all_of(shipCells.begin(), shipCells.end(),
+                                          [&](auto c) { return shot[c.first][c.second]; });
+            truth = sunk ? TNetOutcome::Sunk : TNetOutcome::Hit;
+        }
+        const QString said = QStringLiteral("Podvod: na výstřel na %1 soupeř odpověděl %2, ")
+                                 .arg(CellName(cell), OutcomeWord(answer.Outcome));
+        if (truth != answer.Outcome) {
+            if (truth == TNetOutcome::Miss) return said + QStringLiteral("ale byla tam voda.");
+            if (answer.Outcome == TNetOutcome::Miss) return said + QStringLiteral("ale stála tam jeho loď.");
+            if (truth == TNetOutcome::Sunk) return said + QStringLiteral("ale loď tím byla potopena.");
+            return said + QStringLiteral("ale loď ještě nebyla celá zasažena.");
+        }
+        if (truth == TNetOutcome::Sunk && AsSet(answer.SunkCells) != shipCells)
+            return said + QStringLiteral("ale potopená loď ležela na jiných polích.");
+    }
+    return {};
+}
+
+bool TNetSession::NewGame() {
+    if (PhaseValue != TNetPhase::Idle) return false;
+    ResetGame();
+    TNetMessage message;
+    message.Type = TNetType::NewGame;
+    SendMessage(message);
+    PhaseValue = TNetPhase::Placement;
+    return true;
+}
+
+bool TNetSession::Ready(const TLayoutFileRecord& record) {
+    int owner[10][10];
+    if (PhaseValue != TNetPhase::Placement || LocalReady ||
+        !FleetProblem(record, SettingsValue.CornersAllowed, owner).isEmpty())
+        return false;
+    OwnRecord = record;
+    // The salt hides the fleet behind its commitment, so it comes from the system's secure source and
+    // not from the program's seedable one.
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(OwnSalt.data()), NetSaltSize / 4);
+    Own.ClearCells();
+    Own.ResetBattleState();
+    Own.TakeShips(record.Slots);
+    LocalReady = true;
+    TNetMessage ready;
+    ready.Type = TNetType::Ready;
+    ready.Commitment = FleetCommitment(OwnRecord, OwnSalt);
+    SendMessage(ready);
+    if (RemoteReadyFlag && RoleValue == TNetRole::Host) Emit({TNetEvent::TKind::BothReady});
+    return true;
+}
+
+bool TNetSession::StartBattle(bool localOpens) {
+    if (RoleValue != TNetRole::Host || PhaseValue != TNetPhase::Placement || !LocalReady || !RemoteReadyFlag)
+        return false;
+    TNetMessage opener;
+    opener.Type = TNetType::Opener;
+    opener.JoinerOpens = !localOpens;
+    SendMessage(opener);
+    MyTurn = localOpens;
+    PhaseValue = TNetPhase::Battle;
+    TNetEvent event{TNetEvent::TKind::BattleStarted};
+    event.LocalOpens = localOpens;
+    Emit(std::move(event));
+    return true;
+}
+
+bool TNetSession::Shoot(TCellPos cell) {
+    if (PhaseValue != TNetPhase::Battle || !MyTurn || AwaitingAnswer || !CellOnBoard(cell.Col, cell.Row) ||
+        RemoteBoard[cell.Col][cell.Row] != 0)
+        return false;
+    TNetMessage shot;
+    shot.Type = TNetType::Shot;
+    shot.Cell = cell;
+    AwaitingAnswer = true;
+    PendingShot = cell;
+    SendMessage(shot);
+    return true;
+}
+
+bool TNetSession::GiveUp() {
+    if (PhaseValue != TNetPhase::Battle) return false;
+    TNetMessage message;
+    message.Type = TNetType::GiveUp;
+    SendMessage(message);
+    LocalGaveUp = true;
+    EnterReveal();
+    return true;
+}
+
+void TNetSession::Leave(TNetByeReason reason) {
+    if (PhaseValue == TNetPhase::Closed) return;
+    TNetMessage bye;
+    bye.Type = TNetType::Bye;
+    bye.Reason = reason;
+    SendMessage(bye);
+    PhaseValue = TNetPhase::Closed;
+}
+
+QByteArray TNetSession::KeepAliveBytes() const {
+    TNetMessage message;
+    message.Type = TNetType::KeepAlive;
+    return EncodeFrame(message);
+}
+
+bool TNetSession::ReplyOwed() const {
+    switch (PhaseValue) {
+    case TNetPhase::Hello:
+    case TNetPhase::Reveal:
+        return true;
+    case TNetPhase::Placement:
+        return RoleValue == TNetRole::Joiner && LocalReady && RemoteReadyFlag;
+    case TNetPhase::Battle:
+        return AwaitingAnswer;
+    case TNetPhase::Idle:
+    case TNetPhase::Closed:
+        return false;
+    }
+    return false;
+}
+
+void TNetSession::ResetGame() {
+    LocalReady = RemoteReadyFlag = false;
+    MyTurn = AwaitingAnswer = LocalGaveUp = false;
+    PendingShot = {};
+    OwnRecord = {};
+    OwnSalt = {};
+    RemoteCommitment = {};
+    Own.ClearCells();
+    Own.ResetBattleState();
+    ShotsAnswered.clear();
+    std::memset(RemoteBoard, 0, sizeof(RemoteBoard));
+    std::fill(std::begin(RemoteSunk), std::end(RemoteSunk), 0);
+}
+
+void TNetSession::SendMessage(const TNetMessage& message) {
+    if (Send) Send(EncodeFrame(message));
+}
+
+void TNetSession::Emit(TNetEvent event) {
+    if (Event) Event(event);
+}
+
+void TNetSession::Fail(const QString& reason, TNetByeReason code) {
+    if (PhaseValue == TNetPhase::Closed) return;
+    TNetMessage bye;
+    bye.Type = TNetType::Bye;
+    bye.Reason = code;
+    bye.Text = reason;
+    SendMessage(bye);
+    PhaseValue = TNetPhase::Closed;
+    TNetEvent event{TNetEvent::TKind::Failed};
+    event.Text = reason;
+    Emit(std::move(event));
+}
+
+uint32_t MakeGameCode() {
+    // Whoever knows the code may join, so it is not taken from the program's seedable source.
+    return QRandomGenerator::system()->bounded(100000u, 1000000u);
+}
+
+void StageRemoteAnswer(TPlayerState& remote, const TNetAnswer& answer) {
+    if (!CellOnBoard(answer.Cell.Col, answer.Cell.Row)) return;
+    int sunk = 0;
+    for (int t = 0; t < ShipTypeCount; ++t)
+        sunk += std::clamp(FleetCounts[t] - remote.Remaining[t], 0, FleetCounts[t]);
+    const int next = std::min(sunk + 1, FleetShipCount);
+    // Ships still afloat stand in as one-cell ships on a cell not yet shot, so that the fleet counts as
+    // sunk only after the last sinking.
+    TCellPos spare = answer.Cell;
+    for (int col = 0; col < 10 && spare == answer.Cell; ++col)
+        for (int row = 0; row < 10; ++row)
+            if (remote.Cells[col][row].ShipNumber != -1 &&
+                !(TCellPos{uint8_t(col), uint8_t(row)} == answer.Cell)) {
+                spare = {uint8_t(col), uint8_t(row)};
+                break;
+            }
+    TPlacedShip afloat;
+    afloat.Shape.CellCount = 1;
+    afloat.Anchor = spare;
+    for (int v = next; v <= FleetShipCount; ++v)
+        remote.Ships(v) = afloat;
+
+    int8_t& target = remote.Cells[answer.Cell.Col][answer.Cell.Row].ShipNumber;
+    switch (answer.Result) {
+    case TShotResult::Miss:
+        target = 0;
+        break;
+    case TShotResult::Hit:
+        target = int8_t(next);
+        break;
+    case TShotResult::Sunk:
+    case TShotResult::FleetSunk: {
+        if (answer.SunkCells.empty() || answer.SunkCells.size() > 7) return;
+        TPlacedShip ship;
+        ship.Anchor = answer.SunkCells.front();
+        ship.Shape.CellCount = uint8_t(answer.SunkCells.size());
+        for (int i = 1; i <= ship.Shape.CellCount; ++i) {
+            const TCellPos cell = answer.SunkCells[i - 1];
+            ship.Shape.ColOffset(i) = int8_t(cell.Col - ship.Anchor.Col);
+            ship.Shape.RowOffset(i) = int8_t(cell.Row - ship.Anchor.Row);
+            if (CellOnBoard(cell.Col, cell.Row)) remote.Cells[cell.Col][cell.Row].ShipNumber = -1;
+        }
+        remote.Ships(next) = ship;
+        target = int8_t(next);
+        break;
+    }
+    }
+}

@@ -1,0 +1,188 @@
+#pragma once
+// One connection's game logic: the hello, the host's settings, each game's placement, battle and the
+// reveal at its end, with the fleet commitment that makes a lying peer visible. No sockets, no widgets:
+// bytes come in through Receive, bytes go out through the Send callback, and what the window must do is
+// reported through the Event callback. Both callbacks run synchronously inside the call that causes
+// them; a handler may call back into the session (for instance StartBattle from BothReady), but must not
+// destroy it (defer that to the event loop).
+//
+// How the window drives it (H = host only, J = joiner only):
+//   Start()                  once the socket is connected; the joiner's hello (with the game code) goes out.
+//   Receive(bytes)           every chunk the socket delivers.
+//   Event Connected          the peer is known: RemoteName (may be empty), and Settings, the host's
+//   corner-contact rule
+//                            and reveal mode that both copies play by this connection (the joiner shows
+//                            them locked; neither side saves them).
+//   NewGame()                the person pressed Nová hra; the peer gets Event NewGame.
+//   Event NewGame            the peer pressed Nová hra: start the game here as if pressed locally (do not
+//                            call NewGame()).
+//   Ready(record)            the local fleet is placed (OK): the commitment goes out. The record is the
+//                            one BuildLayoutRecord gives for the fleet taken over.
+//   Event RemoteReady        the peer's fleet is placed; the window may stop showing that it waits.
+//   Event BothReady      H   both fleets are placed: decide who opens and call StartBattle(localOpens).
+//   Event BattleStarted      both sides: LocalOpens says whether this side shoots first.
+//   Shoot(cell)              the local person or computer shoots at the remote board (only on own turn).
+//   Event ShotAnswered       the peer's answer to Shoot: Answer.Cell, Answer.Outcome and, for a sinking,
+//                            Answer.SunkCells; FleetSunk when that was the last ship. Stage it on the
+//                            remote player's state with StageRemoteAnswer, then resolve the shot there
+//                            with ResolveShot as in a local battle.
+//   Event IncomingShot       the peer shot at the local fleet. The session has already answered from the
+//                            committed record; the window resolves the shot on the local player's state
+//                            with ResolveShot as in a local battle (Answer holds what was sent).
+//   GiveUp()                 the person gave up (Konec); the peer gets Event RemoteGaveUp.
+//   Event RemoteGaveUp       the peer gave up: end the game here.
+//   After the last ship sinks or either side gives up, both records and salts are exchanged:
+//   Event Verified           the peer's fleet agrees with its commitment and every answer; RemoteRecord
+//                            holds it for drawing. Only now announce a winner.
+//   Event CheatFound         the peer lied: Text says in Czech what disagreed; never name it the winner.
+//                            The connection stays usable for another game.
+//   Event Failed             bad input, a message out of place or out of turn: Text is the Czech reason.
+//                            A farewell has been sent; close the connection after writing it.
+//   Event RemoteLeft         the peer said goodbye: Text is the Czech reason; close the connection.
+//   Event WrongCode      H   the joiner's game code was wrong; a refusal has been sent; close it.
+//   KeepAliveBytes()         what the transport sends while a person thinks; any received message counts
+//                            as life. Time-outs are the transport's.
+//   Leave(reason)            the local side closes the connection: the farewell goes out.
+#include "battle/ShotRules.h"
+#include "net/Protocol.h"
+
+#include <functional>
+
+enum class TNetRole { Host, Joiner };
+
+struct TNetSettings {
+    bool CornersAllowed = false;
+    uint8_t RevealMode = 2; // TRevealMode
+    friend bool operator==(const TNetSettings&, const TNetSettings&) = default;
+};
+
+// A shot's answer as the peer gave it (ShotAnswered) or as this side sent it (IncomingShot).
+struct TNetAnswer {
+    TCellPos Cell;
+    TShotResult Result = TShotResult::Miss; // FleetSunk when the sinking was the fleet's last
+    std::vector<TCellPos> SunkCells;        // Sunk and FleetSunk: the ship's cells
+};
+
+struct TNetEvent {
+    enum class TKind {
+        Connected,
+        NewGame,
+        RemoteReady,
+        BothReady,
+        BattleStarted,
+        IncomingShot,
+        ShotAnswered,
+        RemoteGaveUp,
+        Verified,
+        CheatFound,
+        Failed,
+        RemoteLeft,
+        WrongCode,
+    };
+    TNetEvent(TKind kind) : Kind(kind) {}
+    TKind Kind;
+    QString RemoteName;             // Connected
+    TNetSettings Settings;          // Connected
+    bool LocalOpens = false;        // BattleStarted
+    TNetAnswer Answer;              // IncomingShot, ShotAnswered
+    TLayoutFileRecord RemoteRecord; // Verified, CheatFound (as revealed; may be anything when cheating)
+    QString Text;                   // CheatFound, Failed, RemoteLeft, WrongCode: Czech, for the person
+};
+
+enum class TNetPhase {
+    Hello,     // waiting for the peer's hello (and, on the joiner, the host's settings)
+    Idle,      // connected, no game running
+    Placement, // fleets being placed; commitments exchanged
+    Battle,
+    Reveal, // the battle is over; waiting for the peer's record and salt
+    Closed, // after a failure or a farewell: nothing more is read or sent
+};
+
+class TNetSession {
+  public:
+    // The host passes its settings and the game code the joiner must send; the joiner passes the code
+    // it was told (settings are ignored on the joiner). Names longer than NetMaxNameBytes are cut.
+    TNetSession(TNetRole role, const QString& localName, uint32_t gameCode, TNetSettings hostSettings = {});
+
+    std::function<void(const QByteArray&)> Send; // bytes for the socket, whole frames
+    std::function<void(const TNetEvent&)> Event; // what the window acts on
+
+    void Start();
+    void Receive(const QByteArray& bytes);
+
+    // Local actions. Each returns false and sends nothing when it is not allowed now (wrong phase, not
+    // this side's turn, a cell already shot, a record that breaks the rules of this game).
+    bool NewGame();
+    bool Ready(const TLayoutFileRecord& record);
+    bool StartBattle(bool localOpens); // host only, after BothReady
+    bool Shoot(TCellPos cell);
+    bool GiveUp();
+    void Leave(TNetByeReason reason = TNetByeReason::Leaving);
+    QByteArray KeepAliveBytes() const;
+
+    TNetRole Role() const { return RoleValue; }
+    TNetPhase Phase() const { return PhaseValue; }
+    TNetSettings Settings() const { return SettingsValue; } // the rules in force (the host's)
+    QString RemoteName() const { return RemoteNameValue; }
+    bool LocalTurn() const { return PhaseValue == TNetPhase::Battle && MyTurn; }
+    // Whether the session waits for the peer (an answer, the opener, its reveal): the transport's
+    // time-out applies then.
+    bool ReplyOwed() const;
+
+  private:
+    struct TShotRecord {
+        TCellPos Cell;
+        TNetOutcome Outcome;
+        std::vector<TCellPos> SunkCells;
+    };
+
+    void Handle(const TNetMessage& message);
+    void HandleHello(const TNetMessage& message);
+    void HandleBattle(const TNetMessage& message);
+    void HandleAnswer(const TNetMessage& message);
+    void HandleIncomingShot(TCellPos cell);
+    void HandleReveal(const TNetMessage& message);
+    bool AnswersFitAFleet() const;
+    void EnterReveal();
+    void ResetGame();
+    void SendHello(uint32_t code);
+    void SendMessage(const TNetMessage& message);
+    void Emit(TNetEvent event);
+    void Fail(const QString& reason, TNetByeReason code = TNetByeReason::ProtocolError);
+    QString Verify(const TLayoutFileRecord& record, const std::array<uint8_t, NetSaltSize>& salt) const;
+
+    TNetRole RoleValue;
+    QString LocalName;
+    uint32_t GameCode;
+    TNetSettings SettingsValue;
+    QString RemoteNameValue;
+    TNetPhase PhaseValue = TNetPhase::Hello;
+    TNetFrameReader Reader;
+    bool SettingsPending = false; // joiner: hello seen, settings not yet
+
+    // The game in progress.
+    bool LocalReady = false, RemoteReadyFlag = false;
+    bool MyTurn = false;
+    bool AwaitingAnswer = false;
+    bool LocalGaveUp = false;
+    TCellPos PendingShot;
+    TLayoutFileRecord OwnRecord;
+    std::array<uint8_t, NetSaltSize> OwnSalt = {};
+    std::array<uint8_t, NetDigestSize> RemoteCommitment = {};
+    TPlayerState Own;                       // the local fleet, shot at as the peer shoots
+    std::vector<TShotRecord> ShotsAnswered; // own shots and the peer's answers, in order
+    int8_t RemoteBoard[10][10] = {};        // what the answers said: 0 unknown, 1 miss, 2 hit, 3 sunk
+    int RemoteSunk[ShipTypeCount] = {};
+};
+
+// Prepares the remote player's state (whose fleet this side does not know) so that ResolveShot on it
+// gives exactly the peer's answer: the counters, the reveal of a sunk ship's surroundings and the end
+// of the battle follow as in a local game. Call it right before ResolveShot for ShotAnswered.
+void StageRemoteAnswer(TPlayerState& remote, const TNetAnswer& answer);
+
+// A fresh 6-digit game code (100000..999999) for the host to show.
+uint32_t MakeGameCode();
+
+// SHA-256 over the record followed by the salt.
+std::array<uint8_t, NetDigestSize> FleetCommitment(const TLayoutFileRecord& record,
+                                                   const std::array<uint8_t, NetSaltSize>& salt);

@@ -1,0 +1,851 @@
+#include "net/Session.h"
+
+#include "layouts/Generator.h"
+#include "model/GameGlobals.h"
+#include "model/Random.h"
+#include "placement/EditLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+TCellPos At(const std::string& name) {
+    return {uint8_t(name[0] - 'A'), uint8_t(std::stoi(name.substr(1)) - 1)};
+}
+
+QByteArray Bytes(std::initializer_list<int> values) {
+    QByteArray out;
+    for (int v : values)
+        out.append(char(v));
+    return out;
+}
+
+TNetMessage Message(TNetType type) {
+    TNetMessage m;
+    m.Type = type;
+    return m;
+}
+
+TLayoutFileRecord GeneratedFleet(uint64_t seed, bool corners) {
+    SetCornerTouchRule(corners);
+    RandomSource().Seed(seed);
+    GenerateFleet();
+    return BuildLayoutRecord(EditLayout, corners);
+}
+
+// Cell i (from 1) of ship slot k (from 1).
+TCellPos ShipCell(const TLayoutFileRecord& record, int k, int i) {
+    const TPlacedShip& ship = record.Slots[k - 1];
+    return {uint8_t(ship.Anchor.Col + ship.Shape.ColOffset(i)),
+            uint8_t(ship.Anchor.Row + ship.Shape.RowOffset(i))};
+}
+
+bool Occupied(const TLayoutFileRecord& record, TCellPos cell) {
+    for (int k = 1; k <= FleetShipCount; ++k)
+        for (int i = 1; i <= record.Slots[k - 1].Shape.CellCount; ++i)
+            if (ShipCell(record, k, i) == cell) return true;
+    return false;
+}
+
+TCellPos WaterCell(const TLayoutFileRecord& record) {
+    for (int n = 0; n < 100; ++n)
+        if (!Occupied(record, {uint8_t(n / 10), uint8_t(n % 10)})) return {uint8_t(n / 10), uint8_t(n % 10)};
+    return {};
+}
+
+// The fleet with its last PONORKA moved to a free cell beside the VELKA: sides touch.
+TLayoutFileRecord WithTouchingShips(TLayoutFileRecord record) {
+    for (int i = 1; i <= 7; ++i)
+        for (auto [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const TCellPos velka = ShipCell(record, 1, i);
+            const int col = velka.Col + dc, row = velka.Row + dr;
+            if (!CellOnBoard(col, row) || Occupied(record, {uint8_t(col), uint8_t(row)})) continue;
+            record.Slots[10].Anchor = {uint8_t(col), uint8_t(row)};
+            return record;
+        }
+    return record;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Messages
+
+std::vector<TNetMessage> EveryKindOfMessage() {
+    std::vector<TNetMessage> all;
+    TNetMessage hello = Message(TNetType::Hello);
+    hello.GameCode = 987654;
+    hello.Name = QStringLiteral("Žluťoučký kůň");
+    all.push_back(hello);
+    // No name at all, and a name that starts like a byte-order mark.
+    hello.Name.clear();
+    all.push_back(hello);
+    hello.Name = QChar(0xFEFF) + QStringLiteral("Eva");
+    all.push_back(hello);
+    TNetMessage settings = Message(TNetType::Settings);
+    settings.CornersAllowed = true;
+    settings.RevealMode = 1;
+    all.push_back(settings);
+    all.push_back(Message(TNetType::NewGame));
+    TNetMessage ready = Message(TNetType::Ready);
+    for (int i = 0; i < NetDigestSize; ++i)
+        ready.Commitment[i] = uint8_t(i * 7 + 1);
+    all.push_back(ready);
+    TNetMessage opener = Message(TNetType::Opener);
+    opener.JoinerOpens = true;
+    all.push_back(opener);
+    TNetMessage shot = Message(TNetType::Shot);
+    shot.Cell = At("J10");
+    all.push_back(shot);
+    for (TNetOutcome outcome : {TNetOutcome::Miss, TNetOutcome::Hit}) {
+        TNetMessage answer = Message(TNetType::Answer);
+        answer.Cell = At("A1");
+        answer.Outcome = outcome;
+        all.push_back(answer);
+    }
+    TNetMessage sunk = Message(TNetType::Answer);
+    sunk.Cell = At("E5");
+    sunk.Outcome = TNetOutcome::Sunk;
+    sunk.SunkCells = {At("E5"), At("E6"), At("D5"), At("F5"), At("E4")};
+    all.push_back(sunk);
+    all.push_back(Message(TNetType::GiveUp));
+    TNetMessage reveal = Message(TNetType::Reveal);
+    std::memset(static_cast<void*>(&reveal.Record), 0x5A, sizeof(reveal.Record));
+    reveal.Salt.fill(0xA5);
+    all.push_back(reveal);
+    all.push_back(Message(TNetType::KeepAlive));
+    TNetMessage bye = Message(TNetType::Bye);
+    bye.Reason = TNetByeReason::Cheat;
+    bye.Text = QStringLiteral("Podvod: lodě se dotýkají");
+    all.push_back(bye);
+    return all;
+}
+
+TEST(NetProtocol, EveryMessageEncodesAndDecodesBackThroughFramesSplitAnywhere) {
+    const std::vector<TNetMessage> all = EveryKindOfMessage();
+    QByteArray stream;
+    for (const TNetMessage& m : all) {
+        const QByteArray frame = EncodeFrame(m);
+        EXPECT_LE(frame.size(), NetMaxFrame);
+        stream += frame;
+    }
+    // One byte at a time: every split of a frame must wait for the rest.
+    TNetFrameReader reader;
+    std::vector<TNetMessage> decoded;
+    QByteArray payload;
+    QString reason;
+    for (char byte : stream) {
+        reader.Append(QByteArray(1, byte));
+        while (reader.Next(payload, reason) == TNetFrameReader::TStatus::Frame) {
+            TNetMessage m;
+            ASSERT_TRUE(DecodeMessage(payload.constData(), int(payload.size()), m, reason))
+                << qPrintable(reason);
+            decoded.push_back(m);
+        }
+    }
+    ASSERT_EQ(decoded.size(), all.size());
+    for (size_t i = 0; i < all.size(); ++i)
+        EXPECT_TRUE(decoded[i] == all[i]) << "message " << i;
+}
+
+TEST(NetProtocol, TextsAreCutAtACharacterBoundaryAndSendControlCharactersAsSpaces) {
+    TNetMessage hello = Message(TNetType::Hello);
+    hello.Name = QString(40, QChar(0x17E)); // "ž", two bytes each: 80 bytes
+    const QByteArray payload = EncodeMessage(hello);
+    TNetMessage back;
+    QString reason;
+    ASSERT_TRUE(DecodeMessage(payload.constData(), int(payload.size()), back, reason)) << qPrintable(reason);
+    EXPECT_EQ(back.Name, QString(NetMaxNameBytes / 2, QChar(0x17E)));
+
+    TNetMessage bye = Message(TNetType::Bye);
+    bye.Text = QStringLiteral("a") + QString(150, QChar(0x10D)); // 301 bytes
+    const QByteArray byeBytes = EncodeMessage(bye);
+    ASSERT_TRUE(DecodeMessage(byeBytes.constData(), int(byeBytes.size()), back, reason))
+        << qPrintable(reason);
+    EXPECT_EQ(back.Text, QStringLiteral("a") + QString(99, QChar(0x10D)));
+
+    // A name from the configuration file may hold any byte; the peer would refuse control characters.
+    hello.Name = QString::fromUtf8("E\nv\x1a\x7f") + QChar(0) + QStringLiteral("a");
+    const QByteArray controls = EncodeMessage(hello);
+    ASSERT_TRUE(DecodeMessage(controls.constData(), int(controls.size()), back, reason))
+        << qPrintable(reason);
+    EXPECT_EQ(back.Name, QStringLiteral("E v   a"));
+}
+
+struct BadMessage {
+    const char* Name;
+    QByteArray Payload;
+    const char* Reason;
+};
+
+QByteArray HelloWith(int version, QByteArray name, const char* magic = "FLOTIX") {
+    return Bytes({1}) + magic + char(version) + Bytes({0, 0, 0, 7}) + char(name.size()) + name;
+}
+
+QByteArray RevealOfSize(int recordBytes) {
+    return Bytes({9}) + QByteArray(recordBytes, '\0') + QByteArray(NetSaltSize, 's');
+}
+
+TEST(NetProtocol, BadMessagesAreRefusedWithTheirReason) {
+    const BadMessage cases[] = {
+        {"Empty", QByteArray(), "Prázdná zpráva"},
+        {"TypeZero", Bytes({0}), "Neznámý druh zprávy (0)"},
+        {"TypeAfterTheLast", Bytes({12}), "Neznámý druh zprávy (12)"},
+        {"NotFlotix", HelloWith(1, "Eva", "FLOTIY"), "není hra FLOTIX"},
+        {"OtherVersion", HelloWith(2, "Eva"), "jinou verzi protokolu (2"},
+        {"NameTooLong", HelloWith(1, QByteArray(NetMaxNameBytes + 1, 'x')), "příliš dlouhý"},
+        {"NameWithControlCharacter", HelloWith(1, "E\nva"), "řídicí znaky"},
+        {"NameNotUtf8", HelloWith(1, "\xC3\x28"), "UTF-8"},
+        {"NameShorterThanItsLength", HelloWith(1, "Eva").chopped(1), "kratší"},
+        {"CornerFlagTwo", Bytes({2, 2, 0}), "Hodnota 2 mimo rozsah (dotyk rohů)"},
+        {"RevealModeThree", Bytes({2, 0, 3}), "Hodnota 3 mimo rozsah (odkrývání okolí)"},
+        {"CommitmentShort", Bytes({4}) + QByteArray(31, 'c'), "kratší"},
+        {"CommitmentLong", Bytes({4}) + QByteArray(33, 'c'), "delší"},
+        {"OpenerTwo", Bytes({5, 2}), "mimo rozsah (kdo začíná)"},
+        {"ShotColumnTen", Bytes({6, 10, 0}), "Pole (10, 0) leží mimo hrací plochu"},
+        {"ShotRow255", Bytes({6, 0, 255}), "Pole (0, 255) leží mimo"},
+        {"ShotWithoutRow", Bytes({6, 3}), "kratší"},
+        {"AnswerOutcomeThree", Bytes({7, 1, 1, 3}), "mimo rozsah (výsledek výstřelu)"},
+        {"SunkShipOfThreeCells", Bytes({7, 1, 1, 2, 3, 1, 1, 1, 2, 1, 3}), "nemůže mít 3 polí"},
+        {"SunkShipOfTwelveCells", Bytes({7, 1, 1, 2, 12}), "nemůže mít 12 polí"},
+        {"SunkShipCellOffTheBoard", Bytes({7, 1, 1, 2, 1, 1, 10}), "mimo hrací plochu"},
+        {"SunkShipMissingACell", Bytes({7, 1, 1, 2, 4, 1, 1, 1, 2, 1, 3}), "kratší"},
+        {"MissWithCells", Bytes({7, 1, 1, 0, 1, 1, 1}), "delší"},
+        {"RecordOneByteShort", RevealOfSize(NetRecordSize - 1), "287 bajtů místo 288"},
+        {"RecordOneByteLong", RevealOfSize(NetRecordSize + 1), "289 bajtů místo 288"},
+        {"NewGameWithAByteMore", Bytes({3, 0}), "delší"},
+        {"ByeReasonSix", Bytes({11, 6, 0}), "mimo rozsah (důvod odchodu)"},
+        {"ByeTextTooLong", Bytes({11, 0, NetMaxReasonBytes + 1}) + QByteArray(NetMaxReasonBytes + 1, 'x'),
+         "příliš dlouhý"},
+    };
+    for (const BadMessage& bad : cases) {
+        SCOPED_TRACE(bad.Name);
+        TNetMessage m;
+        QString reason;
+        EXPECT_FALSE(DecodeMessage(bad.Payload.constData(), int(bad.Payload.size()), m, reason));
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(bad.Reason))) << qPrintable(reason);
+    }
+}
+
+TEST(NetProtocol, FrameLengthsOutsideOneToTheLimitBreakTheStreamAtOnce) {
+    // Only the header of an over-long frame has arrived: it is refused without waiting for the rest.
+    TNetFrameReader longFrame;
+    longFrame.Append(Bytes({0x04, 0x00}));
+    QByteArray payload;
+    QString reason;
+    EXPECT_EQ(longFrame.Next(payload, reason), TNetFrameReader::TStatus::Error);
+    EXPECT_TRUE(reason.contains(QStringLiteral("delší než 1 KiB (1026 bajtů)"))) << qPrintable(reason);
+    // Later bytes change nothing: the stream stays broken.
+    longFrame.Append(EncodeFrame(Message(TNetType::KeepAlive)));
+    EXPECT_EQ(longFrame.Next(payload, reason), TNetFrameReader::TStatus::Error);
+
+    TNetFrameReader empty;
+    empty.Append(Bytes({0, 0, 10}));
+    EXPECT_EQ(empty.Next(payload, reason), TNetFrameReader::TStatus::Error);
+
+    // The largest frame allowed passes the reader whole.
+    TNetFrameReader largest;
+    largest.Append(Bytes({0x03, 0xFE}) + QByteArray(NetMaxPayload, 'x'));
+    ASSERT_EQ(largest.Next(payload, reason), TNetFrameReader::TStatus::Frame);
+    EXPECT_EQ(payload.size(), NetMaxPayload);
+    EXPECT_EQ(largest.Next(payload, reason), TNetFrameReader::TStatus::NeedMore);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Two sessions wired to each other
+
+// Records what a shot shows, to hold the remote player's staged board against the real one.
+class TShotLog : public TShotEvents {
+  public:
+    std::vector<std::string> Lines;
+    void ShowOutcome(const char* outcome) override { Lines.push_back(outcome); }
+    void CountChanged(int type, int remaining) override {
+        Lines.push_back("count " + std::to_string(type) + " " + std::to_string(remaining));
+    }
+    void RevealNeighbour(TCellPos cell) override {
+        Lines.push_back("reveal " + std::to_string(cell.Col) + std::to_string(cell.Row));
+    }
+};
+
+struct TPeer {
+    TPeer(TNetRole role, const char* name, uint32_t code, TNetSettings settings = {})
+        : Session(role, QString::fromUtf8(name), code, settings) {
+        Session.Send = [this](const QByteArray& bytes) { Out.push_back(bytes); };
+        Session.Event = [this](const TNetEvent& event) {
+            Events.push_back(event);
+            if (event.Kind == TNetEvent::TKind::BothReady) Session.StartBattle(HostOpens);
+            if (OnEvent) OnEvent(event);
+        };
+    }
+    bool Saw(TNetEvent::TKind kind) const {
+        for (const TNetEvent& e : Events)
+            if (e.Kind == kind) return true;
+        return false;
+    }
+    const TNetEvent* Last(TNetEvent::TKind kind) const {
+        for (auto it = Events.rbegin(); it != Events.rend(); ++it)
+            if (it->Kind == kind) return &*it;
+        return nullptr;
+    }
+
+    TNetSession Session;
+    std::deque<QByteArray> Out;
+    std::vector<TNetEvent> Events;
+    std::function<void(const TNetEvent&)> OnEvent;
+    bool HostOpens = true;
+};
+
+using TTamper = std::function<QByteArray(const QByteArray& frame)>;
+
+// Delivers what each side sent to the other until both are quiet; tamper rewrites the joiner's frames.
+void Pump(TPeer& host, TPeer& joiner, const TTamper& tamper = {}) {
+    for (int round = 0; round < 10000 && (!host.Out.empty() || !joiner.Out.empty()); ++round) {
+        if (!host.Out.empty()) {
+            const QByteArray frame = host.Out.front();
+            host.Out.pop_front();
+            joiner.Session.Receive(frame);
+        } else {
+            const QByteArray frame = joiner.Out.front();
+            joiner.Out.pop_front();
+            host.Session.Receive(tamper ? tamper(frame) : frame);
+        }
+    }
+    ASSERT_TRUE(host.Out.empty() && joiner.Out.empty());
+}
+
+TNetMessage Decoded(const QByteArray& frame) {
+    TNetMessage m;
+    QString reason;
+    if (!DecodeMessage(frame.constData() + 2, int(frame.size()) - 2, m, reason)) m.Type = TNetType::KeepAlive;
+    return m;
+}
+
+class NetGameTest : public ::testing::Test {
+  public:
+    void SetUp() override { ResetCoreState(); }
+    void TearDown() override { ResetCoreState(); }
+
+    void Connect(TNetSettings settings, uint32_t joinerCode = 123456) {
+        Host = std::make_unique<TPeer>(TNetRole::Host, "Hostitel", 123456, settings);
+        Joiner = std::make_unique<TPeer>(TNetRole::Joiner, "Host", joinerCode);
+        Host->Session.Start();
+        Joiner->Session.Start();
+        Pump(*Host, *Joiner, Tamper);
+    }
+    // Both place (host first) and the battle starts.
+    void Place(const TLayoutFileRecord& hostFleet, const TLayoutFileRecord& joinerFleet) {
+        ASSERT_TRUE(Host->Session.NewGame());
+        Pump(*Host, *Joiner, Tamper);
+        ASSERT_TRUE(Host->Session.Ready(hostFleet));
+        Pump(*Host, *Joiner, Tamper);
+        ASSERT_TRUE(Joiner->Session.Ready(joinerFleet));
+        Pump(*Host, *Joiner, Tamper);
+        ASSERT_EQ(Host->Session.Phase(), TNetPhase::Battle);
+        ASSERT_EQ(Joiner->Session.Phase(), TNetPhase::Battle);
+    }
+    // Each side shoots the cells in its order, skipping cells it has shot, until the game ends.
+    void PlayOut(const std::vector<TCellPos>& hostOrder, const std::vector<TCellPos>& joinerOrder) {
+        size_t next[2] = {0, 0};
+        for (int shot = 0; shot < 200; ++shot) {
+            TPeer* peers[2] = {Host.get(), Joiner.get()};
+            const std::vector<TCellPos>* orders[2] = {&hostOrder, &joinerOrder};
+            bool fired = false;
+            for (int p = 0; p < 2 && !fired; ++p) {
+                if (!peers[p]->Session.LocalTurn()) continue;
+                while (next[p] < orders[p]->size() && !peers[p]->Session.Shoot((*orders[p])[next[p]]))
+                    ++next[p];
+                fired = next[p] < orders[p]->size();
+            }
+            if (!fired) return;
+            Pump(*Host, *Joiner, Tamper);
+        }
+    }
+
+    std::unique_ptr<TPeer> Host, Joiner;
+    TTamper Tamper;
+};
+
+std::vector<TCellPos> EveryCell(bool columnsFirst) {
+    std::vector<TCellPos> cells;
+    for (int a = 0; a < 10; ++a)
+        for (int b = 0; b < 10; ++b)
+            cells.push_back(columnsFirst ? TCellPos{uint8_t(a), uint8_t(b)}
+                                         : TCellPos{uint8_t(b), uint8_t(a)});
+    return cells;
+}
+
+TEST_F(NetGameTest, HelloCarriesNamesAndTheHostsRulesToBoth) {
+    Connect({true, 1});
+    const TNetEvent* atHost = Host->Last(TNetEvent::TKind::Connected);
+    const TNetEvent* atJoiner = Joiner->Last(TNetEvent::TKind::Connected);
+    ASSERT_TRUE(atHost && atJoiner);
+    EXPECT_EQ(atHost->RemoteName, QStringLiteral("Host"));
+    EXPECT_EQ(atJoiner->RemoteName, QStringLiteral("Hostitel"));
+    EXPECT_EQ(atJoiner->Settings, (TNetSettings{true, 1}));
+    EXPECT_EQ(Joiner->Session.Settings(), (TNetSettings{true, 1}));
+    EXPECT_EQ(Joiner->Session.Phase(), TNetPhase::Idle);
+}
+
+// A whole game under each touch rule: the shooter's staged copy of the remote board resolves every shot
+// exactly as the real fleet does (outcomes, counters, revealed surroundings), the turn passes on a miss,
+// and at the end each side verifies the other.
+TEST_F(NetGameTest, WholeGameStagesEveryAnswerLikeTheRealFleetAndEndsVerified) {
+    for (bool corners : {false, true}) {
+        SCOPED_TRACE(corners ? "corners may touch" : "no contact");
+        ResetCoreState();
+        const TLayoutFileRecord hostFleet = GeneratedFleet(11, corners);
+        const TLayoutFileRecord joinerFleet = GeneratedFleet(29, corners);
+        SetCornerTouchRule(corners);
+        Connect({corners, 2});
+
+        // What the host's window keeps: the joiner's board staged from answers, the real one beside it.
+        TPlayerState staged, real;
+        real.TakeShips(joinerFleet.Slots);
+        int answers = 0, mismatches = 0;
+        Host->OnEvent = [&](const TNetEvent& e) {
+            if (e.Kind != TNetEvent::TKind::ShotAnswered) return;
+            ++answers;
+            StageRemoteAnswer(staged, e.Answer);
+            TShotLog stagedLog, realLog;
+            const TShotResult a = ResolveShot(staged, e.Answer.Cell, stagedLog);
+            const TShotResult b = ResolveShot(real, e.Answer.Cell, realLog);
+            if (a != b || a != e.Answer.Result || stagedLog.Lines != realLog.Lines) ++mismatches;
+        };
+        // The joiner's window resolves incoming shots on its own fleet; they must agree with the answer.
+        TPlayerState own;
+        own.TakeShips(joinerFleet.Slots);
+        Joiner->OnEvent = [&](const TNetEvent& e) {
+            if (e.Kind != TNetEvent::TKind::IncomingShot) return;
+            TShotLog log;
+            if (ResolveShot(own, e.Answer.Cell, log) != e.Answer.Result) ++mismatches;
+        };
+
+        Place(hostFleet, joinerFleet);
+        // The host alternates a water cell and a ship cell of the joiner's fleet, so that turns pass on
+        // its misses and it still wins before the joiner's row-by-row sweep.
+        std::vector<TCellPos> water, ships, hostOrder;
+        for (TCellPos cell : EveryCell(true))
+            (Occupied(joinerFleet, cell) ? ships : water).push_back(cell);
+        for (size_t i = 0; i < ships.size(); ++i) {
+            hostOrder.push_back(water[i]);
+            hostOrder.push_back(ships[i]);
+        }
+        PlayOut(hostOrder, EveryCell(false));
+
+        EXPECT_EQ(mismatches, 0);
+        EXPECT_GT(answers, 11);
+        EXPECT_EQ(std::memcmp(staged.KnownMap, real.KnownMap, sizeof(real.KnownMap)), 0);
+        EXPECT_TRUE(std::equal(staged.Remaining, staged.Remaining + 4, real.Remaining));
+        EXPECT_TRUE(AllShipsSunk(staged));
+        const TNetEvent* last = Host->Last(TNetEvent::TKind::ShotAnswered);
+        ASSERT_TRUE(last);
+        EXPECT_EQ(last->Answer.Result, TShotResult::FleetSunk);
+        const TNetEvent* hostVerified = Host->Last(TNetEvent::TKind::Verified);
+        const TNetEvent* joinerVerified = Joiner->Last(TNetEvent::TKind::Verified);
+        ASSERT_TRUE(hostVerified && joinerVerified);
+        EXPECT_EQ(std::memcmp(&hostVerified->RemoteRecord, &joinerFleet, sizeof(joinerFleet)), 0);
+        EXPECT_EQ(std::memcmp(&joinerVerified->RemoteRecord, &hostFleet, sizeof(hostFleet)), 0);
+        EXPECT_FALSE(Host->Saw(TNetEvent::TKind::CheatFound) || Joiner->Saw(TNetEvent::TKind::CheatFound));
+        EXPECT_EQ(Host->Session.Phase(), TNetPhase::Idle);
+        EXPECT_EQ(Joiner->Session.Phase(), TNetPhase::Idle);
+    }
+}
+
+TEST_F(NetGameTest, GivingUpEndsTheGameOnBothAndTheNextGameAlternatesTheOpener) {
+    Connect({});
+    Host->HostOpens = false;
+    Place(GeneratedFleet(2, false), GeneratedFleet(3, false));
+    EXPECT_TRUE(Joiner->Session.LocalTurn());
+    EXPECT_FALSE(Host->Session.Shoot(At("A1"))); // not the host's turn
+    EXPECT_TRUE(Joiner->Last(TNetEvent::TKind::BattleStarted)->LocalOpens);
+    // The transport's time-out applies only while a reply is owed.
+    EXPECT_FALSE(Joiner->Session.ReplyOwed() || Host->Session.ReplyOwed());
+    ASSERT_TRUE(Joiner->Session.Shoot(At("A1")));
+    EXPECT_TRUE(Joiner->Session.ReplyOwed());
+    Pump(*Host, *Joiner);
+    EXPECT_FALSE(Joiner->Session.ReplyOwed());
+    ASSERT_TRUE(Joiner->Session.GiveUp());
+    EXPECT_TRUE(Joiner->Session.ReplyOwed()); // the host's record and salt
+    Pump(*Host, *Joiner);
+    EXPECT_FALSE(Joiner->Session.ReplyOwed() || Host->Session.ReplyOwed());
+    EXPECT_TRUE(Host->Saw(TNetEvent::TKind::RemoteGaveUp));
+    EXPECT_TRUE(Host->Saw(TNetEvent::TKind::Verified));
+    EXPECT_TRUE(Joiner->Saw(TNetEvent::TKind::Verified));
+
+    // The joiner starts the next game; the host opens it.
+    Host->HostOpens = true;
+    ASSERT_TRUE(Joiner->Session.NewGame());
+    Pump(*Host, *Joiner);
+    EXPECT_TRUE(Host->Saw(TNetEvent::TKind::NewGame));
+    ASSERT_TRUE(Joiner->Session.Ready(GeneratedFleet(4, false)));
+    ASSERT_TRUE(Host->Session.Ready(GeneratedFleet(2, false)));
+    Pump(*Host, *Joiner);
+    EXPECT_TRUE(Host->Session.LocalTurn());
+    EXPECT_FALSE(Joiner->Last(TNetEvent::TKind::BattleStarted)->LocalOpens);
+}
+
+TEST_F(NetGameTest, BothGivingUpAtOnceStillRevealsAndVerifies) {
+    Connect({});
+    Place(GeneratedFleet(2, false), GeneratedFleet(5, false));
+    ASSERT_TRUE(Host->Session.Shoot(At("A1")));
+    ASSERT_TRUE(Joiner->Session.GiveUp()); // before the shot arrives
+    ASSERT_TRUE(Host->Session.GiveUp());   // before the joiner's give-up arrives
+    Pump(*Host, *Joiner);
+    EXPECT_TRUE(Host->Saw(TNetEvent::TKind::Verified));
+    EXPECT_TRUE(Joiner->Saw(TNetEvent::TKind::Verified));
+    EXPECT_FALSE(Host->Saw(TNetEvent::TKind::Failed) || Joiner->Saw(TNetEvent::TKind::Failed));
+}
+
+TEST_F(NetGameTest, ARecordThatBreaksTheRulesOfThisGameCannotBeCommitted) {
+    Connect({false, 2});
+    ASSERT_TRUE(Host->Session.NewGame());
+    Pump(*Host, *Joiner);
+    EXPECT_FALSE(Host->Session.Ready(GeneratedFleet(2, true))); // saved under the other corner rule
+    const TLayoutFileRecord fleet = GeneratedFleet(2, false);
+    TLayoutFileRecord missingShip = fleet;
+    missingShip.Slots[10] = {};
+    EXPECT_FALSE(Host->Session.Ready(missingShip));
+    EXPECT_FALSE(Host->Session.Ready(WithTouchingShips(fleet)));
+    EXPECT_TRUE(Host->Out.empty());
+    EXPECT_TRUE(Host->Session.Ready(fleet));
+}
+
+// ---------------------------------------------------------------------------------------------
+// A lying peer: the joiner's frames are rewritten on their way to the host.
+
+struct LieCase {
+    const char* Name;
+    // Rewrites one decoded message from the joiner; true when it changed it.
+    std::function<bool(TNetMessage&)> Lie;
+    QString Found;
+};
+
+TEST_F(NetGameTest, ALyingPeerIsCaughtAtTheRevealWithWhatDisagreed) {
+    const TLayoutFileRecord joinerFleet = GeneratedFleet(8, false);
+    const TLayoutFileRecord hostFleet = GeneratedFleet(7, false);
+    const TLayoutFileRecord touching = WithTouchingShips(joinerFleet);
+    const std::array<uint8_t, NetSaltSize> lieSalt = {1, 2, 3};
+    // The host fires at two cells of the VELKA (slot 1).
+    const TCellPos first = ShipCell(joinerFleet, 1, 1), second = ShipCell(joinerFleet, 1, 2);
+    int answers = 0;
+
+    const LieCase cases[] = {
+        {"MissClaimedOnAShipCell",
+         [&](TNetMessage& m) {
+             if (m.Type != TNetType::Answer || answers++ > 0) return false;
+             m.Outcome = TNetOutcome::Miss;
+             return true;
+         },
+         QStringLiteral("na výstřel na %1 soupeř odpověděl „voda“, ale stála tam jeho loď")
+             .arg(CellName(first))},
+        {"FleetChangedAfterTheCommitment",
+         [](TNetMessage& m) {
+             if (m.Type != TNetType::Reveal) return false;
+             std::swap(m.Record.Slots[1], m.Record.Slots[2]); // the same ships in another order: other bytes
+             return true;
+         },
+         QStringLiteral("nesouhlasí s otiskem")},
+        {"WrongSalt",
+         [](TNetMessage& m) {
+             if (m.Type != TNetType::Reveal) return false;
+             m.Salt[15] ^= 1;
+             return true;
+         },
+         QStringLiteral("nesouhlasí s otiskem")},
+        {"FleetThatBreaksTheTouchRule",
+         [&](TNetMessage& m) {
+             if (m.Type == TNetType::Ready) m.Commitment = FleetCommitment(touching, lieSalt);
+             if (m.Type == TNetType::Reveal) {
+                 m.Record = touching;
+                 m.Salt = lieSalt;
+             }
+             return m.Type == TNetType::Ready || m.Type == TNetType::Reveal;
+         },
+         QStringLiteral("a 11 se dotýkají bokem")},
+    };
+    for (const LieCase& lie : cases) {
+        SCOPED_TRACE(lie.Name);
+        ResetCoreState();
+        answers = 0;
+        Tamper = [&](const QByteArray& frame) {
+            TNetMessage m = Decoded(frame);
+            return lie.Lie(m) ? EncodeFrame(m) : frame;
+        };
+        Connect({});
+        Place(hostFleet, joinerFleet);
+        for (TCellPos cell : {first, second})
+            if (Host->Session.LocalTurn()) {
+                ASSERT_TRUE(Host->Session.Shoot(cell));
+                Pump(*Host, *Joiner, Tamper);
+            }
+        // Whoever believes it may shoot gives up; the lie leaves the two sides disagreeing on the turn.
+        if (Host->Session.LocalTurn()) {
+            ASSERT_TRUE(Host->Session.GiveUp());
+        } else {
+            ASSERT_TRUE(Joiner->Session.GiveUp());
+        }
+        Pump(*Host, *Joiner, Tamper);
+        const TNetEvent* cheat = Host->Last(TNetEvent::TKind::CheatFound);
+        ASSERT_TRUE(cheat);
+        EXPECT_TRUE(cheat->Text.contains(lie.Found)) << qPrintable(cheat->Text);
+        EXPECT_FALSE(Host->Saw(TNetEvent::TKind::Verified));
+        // The liar's own session finds the honest side honest.
+        EXPECT_TRUE(Joiner->Saw(TNetEvent::TKind::Verified));
+        EXPECT_EQ(Host->Session.Phase(), TNetPhase::Idle);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A scripted peer that breaks the protocol: each case ends the game with its reason and a farewell.
+
+struct ViolationCase {
+    const char* Name;
+    std::function<void(NetGameTest&, std::function<void(const TNetMessage&)> send)> Script;
+    const char* Reason;
+    TNetByeReason Bye;
+};
+
+class NetViolationTest : public NetGameTest {
+  public:
+    // The host alone; the test speaks for the joiner.
+    void Open() {
+        Host = std::make_unique<TPeer>(TNetRole::Host, "Hostitel", 123456, TNetSettings{});
+        Host->Session.Start();
+    }
+    void SendFromJoiner(const TNetMessage& m) { Host->Session.Receive(EncodeFrame(m)); }
+    void ScriptedHello() {
+        TNetMessage hello = Message(TNetType::Hello);
+        hello.GameCode = 123456;
+        hello.Name = QStringLiteral("Skript");
+        SendFromJoiner(hello);
+    }
+    TLayoutFileRecord HostFleet;
+    // Connected, a game started, both committed; the host opens when hostOpens.
+    void ScriptedBattle(bool hostOpens) {
+        ScriptedHello();
+        SendFromJoiner(Message(TNetType::NewGame));
+        Host->HostOpens = hostOpens;
+        HostFleet = GeneratedFleet(7, false);
+        ASSERT_TRUE(Host->Session.Ready(HostFleet));
+        SendFromJoiner(Message(TNetType::Ready));
+        ASSERT_EQ(Host->Session.Phase(), TNetPhase::Battle);
+    }
+};
+
+TNetMessage ShotAt(const char* cell) {
+    TNetMessage m = Message(TNetType::Shot);
+    m.Cell = At(cell);
+    return m;
+}
+
+TNetMessage AnswerTo(const char* cell, TNetOutcome outcome, std::vector<const char*> sunk = {}) {
+    TNetMessage m = Message(TNetType::Answer);
+    m.Cell = At(cell);
+    m.Outcome = outcome;
+    for (const char* c : sunk)
+        m.SunkCells.push_back(At(c));
+    return m;
+}
+
+TEST_F(NetViolationTest, EachBreachEndsTheGameWithItsReasonAndAFarewell) {
+    using T = NetViolationTest;
+    const ViolationCase cases[] = {
+        {"NoHelloFirst", [](NetGameTest&, auto send) { send(ShotAt("A1")); }, "nezačala pozdravem",
+         TNetByeReason::ProtocolError},
+        {"OtherVersion",
+         [](NetGameTest& t, auto) {
+             static_cast<T&>(t).Host->Session.Receive(Bytes({0, 15}) + HelloWith(9, "Eva"));
+         },
+         "jinou verzi protokolu", TNetByeReason::Version},
+        {"ShotBeforeAnyGame",
+         [](NetGameTest& t, auto send) {
+             static_cast<T&>(t).ScriptedHello();
+             send(ShotAt("A1"));
+         },
+         "„výstřel“ v nesprávnou chvíli", TNetByeReason::ProtocolError},
+        {"OpenerSentToTheHost",
+         [](NetGameTest& t, auto send) {
+             static_cast<T&>(t).ScriptedHello();
+             send(Message(TNetType::NewGame));
+             send(Message(TNetType::Opener));
+         },
+         "„kdo začíná“ v nesprávnou chvíli", TNetByeReason::ProtocolError},
+        {"SecondCommitment",
+         [](NetGameTest& t, auto send) {
+             static_cast<T&>(t).ScriptedHello();
+             send(Message(TNetType::NewGame));
+             send(Message(TNetType::Ready));
+             send(Message(TNetType::Ready));
+         },
+         "„lodě rozmístěny“ v nesprávnou chvíli", TNetByeReason::ProtocolError},
+        {"ShotOutOfTurn",
+         [](NetGameTest& t, auto send) {
+             static_cast<T&>(t).ScriptedBattle(true);
+             send(ShotAt("A1"));
+         },
+         "nebyl na tahu", TNetByeReason::ProtocolError},
+        {"SameCellTwice",
+         [](NetGameTest& t, auto send) {
+             auto& test = static_cast<T&>(t);
+             test.ScriptedBattle(false);
+             TNetMessage shot = Message(TNetType::Shot);
+             shot.Cell = ShipCell(test.HostFleet, 1, 1);
+             send(shot); // a hit: the joiner shoots again
+             send(shot);
+         },
+         "podruhé na pole", TNetByeReason::ProtocolError},
+        {"AnswerWithoutAShot",
+         [](NetGameTest& t, auto send) {
+             static_cast<T&>(t).ScriptedBattle(true);
+             send(AnswerTo("A1", TNetOutcome::Miss));
+         },
+         "který nepadl", TNetByeReason::ProtocolError},
+        {"AnswerForAnotherCell",
+         [](NetGameTest& t, auto send) {
+             static_cast<T&>(t).ScriptedBattle(true);
+             t.Host->Session.Shoot(At("C3"));
+             send(AnswerTo("C4", TNetOutcome::Miss));
+         },
+         "odpověděl na pole C4, ale výstřel padl na C3", TNetByeReason::ProtocolError},
+        {"SunkShipOnACellAnsweredMissBefore",
+         [](NetGameTest& t, auto send) {
+             auto& test = static_cast<T&>(t);
+             test.ScriptedBattle(true);
+             t.Host->Session.Shoot(At("A2"));
+             send(AnswerTo("A2", TNetOutcome::Miss));
+             TNetMessage water = Message(TNetType::Shot);
+             water.Cell = WaterCell(test.HostFleet);
+             send(water); // the turn comes back
+             t.Host->Session.Shoot(At("B2"));
+             send(AnswerTo("B2", TNetOutcome::Hit));
+             t.Host->Session.Shoot(At("B3"));
+             send(AnswerTo("B3", TNetOutcome::Hit));
+             t.Host->Session.Shoot(At("C2"));
+             send(AnswerTo("C2", TNetOutcome::Sunk, {"B2", "A2", "C2", "B3"}));
+         },
+         "i na poli A2, kde předtím zásah nehlásil", TNetByeReason::ProtocolError},
+        {"SunkShipWithoutTheShotCell",
+         [](NetGameTest& t, auto send) {
+             static_cast<T&>(t).ScriptedBattle(true);
+             t.Host->Session.Shoot(At("B2"));
+             send(AnswerTo("B2", TNetOutcome::Hit));
+             t.Host->Session.Shoot(At("D4"));
+             send(AnswerTo("D4", TNetOutcome::Sunk, {"B2"}));
+         },
+         "neleží pole D4", TNetByeReason::ProtocolError},
+        {"SunkShipOfNoShape",
+         [](NetGameTest& t, auto send) {
+             static_cast<T&>(t).ScriptedBattle(true);
+             for (const char* c : {"B2", "B3", "B4"}) {
+                 t.Host->Session.Shoot(At(c));
+                 send(AnswerTo(c, TNetOutcome::Hit));
+             }
+             t.Host->Session.Shoot(At("B5"));
+             send(AnswerTo("B5", TNetOutcome::Sunk, {"B2", "B3", "B4", "B5"}));
+         },
+         "nemá tvar lodě", TNetByeReason::ProtocolError},
+        {"SixthSubmarine",
+         [](NetGameTest& t, auto send) {
+             static_cast<T&>(t).ScriptedBattle(true);
+             for (const char* c : {"A1", "C1", "E1", "G1", "I1", "A3"}) {
+                 t.Host->Session.Shoot(At(c));
+                 send(AnswerTo(c, TNetOutcome::Sunk, {c}));
+             }
+         },
+         "více lodí jednoho druhu", TNetByeReason::ProtocolError},
+        {"HitsOnMoreCellsThanTheFleetHas",
+         [](NetGameTest& t, auto send) {
+             static_cast<T&>(t).ScriptedBattle(true);
+             for (int n = 0; n < 34; ++n) {
+                 const TCellPos cell{uint8_t(n % 10), uint8_t(n / 10)};
+                 t.Host->Session.Shoot(cell);
+                 TNetMessage hit = Message(TNetType::Answer);
+                 hit.Cell = cell;
+                 hit.Outcome = TNetOutcome::Hit;
+                 send(hit);
+             }
+         },
+         "zásahy a zbylá volná pole neodpovídají", TNetByeReason::ProtocolError},
+        {"MissesLeavingNoRoomForTheFleet",
+         [](NetGameTest& t, auto send) {
+             static_cast<T&>(t).ScriptedBattle(true);
+             // Misses pass the turn; the peer's own shots at the host's water give it back.
+             std::vector<TCellPos> water;
+             for (int n = 0; n < 100; ++n)
+                 if (!Occupied(static_cast<T&>(t).HostFleet, {uint8_t(n / 10), uint8_t(n % 10)}))
+                     water.push_back({uint8_t(n / 10), uint8_t(n % 10)});
+             for (size_t n = 0; n < 67; ++n) {
+                 const TCellPos cell{uint8_t(n % 10), uint8_t(n / 10)};
+                 t.Host->Session.Shoot(cell);
+                 TNetMessage miss = Message(TNetType::Answer);
+                 miss.Cell = cell;
+                 miss.Outcome = TNetOutcome::Miss;
+                 send(miss);
+                 if (t.Host->Session.Phase() != TNetPhase::Battle) break;
+                 TNetMessage shot = Message(TNetType::Shot);
+                 shot.Cell = water.at(n);
+                 send(shot);
+             }
+         },
+         "zásahy a zbylá volná pole neodpovídají", TNetByeReason::ProtocolError},
+        {"RevealDuringTheBattle",
+         [](NetGameTest& t, auto send) {
+             static_cast<T&>(t).ScriptedBattle(true);
+             send(Message(TNetType::Reveal));
+         },
+         "„odkrytí lodí“ v nesprávnou chvíli", TNetByeReason::ProtocolError},
+        {"OverLongFrame",
+         [](NetGameTest& t, auto) {
+             static_cast<T&>(t).ScriptedHello();
+             t.Host->Session.Receive(QByteArray(64, char(0xFF)));
+         },
+         "delší než 1 KiB", TNetByeReason::ProtocolError},
+    };
+    for (const ViolationCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetCoreState();
+        Open();
+        c.Script(*this, [this](const TNetMessage& m) { SendFromJoiner(m); });
+        const TNetEvent* failed = Host->Last(TNetEvent::TKind::Failed);
+        ASSERT_TRUE(failed);
+        EXPECT_TRUE(failed->Text.contains(QString::fromUtf8(c.Reason))) << qPrintable(failed->Text);
+        EXPECT_EQ(Host->Session.Phase(), TNetPhase::Closed);
+        ASSERT_FALSE(Host->Out.empty());
+        const TNetMessage bye = Decoded(Host->Out.back());
+        EXPECT_EQ(bye.Type, TNetType::Bye);
+        EXPECT_EQ(bye.Reason, c.Bye);
+        // Nothing more is read or sent.
+        const size_t sent = Host->Out.size();
+        SendFromJoiner(Message(TNetType::NewGame));
+        EXPECT_EQ(Host->Out.size(), sent);
+        EXPECT_FALSE(Host->Session.NewGame());
+    }
+}
+
+TEST_F(NetViolationTest, AWrongGameCodeIsRefusedBeforeTheHostSaysAnything) {
+    Open();
+    TNetMessage hello = Message(TNetType::Hello);
+    hello.GameCode = 123457;
+    hello.Name = QStringLiteral("Vetřelec");
+    SendFromJoiner(hello);
+    ASSERT_TRUE(Host->Saw(TNetEvent::TKind::WrongCode));
+    ASSERT_EQ(Host->Out.size(), 1u);
+    const TNetMessage bye = Decoded(Host->Out.front());
+    EXPECT_EQ(bye.Type, TNetType::Bye);
+    EXPECT_EQ(bye.Reason, TNetByeReason::WrongCode);
+    EXPECT_EQ(Host->Session.Phase(), TNetPhase::Closed);
+
+    // The joiner's side reads the refusal as a farewell with its reason.
+    TPeer joiner(TNetRole::Joiner, "Vetřelec", 123457);
+    joiner.Session.Start();
+    joiner.Session.Receive(Host->Out.front());
+    const TNetEvent* left = joiner.Last(TNetEvent::TKind::RemoteLeft);
+    ASSERT_TRUE(left);
+    EXPECT_TRUE(left->Text.contains(QStringLiteral("nesprávný kód hry")));
+}
+
+} // namespace
