@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
-    // The game speaks Czech; so do Qt's own dialogs and buttons (Storno, Uložit, ...).
+    // The game speaks Czech; so do Qt's own dialogs and buttons (Zrušit, Uložit, ...).
     QTranslator qtTranslator;
     if (qtTranslator.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         application.installTranslator(&qtTranslator);

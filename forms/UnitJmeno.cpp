@@ -29,7 +29,7 @@ TJmenoForm::TJmenoForm(QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     BitBtn2 =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Storno"), this);
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Zrušit"), this);
     BitBtn2->setGeometry(20, 56, 75, 25);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
