@@ -794,12 +794,8 @@ TEST_F(WindowCreation, TheClockRunsFromTheWindowsCreationEverySecond) {
 }
 
 TEST_F(MainWindow, TheCloseBoxDuringABattleQuitsWithoutAQuestion) {
-    W->NovaHra1->trigger();
-    Click(W->ButtonGenerate);
-    Click(W->B1OK);
-    Click(W->ButtonGenerate);
-    Click(W->B2OK);
-    ASSERT_TRUE(W->InBattle);
+    ReachBattle();
+    if (HasFatalFailure()) return;
     Boxes.clear();
 
     // The close box inside the running event loop: the loop must end by itself, long before the guard.

@@ -134,34 +134,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, MediaPlayerPlaying,
                                            TPlayingCase{"UnreadableFileHasNoLength", 0, true, 0, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// A mono clip of the given format tag, block size and byte rate (the sizes of compressed formats).
-QByteArray CodedWave(uint16_t tag, uint16_t align, uint16_t bits, uint32_t byteRate, uint32_t dataBytes) {
-    QByteArray bytes;
-    auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            bytes.append(char((v >> (8 * i)) & 0xFF));
-    };
-    auto u16 = [&](uint16_t v) {
-        bytes.append(char(v & 0xFF));
-        bytes.append(char(v >> 8));
-    };
-    bytes.append("RIFF");
-    u32(4 + 26 + 8 + dataBytes);
-    bytes.append("WAVEfmt ");
-    u32(18);
-    u16(tag);
-    u16(1);
-    u32(22050);
-    u32(byteRate);
-    u16(align);
-    u16(bits);
-    u16(0); // no extra format bytes
-    bytes.append("data");
-    u32(dataBytes);
-    bytes.append(QByteArray(int(dataBytes), '\x33'));
-    return bytes;
-}
-
 TEST(MediaPlayer, EveryWaveFormatHoldsTheWaitForItsLengthAndNoLonger) {
     struct TCase {
         const char* Name;
@@ -170,9 +142,9 @@ TEST(MediaPlayer, EveryWaveFormatHoldsTheWaitForItsLengthAndNoLonger) {
     };
     const TCase cases[] = {
         {"Pcm", SilentWave(600), 600},
-        {"Float", CodedWave(3, 4, 32, 88200, 88200), 1000},
-        {"ImaAdpcm", CodedWave(0x11, 512, 4, 11100, 8325), 750},
-        {"MsAdpcm", CodedWave(2, 256, 4, 11155, 13386), 1200},
+        {"Float", WaveBytes(3, 22050, 88200, 4, 32, 88200), 1000},
+        {"ImaAdpcm", WaveBytes(0x11, 22050, 11100, 512, 4, 8325), 750},
+        {"MsAdpcm", WaveBytes(2, 22050, 11155, 256, 4, 13386), 1200},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
