@@ -2,6 +2,7 @@
 
 #include "app/Platform.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -116,4 +117,27 @@ void OnMouseMove(QWidget* widget, std::function<void(int, int)> fn) {
 
 void OnMouseDown(QWidget* widget, std::function<void(Qt::MouseButton)> fn) {
     widget->installEventFilter(new TMouseHook(widget, nullptr, std::move(fn)));
+}
+
+namespace {
+class TGlyphWhenShown : public QObject {
+  public:
+    TGlyphWhenShown(QAbstractButton* button, QStyle::StandardPixmap glyph) : QObject(button), Glyph(glyph) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* button = static_cast<QAbstractButton*>(watched);
+            button->removeEventFilter(this);
+            button->setIcon(button->style()->standardIcon(Glyph));
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QStyle::StandardPixmap Glyph;
+};
+} // namespace
+
+void SetGlyphWhenShown(QAbstractButton* button, QStyle::StandardPixmap glyph) {
+    button->installEventFilter(new TGlyphWhenShown(button, glyph));
 }

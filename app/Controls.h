@@ -3,8 +3,11 @@
 // and mouse hooks for ordinary widgets.
 #include <QColor>
 #include <QImage>
+#include <QStyle>
 #include <QWidget>
 #include <functional>
+
+class QAbstractButton;
 
 // Pen state of a canvas; it persists between drawings like a real canvas's pen does.
 struct TCanvasPen {
@@ -39,6 +42,10 @@ void OnMouseMove(QWidget* widget, std::function<void(int x, int y)> fn);
 void OnMouseDown(QWidget* widget, std::function<void(Qt::MouseButton button)> fn);
 // Calls fn when an enabled widget is clicked with the left button (press and release over it).
 void OnClick(QWidget* widget, std::function<void()> fn);
+
+// Gives the button the style's standard glyph when it is first shown. Loading a glyph reads its
+// picture files, which start-up need not wait for while the button is still hidden.
+void SetGlyphWhenShown(QAbstractButton* button, QStyle::StandardPixmap glyph);
 
 // Coordinate text: each word of the caption in its own cell of a fixed pitch, so that the letters
 // and numbers stand exactly over the board's columns and beside its rows.

@@ -2,9 +2,11 @@
 
 #include "model/Abort.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -140,18 +142,38 @@ void SetFileDialogHook(TFileDialogHook hook) {
 
 bool TFileDialog::Execute(QWidget* parent) {
     if (FileDialogHook) return FileDialogHook(*this);
-    // "text (*.x)|*.x|..." pairs become Qt's "text (*.x);;..." filters.
+    // "text (*.x)|*.x|..." pairs: the text is what the person reads, the patterns what is matched.
+    // Qt matches the patterns in a filter's parentheses, so each filter carries the pair's own
+    // patterns, with "*.*" (every file, as the text means it) as "*": here "*.*" would hide every
+    // name without a dot.
     QStringList parts = Filter.split('|');
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        filters << parts[i];
+    QStringList texts, filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+        for (QString& pattern : patterns)
+            if (pattern == QStringLiteral("*.*")) pattern = QStringLiteral("*");
+        QString text = parts[i];
+        const qsizetype open = text.lastIndexOf('(');
+        const QString name = (open > 0 && text.endsWith(')') ? text.left(open) : text).trimmed();
+        texts << text;
+        filters << name + QStringLiteral(" (") + patterns.join(' ') + ')';
+    }
     QFileDialog dialog(parent, QString(), InitialDir, filters.join(QStringLiteral(";;")));
+    // The list of filters still reads as written.
+    if (auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+        for (int i = 0; i < texts.size() && i < combo->count(); ++i)
+            combo->setItemText(i, texts[i]);
     dialog.setAcceptMode(Kind == Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile); // the open dialog does not insist that the file exists
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setDefaultSuffix(DefaultExt);
+    // Qt would add the default extension to every name without a dot, also to a file that is there
+    // under that name: on open only a name that is not there gets it.
+    if (Kind == Save) dialog.setDefaultSuffix(DefaultExt);
     if (!FileName.isEmpty()) dialog.selectFile(FileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     FileName = dialog.selectedFiles().first();
+    const QFileInfo chosen(FileName);
+    if (Kind == Open && !DefaultExt.isEmpty() && !chosen.exists() && !chosen.fileName().contains('.'))
+        FileName += '.' + DefaultExt;
     return true;
 }

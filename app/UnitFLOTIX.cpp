@@ -101,7 +101,7 @@ void THlavni::CreateControls() {
         auto* b = new QPushButton(caption, Client);
         b->setGeometry(x, y, 75, 25);
         b->setToolTip(hint);
-        if (glyph != QStyle::SP_CustomBase) b->setIcon(style()->standardIcon(glyph));
+        if (glyph != QStyle::SP_CustomBase) SetGlyphWhenShown(b, glyph);
         b->setVisible(visible);
         b->setEnabled(enabled);
         b->setFocusPolicy(Qt::TabFocus);

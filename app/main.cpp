@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     TApplication application(argc, argv);
     // Before anything reads or writes a file of the game.
     const QString startMessage = PrepareStartUp(application.arguments());
-    // The game speaks Czech; so do Qt's own dialogs and buttons (Storno, Uložit, ...).
+    // The game speaks Czech; so do Qt's own dialogs and buttons (Zrušit, Uložit, ...).
     QTranslator qtTranslator;
     if (qtTranslator.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         application.installTranslator(&qtTranslator);

@@ -1,16 +1,29 @@
 #pragma once
 // What the small windows share: the classic dialog font and placement in the middle of the screen.
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
 #include <QWidget>
 
+// The families in their order of preference, without those not installed here. A missing family at
+// the head of the list ends at the same font, but only after fontconfig's fallback search, which
+// every control's font would go through at start-up; the installed families are read once.
+inline QStringList InstalledFamilies(const QStringList& preferred) {
+    const QStringList here = QFontDatabase::families();
+    QStringList installed;
+    for (const QString& family : preferred)
+        if (here.contains(family, Qt::CaseInsensitive)) installed << family;
+    return installed.isEmpty() ? preferred : installed;
+}
+
 // "MS Sans Serif" where it exists; otherwise metric-compatible fonts that carry the Czech letters.
 inline QFont ClassicFont(int pixelSize, bool bold = false) {
-    QFont font;
-    font.setFamilies(
+    static const QStringList families = InstalledFamilies(
         {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont font;
+    font.setFamilies(families);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
@@ -18,9 +31,11 @@ inline QFont ClassicFont(int pixelSize, bool bold = false) {
 
 // "Times New Roman" resolves to Liberation Serif where the original is missing.
 inline QFont SerifFont(int pixelSize, bool bold = false) {
+    static const QStringList families =
+        InstalledFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                           QStringLiteral("DejaVu Serif")});
     QFont font;
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                      QStringLiteral("DejaVu Serif")});
+    font.setFamilies(families);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

@@ -1,5 +1,6 @@
 #include "forms/UnitJmeno.h"
 
+#include "app/Controls.h"
 #include "app/Platform.h"
 #include "forms/FormLook.h"
 
@@ -23,13 +24,14 @@ TJmenoForm::TJmenoForm(QWidget* parent)
     EJmeno->setGeometry(20, 20, 165, 21);
     EJmeno->installEventFilter(this);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    SetGlyphWhenShown(BitBtn1, QStyle::SP_DialogOkButton);
     BitBtn1->setGeometry(112, 56, 75, 25);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
-    BitBtn2 =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Storno"), this);
+    BitBtn2 = new QPushButton(QStringLiteral("Zrušit"), this);
+    SetGlyphWhenShown(BitBtn2, QStyle::SP_DialogCancelButton);
     BitBtn2->setGeometry(20, 56, 75, 25);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 

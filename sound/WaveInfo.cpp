@@ -16,16 +16,6 @@ uint16_t ReadU16(const char* p) {
     return uint16_t(b[0] | b[1] << 8);
 }
 
-constexpr uint16_t FormatPcm = 1;
-constexpr uint16_t FormatExtensible = 0xFFFE;
-
-// PCM plainly, or the extensible format whose sub-format is PCM.
-bool IsPcm(const char* fmt, int64_t size) {
-    const uint16_t tag = ReadU16(fmt);
-    if (tag == FormatPcm) return true;
-    return tag == FormatExtensible && size >= 26 && ReadU16(fmt + 24) == FormatPcm;
-}
-
 } // namespace
 
 std::optional<int64_t> WaveDurationMs(const char* data, int64_t size) {
@@ -33,7 +23,6 @@ std::optional<int64_t> WaveDurationMs(const char* data, int64_t size) {
     if (std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0) return std::nullopt;
 
     std::optional<uint32_t> byteRate;
-    bool pcm = false;
     std::optional<int64_t> dataBytes;
     // Every chunk: 4-byte id, 4-byte little-endian size, the payload, a pad byte after an odd size.
     // Sizes come from the file, so each one is checked against what the buffer really holds.
@@ -45,7 +34,8 @@ std::optional<int64_t> WaveDurationMs(const char* data, int64_t size) {
         const int64_t present = std::min(declared, size - payload);
         if (std::memcmp(id, "fmt ", 4) == 0 && !byteRate) {
             if (present < 16) return std::nullopt;
-            pcm = IsPcm(data + payload, present);
+            // Every format states its average bytes per second, compressed ones included, so the
+            // length does not depend on knowing how the samples are coded.
             byteRate = ReadU32(data + payload + 8);
         } else if (std::memcmp(id, "data", 4) == 0 && !dataBytes) {
             // A truncated file plays only the samples it has.
@@ -53,7 +43,7 @@ std::optional<int64_t> WaveDurationMs(const char* data, int64_t size) {
         }
         pos = payload + declared + (declared & 1);
     }
-    if (!byteRate || !dataBytes || !pcm || *byteRate == 0) return std::nullopt;
+    if (!byteRate || !dataBytes || *byteRate == 0) return std::nullopt;
     return *dataBytes * 1000 / *byteRate;
 }
 

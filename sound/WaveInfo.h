@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-// Length of a PCM WAVE clip in milliseconds, from its header; nothing when the file is no readable WAVE.
+// Length of a WAVE clip of any format in milliseconds, from its header's byte rate and data size;
+// nothing when the file is no readable WAVE.
 std::optional<int64_t> WaveDurationMs(const QString& path);
 std::optional<int64_t> WaveDurationMs(const char* data, int64_t size);

@@ -73,6 +73,15 @@ void UiFixture::CreateSoundFiles(int missing, const std::function<QByteArray(con
     }
 }
 
+void UiFixture::ReachBattle() {
+    W->NovaHra1->trigger();
+    Click(W->ButtonGenerate);
+    Click(W->B1OK);
+    Click(W->ButtonGenerate);
+    Click(W->B2OK);
+    ASSERT_TRUE(W->InBattle);
+}
+
 QStringList UiFixture::Messages() const {
     QStringList texts;
     for (const TShownBox& box : Boxes)
@@ -120,7 +129,12 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
 }
 
 QByteArray SilentWave(int ms) {
-    const uint32_t dataBytes = uint32_t(ms) * 441 / 10;
+    // 16-bit mono 22050 Hz: 44100 bytes a second.
+    return WaveBytes(1, 22050, 44100, 2, 16, uint32_t(ms) * 441 / 10);
+}
+
+QByteArray WaveBytes(uint16_t format, uint32_t rate, uint32_t byteRate, uint16_t align, uint16_t bits,
+                     uint32_t dataBytes) {
     QByteArray bytes;
     auto u32 = [&](uint32_t v) {
         for (int i = 0; i < 4; ++i)
@@ -134,12 +148,12 @@ QByteArray SilentWave(int ms) {
     u32(36 + dataBytes);
     bytes.append("WAVEfmt ");
     u32(16);
-    u16(1);     // PCM
-    u16(1);     // mono
-    u32(22050); // samples per second
-    u32(44100); // bytes per second
-    u16(2);     // block align
-    u16(16);    // bits per sample
+    u16(format); // 1 PCM
+    u16(1);      // mono
+    u32(rate);   // samples per second
+    u32(byteRate);
+    u16(align);
+    u16(bits);
     bytes.append("data");
     u32(dataBytes);
     bytes.append(QByteArray(int(dataBytes), '\0'));

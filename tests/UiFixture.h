@@ -21,6 +21,9 @@ QByteArray ReadBytes(const QString& path); // "<cannot open>" when it cannot be 
 void WriteBytes(const QString& path, const QByteArray& bytes);
 // A silent 16-bit mono 22050 Hz PCM clip (a multiple of 20 ms keeps the length exact).
 QByteArray SilentWave(int ms);
+// A mono clip of any format tag, with the sizes its header states.
+QByteArray WaveBytes(uint16_t format, uint32_t rate, uint32_t byteRate, uint16_t align, uint16_t bits,
+                     uint32_t dataBytes);
 
 // Counts the tooltip events that get past the application's filters to a control, and shows none.
 class TToolTipSpy : public QObject {
@@ -62,6 +65,9 @@ class UiFixture : public ::testing::Test {
 
     QString WorkDir() const { return Dir->path(); }
     QString PathIn(const QString& name) const { return Dir->filePath(name); }
+
+    // A new game of two people, both fleets generated, up to the first shot.
+    void ReachBattle();
 
     // Input through the real widgets.
     void ClickCell(THrac* player, int col, int row, Qt::MouseButton button = Qt::LeftButton);

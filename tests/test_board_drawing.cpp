@@ -394,6 +394,32 @@ TEST_F(LegendTest, BackgroundIsSilverAndEachNumberEmbossed) {
         }
 }
 
+TEST_F(LegendTest, EachNumberSitsInItsRowWithTheShadowBelowRightAndTheLightAboveLeft) {
+    // Several seeds, so that no angle happens to hide a swapped or misplaced layer.
+    for (uint64_t seed : {1, 2, 9, 31}) {
+        const QImage p = Draw(seed);
+        for (int r = 0; r < 4; ++r)
+            for (int k = 0; k < 2; ++k) {
+                SCOPED_TRACE(testing::Message() << "seed " << seed << ", number " << r << "," << k);
+                // Centres of the shadow (darker than silver) and of the highlight (lighter) in the
+                // number's own place: a number drawn in another row leaves this place almost empty.
+                const QRect area = NumberArea(r, k);
+                double darkX = 0, darkY = 0, lightX = 0, lightY = 0;
+                int dark = 0, light = 0;
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    for (int x = area.left(); x <= area.right(); ++x) {
+                        const int red = qRed(Pixel(p, x, y));
+                        if (red < 160) darkX += x, darkY += y, ++dark;
+                        if (red > 224) lightX += x, lightY += y, ++light;
+                    }
+                ASSERT_GT(dark, 20);
+                ASSERT_GT(light, 20);
+                EXPECT_GT(darkX / dark, lightX / light + 0.5) << "the shadow lies right of the highlight";
+                EXPECT_GT(darkY / dark, lightY / light + 0.5) << "the shadow lies below the highlight";
+            }
+    }
+}
+
 TEST_F(LegendTest, EveryNumberHasItsOwnRandomAngle) {
     const QImage first = Draw(1);
     EXPECT_EQ(Draw(1), first) << "the same seed gives the same legend";

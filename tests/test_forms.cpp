@@ -8,14 +8,19 @@
 #include "tests/UiFixture.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -207,4 +212,92 @@ TEST(SplashWindow, AquaBackgroundAndTheTitleFitsItsWidth) {
     for (QLabel* label : {splash.Label1, splash.Label2, splash.Label3})
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
             << label->text().toStdString();
+}
+
+// ---------------------------------------------------------------- the windows as designed
+
+TEST_F(AuxWindows, SecondaryWindowsHaveTheirDesignedCaptionsSizesTextsAndHints) {
+    TUvodniForm splash;
+    struct TWindowCase {
+        QWidget* Window;
+        const char* Caption;
+        QSize Client;
+        const char* Hint;
+        Qt::WindowFlags Flags; // flags the window must carry
+    };
+    const TWindowCase windows[] = {
+        {JmenoForm, "Jméno hráče", {203, 93}, "", Qt::WindowStaysOnTopHint},
+        {AboutBox, "O hře FLOTIX", {297, 146}, "O hře FLOTIX ...", Qt::WindowStaysOnTopHint},
+        {PravidlaForm, "Pravidla hry FLOTIX", {540, 515}, "Formulář s pravidly", {}},
+        {&splash, "Úvod", {354, 128}, "", Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint},
+    };
+    for (const TWindowCase& c : windows) {
+        SCOPED_TRACE(c.Caption);
+        EXPECT_EQ(c.Window->windowTitle(), QString::fromUtf8(c.Caption));
+        EXPECT_EQ(c.Window->size(), c.Client);
+        EXPECT_EQ(c.Window->toolTip(), QString::fromUtf8(c.Hint));
+        EXPECT_EQ(c.Window->windowFlags() & c.Flags, c.Flags);
+    }
+
+    struct TControlCase {
+        QWidget* Control;
+        const char* Text;
+        const char* Hint;
+        QRect Place; // empty: the place is not pinned (labels centred over their designed places)
+    };
+    auto text = [](QWidget* control) {
+        if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
+        if (auto* button = qobject_cast<QPushButton*>(control)) return button->text();
+        return QString();
+    };
+    const char* const pictureHint = "Tak o tomhle je tadle hra ...";
+    const TControlCase controls[] = {
+        {JmenoForm->EJmeno, "", "", {20, 20, 165, 21}},
+        {JmenoForm->BitBtn1, "OK", "", {112, 56, 75, 25}},
+        {JmenoForm->BitBtn2, "Zrušit", "", {20, 56, 75, 25}},
+        {AboutBox->Panel1, "", "", {8, 8, 281, 97}},
+        {AboutBox->ProgramIcon, "", pictureHint, {16, 32, 33, 33}},
+        {AboutBox->Image1, "", pictureHint, {232, 32, 33, 33}},
+        {AboutBox->ProductName, "Zápočtový program - hra FLOTIX", "Jo, jo zápočet to je", {}},
+        {AboutBox->Version, "Verze 1.01.03.01", "No, už je to několikátá", {}},
+        {AboutBox->OKButton, "OK", "Todle zmáčkni", {111, 116, 75, 25}},
+        {PravidlaForm->PravidlaText, "", "", {}},
+        {splash.Label2, "Zápočtový program", "", {0, 4, 353, 22}},
+        {splash.Label1, "Hra FLOTIX", "", {0, 32, 353, 70}},
+        {splash.Label3, nullptr, "", {0, 104, 353, 25}},
+    };
+    for (const TControlCase& c : controls) {
+        SCOPED_TRACE(c.Control->objectName().toStdString() + " " + text(c.Control).toStdString());
+        if (c.Text) EXPECT_EQ(text(c.Control), QString::fromUtf8(c.Text));
+        EXPECT_EQ(c.Control->toolTip(), QString::fromUtf8(c.Hint));
+        if (!c.Place.isEmpty()) EXPECT_EQ(c.Control->geometry(), c.Place);
+    }
+    EXPECT_TRUE(JmenoForm->BitBtn1->isDefault());
+    EXPECT_TRUE(AboutBox->OKButton->isDefault());
+    EXPECT_TRUE(PravidlaForm->PravidlaText->isReadOnly());
+    EXPECT_EQ(PravidlaForm->PravidlaText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    PravidlaForm->show(); // the text box fills the whole client area once laid out
+    EXPECT_EQ(PravidlaForm->PravidlaText->geometry(), QRect(QPoint(0, 0), PravidlaForm->size()));
+    PravidlaForm->hide();
+}
+
+// Every dialog a person meets says Cancel with one word: the one of Qt's Czech translation, which the
+// message boxes, questions and file dialogs use.
+TEST_F(AuxWindows, NameDialogSaysCancelAsQtsCzechDialogsDo) {
+    QTranslator czech;
+    ASSERT_TRUE(czech.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QApplication::installTranslator(&czech);
+    QMessageBox question(QMessageBox::NoIcon, QStringLiteral("FLOTIX"), QStringLiteral("?"),
+                         QMessageBox::Ok | QMessageBox::Cancel);
+    const QString boxWord = question.button(QMessageBox::Cancel)->text();
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    auto* buttons = files.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    const QString fileDialogWord = buttons->button(QDialogButtonBox::Cancel)->text();
+    QApplication::removeTranslator(&czech);
+
+    EXPECT_EQ(boxWord, QStringLiteral("Zrušit"));
+    EXPECT_EQ(fileDialogWord, boxWord);
+    EXPECT_EQ(JmenoForm->BitBtn2->text(), boxWord);
 }

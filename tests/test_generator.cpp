@@ -229,24 +229,35 @@ TEST_F(GeneratorTest, SearchFindsTheOnlyPosition) {
 }
 
 TEST_F(GeneratorTest, FailedSearchLeavesLayoutAndStackAsTheyWere) {
-    // Six free cells in a row: no VELKA fits anywhere.
-    FreeOnly({{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}});
-    int8_t before[10][10];
-    std::memcpy(before, EditLayout.ZoneCounts, sizeof before);
-    RandomSource().Seed(5);
-    PushShip(VELKA);
-    GeneratorDone = false;
+    // Six free cells in a row: no VELKA fits anywhere. Over several seeds, so that the starting
+    // orientation the ship is pushed back in differs from its base one and from seed to seed.
+    std::set<int> startingTurns;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        ResetCoreState();
+        FreeOnly({{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}});
+        int8_t before[10][10];
+        std::memcpy(before, EditLayout.ZoneCounts, sizeof before);
+        // The level's first draw picks the starting orientation: r + 1 quarter turns from the base.
+        RandomSource().Seed(seed);
+        const int expectedTurns = (Random(4) + 1) % 4;
+        startingTurns.insert(expectedTurns);
+        RandomSource().Seed(seed);
+        PushShip(VELKA);
+        GeneratorDone = false;
 
-    PlaceRemainingShips();
+        PlaceRemainingShips();
 
-    EXPECT_FALSE(GeneratorDone);
-    EXPECT_EQ(EditLayout.PlacedCount, 0);
-    EXPECT_EQ(std::memcmp(before, EditLayout.ZoneCounts, sizeof before), 0);
-    ASSERT_FALSE(ShipStackEmpty());
-    TShipShape back;
-    PopShip(back);
-    EXPECT_GE(TurnsFromBase(back, stVelka), 0); // pushed back in its starting orientation
-    EXPECT_TRUE(ShipStackEmpty());
+        EXPECT_FALSE(GeneratorDone);
+        EXPECT_EQ(EditLayout.PlacedCount, 0);
+        EXPECT_EQ(std::memcmp(before, EditLayout.ZoneCounts, sizeof before), 0);
+        ASSERT_FALSE(ShipStackEmpty());
+        TShipShape back;
+        PopShip(back);
+        EXPECT_EQ(TurnsFromBase(back, stVelka), expectedTurns) << "pushed back in its starting orientation";
+        EXPECT_TRUE(ShipStackEmpty());
+    }
+    EXPECT_EQ(startingTurns.size(), 4u) << "the seeds should meet every starting orientation";
 }
 
 // A 7 x 2 strip: the VELKA fits with its middle in column 2, 3 or 4, but only the outer two leave

@@ -143,6 +143,33 @@ TEST_F(GeometryTest, ZoneTablesAreSymmetricAndHoldTheShipCell) {
     }
 }
 
+// Reveals and the computer's tie-breaks walk the tables in their stored order, so the order itself
+// is part of the game: (column, row), +1 the next column to the right or the next row down.
+TEST_F(GeometryTest, ZoneTablesKeepTheirStoredOrder) {
+    const struct {
+        const char* Name;
+        const TZoneTable& Table;
+        std::vector<std::pair<int, int>> Order;
+    } cases[] = {
+        {"SquareZone",
+         SquareZone,
+         {{-1, 1}, {0, 1}, {1, 1}, {-1, 0}, {0, 0}, {1, 0}, {-1, -1}, {0, -1}, {1, -1}}},
+        {"PlusZone", PlusZone, {{0, 1}, {-1, 0}, {0, 0}, {1, 0}, {0, -1}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::pair<int, int>> stored;
+        for (size_t j = 0; j < c.Order.size(); ++j)
+            stored.push_back({c.Table[j].Col, c.Table[j].Row});
+        EXPECT_EQ(stored, c.Order) << c.Name;
+    }
+    // The active table is the square one from the start, in the same order, and so is the walk of a
+    // submarine's zone.
+    ResetCoreState();
+    std::vector<std::pair<int, int>> walked;
+    ForEachZoneCell(PONORKA, 5, 5, [&](int col, int row) { walked.push_back({col - 5, row - 5}); });
+    EXPECT_EQ(walked, cases[0].Order);
+}
+
 TEST_F(GeometryTest, SetCornerTouchRuleCopiesWholeTables) {
     SetCornerTouchRule(true);
     EXPECT_EQ(ZoneOffsetCount, 5);

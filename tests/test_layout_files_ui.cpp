@@ -11,10 +11,18 @@
 #include "tests/UiFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -398,4 +406,132 @@ TEST_F(LayoutFilesUi, DialogsOfferLayoutFilesFromAFixedDirectory) {
     EXPECT_EQ(W->SaveDialogNL->Kind, TFileDialog::Save);
     EXPECT_EQ(W->OpenDialogNL->Kind, TFileDialog::Open);
     EXPECT_EQ(W->SaveDialogNL->InitialDir, W->OpenDialogNL->InitialDir);
+}
+
+// ---------------------------------------------------------------- the real file dialogs
+
+namespace {
+
+// What a person met in Qt's own (non-native) file dialog: the names listed after choosing a filter,
+// the filters offered, and any box that came up on top of it.
+struct TDialogRun {
+    bool Accepted = false;
+    QString FileName;
+    QStringList Listed;
+    QStringList Filters;
+    QStringList BoxesOnTop;
+};
+
+QStringList ListedNames(QFileDialog* dialog) {
+    QStringList names;
+    auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    if (!view || !view->model()) return names;
+    const QModelIndex root = view->rootIndex();
+    for (int row = 0; row < view->model()->rowCount(root); ++row) {
+        const QModelIndex index = view->model()->index(row, 0, root);
+        if (index.flags() & Qt::ItemIsEnabled) names << index.data().toString();
+    }
+    names.sort();
+    return names;
+}
+
+// Runs the dialog modally: picks the filter at `filterIndex` with the keyboard, waits until the
+// listing shows `waitFor` (bounded), then types `typed` and presses Enter.
+TDialogRun RunRealDialog(TFileDialog* fileDialog, int filterIndex, const QString& waitFor,
+                         const QString& typed) {
+    TDialogRun run;
+    QElapsedTimer clock;
+    clock.start();
+    int step = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            run.BoxesOnTop << box->text();
+            box->reject();
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) return;
+        if (clock.elapsed() > 10'000) { // the listing never came: give up rather than hang
+            run.Listed = ListedNames(dialog);
+            dialog->reject();
+            return;
+        }
+        auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!combo || !edit) return;
+        if (step == 0) {
+            for (int i = 0; i < combo->count(); ++i)
+                run.Filters << combo->itemText(i);
+            combo->setFocus();
+            for (int i = combo->currentIndex(); i < filterIndex; ++i)
+                QTest::keyClick(combo, Qt::Key_Down);
+            step = 1;
+        } else if (step == 1 && ListedNames(dialog).contains(waitFor)) {
+            run.Listed = ListedNames(dialog);
+            edit->setText(typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+            step = 2;
+        }
+    });
+    driver.start(20);
+    SetFileDialogHook(nullptr);
+    run.Accepted = fileDialog->Execute(nullptr);
+    driver.stop();
+    run.FileName = fileDialog->FileName;
+    return run;
+}
+
+} // namespace
+
+TEST_F(LayoutFilesUi, RealDialogsListEveryFileUnderAllFilesAndTakeAnyName) {
+    QDir(WorkDir()).mkdir(QStringLiteral("soubory"));
+    const QString folder = PathIn(QStringLiteral("soubory"));
+    for (const char* name : {"bez_tecky", "flotila.nl", "zapis.txt"})
+        WriteBytes(folder + '/' + QString::fromLatin1(name), QByteArray("x"));
+    const QStringList everything = {QStringLiteral("bez_tecky"), QStringLiteral("flotila.nl"),
+                                    QStringLiteral("zapis.txt")};
+    const QStringList filters = {QStringLiteral("uložené nastavení lodí (*.nl)"),
+                                 QStringLiteral("všechny soubory (*.*)")};
+
+    struct TCase {
+        const char* Name;
+        TFileDialog* Dialog;
+        int Filter;
+        const char* WaitFor;
+        const char* Typed;
+        QStringList Listed;
+        const char* Chosen; // in the folder
+    };
+    const TCase cases[] = {
+        {"open, layouts",
+         W->OpenDialogNL,
+         0,
+         "flotila.nl",
+         "flotila.nl",
+         {QStringLiteral("flotila.nl")},
+         "flotila.nl"},
+        {"open, all files", W->OpenDialogNL, 1, "bez_tecky", "bez_tecky", everything, "bez_tecky"},
+        {"open, a name that is not there", W->OpenDialogNL, 1, "bez_tecky", "nikde.txt", everything,
+         "nikde.txt"},
+        {"open, a name without a dot that is not there", W->OpenDialogNL, 1, "bez_tecky", "nova", everything,
+         "nova.nl"},
+        {"save, all files, default suffix", W->SaveDialogNL, 1, "bez_tecky", "nova", everything, "nova.nl"},
+        {"save over a file, no question", W->SaveDialogNL, 1, "zapis.txt", "zapis.txt", everything,
+         "zapis.txt"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Dialog->InitialDir = folder;
+        c.Dialog->FileName.clear();
+        const TDialogRun run =
+            RunRealDialog(c.Dialog, c.Filter, QString::fromLatin1(c.WaitFor), QString::fromLatin1(c.Typed));
+        EXPECT_EQ(run.Filters.join('|').toStdString(), filters.join('|').toStdString());
+        EXPECT_EQ(run.Listed.join('|').toStdString(), c.Listed.join('|').toStdString());
+        EXPECT_TRUE(run.BoxesOnTop.isEmpty()) << run.BoxesOnTop.join('|').toStdString();
+        EXPECT_TRUE(run.Accepted);
+        EXPECT_EQ(QFileInfo(run.FileName).absoluteFilePath().toStdString(),
+                  QFileInfo(folder + '/' + QString::fromLatin1(c.Chosen)).absoluteFilePath().toStdString());
+    }
 }

@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -726,4 +728,105 @@ TEST_F(MainWindow, CzechTextRendersWithRealGlyphs) {
         for (const QChar ch : czech)
             EXPECT_TRUE(metrics.inFont(ch)) << QString(ch).toStdString();
     }
+}
+
+// ---------------------------------------------------------------- the real boxes, the clock, the close box
+
+TEST_F(MainWindow, RealBoxesCarryTheTitleNoIconAndTheirButtons) {
+    SetMessageHook(nullptr); // the boxes themselves, answered from a timer
+    struct TCase {
+        const char* Name;
+        TMessageKind Kind;
+        QMessageBox::StandardButtons Buttons;
+        QMessageBox::Icon Icon;
+        int Press; // a standard button, or 0 for the Escape key
+        bool Answer;
+    };
+    const TCase cases[] = {
+        {"message", TMessageKind::Message, QMessageBox::Ok, QMessageBox::NoIcon, QMessageBox::Ok, true},
+        {"question, OK", TMessageKind::Question, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoIcon,
+         QMessageBox::Ok, true},
+        {"question, Cancel", TMessageKind::Question, QMessageBox::Ok | QMessageBox::Cancel,
+         QMessageBox::NoIcon, QMessageBox::Cancel, false},
+        {"question, Escape", TMessageKind::Question, QMessageBox::Ok | QMessageBox::Cancel,
+         QMessageBox::NoIcon, 0, false},
+        {"error", TMessageKind::Error, QMessageBox::Ok, QMessageBox::Critical, QMessageBox::Ok, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString text = QStringLiteral("Zpráva: %1").arg(QString::fromUtf8(c.Name));
+        struct {
+            bool Seen = false;
+            QString Title, Text;
+            QMessageBox::StandardButtons Buttons;
+            QMessageBox::Icon Icon = QMessageBox::NoIcon;
+        } seen;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || seen.Seen) return;
+            seen = {true, box->windowTitle(), box->text(), box->standardButtons(), box->icon()};
+            if (c.Press == 0)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->button(QMessageBox::StandardButton(c.Press))->click();
+        });
+        closer.start(10);
+        bool answer = true;
+        switch (c.Kind) {
+        case TMessageKind::Message:
+            ShowMessage(text);
+            break;
+        case TMessageKind::Question:
+            answer = AskQuestion(text);
+            break;
+        case TMessageKind::Error:
+            ShowErrorBox(text);
+            break;
+        }
+        closer.stop();
+        ASSERT_TRUE(seen.Seen);
+        EXPECT_EQ(seen.Title, QStringLiteral("FLOTIX"));
+        EXPECT_EQ(seen.Text, text);
+        EXPECT_EQ(seen.Buttons, c.Buttons);
+        EXPECT_EQ(seen.Icon, c.Icon);
+        EXPECT_EQ(answer, c.Answer);
+    }
+}
+
+class WindowCreation : public UiFixture {
+  protected:
+    bool CreateWindowInSetUp() const override { return false; }
+};
+
+TEST_F(WindowCreation, TheClockRunsFromTheWindowsCreationEverySecond) {
+    W = new THlavni(); // the fixture stops the timer of the windows it makes; this one is left alone
+    EXPECT_TRUE(W->Timer1->isActive());
+    EXPECT_EQ(W->Timer1->interval(), 1000);
+    EXPECT_FALSE(W->Timer1->isSingleShot());
+    W->Timer1->stop();
+}
+
+TEST_F(MainWindow, TheCloseBoxDuringABattleQuitsWithoutAQuestion) {
+    ReachBattle();
+    if (HasFatalFailure()) return;
+    Boxes.clear();
+
+    // The close box inside the running event loop: the loop must end by itself, long before the guard.
+    bool closed = false, guardFired = false;
+    QTimer::singleShot(0, W, [&] { closed = W->close(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        guardFired = true;
+        QCoreApplication::quit();
+    });
+    guard.start(10'000);
+    QApplication::exec();
+    guard.stop();
+
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(guardFired) << "the program did not end";
+    EXPECT_TRUE(Boxes.empty()) << Messages().join('|').toStdString();
+    EXPECT_FALSE(W->isVisible());
 }

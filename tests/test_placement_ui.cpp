@@ -524,3 +524,85 @@ TEST_F(HandPlacement, HeldShipsDraggedBeyondEveryEdge) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- Generuj over a hand-made layout
+
+TEST_F(HandPlacement, GenerateOverShipsByHandAndAPreviewShowsOnlyTheNewFleet) {
+    for (int i = 0; i < 3; ++i)
+        PutDown(Fleet[i]);
+    Click(W->ButtonT);
+    MoveToCell(Board(), 5, 1); // a preview with its hatch over the Velká's cells
+    ASSERT_GT(CountLook(Picture(), 'o'), 0);
+    ASSERT_GT(CountLook(Picture(), 'x'), 0) << Show(Picture());
+
+    Click(W->ButtonGenerate);
+
+    ASSERT_EQ(EditLayout.PlacedCount, 11);
+    EXPECT_FALSE(EditLayout.ShipHeld);
+    TGrid expected(10, std::string(10, '.'));
+    for (int slot = 1; slot <= 11; ++slot) {
+        const TPlacedShip& ship = EditLayout.Slot(slot);
+        for (int i = 1; i <= ship.Shape.CellCount; ++i)
+            expected[ship.Anchor.Row + ship.Shape.RowOffset(i)][ship.Anchor.Col + ship.Shape.ColOffset(i)] =
+                '#';
+    }
+    EXPECT_EQ(Picture(), expected) << "the new fleet alone, no old ship, preview or hatch" << Show(Picture());
+    EXPECT_EQ(Captions(), QStringList({QStringLiteral("&Velká (1/1)"), QStringLiteral("&Střední (2/2)"),
+                                       QStringLiteral("&Malá (3/3)"), QStringLiteral("&Ponorka (5/5)")}));
+    for (QPushButton* type : {W->ButtonL, W->ButtonK, W->ButtonT, W->ButtonM})
+        EXPECT_FALSE(type->isEnabled());
+    EXPECT_FALSE(W->ButtonSmazat->isEnabled());
+    EXPECT_TRUE(W->B1OK->isEnabled());
+    EXPECT_TRUE(W->B1SAVE->isEnabled());
+
+    // The empty hand draws nothing where the pointer goes next.
+    MoveToCell(Board(), 0, 9);
+    EXPECT_EQ(Picture(), expected) << Show(Picture());
+}
+
+// ---------------------------------------------------------------- a double click with a ship in hand
+
+namespace {
+// What a widget receives for a double click: the second press comes as the double-click event.
+void DoubleClickOnBoard(TImage* board, int col, int row, Qt::MouseButton button) {
+    const QPointF at(col * 15 + 7, row * 15 + 7);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const bool down = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        QMouseEvent event(type, at, board->mapToGlobal(at), button, down ? button : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(board, &event);
+    }
+}
+} // namespace
+
+TEST_F(HandPlacement, DoubleClickWithAShipInHand) {
+    // Right: each press turns the ship, so it ends turned twice, without a message.
+    Click(W->ButtonL);
+    MoveToCell(Board(), 4, 4);
+    DoubleClickOnBoard(Board(), 4, 4, Qt::RightButton);
+    EXPECT_TRUE(EditLayout.ShipHeld);
+    EXPECT_EQ(HeldShape, Turned(Turned(VELKA)));
+    EXPECT_NE(HeldShape, VELKA);
+    EXPECT_TRUE(Boxes.empty()) << Messages().join('|').toStdString();
+    Click(W->ButtonSmazat);
+
+    // Left: the first press puts the ship down; the second shows the hint, with the ship already placed,
+    // and, the hand being empty, places nothing more.
+    int placedWhenShown = -1;
+    SetMessageHook([&](TMessageKind, const QString& text) {
+        Boxes.push_back({TMessageKind::Message, text});
+        placedWhenShown = EditLayout.PlacedCount;
+        return true;
+    });
+    Click(W->ButtonM);
+    MoveToCell(Board(), 2, 2);
+    DoubleClickOnBoard(Board(), 2, 2, Qt::LeftButton);
+    EXPECT_EQ(EditLayout.PlacedCount, 1);
+    EXPECT_FALSE(EditLayout.ShipHeld);
+    EXPECT_EQ(EditLayout.Slot(1).Anchor, At(2, 2));
+    EXPECT_EQ(Messages(),
+              QStringList({QStringLiteral("Vyber hráče v nabídce Hráči. V nabídce Hra poté položka "
+                                          "Nová hra započne zadávání lodí.")}));
+    EXPECT_EQ(placedWhenShown, 1);
+}

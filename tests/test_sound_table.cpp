@@ -155,6 +155,65 @@ TEST(WaveInfoTest, TruncatedDataCountsOnlyTheBytesPresent) {
     EXPECT_EQ(Duration(Riff(chunks)), 50);
 }
 
+// A format chunk as its writer states it: the byte rate is taken from the header, not worked out
+// from the sample size, because compressed formats have no whole bytes per sample.
+std::string FmtChunk(uint16_t tag, uint16_t channels, uint32_t rate, uint32_t byteRate, uint16_t align,
+                     uint16_t bits, const std::string& extension = {}) {
+    std::string fmt;
+    Put16(fmt, tag);
+    Put16(fmt, channels);
+    Put32(fmt, rate);
+    Put32(fmt, byteRate);
+    Put16(fmt, align);
+    Put16(fmt, bits);
+    if (!extension.empty()) {
+        Put16(fmt, uint16_t(extension.size()));
+        fmt += extension;
+    }
+    std::string chunk;
+    PutChunk(chunk, "fmt ", fmt);
+    return chunk;
+}
+
+struct TFormatCase {
+    const char* Name;
+    std::string Fmt;
+    uint32_t DataBytes;
+    int64_t ExpectedMs;
+};
+
+TEST(WaveInfoTest, EveryFormatTakesItsLengthFromByteRateAndDataSize) {
+    std::string extensibleFloat = std::string(6, '\0');
+    Put16(extensibleFloat, 3); // sub-format IEEE float, then the rest of its GUID
+    extensibleFloat += std::string(14, '\0');
+    std::string imaExtra;
+    Put16(imaExtra, 1017); // samples per block
+    std::string msExtra;
+    Put16(msExtra, 500); // samples per block, then seven coefficient pairs
+    Put16(msExtra, 7);
+    msExtra += std::string(28, '\0');
+    std::string fact; // compressed files carry a sample count too; it must not be taken for data
+    PutChunk(fact, "fact", std::string(4, '\x7F'));
+
+    const std::vector<TFormatCase> cases = {
+        {"Pcm16Mono", FmtChunk(1, 1, 8000, 16000, 2, 16), 16000, 1000},
+        {"Pcm8Stereo", FmtChunk(1, 2, 11025, 22050, 2, 8), 5512, 249},
+        {"Float32", FmtChunk(3, 1, 8000, 32000, 4, 32), 8000, 250},
+        {"ExtensibleFloat", FmtChunk(0xFFFE, 2, 44100, 352800, 8, 32, extensibleFloat), 352800, 1000},
+        {"ImaAdpcm", FmtChunk(0x11, 1, 22050, 11100, 512, 4, imaExtra) + fact, 22200, 2000},
+        {"MsAdpcm", FmtChunk(2, 1, 22050, 11155, 256, 4, msExtra) + fact, 5577, 499},
+        {"MuLaw", FmtChunk(7, 1, 8000, 8000, 1, 8), 1200, 150},
+        {"UnknownTag", FmtChunk(0x1234, 1, 8000, 1000, 1, 0), 3000, 3000},
+    };
+    for (const TFormatCase& c : cases) {
+        std::string chunks = c.Fmt;
+        PutChunk(chunks, "data", std::string(c.DataBytes, '\x55'));
+        const std::string wave = Riff(chunks);
+        std::vector<char> buffer(wave.begin(), wave.end());
+        EXPECT_EQ(WaveDurationMs(buffer.data(), int64_t(buffer.size())), c.ExpectedMs) << c.Name;
+    }
+}
+
 struct THostileCase {
     std::string Name;
     std::string Bytes;
@@ -172,11 +231,6 @@ std::vector<THostileCase> HostileCases() {
         cases.push_back({"CutAt" + std::to_string(cut), good.substr(0, cut)});
 
     std::string chunks;
-    PutChunk(chunks, "fmt ", FmtPayload(3, 1, 8000, 32)); // IEEE float
-    PutChunk(chunks, "data", std::string(64, '\0'));
-    cases.push_back({"NotPcm", Riff(chunks)});
-
-    chunks.clear();
     std::string zeroRate = FmtPayload(1, 1, 8000, 16);
     std::memset(zeroRate.data() + 8, 0, 4);
     PutChunk(chunks, "fmt ", zeroRate);
@@ -205,15 +259,6 @@ std::vector<THostileCase> HostileCases() {
     chunks.clear();
     PutChunk(chunks, "data", std::string(64, '\0'));
     cases.push_back({"NoFmt", Riff(chunks)});
-
-    chunks.clear();
-    std::string ext = FmtPayload(0xFFFE, 1, 8000, 16);
-    ext += std::string(8, '\0');
-    Put16(ext, 3); // extensible, but float
-    ext += std::string(14, '\0');
-    PutChunk(chunks, "fmt ", ext);
-    PutChunk(chunks, "data", std::string(64, '\0'));
-    cases.push_back({"ExtensibleFloat", Riff(chunks)});
     return cases;
 }
 

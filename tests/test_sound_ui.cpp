@@ -1,6 +1,7 @@
 // Sound effects: the media player whose "playing" always ends, the sound routine of the main window
 // with a fake back end and a fake clock, and the start-up test that the sound files exist.
 #include "model/Random.h"
+#include "model/THrac.h"
 #include "settings/Config.h"
 #include "sound/MediaPlayer.h"
 #include "tests/UiFixture.h"
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -131,6 +133,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, MediaPlayerPlaying,
                                            TPlayingCase{"BackendFinishedEarly", 500, false, 100, false},
                                            TPlayingCase{"UnreadableFileHasNoLength", 0, true, 0, false}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(MediaPlayer, EveryWaveFormatHoldsTheWaitForItsLengthAndNoLonger) {
+    struct TCase {
+        const char* Name;
+        QByteArray Bytes;
+        int64_t LengthMs;
+    };
+    const TCase cases[] = {
+        {"Pcm", SilentWave(600), 600},
+        {"Float", WaveBytes(3, 22050, 88200, 4, 32, 88200), 1000},
+        {"ImaAdpcm", WaveBytes(0x11, 22050, 11100, 512, 4, 8325), 750},
+        {"MsAdpcm", WaveBytes(2, 22050, 11155, 256, 4, 13386), 1200},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir dir;
+        const QString clip = dir.filePath(QStringLiteral("clip.wav"));
+        WriteBytes(clip, c.Bytes);
+        TPlayerRig rig; // its back end never reports the end
+        rig.Player.FileName = clip;
+        rig.Player.Open();
+        rig.Player.Play();
+        EXPECT_TRUE(rig.Player.Playing()) << "a new sound must not cut this one off";
+        rig.Clock.Now += c.LengthMs - 1;
+        EXPECT_TRUE(rig.Player.Playing());
+        rig.Clock.Now += 1;
+        EXPECT_FALSE(rig.Player.Playing()) << "the wait ends with the clip";
+    }
+}
 
 TEST(MediaPlayer, ReopeningStopsCountingUntilTheNextPlay) {
     QTemporaryDir dir;
@@ -320,4 +351,76 @@ TEST_F(SoundUi, MissingFileAtStartUpWinsOverTheConfiguration) {
     CreateWindow();
     EXPECT_FALSE(W->Zvuky1->isChecked());
     EXPECT_FALSE(W->Zvuky1->isEnabled());
+}
+
+// ---------------------------------------------------------------- the sounds of a game's events
+
+TEST_F(SoundUi, EachGameEventInTheWindowAsksForItsSound) {
+    CreateSoundingWindow();
+    Backend->Reports = false;
+    auto lastOpened = [this] { return Backend->Opens.empty() ? QString() : Backend->Opens.back().Path; };
+    // The file last opened when each box came up: the gong must sound before the prompt.
+    std::vector<std::pair<QString, QString>> boxes;
+    SetMessageHook([&](TMessageKind, const QString& text) {
+        boxes.push_back({text, lastOpened()});
+        return true;
+    });
+    auto opensDuring = [this](const std::function<void()>& action) {
+        const size_t before = Backend->Opens.size();
+        action();
+        QStringList names;
+        for (size_t i = before; i < Backend->Opens.size(); ++i)
+            names << Backend->Opens[i].Path;
+        return names;
+    };
+    const QString gong = QStringLiteral("gong.wav"), morse = QStringLiteral("morse.wav");
+
+    EXPECT_EQ(opensDuring([&] { W->NovaHra1->trigger(); }), QStringList{gong});
+    EXPECT_EQ(opensDuring([&] { Click(W->ButtonGenerate); }), QStringList{morse});
+    EXPECT_EQ(opensDuring([&] { Click(W->B1OK); }), QStringList{gong});
+    EXPECT_EQ(opensDuring([&] { Click(W->ButtonGenerate); }), QStringList{morse});
+    EXPECT_EQ(opensDuring([&] { Click(W->B2OK); }).value(0), QStringLiteral("StartRound.wav"));
+    ASSERT_TRUE(W->InBattle);
+    int prompts = 0;
+    for (const auto& [text, opened] : boxes)
+        if (text.startsWith(QStringLiteral(" Nyní může zadat lodě "))) {
+            ++prompts;
+            EXPECT_EQ(opened, gong) << text.toStdString();
+        }
+    EXPECT_EQ(prompts, 2);
+
+    // The target's cells by ship: a submarine (one cell), a cell of a bigger ship, and water.
+    THrac* const target = W->CurrentPlayer;
+    std::map<int, std::vector<std::pair<int, int>>> ships;
+    std::pair<int, int> water{-1, -1};
+    for (int c = 0; c < 10; ++c)
+        for (int r = 0; r < 10; ++r) {
+            const int ship = target->Cells[c][r].ShipNumber;
+            if (ship > 0)
+                ships[ship].push_back({c, r});
+            else
+                water = {c, r};
+        }
+    std::pair<int, int> submarine{-1, -1}, bigShipCell{-1, -1};
+    for (const auto& [ship, cells] : ships)
+        (cells.size() == 1 ? submarine : bigShipCell) = cells.front();
+    ASSERT_GE(submarine.first, 0);
+    ASSERT_GE(bigShipCell.first, 0);
+    ASSERT_GE(water.first, 0);
+
+    const QStringList explosions = {QStringLiteral("Výbuch1.wav"), QStringLiteral("Výbuch2.wav"),
+                                    QStringLiteral("Výbuch3.wav")};
+    const QStringList splashes = {QStringLiteral("Šplouch.wav"), QStringLiteral("Žbluňk.wav")};
+    const QStringList hit = opensDuring([&] { ClickCell(target, bigShipCell.first, bigShipCell.second); });
+    ASSERT_EQ(hit.size(), 1);
+    EXPECT_TRUE(explosions.contains(hit[0])) << hit[0].toStdString();
+    const QStringList sunk = opensDuring([&] { ClickCell(target, submarine.first, submarine.second); });
+    ASSERT_EQ(sunk.size(), 2);
+    EXPECT_TRUE(explosions.contains(sunk[0])) << sunk[0].toStdString();
+    EXPECT_EQ(sunk[1], QStringLiteral("PodVodník.wav"));
+    EXPECT_EQ(W->CurrentPlayer, target) << "hits keep the turn";
+    const QStringList miss = opensDuring([&] { ClickCell(target, water.first, water.second); });
+    ASSERT_EQ(miss.size(), 1);
+    EXPECT_TRUE(splashes.contains(miss[0])) << miss[0].toStdString();
+    EXPECT_NE(W->CurrentPlayer, target);
 }
