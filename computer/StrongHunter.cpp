@@ -226,6 +226,14 @@ TCellPos ChooseStrongShot(const TShooterView& view) {
     }
     if (fleets == 0) return view.Wounded ? ChooseTargetedShot(view) : ChooseRandomShot(view);
 
+    // With hits pending only the cells in their zone: no other ship may lie there, so the shot cannot
+    // wound a second ship while the first still floats.
+    bool reach[10][10] = {};
+    for (const TCellPos h : view.Hits)
+        for (int z = 0; z < ZoneOffsetCount; ++z)
+            if (CellOnBoard(h.Col + ZoneOffsets[z].Col, h.Row + ZoneOffsets[z].Row))
+                reach[h.Col + ZoneOffsets[z].Col][h.Row + ZoneOffsets[z].Row] = true;
+
     // The most often occupied unknown cell, ties drawn evenly.
     int best = 0, ties = 0;
     TCellPos choice{0, 0};
@@ -233,6 +241,7 @@ TCellPos ChooseStrongShot(const TShooterView& view) {
         for (int row = 0; row < 10; ++row) {
             const int n = counts[col * 10 + row];
             if (view.KnownMap[col][row] != 0 || n < best || n == 0) continue;
+            if (!view.Hits.empty() && !reach[col][row]) continue;
             if (n > best) {
                 best = n;
                 ties = 0;
