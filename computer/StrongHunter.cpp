@@ -82,8 +82,9 @@ int StrongStartCount = 100;
 constexpr int SweepsPerStart = 16;
 constexpr int StartBudget = 5000;
 
-// The remaining fleet laid out on the board in one way that agrees with the view; ships of the same
-// type are told apart only by their slot, so every fleet is reached equally often.
+// The remaining fleet laid out on the board in one way that agrees with the view. A start lays it
+// afresh much as the generator lays a fleet; the sweeps then move one ship at a time, each move keeping
+// every agreeing fleet equally likely, so the samples drift from how they were started.
 class TFleetSampler {
   public:
     explicit TFleetSampler(const TShooterView& view) {
