@@ -157,9 +157,9 @@ class TFleetSampler {
         int slots[4 * 4 * 100];
         int count = 0;
         for (int k = 0; k < ShipCount; ++k) {
+            // Every free slot offers itself for a hit, so each type is drawn in proportion to its ships
+            // afloat, as it is in the fleets that agree with the view.
             if ((placed >> k) & 1) continue;
-            // Slots of a type are laid in order, so the first free slot stands for its type.
-            if (k > 0 && Types[k - 1] == Types[k] && ((placed >> (k - 1)) & 1) == 0) continue;
             for (const TPlacement& p : Candidates[Types[k]])
                 if ((p.Cells & zone) == 0 && (open == 0 || (p.Cells & hit) != 0)) {
                     options[count] = &p;

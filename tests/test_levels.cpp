@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <set>
@@ -18,7 +19,9 @@
 namespace {
 
 std::string Name(TCellPos cell) {
-    return std::string(1, char('A' + cell.Col)) + std::to_string(cell.Row + 1);
+    char name[16];
+    std::snprintf(name, sizeof(name), "%c%d", 'A' + cell.Col, cell.Row + 1);
+    return name;
 }
 
 const TComputerLevel AllLevels[] = {TComputerLevel::Weak, TComputerLevel::Normal, TComputerLevel::Strong};
