@@ -1,5 +1,6 @@
 #include "computer/Levels.h"
 
+#include "computer/Hunters.h"
 #include "computer/Targeting.h"
 
 namespace {
@@ -14,7 +15,19 @@ void SetComputerLevel(TComputerLevel level) {
     Level = level;
 }
 
+TCellPos ChooseShotAtLevel(TComputerLevel level, const TShooterView& view) {
+    switch (level) {
+    case TComputerLevel::Weak:
+        return ChooseWeakShot(view);
+    case TComputerLevel::Strong:
+        return ChooseStrongShot(view);
+    case TComputerLevel::Normal:
+        break;
+    }
+    return view.Wounded ? ChooseTargetedShot(view) : ChooseRandomShot(view);
+}
+
 TCellPos ChooseComputerShot(const TPlayerState& target) {
-    // Weak and Strong have hunters of their own; until then every level shoots as Normal.
-    return target.Wounded ? ChooseTargetedShot(target) : ChooseRandomShot(target);
+    // The levels see only the view, never the fleet.
+    return ChooseShotAtLevel(Level, ViewOf(target));
 }

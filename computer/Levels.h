@@ -9,3 +9,7 @@ void SetComputerLevel(TComputerLevel level);
 
 // The computer's next shot at the target at the current level, from what the shooter knows of it.
 TCellPos ChooseComputerShot(const TPlayerState& target);
+
+struct TShooterView;
+// The shot of the given level from the shooter's view alone.
+TCellPos ChooseShotAtLevel(TComputerLevel level, const TShooterView& view);

@@ -36,26 +36,27 @@ void AddPlacementVotes(const TShipShape& shape, TCellPos anchor, TVotes& votes) 
 // Counts the placements of every afloat type through the anchor (the first pending hit) that contain
 // the hits of the pattern and no known cell other than a pending hit. With anchorOnly the pattern
 // is the anchor alone: the fallback when the pending hits cannot all belong to one ship.
-void CountVotes(const TPlayerState& target, bool anchorOnly, TVotes& votes) {
-    AbortIf(target.HitList == nullptr, "Neni nastrelena zadna lod!!!");
+void CountVotes(const TShooterView& target, bool anchorOnly, TVotes& votes) {
+    AbortIf(target.Hits.empty(), "Neni nastrelena zadna lod!!!");
     std::memset(votes, 0, sizeof(TVotes));
     TBlocked blocked;
     std::memcpy(blocked, target.KnownMap, sizeof(TBlocked));
-    const TCellPos anchor = target.HitList->Payload;
+    const TCellPos anchor = target.Hits.front();
 
     TShipShape hitPattern;
     bool coverable = true;
-    for (const TCellNode* h = target.HitList; h; h = h->Next) {
-        blocked[h->Payload.Col][h->Payload.Row] = 0;
-        if (anchorOnly && h != target.HitList) continue;
+    for (size_t i = 0; i < target.Hits.size(); ++i) {
+        const TCellPos h = target.Hits[i];
+        blocked[h.Col][h.Row] = 0;
+        if (anchorOnly && i != 0) continue;
         // More distinct hits than the biggest ship has cells: no placement can hold them all.
         if (hitPattern.CellCount == 7) {
             coverable = false;
             continue;
         }
         ++hitPattern.CellCount;
-        hitPattern.ColOffset(hitPattern.CellCount) = int8_t(anchor.Col - h->Payload.Col);
-        hitPattern.RowOffset(hitPattern.CellCount) = int8_t(anchor.Row - h->Payload.Row);
+        hitPattern.ColOffset(hitPattern.CellCount) = int8_t(anchor.Col - h.Col);
+        hitPattern.RowOffset(hitPattern.CellCount) = int8_t(anchor.Row - h.Row);
     }
 
     if (coverable)
@@ -73,19 +74,19 @@ void CountVotes(const TPlayerState& target, bool anchorOnly, TVotes& votes) {
             }
         }
 
-    for (const TCellNode* list : {target.HitList, target.KnownList})
-        for (const TCellNode* n = list; n; n = n->Next)
-            votes[n->Payload.Col][n->Payload.Row] = 0;
+    for (const std::vector<TCellPos>* list : {&target.Hits, &target.OtherKnown})
+        for (const TCellPos n : *list)
+            votes[n.Col][n.Row] = 0;
 }
 
 // The best-voted cell in the zone of the given pending hits (all of them, or the first only), a coin
 // settling each tie with the best so far. Returns the best vote; 0 means no candidate.
-int PickTargetCell(const TCellNode* hits, bool firstOnly, const TVotes& votes, TCellPos& choice) {
+int PickTargetCell(const std::vector<TCellPos>& hits, bool firstOnly, const TVotes& votes, TCellPos& choice) {
     int best = 0;
-    choice = hits->Payload;
-    for (const TCellNode* h = hits; h; h = firstOnly ? nullptr : h->Next)
+    choice = hits.front();
+    for (size_t i = 0; i < (firstOnly ? 1 : hits.size()); ++i)
         for (int z = 0; z < ZoneOffsetCount; ++z) {
-            const int col = h->Payload.Col + ZoneOffsets[z].Col, row = h->Payload.Row + ZoneOffsets[z].Row;
+            const int col = hits[i].Col + ZoneOffsets[z].Col, row = hits[i].Row + ZoneOffsets[z].Row;
             if (!CellOnBoard(col, row)) continue;
             const int v = votes[col][row];
             if (v > best || (v == best && Random(2) == 1)) {
@@ -97,10 +98,10 @@ int PickTargetCell(const TCellNode* hits, bool firstOnly, const TVotes& votes, T
 }
 
 // Any cell next to a pending hit that is still unknown, scanning as the vote pick does.
-bool FindUnknownNeighbour(const TPlayerState& target, TCellPos& choice) {
-    for (const TCellNode* h = target.HitList; h; h = h->Next)
+bool FindUnknownNeighbour(const TShooterView& target, TCellPos& choice) {
+    for (const TCellPos h : target.Hits)
         for (int z = 0; z < ZoneOffsetCount; ++z) {
-            const int col = h->Payload.Col + ZoneOffsets[z].Col, row = h->Payload.Row + ZoneOffsets[z].Row;
+            const int col = h.Col + ZoneOffsets[z].Col, row = h.Row + ZoneOffsets[z].Row;
             if (CellOnBoard(col, row) && target.KnownMap[col][row] == 0) {
                 choice = {uint8_t(col), uint8_t(row)};
                 return true;
@@ -112,23 +113,31 @@ bool FindUnknownNeighbour(const TPlayerState& target, TCellPos& choice) {
 } // namespace
 
 TCellPos ChooseRandomShot(const TPlayerState& target) {
+    return ChooseRandomShot(ViewOf(target));
+}
+
+TCellPos ChooseTargetedShot(const TPlayerState& target) {
+    return ChooseTargetedShot(ViewOf(target));
+}
+
+TCellPos ChooseRandomShot(const TShooterView& target) {
     TCellList list;
     int count = 0;
     ListFreeCells(target.KnownMap, list, count);
     return DrawRandomCell(list, count);
 }
 
-TCellPos ChooseTargetedShot(const TPlayerState& target) {
+TCellPos ChooseTargetedShot(const TShooterView& target) {
     TVotes votes;
     TCellPos choice;
-    ComputeVotes(target, votes);
-    if (PickTargetCell(target.HitList, false, votes, choice) > 0) return choice;
+    CountVotes(target, false, votes);
+    if (PickTargetCell(target.Hits, false, votes, choice) > 0) return choice;
 
     // A person may have shot during the computer's turn and left pending hits on two ships, or a
     // sinking may have merged another ship's hits into the known cells: then no placement agrees with
     // everything and the computer would never fire again. Fall back to what still makes sense.
     CountVotes(target, true, votes);
-    if (PickTargetCell(target.HitList, true, votes, choice) > 0) return choice;
+    if (PickTargetCell(target.Hits, true, votes, choice) > 0) return choice;
     if (FindUnknownNeighbour(target, choice)) return choice;
     return ChooseRandomShot(target);
 }
@@ -153,5 +162,5 @@ bool CoversAllHits(const TShipShape& hitPattern, const TShipShape& shape) {
 }
 
 void ComputeVotes(const TPlayerState& target, int32_t (&votes)[10][10]) {
-    CountVotes(target, false, votes);
+    CountVotes(ViewOf(target), false, votes);
 }

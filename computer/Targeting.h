@@ -1,10 +1,12 @@
 #pragma once
-#include "model/PlayerState.h"
+#include "computer/ShooterView.h"
 
 // The computer's shot, worked out afresh from what the shooter knows of the target; never reads
 // where the ships lie.
 TCellPos ChooseRandomShot(const TPlayerState& target);
 TCellPos ChooseTargetedShot(const TPlayerState& target);
+TCellPos ChooseRandomShot(const TShooterView& target);
+TCellPos ChooseTargetedShot(const TShooterView& target);
 
 // Steps of the choice by votes, exposed for tests.
 void ShiftShapeToCell(TShipShape& shape, int k);

@@ -1,9 +1,11 @@
 // Whole demonstrations of two computers on the real window, shot by shot through the timer's handler,
 // with the battle's bookkeeping checked after every shot; then many new games in a row that must not
 // pile up cell buttons. FLOTIX_SOAK_GAMES sets how many demonstrations are played in all (spread over
-// the two touch rules and the three reveal modes); the sanitizer run of the test command plays 1,000.
+// the two touch rules and the three reveal modes, and within each over the three computer levels); the
+// sanitizer run of the test command plays 1,000.
 #include "tests/UiFixture.h"
 
+#include "computer/Levels.h"
 #include "model/GameGlobals.h"
 #include "model/Random.h"
 #include "model/THrac.h"
@@ -208,9 +210,12 @@ TEST_P(SoakGames, DemonstrationsEndWithAWinnerAndKeepTheBookkeeping) {
     long shots = 0;
     for (int game = 0; game < games; ++game) {
         const uint64_t seed = 1000003ull * uint64_t(combination.Index + 1) + uint64_t(game);
+        // The level may change between games; each one is played by every rule and reveal mode.
+        const TComputerLevel level = TComputerLevel((game + combination.Index) % 3);
+        SetComputerLevel(level);
         RandomSource().Seed(seed);
         shots += PlayDemonstration(combination.Reveal);
-        ASSERT_FALSE(HasFailure()) << "game " << game << ", seed " << seed;
+        ASSERT_FALSE(HasFailure()) << "game " << game << ", seed " << seed << ", level " << int(level);
         ASSERT_EQ(CellButtonsUnderClient(), 200);
     }
     RecordProperty("games", games);

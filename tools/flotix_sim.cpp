@@ -2,6 +2,7 @@
 // many shots it needs to sink a whole fleet, beside a shooter that only ever shoots at random.
 
 #include "battle/ShotRules.h"
+#include "computer/Levels.h"
 #include "computer/Targeting.h"
 #include "layouts/Generator.h"
 #include "model/Abort.h"
@@ -24,10 +25,15 @@ struct TOptions {
     bool Square = true;
     bool Plus = true;
     uint64_t Seed = 1;
+    // Without a level the first row is the original computer, named "votes" as it always was.
+    bool HasLevel = false;
+    TComputerLevel Level = TComputerLevel::Normal;
 };
 
 [[noreturn]] void Usage() {
-    std::fprintf(stderr, "usage: flotix_sim [--games N] [--rule square|plus|both] [--seed S]\n");
+    std::fprintf(
+        stderr,
+        "usage: flotix_sim [--level weak|normal|strong] [--games N] [--rule square|plus|both] [--seed S]\n");
     std::exit(2);
 }
 
@@ -44,6 +50,15 @@ TOptions ParseOptions(int argc, char** argv) {
             if (value != "square" && value != "plus" && value != "both") Usage();
             options.Square = value != "plus";
             options.Plus = value != "square";
+        } else if (arg == "--level") {
+            static const char* const names[] = {"weak", "normal", "strong"};
+            options.HasLevel = false;
+            for (int level = 0; level < 3; ++level)
+                if (value == names[level]) {
+                    options.HasLevel = true;
+                    options.Level = TComputerLevel(level);
+                }
+            if (!options.HasLevel) Usage();
         } else if (arg == "--seed") {
             options.Seed = std::strtoull(value.c_str(), nullptr, 10);
         } else {
@@ -55,13 +70,15 @@ TOptions ParseOptions(int argc, char** argv) {
 
 // Shots until the fleet is gone. The targeted shooter switches to votes while a hit is pending, as the
 // computer player does; the baseline shoots at random throughout, with the same bookkeeping.
-int PlayGame(const TPlacedShip (&fleet)[11], bool targeted) {
+// With a level the targeted shooter is the computer at that level.
+int PlayGame(const TPlacedShip (&fleet)[11], bool targeted, const TOptions& options) {
     TPlayerState target;
     target.TakeShips(fleet);
     TShotEvents quiet;
     for (int shots = 1; shots <= 100; ++shots) {
-        const TCellPos cell =
-            targeted && target.Wounded ? ChooseTargetedShot(target) : ChooseRandomShot(target);
+        const TCellPos cell = targeted && options.HasLevel ? ChooseComputerShot(target)
+                              : targeted && target.Wounded ? ChooseTargetedShot(target)
+                                                           : ChooseRandomShot(target);
         if (ResolveShot(target, cell, quiet) == TShotResult::FleetSunk) return shots;
     }
     // Every shot uncovers a new cell, so a game that is still running after 100 shots is a fault.
@@ -90,7 +107,8 @@ void PrintRow(const char* rule, const char* shooter, const TSummary& s) {
     std::printf("%-7s %-9s %7.2f %4d %4d %4d %4d\n", rule, shooter, s.Mean, s.P10, s.P50, s.P90, s.Max);
 }
 
-void RunRule(bool cornersMayTouch, int games) {
+void RunRule(bool cornersMayTouch, const TOptions& options) {
+    const int games = options.Games;
     SetCornerTouchRule(cornersMayTouch);
     std::vector<int> targeted, random;
     targeted.reserve(size_t(games));
@@ -98,11 +116,12 @@ void RunRule(bool cornersMayTouch, int games) {
     for (int g = 0; g < games; ++g) {
         GenerateFleet();
         // Both shooters face the same fleet, so the comparison is paired.
-        targeted.push_back(PlayGame(EditLayout.PlacedShips, true));
-        random.push_back(PlayGame(EditLayout.PlacedShips, false));
+        targeted.push_back(PlayGame(EditLayout.PlacedShips, true, options));
+        random.push_back(PlayGame(EditLayout.PlacedShips, false, options));
     }
     const char* rule = cornersMayTouch ? "plus" : "square";
-    PrintRow(rule, "votes", Summarize(targeted));
+    static const char* const levelNames[] = {"weak", "normal", "strong"};
+    PrintRow(rule, options.HasLevel ? levelNames[int(options.Level)] : "votes", Summarize(targeted));
     PrintRow(rule, "random", Summarize(random));
 }
 
@@ -111,12 +130,13 @@ void RunRule(bool cornersMayTouch, int games) {
 int main(int argc, char** argv) {
     const TOptions options = ParseOptions(argc, argv);
     ResetCoreState();
+    if (options.HasLevel) SetComputerLevel(options.Level);
     RandomSource().Seed(options.Seed);
     std::printf("%d games per rule, seed %llu\n", options.Games, (unsigned long long)options.Seed);
     std::printf("%-7s %-9s %7s %4s %4s %4s %4s\n", "rule", "shooter", "mean", "p10", "p50", "p90", "max");
     try {
-        if (options.Square) RunRule(false, options.Games);
-        if (options.Plus) RunRule(true, options.Games);
+        if (options.Square) RunRule(false, options);
+        if (options.Plus) RunRule(true, options);
     } catch (const EAbort& e) {
         std::fprintf(stderr, "aborted: %s\n", e.what());
         return 1;

@@ -1,0 +1,18 @@
+#include "computer/ShooterView.h"
+
+#include <cstring>
+
+TShooterView ViewOf(const TPlayerState& target) {
+    TShooterView view;
+    std::memcpy(view.KnownMap, target.KnownMap, sizeof(view.KnownMap));
+    view.Wounded = target.Wounded;
+    for (const TCellNode* n = target.HitList; n; n = n->Next)
+        view.Hits.push_back(n->Payload);
+    for (const TCellNode* n = target.KnownList; n; n = n->Next)
+        view.OtherKnown.push_back(n->Payload);
+    for (int t = 0; t < ShipTypeCount; ++t) {
+        view.Shapes[t] = target.Shapes[t];
+        view.Remaining[t] = target.Remaining[t];
+    }
+    return view;
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "model/PlayerState.h"
+
+#include <vector>
+
+// Everything a shooter may know of the target's board, and nothing of where the ships lie: the
+// computer levels decide from this alone.
+struct TShooterView {
+    uint8_t KnownMap[10][10] = {}; // [column][row]; KnownCell = shot, revealed or marked
+    bool Wounded = false;
+    std::vector<TCellPos> Hits;       // pending hits since the last sinking, newest first
+    std::vector<TCellPos> OtherKnown; // every other known cell, newest first
+    TShipShape Shapes[ShipTypeCount];
+    int32_t Remaining[ShipTypeCount] = {};
+};
+
+TShooterView ViewOf(const TPlayerState& target);

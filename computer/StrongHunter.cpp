@@ -1,0 +1,254 @@
+#include "computer/Hunters.h"
+#include "computer/Targeting.h"
+#include "model/Random.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The board as a bit set, cell col * 10 + row.
+__extension__ typedef unsigned __int128 TBits;
+
+TBits Bit(int col, int row) {
+    return TBits(1) << (col * 10 + row);
+}
+
+bool Has(TBits set, TBits part) {
+    return (set & part) == part;
+}
+
+struct TPlacement {
+    TBits Cells; // the ship's cells
+    TBits Zone;  // its cells and their zone: where no other ship may lie
+};
+
+// Every placement of every type on the empty board under the active touch rule, built again only when
+// a shape or the rule changes.
+struct TPlacementTables {
+    TShipShape Shapes[ShipTypeCount] = {};
+    int ZoneCount = -1;
+    std::vector<TPlacement> ByType[ShipTypeCount];
+};
+
+void BuildPlacements(const TShipShape& original, std::vector<TPlacement>& out) {
+    out.clear();
+    const int cells = original.CellCount < 7 ? original.CellCount : 7;
+    if (cells == 0) return;
+    TShipShape shape = original;
+    for (int o = 0; o < 4; ++o, RotateShape(shape))
+        for (int col = -7; col <= 16; ++col)
+            for (int row = -7; row <= 16; ++row) {
+                TPlacement p{0, 0};
+                bool onBoard = true;
+                for (int i = 1; i <= cells && onBoard; ++i) {
+                    const int c = col + shape.ColOffset(i), r = row + shape.RowOffset(i);
+                    onBoard = CellOnBoard(c, r);
+                    if (!onBoard) break;
+                    p.Cells |= Bit(c, r);
+                    for (int z = 0; z < ZoneOffsetCount; ++z)
+                        if (CellOnBoard(c + ZoneOffsets[z].Col, r + ZoneOffsets[z].Row))
+                            p.Zone |= Bit(c + ZoneOffsets[z].Col, r + ZoneOffsets[z].Row);
+                }
+                if (!onBoard) continue;
+                p.Zone |= p.Cells;
+                // A symmetric shape turned gives the same placements again: keep each once.
+                bool seen = false;
+                for (const TPlacement& q : out)
+                    if (q.Cells == p.Cells) {
+                        seen = true;
+                        break;
+                    }
+                if (!seen) out.push_back(p);
+            }
+}
+
+const TPlacementTables& Placements(const TShooterView& view) {
+    static TPlacementTables tables;
+    if (tables.ZoneCount != ZoneOffsetCount ||
+        std::memcmp(tables.Shapes, view.Shapes, sizeof(tables.Shapes)) != 0) {
+        std::memcpy(tables.Shapes, view.Shapes, sizeof(tables.Shapes));
+        tables.ZoneCount = ZoneOffsetCount;
+        for (int t = 0; t < ShipTypeCount; ++t)
+            BuildPlacements(view.Shapes[t], tables.ByType[t]);
+    }
+    return tables;
+}
+
+int StrongStartCount = 100;
+// Sweeps are cheap beside a fresh start and move the ships about it, so each start is followed by many.
+constexpr int SweepsPerStart = 16;
+constexpr int StartBudget = 5000;
+
+// The remaining fleet laid out on the board in one way that agrees with the view. A start lays it
+// afresh much as the generator lays a fleet; the sweeps then move one ship at a time, each move keeping
+// every agreeing fleet equally likely, so the samples drift from how they were started.
+class TFleetSampler {
+  public:
+    explicit TFleetSampler(const TShooterView& view) {
+        for (int col = 0; col < 10; ++col)
+            for (int row = 0; row < 10; ++row)
+                if (view.KnownMap[col][row] == 0) Unknown |= Bit(col, row);
+        for (const TCellPos h : view.Hits)
+            Hits |= Bit(h.Col, h.Row);
+        // A remaining ship lies on unknown cells and pending hits only, and not on hits alone: a ship
+        // with every cell hit would have sunk.
+        const TBits allowed = Unknown | Hits;
+        const TPlacementTables& tables = Placements(view);
+        for (int t = ShipTypeCount - 1; t >= 0; --t) {
+            if (view.Remaining[t] <= 0) continue;
+            for (const TPlacement& p : tables.ByType[t])
+                if (Has(allowed, p.Cells) && (p.Cells & Unknown) != 0) Candidates[t].push_back(p);
+            for (int k = 0; k < view.Remaining[t] && ShipCount < FleetShipCount; ++k)
+                Types[ShipCount++] = t;
+        }
+    }
+
+    // A fresh fleet by randomized backtracking: ships over the pending hits first, then the rest
+    // biggest first as the generator lays them. False when the budget of tries ran out first.
+    bool Start() {
+        Budget = std::min(StartBudget, DecisionBudget);
+        const int before = Budget;
+        const bool found = Extend(0, 0, 0);
+        DecisionBudget -= before - Budget;
+        return found;
+    }
+
+    // One Gibbs sweep: each ship in turn moved to a placement drawn uniformly from those that agree
+    // with the view and with where the other ships lie.
+    void Sweep() {
+        for (int k = 0; k < ShipCount; ++k) {
+            TBits otherZone = 0, otherCells = 0;
+            for (int j = 0; j < ShipCount; ++j)
+                if (j != k) {
+                    otherZone |= Placed[j].Zone;
+                    otherCells |= Placed[j].Cells;
+                }
+            const TBits need = Hits & ~otherCells;
+            int count = 0;
+            for (const TPlacement& p : Candidates[Types[k]])
+                if ((p.Cells & otherZone) == 0 && Has(p.Cells, need)) Options[count++] = &p;
+            // The ship's own placement is always among the options.
+            Placed[k] = *Options[Random(count)];
+        }
+    }
+
+    // Where the sampled fleet lies on unknown cells; with hits pending only the wounded ships count,
+    // so the hunter finishes them first. A hit on another ship meanwhile would be merged into the
+    // known cells when the first one sinks, and what it said would be lost.
+    TBits CellsToCount() const {
+        TBits cells = 0;
+        for (int k = 0; k < ShipCount; ++k)
+            if (Hits == 0 || (Placed[k].Cells & Hits) != 0) cells |= Placed[k].Cells;
+        return cells & Unknown;
+    }
+
+  private:
+    // Lays the ships not in the placed set on a board where the placed ones take zone and cells.
+    bool Extend(uint32_t placed, TBits zone, TBits cells) {
+        const TBits open = Hits & ~cells;
+        // A pending hit inside a laid ship's zone but not under it can no longer be covered.
+        if ((open & zone) != 0) return false;
+        if (placed + 1 == (1u << ShipCount)) return open == 0;
+        const TBits hit = open & (~open + 1);
+        const TPlacement* options[4 * 4 * 100];
+        int slots[4 * 4 * 100];
+        int count = 0;
+        for (int k = 0; k < ShipCount; ++k) {
+            // Every free slot offers itself for a hit, so each type is drawn in proportion to its ships
+            // afloat, as it is in the fleets that agree with the view.
+            if ((placed >> k) & 1) continue;
+            for (const TPlacement& p : Candidates[Types[k]])
+                if ((p.Cells & zone) == 0 && (open == 0 || (p.Cells & hit) != 0)) {
+                    options[count] = &p;
+                    slots[count++] = k;
+                }
+            // With every hit covered the ships go one by one; a hit may go to any type.
+            if (open == 0) break;
+        }
+        while (count > 0 && Budget > 0) {
+            --Budget;
+            const int pick = Random(count);
+            const TPlacement* p = options[pick];
+            const int k = slots[pick];
+            options[pick] = options[--count];
+            slots[pick] = slots[count];
+            Placed[k] = *p;
+            if (Extend(placed | (1u << k), zone | p->Zone, cells | p->Cells)) return true;
+        }
+        return false;
+    }
+
+    int Budget = 0;
+    // Bounds the time of one decision: the backtracking has a long tail on crowded boards.
+    int DecisionBudget = 20000;
+    TBits Unknown = 0, Hits = 0;
+    std::vector<TPlacement> Candidates[ShipTypeCount];
+    int Types[FleetShipCount] = {};
+    int ShipCount = 0;
+    TPlacement Placed[FleetShipCount] = {};
+    std::array<const TPlacement*, 4 * 4 * 100> Options{};
+};
+
+void AddCells(TBits cells, int (&counts)[100]) {
+    for (int half = 0; half < 2; ++half) {
+        uint64_t bits = uint64_t(cells >> (64 * half));
+        while (bits != 0) {
+            ++counts[64 * half + __builtin_ctzll(bits)];
+            bits &= bits - 1;
+        }
+    }
+}
+
+} // namespace
+
+int StrongStarts() {
+    return StrongStartCount;
+}
+
+void SetStrongStarts(int starts) {
+    StrongStartCount = starts > 0 ? starts : 1;
+}
+
+TCellPos ChooseStrongShot(const TShooterView& view) {
+    TFleetSampler sampler(view);
+    int counts[100] = {};
+    int fleets = 0;
+    for (int start = 0; start < StrongStartCount; ++start) {
+        if (!sampler.Start()) continue;
+        ++fleets;
+        AddCells(sampler.CellsToCount(), counts);
+        for (int s = 0; s < SweepsPerStart; ++s) {
+            sampler.Sweep();
+            AddCells(sampler.CellsToCount(), counts);
+        }
+    }
+    if (fleets == 0) return view.Wounded ? ChooseTargetedShot(view) : ChooseRandomShot(view);
+
+    // With hits pending only the cells in their zone: no other ship may lie there, so the shot cannot
+    // wound a second ship while the first still floats.
+    bool reach[10][10] = {};
+    for (const TCellPos h : view.Hits)
+        for (int z = 0; z < ZoneOffsetCount; ++z)
+            if (CellOnBoard(h.Col + ZoneOffsets[z].Col, h.Row + ZoneOffsets[z].Row))
+                reach[h.Col + ZoneOffsets[z].Col][h.Row + ZoneOffsets[z].Row] = true;
+
+    // The most often occupied unknown cell, ties drawn evenly.
+    int best = 0, ties = 0;
+    TCellPos choice{0, 0};
+    for (int col = 0; col < 10; ++col)
+        for (int row = 0; row < 10; ++row) {
+            const int n = counts[col * 10 + row];
+            if (view.KnownMap[col][row] != 0 || n < best || n == 0) continue;
+            if (!view.Hits.empty() && !reach[col][row]) continue;
+            if (n > best) {
+                best = n;
+                ties = 0;
+            }
+            if (Random(++ties) == 0) choice = {uint8_t(col), uint8_t(row)};
+        }
+    if (best == 0) return view.Wounded ? ChooseTargetedShot(view) : ChooseRandomShot(view);
+    return choice;
+}

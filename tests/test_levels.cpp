@@ -1,0 +1,246 @@
+#include "battle/ShotRules.h"
+#include "computer/Hunters.h"
+#include "computer/Levels.h"
+#include "layouts/Generator.h"
+#include "model/GameGlobals.h"
+#include "model/PlayerState.h"
+#include "model/Random.h"
+#include "placement/EditLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Name(TCellPos cell) {
+    char name[16];
+    std::snprintf(name, sizeof(name), "%c%d", 'A' + cell.Col, cell.Row + 1);
+    return name;
+}
+
+const TComputerLevel AllLevels[] = {TComputerLevel::Weak, TComputerLevel::Normal, TComputerLevel::Strong};
+
+const char* LevelName(TComputerLevel level) {
+    static const char* const names[] = {"weak", "normal", "strong"};
+    return names[int(level)];
+}
+
+class LevelsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetCoreState();
+        // Fewer sampled fleets keep whole games quick; the choice is made the same way.
+        SavedStarts = StrongStarts();
+        SetStrongStarts(40);
+    }
+    void TearDown() override { SetStrongStarts(SavedStarts); }
+
+    int SavedStarts = 0;
+};
+
+// Whole games at every level, under both touch rules and every reveal mode: each shot falls on a cell
+// the shooter did not know yet, and the fleet goes down within the 100 cells of the board.
+TEST_F(LevelsTest, EveryLevelShootsOnlyUnknownCellsAndFinishesTheGame) {
+    const TRevealMode modes[] = {rmNone, rmMark, rmFull};
+    for (bool corners : {false, true})
+        for (TRevealMode mode : modes)
+            for (TComputerLevel level : AllLevels)
+                for (uint64_t seed : {1u, 2u}) {
+                    SCOPED_TRACE(testing::Message() << "corners " << corners << " reveal " << int(mode) << " "
+                                                    << LevelName(level) << " seed " << seed);
+                    SetCornerTouchRule(corners);
+                    RevealMode = mode;
+                    SetComputerLevel(level);
+                    RandomSource().Seed(seed);
+                    GenerateFleet();
+                    TPlayerState target;
+                    target.TakeShips(EditLayout.PlacedShips);
+                    TShotEvents quiet;
+                    TShotResult result = TShotResult::Miss;
+                    int shots = 0;
+                    while (result != TShotResult::FleetSunk && shots < 100) {
+                        const TCellPos cell = ChooseComputerShot(target);
+                        ASSERT_TRUE(CellOnBoard(cell.Col, cell.Row));
+                        ASSERT_EQ(target.KnownMap[cell.Col][cell.Row], 0) << Name(cell) << " shot " << shots;
+                        result = ResolveShot(target, cell, quiet);
+                        ++shots;
+                    }
+                    EXPECT_EQ(result, TShotResult::FleetSunk) << shots << " shots";
+                }
+}
+
+// Copies what the shooter knows of one target into another whose ships lie elsewhere.
+void CopyView(const TPlayerState& from, TPlayerState& to) {
+    std::memcpy(to.KnownMap, from.KnownMap, sizeof(to.KnownMap));
+    std::vector<TCellPos> hits, known;
+    for (const TCellNode* n = from.HitList; n; n = n->Next)
+        hits.push_back(n->Payload);
+    for (const TCellNode* n = from.KnownList; n; n = n->Next)
+        known.push_back(n->Payload);
+    for (auto it = hits.rbegin(); it != hits.rend(); ++it)
+        to.AddHit(*it);
+    for (auto it = known.rbegin(); it != known.rend(); ++it)
+        to.AddKnown(*it);
+    to.Wounded = from.Wounded;
+    for (int t = 0; t < ShipTypeCount; ++t)
+        to.Remaining[t] = from.Remaining[t];
+}
+
+// Two targets that look the same to the shooter but hide different fleets: every level, seeded alike,
+// picks the same cell, at every stage of a game (searching and with hits pending).
+TEST_F(LevelsTest, TheChoiceDependsOnTheViewNotOnTheFleet) {
+    for (bool corners : {false, true}) {
+        SetCornerTouchRule(corners);
+        RandomSource().Seed(5);
+        GenerateFleet();
+        TPlayerState played;
+        played.TakeShips(EditLayout.PlacedShips);
+        GenerateFleet();
+        TPlacedShip otherFleet[11];
+        std::memcpy(otherFleet, EditLayout.PlacedShips, sizeof(otherFleet));
+
+        SetComputerLevel(TComputerLevel::Normal);
+        TShotEvents quiet;
+        int woundedStages = 0;
+        for (int shot = 0; shot < 100 && !AllShipsSunk(played); ++shot) {
+            if (shot % 7 == 0 || played.Wounded) {
+                woundedStages += played.Wounded;
+                TPlayerState twin;
+                twin.TakeShips(otherFleet);
+                CopyView(played, twin);
+                for (TComputerLevel level : AllLevels) {
+                    SCOPED_TRACE(testing::Message()
+                                 << LevelName(level) << " corners " << corners << " shot " << shot);
+                    SetComputerLevel(level);
+                    RandomSource().Seed(100 + shot);
+                    const TCellPos a = ChooseComputerShot(played);
+                    RandomSource().Seed(100 + shot);
+                    const TCellPos b = ChooseComputerShot(twin);
+                    EXPECT_EQ(Name(a), Name(b));
+                }
+                SetComputerLevel(TComputerLevel::Normal);
+            }
+            ResolveShot(played, ChooseComputerShot(played), quiet);
+        }
+        EXPECT_GT(woundedStages, 0);
+    }
+}
+
+// A hand-made view: rows drawn from row 1, 'o' known, 'X' a pending hit, '.' unknown.
+TShooterView MakeView(const std::vector<std::string>& rows, int ponorka, int teckova, int krizkova,
+                      int velka) {
+    TShooterView view;
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c) {
+            const char mark = r < int(rows.size()) ? rows[r][c] : 'o';
+            if (mark == '.') continue;
+            view.KnownMap[c][r] = KnownCell;
+            if (mark == 'X')
+                view.Hits.push_back({uint8_t(c), uint8_t(r)});
+            else
+                view.OtherKnown.push_back({uint8_t(c), uint8_t(r)});
+        }
+    view.Wounded = !view.Hits.empty();
+    for (int t = 0; t < ShipTypeCount; ++t)
+        view.Shapes[t] = StandardShape(t);
+    view.Remaining[stPonorka] = ponorka;
+    view.Remaining[stTeckova] = teckova;
+    view.Remaining[stKrizkova] = krizkova;
+    view.Remaining[stVelka] = velka;
+    return view;
+}
+
+// Positions where counting the whole fleet's placements leaves a clear answer; every seed must find it.
+TEST_F(LevelsTest, StrongPicksTheCellTheCountingSays) {
+    const struct {
+        const char* Name;
+        bool Corners;
+        std::vector<std::string> Rows;
+        int Ponorka, Teckova, Krizkova, Velka;
+        std::set<std::string> Best;
+    } cases[] = {
+        // Two submarines on three cells in a row: they may not touch, so the middle one is water,
+        // though each submarine alone could lie on it.
+        {"two submarines, no contact", false, {"...ooooooo"}, 2, 0, 0, 0, {"A1", "C1"}},
+        {"two submarines, corners touch", true, {"...ooooooo"}, 2, 0, 0, 0, {"A1", "C1"}},
+        // A KRIZKOVA fits a 3x3 hole in one way only: its corners are water.
+        {"cross in a hole",
+         false,
+         {"oooooooooo", "o...oooooo", "o...oooooo", "o...oooooo"},
+         0,
+         0,
+         1,
+         0,
+         {"C2", "B3", "C3", "D3", "C4"}},
+        // A hit where only the cross fits around it; a submarine elsewhere has two places, so each of
+        // the cross's arms is the surer shot.
+        {"wounded cross, a submarine elsewhere",
+         false,
+         {"oooooooooo", "oooooooooo", "oooo.ooooo", "ooo.X.oooo", "oooo.ooooo", "oooooooooo", "oooooooooo",
+          "oooooooooo", "oooooooooo", "o.o.oooooo"},
+         1,
+         0,
+         1,
+         0,
+         {"E3", "D4", "F4", "E5"}},
+        // A hit at the edge with only the VELKA afloat: its row of five must start at the hit and its two
+        // knobs need C2 and E2, so the open cells further along the edge stay empty.
+        {"wounded VELKA along the edge",
+         false,
+         {"oX.......o", "oo.o.ooooo"},
+         0,
+         0,
+         0,
+         1,
+         {"C1", "D1", "E1", "F1", "C2", "E2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetCornerTouchRule(c.Corners);
+        const TShooterView view = MakeView(c.Rows, c.Ponorka, c.Teckova, c.Krizkova, c.Velka);
+        for (uint64_t seed = 1; seed <= 5; ++seed) {
+            RandomSource().Seed(seed);
+            const std::string choice = Name(ChooseStrongShot(view));
+            EXPECT_TRUE(c.Best.count(choice)) << choice << " seed " << seed;
+        }
+    }
+}
+
+// Slabý after a hit takes an unknown edge neighbour of a pending hit, drawn evenly; with none left it
+// shoots at any unknown cell.
+TEST_F(LevelsTest, WeakShootsBesideThePendingHits) {
+    TShooterView view = MakeView({"oooooooooo", "oooo.ooooo", "ooo.XXoooo", "oooooooooo", "oooooooooo",
+                                  "oooooooooo", "oooooooooo", "oooooooooo", "oooooooooo", "ooooooooo."},
+                                 1, 1, 0, 0);
+    std::map<std::string, int> counts;
+    RandomSource().Seed(3);
+    for (int i = 0; i < 600; ++i)
+        ++counts[Name(ChooseWeakShot(view))];
+    ASSERT_EQ(counts.size(), 2u);
+    for (const char* cell : {"E2", "D3"})
+        EXPECT_NEAR(counts[cell], 300, 60) << cell;
+
+    // Beside the hits all is known: the one unknown cell left anywhere.
+    view.KnownMap[4][1] = view.KnownMap[3][2] = KnownCell;
+    EXPECT_EQ(Name(ChooseWeakShot(view)), "J10");
+}
+
+// A view no fleet agrees with (a person's shot merged another ship's hit into the known cells, say):
+// Silný still fires at an unknown cell instead of giving up.
+TEST_F(LevelsTest, StrongFallsBackWhenNoFleetAgreesWithTheView) {
+    const TShooterView searching = MakeView({"...ooooooo"}, 0, 0, 0, 1);
+    const TShooterView wounded = MakeView({"X..ooooooo"}, 0, 0, 1, 0);
+    for (const TShooterView* view : {&searching, &wounded}) {
+        RandomSource().Seed(1);
+        const TCellPos cell = ChooseStrongShot(*view);
+        EXPECT_EQ(view->KnownMap[cell.Col][cell.Row], 0) << Name(cell);
+    }
+}
+
+} // namespace
