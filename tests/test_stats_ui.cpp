@@ -37,15 +37,6 @@ class StatsUi : public UiFixture {
   protected:
     TStatistics* S() const { return W->Statistics; }
 
-    void StartTwoPeople() {
-        W->NovaHra1->trigger();
-        Click(W->ButtonGenerate);
-        Click(W->B1OK);
-        Click(W->ButtonGenerate);
-        Click(W->B2OK);
-        ASSERT_TRUE(W->InBattle);
-    }
-
     // One shot of the side on turn through a click: a hit on the first ship cell left, or a miss on
     // the first covered water cell.
     void Fire(bool hit) {
@@ -220,7 +211,7 @@ TEST_F(StatsUi, LevelChangesBetweenGamesAndIsLockedThroughOne) {
 }
 
 TEST_F(StatsUi, WonGameOpensTheWindowWithTheGamesFiguresAndCountsInTheTotals) {
-    StartTwoPeople();
+    ReachBattle();
     Play();
     ASSERT_FALSE(W->InBattle);
     ASSERT_TRUE(W->GameWon);
@@ -242,7 +233,7 @@ TEST_F(StatsUi, WonGameOpensTheWindowWithTheGamesFiguresAndCountsInTheTotals) {
     EXPECT_EQ(loser->Wins, 0);
 
     // A second game reuses the one window and adds to the same entries.
-    StartTwoPeople();
+    ReachBattle();
     Tally = TTally();
     Play();
     ASSERT_FALSE(W->InBattle);
@@ -255,7 +246,7 @@ TEST_F(StatsUi, WonGameOpensTheWindowWithTheGamesFiguresAndCountsInTheTotals) {
 }
 
 TEST_F(StatsUi, GivenUpGameOpensTheWindowAndTheOtherSideWins) {
-    StartTwoPeople();
+    ReachBattle();
     Play(9);
     ASSERT_TRUE(W->InBattle);
     const QString quitter = W->CurrentPlayer->Opponent->Name;
@@ -279,7 +270,7 @@ TEST_F(StatsUi, GivenUpGameOpensTheWindowAndTheOtherSideWins) {
 TEST_F(StatsUi, SwitchedOffNoWindowOpensButTheTotalsCount) {
     S()->PoHre1->trigger();
     EXPECT_FALSE(S()->PoHre1->isChecked());
-    StartTwoPeople();
+    ReachBattle();
     Play();
     ASSERT_FALSE(W->InBattle);
     EXPECT_TRUE(S()->BattleWindow == nullptr || !S()->BattleWindow->isVisible());
@@ -350,7 +341,7 @@ TEST_F(StatsUi, MissingTotalsFileIsCreatedADamagedOneReportedKeptAsideAndReplace
 
     const QByteArray damaged = "0;5;9;0;0;0;Petr\r\n";
     WriteBytes(PathIn(TotalsFileName), damaged);
-    StartTwoPeople();
+    ReachBattle();
     Boxes.clear();
     Play();
     ASSERT_EQ(Boxes.size(), 2u); // the end of the game, then the damaged file
@@ -379,7 +370,7 @@ TEST_F(StatsUi, TotalsFileThatCannotBeReadOrWrittenIsReportedAndTheGameGoesOn) {
         QFile::remove(path);
         QDir().rmdir(path);
         ASSERT_TRUE(test.Block(path));
-        StartTwoPeople();
+        ReachBattle();
         Boxes.clear();
         Play();
         ASSERT_FALSE(W->InBattle);
