@@ -6,6 +6,7 @@
 #include "forms/UnitPravidla.h"
 #include "forms/UnitUvod.h"
 
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
@@ -27,13 +28,18 @@ int main(int argc, char** argv) {
     SetApplicationTitle(QStringLiteral("FLOTIX"));
 
     auto* window = new THlavni();
-    AboutBox = new TAboutBox();
-    PravidlaForm = new TPravidlaForm();
-    JmenoForm = new TJmenoForm();
     splash->close();
     delete splash;
 
     window->show();
+    // The hidden windows are made just after the main window is on the screen, not before: the first
+    // turn of the event loop, ahead of any input that could open them.
+    QGuiApplication::sync();
+    QTimer::singleShot(0, window, [] {
+        AboutBox = new TAboutBox();
+        PravidlaForm = new TPravidlaForm();
+        JmenoForm = new TJmenoForm();
+    });
     FinishStartUp(startMessage);
     if (application.arguments().contains(QString::fromLatin1(CheckSoundsOption))) {
         QTimer::singleShot(0, window, [window] {
