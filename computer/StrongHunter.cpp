@@ -78,8 +78,9 @@ const TPlacementTables& Placements(const TShooterView& view) {
 }
 
 int StrongStartCount = 100;
-// In the search a cell's count is cut by this share for each miss expected while finishing the ship
-// a hit there would find, for the cells counted at least NearBest of the best.
+// In the search under the corner rule a cell's count is cut by this share for each miss expected
+// while finishing the ship a hit there would find, for the cells counted at least NearBest of the
+// best. Without contact a sinking uncovers the whole zone and the plain count did as well.
 constexpr double FinishPenalty = 1.0;
 constexpr double NearBest = 0.6;
 // Sweeps are cheap beside a fresh start and move the ships about it, so each start is followed by many.
@@ -300,6 +301,7 @@ TCellPos ChooseStrongShot(const TShooterView& view) {
     TFleetSampler sampler(view);
     double counts[100] = {};
     int fleets = 0;
+    const bool penalize = view.Hits.empty() && CornerTouchActive();
     std::vector<TBits> ships;
     for (int start = 0; start < StrongStartCount; ++start) {
         if (!sampler.Start()) continue;
@@ -307,7 +309,7 @@ TCellPos ChooseStrongShot(const TShooterView& view) {
         for (int s = 0; s <= SweepsPerStart; ++s) {
             if (s > 0) sampler.Sweep();
             AddCells(sampler.CellsToCount(), counts);
-            if (view.Hits.empty()) sampler.AppendShips(ships);
+            if (penalize) sampler.AppendShips(ships);
         }
     }
     if (fleets == 0) return view.Wounded ? ChooseTargetedShot(view) : ChooseRandomShot(view);
@@ -320,7 +322,7 @@ TCellPos ChooseStrongShot(const TShooterView& view) {
             if (CellOnBoard(h.Col + ZoneOffsets[z].Col, h.Row + ZoneOffsets[z].Row))
                 reach[h.Col + ZoneOffsets[z].Col][h.Row + ZoneOffsets[z].Row] = true;
 
-    if (view.Hits.empty()) PenalizeHardFinishes(view, ships, counts);
+    if (penalize) PenalizeHardFinishes(view, ships, counts);
 
     // The most often occupied unknown cell, ties drawn evenly.
     double best = 0;
