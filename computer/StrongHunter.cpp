@@ -78,6 +78,11 @@ const TPlacementTables& Placements(const TShooterView& view) {
 }
 
 int StrongStartCount = 100;
+// In the search under the corner rule a cell's count is cut by this share for each miss expected
+// while finishing the ship a hit there would find, for the cells counted at least NearBest of the
+// best. Without contact a sinking uncovers the whole zone and the plain count did as well.
+constexpr double FinishPenalty = 1.0;
+constexpr double NearBest = 0.6;
 // Sweeps are cheap beside a fresh start and move the ships about it, so each start is followed by many.
 constexpr int SweepsPerStart = 16;
 constexpr int StartBudget = 5000;
@@ -145,6 +150,12 @@ class TFleetSampler {
         return cells & Unknown;
     }
 
+    // The cells of each ship of the current sample, for the finishing estimate.
+    void AppendShips(std::vector<TBits>& out) const {
+        for (int k = 0; k < ShipCount; ++k)
+            out.push_back(Placed[k].Cells);
+    }
+
   private:
     // Lays the ships not in the placed set on a board where the placed ones take zone and cells.
     bool Extend(uint32_t placed, TBits zone, TBits cells) {
@@ -192,13 +203,87 @@ class TFleetSampler {
     std::array<const TPlacement*, 4 * 4 * 100> Options{};
 };
 
-void AddCells(TBits cells, int (&counts)[100]) {
+void AddCells(TBits cells, double (&counts)[100]) {
     for (int half = 0; half < 2; ++half) {
         uint64_t bits = uint64_t(cells >> (64 * half));
         while (bits != 0) {
             ++counts[64 * half + __builtin_ctzll(bits)];
             bits &= bits - 1;
         }
+    }
+}
+
+using TWeighed = std::vector<std::pair<TBits, double>>;
+
+// The misses the hunter expects while finishing a ship that may lie in any of the weighed
+// placements, all holding the hits, none equal to them, shooting the likeliest cell each time.
+double FinishMisses(const TWeighed& ships, TBits hits) {
+    if (ships.size() <= 1) return 0;
+    TBits uni = 0;
+    double total = 0;
+    for (const auto& [cells, w] : ships) {
+        uni |= cells;
+        total += w;
+    }
+    uni &= ~hits;
+    double bestWeight = -1;
+    TBits shot = 0;
+    for (int half = 0; half < 2; ++half) {
+        uint64_t bits = uint64_t(uni >> (64 * half));
+        while (bits != 0) {
+            const TBits u = TBits(1) << (64 * half + __builtin_ctzll(bits));
+            bits &= bits - 1;
+            double w = 0;
+            for (const auto& [cells, weight] : ships)
+                if ((cells & u) != 0) w += weight;
+            if (w > bestWeight) {
+                bestWeight = w;
+                shot = u;
+            }
+        }
+    }
+    TWeighed hit, miss;
+    double goOn = 0;
+    for (const auto& entry : ships)
+        if ((entry.first & shot) == 0)
+            miss.push_back(entry);
+        else if (entry.first != (hits | shot)) {
+            hit.push_back(entry);
+            goOn += entry.second;
+        }
+    double misses = 0;
+    if (!miss.empty()) misses += (total - bestWeight) / total * (1 + FinishMisses(miss, hits));
+    if (!hit.empty()) misses += goOn / total * FinishMisses(hit, hits | shot);
+    return misses;
+}
+
+// A hit on a ship that may lie in many ways costs misses before it sinks, so among the cells counted
+// nearly as often as the best, the search prefers those whose ships are quick to finish. ships holds
+// the placements of every sampled fleet.
+void PenalizeHardFinishes(const TShooterView& view, const std::vector<TBits>& ships, double (&counts)[100]) {
+    double top = 0;
+    for (int c = 0; c < 100; ++c)
+        if (view.KnownMap[c / 10][c % 10] == 0) top = std::max(top, counts[c]);
+    for (int c = 0; c < 100; ++c) {
+        if (view.KnownMap[c / 10][c % 10] != 0 || counts[c] == 0 || counts[c] < NearBest * top) continue;
+        const TBits bit = TBits(1) << c;
+        // The placements of the ship over the cell, each with how many samples hold it; a ship of
+        // one cell sinks at once and needs no finishing.
+        TWeighed wounded;
+        double woundedCount = 0;
+        for (size_t i = 0; i < ships.size(); ++i) {
+            const TBits cells = ships[i];
+            if ((cells & bit) == 0 || cells == bit) continue;
+            woundedCount += 1;
+            auto same =
+                std::find_if(wounded.begin(), wounded.end(), [&](const auto& e) { return e.first == cells; });
+            if (same != wounded.end())
+                same->second += 1;
+            else
+                wounded.push_back({cells, 1.0});
+        }
+        const double misses = woundedCount / counts[c] * FinishMisses(wounded, bit);
+        counts[c] *= std::max(0.0, 1 - FinishPenalty * misses);
     }
 }
 
@@ -214,15 +299,17 @@ void SetStrongStarts(int starts) {
 
 TCellPos ChooseStrongShot(const TShooterView& view) {
     TFleetSampler sampler(view);
-    int counts[100] = {};
+    double counts[100] = {};
     int fleets = 0;
+    const bool penalize = view.Hits.empty() && CornerTouchActive();
+    std::vector<TBits> ships;
     for (int start = 0; start < StrongStartCount; ++start) {
         if (!sampler.Start()) continue;
         ++fleets;
-        AddCells(sampler.CellsToCount(), counts);
-        for (int s = 0; s < SweepsPerStart; ++s) {
-            sampler.Sweep();
+        for (int s = 0; s <= SweepsPerStart; ++s) {
+            if (s > 0) sampler.Sweep();
             AddCells(sampler.CellsToCount(), counts);
+            if (penalize) sampler.AppendShips(ships);
         }
     }
     if (fleets == 0) return view.Wounded ? ChooseTargetedShot(view) : ChooseRandomShot(view);
@@ -235,12 +322,15 @@ TCellPos ChooseStrongShot(const TShooterView& view) {
             if (CellOnBoard(h.Col + ZoneOffsets[z].Col, h.Row + ZoneOffsets[z].Row))
                 reach[h.Col + ZoneOffsets[z].Col][h.Row + ZoneOffsets[z].Row] = true;
 
+    if (penalize) PenalizeHardFinishes(view, ships, counts);
+
     // The most often occupied unknown cell, ties drawn evenly.
-    int best = 0, ties = 0;
+    double best = 0;
+    int ties = 0;
     TCellPos choice{0, 0};
     for (int col = 0; col < 10; ++col)
         for (int row = 0; row < 10; ++row) {
-            const int n = counts[col * 10 + row];
+            const double n = counts[col * 10 + row];
             if (view.KnownMap[col][row] != 0 || n < best || n == 0) continue;
             if (!view.Hits.empty() && !reach[col][row]) continue;
             if (n > best) {
