@@ -48,27 +48,33 @@ enum class TFill { Solid, Hatch };
 struct TDevice {
     explicit TDevice(const QImage& picture)
         : Ratio(picture.devicePixelRatio()), Line(std::max(1, int(std::lround(Ratio)))),
-          HatchPeriod(int(std::lround(8 * Ratio))) {}
+          HatchPeriod(int(std::lround(8 * Ratio))), Plain(Line == 1 && HatchPeriod == 8) {}
     int At(int v) const { return int(std::floor(v * Ratio + 0.5)); }
-    bool OnDot(int x, int y) const { return ((x / Line + y / Line) & 1) == 0; }
-    bool OnHatch(int x, int y) const {
+    // Every mouse move over a board tests thousands of pixels: at a ratio of 1 (Unit) the tests are
+    // bit masks, chosen at compile time.
+    template <bool Unit> bool OnDot(int x, int y) const {
+        if constexpr (Unit) return ((x + y) & 1) == 0;
+        return ((x / Line + y / Line) & 1) == 0;
+    }
+    template <bool Unit> bool OnHatch(int x, int y) const {
+        if constexpr (Unit) return ((x + y) & 7) == 0 || ((x - y) & 7) == 0;
         const auto mod = [this](int v) { return (v % HatchPeriod + HatchPeriod) % HatchPeriod; };
         return mod(x + y) < Line || mod(x - y) < Line;
     }
+    bool OnDot(int x, int y) const { return Plain ? OnDot<true>(x, y) : OnDot<false>(x, y); }
     double Ratio;
     int Line;
     int HatchPeriod;
+    bool Plain; // a ratio of 1: one device pixel to a window pixel
 };
 
 // A canvas rectangle from (x1, y1) to (x2, y2), right and bottom edges excluded. The outline lies on
 // the rectangle's own outermost pixels and is drawn with the image's pen as it stands. The gaps of a
 // dotted outline take the fill colour of a solid brush; with the hatch brush the background is
 // transparent, so gaps and the pixels between hatch lines keep what they showed.
-void Rectangle(TImage* image, int x1, int y1, int x2, int y2, TFill fill, QRgb colour) {
-    QImage& picture = image->Canvas();
-    const TDevice device(picture);
-    x1 = device.At(x1), y1 = device.At(y1), x2 = device.At(x2), y2 = device.At(y2);
-    const TCanvasPen& pen = image->Pen;
+template <bool Unit>
+void FillRectangle(QImage& picture, const TDevice& device, const TCanvasPen& pen, int x1, int y1, int x2,
+                   int y2, TFill fill, QRgb colour) {
     const QRgb penColour = pen.Color.rgb();
     // Clipped once and written through the scan lines: every mouse move over a board redraws a few
     // dozen cells, and a checked setPixel per pixel made that the slowest part of a move.
@@ -80,15 +86,25 @@ void Rectangle(TImage* image, int x1, int y1, int x2, int y2, TFill fill, QRgb c
         for (int x = left; x < right; ++x) {
             const bool border = x < x1 + w || x >= x2 - w || y < y1 + w || y >= y2 - w;
             if (border && pen.Style != TCanvasPen::Clear) {
-                if (pen.Style == TCanvasPen::Solid || device.OnDot(x, y))
+                if (pen.Style == TCanvasPen::Solid || device.OnDot<Unit>(x, y))
                     line[x] = penColour;
                 else if (fill == TFill::Solid)
                     line[x] = colour;
-            } else if (fill == TFill::Solid || device.OnHatch(x, y)) {
+            } else if (fill == TFill::Solid || device.OnHatch<Unit>(x, y)) {
                 line[x] = colour;
             }
         }
     }
+}
+
+void Rectangle(TImage* image, int x1, int y1, int x2, int y2, TFill fill, QRgb colour) {
+    QImage& picture = image->Canvas();
+    const TDevice device(picture);
+    x1 = device.At(x1), y1 = device.At(y1), x2 = device.At(x2), y2 = device.At(y2);
+    if (device.Plain)
+        FillRectangle<true>(picture, device, image->Pen, x1, y1, x2, y2, fill, colour);
+    else
+        FillRectangle<false>(picture, device, image->Pen, x1, y1, x2, y2, fill, colour);
 }
 
 // A horizontal or vertical line with the image's pen, end point excluded. The gaps of a dotted line

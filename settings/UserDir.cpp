@@ -6,7 +6,7 @@
 
 QString UserDataDir() {
     const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
-    // The base directory specification ignores a relative value.
+    // XDG says a relative XDG_DATA_HOME is invalid and must be ignored.
     const QString base =
         QDir::isAbsolutePath(xdg) ? xdg : QDir::home().filePath(QStringLiteral(".local/share"));
     return QDir::cleanPath(QDir(base).filePath(QStringLiteral("flotix")));
