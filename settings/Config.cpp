@@ -2,6 +2,7 @@
 
 #include "model/Abort.h"
 #include "settings/CodePage.h"
+#include "settings/TextFile.h"
 
 #include <QFile>
 #include <cstring>
@@ -144,17 +145,7 @@ bool ParseConfigNumber(const QByteArray& text, int32_t& value) {
 
 bool ApplyConfiguration(const QByteArray& content, TConfigTarget& target) {
     int section = secLeft; // keys before any section line are the left player's
-    qsizetype start = 0;
-    const qsizetype n = content.size();
-    while (start < n) {
-        // Only CR ends a line; an LF right after it belongs to the line end, any other LF is text.
-        qsizetype end = content.indexOf('\r', start);
-        if (end < 0) end = n;
-        if (!ApplyLine(content.mid(start, end - start), section, target)) return false;
-        start = end + 1;
-        if (end < n && start < n && content[start] == '\n') ++start;
-    }
-    return true;
+    return ForEachLine(content, [&](const QByteArray& line) { return ApplyLine(line, section, target); });
 }
 
 bool ReadConfigurationFile(const QString& path, TConfigTarget& target) {
@@ -197,14 +188,5 @@ QByteArray FormatConfiguration(const TConfigValues& values) {
 }
 
 void WriteConfigurationFile(const QString& path, const TConfigValues& values) {
-    const QByteArray content = FormatConfiguration(values);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EInOutError(
-            QStringLiteral("Soubor „%1“ nelze vytvořit: %2").arg(path, file.errorString()).toStdString());
-    bool written = file.write(content) == content.size() && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError)
-        throw EInOutError(
-            QStringLiteral("Do souboru „%1“ nelze zapsat: %2").arg(path, file.errorString()).toStdString());
+    WriteWholeFile(path, FormatConfiguration(values));
 }

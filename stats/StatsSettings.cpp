@@ -1,7 +1,7 @@
 #include "stats/StatsSettings.h"
 
 #include "settings/Config.h"
-#include "stats/StatsFiles.h"
+#include "settings/TextFile.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 
 #include "settings/CodePage.h"
 #include "stats/BattleStats.h"
-#include "stats/StatsFiles.h"
+#include "settings/TextFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 
 // Writes the whole file anew; throws EInOutError with a Czech message when it cannot.
 void WriteWholeFile(const QString& path, const QByteArray& content);
-// Splits a file's text into lines the way flotix.cfg is read: CR ends a line, an LF right after it
-// belongs to the line end.
+// Splits a file's text into lines the way the game's text files are read: only CR ends a line, an LF
+// right after it belongs to the line end, any other LF is text. Stops when fn returns false.
 template <class F> bool ForEachLine(const QByteArray& content, F&& fn) {
     qsizetype start = 0;
     const qsizetype n = content.size();
@@ -18,7 +18,7 @@ template <class F> bool ForEachLine(const QByteArray& content, F&& fn) {
     }
     return true;
 }
-// A comment or empty line of the stats files (as in flotix.cfg: ';' or a space first).
+// A comment or empty line of the game's text files (';' or a space first).
 inline bool IsCommentLine(const QByteArray& line) {
     return line.isEmpty() || line[0] == ';' || line[0] == ' ';
 }

@@ -1,4 +1,4 @@
-#include "stats/StatsFiles.h"
+#include "settings/TextFile.h"
 
 #include "model/Abort.h"
 
