@@ -85,7 +85,7 @@ void BM_ShotRoundTrip(benchmark::State& state) {
         joiner.Session->Start();
         joined = true;
     });
-    if (!host.Link.Host(0, QHostAddress::LocalHost)) return state.SkipWithError("no loopback port");
+    if (!host.Link.Host(0, true)) return state.SkipWithError("no loopback port");
     joiner.Link.Join(QStringLiteral("127.0.0.1"), host.Link.Port());
     if (!Pump([&] {
             return joined && joiner.Saw(TNetEvent::TKind::Connected) && host.Saw(TNetEvent::TKind::Connected);

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkInterface>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -17,16 +16,6 @@
 
 namespace {
 TSitFormHook SitFormHook;
-
-// The addresses another computer may reach this one at: IPv4 first, loopback last.
-QString LocalAddresses() {
-    QStringList outside, loopback;
-    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
-        if (address.protocol() != QAbstractSocket::IPv4Protocol) continue;
-        (address.isLoopback() ? loopback : outside) << address.toString();
-    }
-    return (outside + loopback).join(QStringLiteral(", "));
-}
 
 QSpinBox* PortBox() {
     auto* box = new QSpinBox;
@@ -52,7 +41,7 @@ TSitForm::TSitForm(TNetGame* game, QWidget* parent) : QDialog(parent), Game(game
     auto* host = new QWidget;
     auto* hostForm = new QFormLayout(host);
     HostPort = PortBox();
-    Addresses = new QLabel(LocalAddresses());
+    Addresses = new QLabel(LocalAddresses().join(QStringLiteral(", ")));
     Addresses->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Addresses->setWordWrap(true);
     CodeLabel = new QLabel(QStringLiteral("—"));

@@ -1,18 +1,16 @@
 #pragma once
 // The transport of a network game: one TCP connection to one peer, carrying bytes both ways. It knows
 // nothing of the messages; the caller decides from the first bytes of a newcomer whether it may stay
-// (the gate), and supplies the bytes of a refusal and of a keep-alive.
+// (the gate), and supplies the bytes of a refusal and of a keep-alive. The sockets themselves are in
+// the network module (net/NetTransport.h), loaded when a game is first hosted or joined.
 #include <QByteArray>
-#include <QHostAddress>
-#include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <memory>
 
-class QTcpServer;
-class QTcpSocket;
-class QTimer;
+class TNetTransport;
 
 class TNetLink : public QObject {
     Q_OBJECT
@@ -24,8 +22,9 @@ class TNetLink : public QObject {
     explicit TNetLink(QObject* parent = nullptr);
     ~TNetLink() override;
 
-    // Listening for one peer; false (with Error()) when the port cannot be had. Port 0 picks a free one.
-    bool Host(quint16 port, const QHostAddress& address = QHostAddress::Any);
+    // Listening for one peer on every address of this computer, or on the loopback address only;
+    // false (with Error()) when the port cannot be had. Port 0 picks a free one.
+    bool Host(quint16 port, bool loopbackOnly = false);
     quint16 Port() const;
     bool Hosting() const;
     // Connecting to a host; Connected or Lost follows.
@@ -37,7 +36,7 @@ class TNetLink : public QObject {
 
     bool IsConnected() const;
     void Send(const QByteArray& bytes);
-    QString Error() const { return LastError; }
+    QString Error() const;
 
     TGate Gate;             // the host's judge of newcomers (none: everyone is accepted)
     QByteArray BusyReply;   // written to a newcomer while a peer is already connected
@@ -63,23 +62,13 @@ class TNetLink : public QObject {
     void HostingFailed(const QString& reason);
 
   private:
-    void NewConnection();
-    void PendingData(QTcpSocket* socket);
-    void Adopt(QTcpSocket* socket, const QByteArray& first);
-    void DropPending(QTcpSocket* socket, const QByteArray& reply);
-    void Refuse(QTcpSocket* socket, const QByteArray& reply);
-    // The peer's bytes and its loss.
-    void Listen(QTcpSocket* socket);
-    void PeerGone(const QString& reason);
-    static qint64 Now();
+    // Loads the network module on first use; false (with Error()) when it cannot be had.
+    bool HaveTransport();
 
-    QTcpServer* Server = nullptr;
-    QPointer<QTcpSocket> Peer;
-    QList<QTcpSocket*> Pending;
-    QTimer* Clock = nullptr;
+    std::unique_ptr<TNetTransport> Transport;
     QString LastError;
-    int Refused = 0;
-    bool ReplyOwed = false;
-    qint64 LastHeard = 0;
-    qint64 LastSent = 0;
 };
+
+// The addresses another computer may reach this one at: IPv4 first, loopback last; empty when the
+// network module cannot be had.
+QStringList LocalAddresses();

@@ -5,7 +5,8 @@
 #  - cpack makes the .deb and lintian finds no error in it;
 #  - the package's files, unpacked into a scratch directory, give a game that, started under Xvfb
 #    from another directory, finds its sounds; with --user-dir it keeps flotix.cfg in the per-user
-#    directory.
+#    directory; it has its two modules, and does not load them (nor Qt Multimedia or Qt Network)
+#    before they are needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -31,6 +32,10 @@ for size in 16 32 48 64 128 256; do
 done
 for wav in resources/sounds/*.wav; do
     expected+=$'\n'"usr/share/games/flotix/$(basename "$wav")"
+done
+moduledir=$(sed -n 's/^FLOTIX_INSTALL_MODULEDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+for module in sound net; do
+    expected+=$'\n'"usr/$moduledir/libflotix-$module.so"
 done
 found=$(cd "$stage" && find . -type f -printf '%P\n' | LC_ALL=C sort)
 if ! diff <(LC_ALL=C sort <<<"$expected") <(echo "$found"); then
@@ -77,3 +82,18 @@ echo "$report"
 [ -f "$scratch/data-home/flotix/flotix.cfg" ] ||
     { echo "With --user-dir flotix.cfg belongs in the per-user directory." >&2; exit 1; }
 echo "Unpacked package: sounds found from another directory; --user-dir keeps flotix.cfg per user."
+
+report=$(cd "$elsewhere" && DISPLAY=$display QT_QPA_PLATFORM=xcb timeout 60 "$unpacked/usr/games/flotix" --check-modules)
+echo "$report"
+[ "$report" = "modules $unpacked/usr/$moduledir" ] || { echo "The unpacked game did not find its modules." >&2; exit 1; }
+# Started as a player starts it, the game shows its window without the modules or the libraries
+# under them.
+(cd "$elsewhere" && DISPLAY=$display QT_QPA_PLATFORM=xcb exec "$unpacked/usr/games/flotix") >/dev/null 2>&1 &
+game_pid=$!
+DISPLAY=$display timeout 30 xdotool search --sync --onlyvisible --name '^FLOTIX$' >/dev/null ||
+    { kill "$game_pid"; echo "The unpacked game showed no window." >&2; exit 1; }
+loaded=$(grep -o 'lib\(flotix-[a-z]*\|Qt6Multimedia\|Qt6Network\)\.so[.0-9]*' "/proc/$game_pid/maps" | sort -u || true)
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+[ -z "$loaded" ] || { echo "Loaded at start-up, before any use:" $loaded >&2; exit 1; }
+echo "Unpacked package: both modules load; none of them is loaded before it is needed."

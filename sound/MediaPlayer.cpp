@@ -1,39 +1,29 @@
 #include "sound/MediaPlayer.h"
 
+#include "modules/Modules.h"
 #include "sound/WaveInfo.h"
 
-#include <QAudioOutput>
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QMediaPlayer>
-#include <QUrl>
+#include <cstdio>
 
 namespace {
 
-// Qt Multimedia with the GStreamer back end. The FFmpeg back end of this Qt version crashes on a
-// machine without an audio device, so it is never chosen here unless the user insists.
-class TQtMediaBackend : public TMediaBackend {
+// Where the sound module cannot be had the game stays silent, as it does without a sound card.
+class TSilentBackend : public TMediaBackend {
   public:
-    TQtMediaBackend() { Player.setAudioOutput(&Output); }
-
-    void Open(const QString& path) override {
-        Player.stop();
-        Player.setSource(QUrl());
-        Player.setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-    }
-    void Play() override { Player.play(); }
-    // Updated from the event loop only: while the caller waits without handling events this stays
-    // true, which is why TMediaPlayer bounds it by the clip's length.
-    bool Playing() override { return Player.playbackState() == QMediaPlayer::PlayingState; }
-
-  private:
-    QAudioOutput Output; // declared first: the player goes before its output
-    QMediaPlayer Player;
+    void Open(const QString&) override {}
+    void Play() override {}
+    bool Playing() override { return false; }
 };
 
 std::unique_ptr<TMediaBackend> CreateDefaultBackend() {
-    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    return std::make_unique<TQtMediaBackend>();
+    QString error;
+    using TCreate = TMediaBackend* (*)();
+    if (auto create =
+            reinterpret_cast<TCreate>(ModuleFunction(SoundModuleName, CreateMediaBackendFunction, &error)))
+        return std::unique_ptr<TMediaBackend>(create());
+    std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+    return std::make_unique<TSilentBackend>();
 }
 
 } // namespace

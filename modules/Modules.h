@@ -1,0 +1,30 @@
+#pragma once
+// Parts of the program kept in modules of their own and loaded when first used: the sound player
+// (Qt Multimedia, PulseAudio and the codecs under it) and the network transport (Qt Network and
+// the Kerberos libraries under it). A game that has not yet sounded or played over the network
+// does not load them, so the main window comes up sooner.
+#include <QString>
+
+// The file names of the modules, without directory.
+inline constexpr char SoundModuleName[] = "libflotix-sound.so";
+inline constexpr char NetModuleName[] = "libflotix-net.so";
+// The sound module's entry point (the network module's are in net/NetTransport.h).
+inline constexpr char CreateMediaBackendFunction[] = "FlotixCreateMediaBackend";
+
+// The command-line check that proves an installed game has its modules.
+inline constexpr char CheckModulesOption[] = "--check-modules";
+
+// The module's directory in an installed tree whose executable lies in executableDir.
+QString InstalledModuleDir(const QString& executableDir);
+
+// The named function of a module, looked up beside the executable (the build tree), then in the
+// installed module directory (or only in the directory tests set instead); nullptr with a Czech reason in
+// `error` when neither has it. A module once loaded stays for the life of the program.
+void* ModuleFunction(const char* module, const char* function, QString* error = nullptr);
+
+// What --check-modules prints: "modules <directory>" when every entry point of both modules can be
+// had, else "modules missing: <reason>".
+QString ModuleCheckReport(bool* ok);
+
+// Test seam: modules are looked up in this directory only ("" returns to the real places).
+void SetModuleDirForTests(const QString& dir);

@@ -1,0 +1,110 @@
+// The modules loaded on first use: where their entry points are found, what a missing or broken
+// module tells, and that the game's sound and network go through them.
+#include "modules/Modules.h"
+#include "net/NetLink.h"
+#include "net/NetTransport.h"
+#include "sound/MediaPlayer.h"
+#include "tests/UiFixture.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+bool Mapped(const char* file) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(file);
+}
+
+// Modules are looked up in one directory for the life of the guard.
+struct TModuleDirGuard {
+    explicit TModuleDirGuard(const QString& dir) { SetModuleDirForTests(dir); }
+    ~TModuleDirGuard() { SetModuleDirForTests(QString()); }
+};
+
+const QString NoNetModule = QStringLiteral("Část programu libflotix-net.so nebyla nalezena.");
+
+} // namespace
+
+TEST(Modules, EntryPointsAreFoundAndEachFailureSaysWhy) {
+    QTemporaryDir empty, broken;
+    WriteBytes(QDir(broken.path()).filePath(QString::fromLatin1(NetModuleName)), "no library at all");
+    struct TCase {
+        const char* Name;
+        QString Dir; // "" = the real places
+        const char* Module;
+        const char* Function;
+        bool Found;
+        const char* ReasonStart;
+    };
+    const TCase cases[] = {
+        {"sound entry", "", SoundModuleName, CreateMediaBackendFunction, true, ""},
+        {"network entry", "", NetModuleName, CreateNetTransportFunction, true, ""},
+        {"addresses entry", "", NetModuleName, LocalAddressesFunction, true, ""},
+        {"no such function", "", NetModuleName, "FlotixNoSuchFunction", false,
+         "Část programu libflotix-net.so nelze načíst: "},
+        {"module missing", empty.path(), SoundModuleName, CreateMediaBackendFunction, false,
+         "Část programu libflotix-sound.so nebyla nalezena."},
+        {"not a library", broken.path(), NetModuleName, CreateNetTransportFunction, false,
+         "Část programu libflotix-net.so nelze načíst: "},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TModuleDirGuard guard(c.Dir);
+        QString error;
+        EXPECT_EQ(ModuleFunction(c.Module, c.Function, &error) != nullptr, c.Found);
+        if (c.Found) {
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        } else {
+            EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.ReasonStart))) << error.toStdString();
+        }
+        bool ok = false;
+        const QString report = ModuleCheckReport(&ok);
+        EXPECT_EQ(ok, c.Dir.isEmpty()) << report.toStdString();
+    }
+}
+
+TEST(Modules, SoundAndNetworkLoadTheirModulesWhenFirstUsed) {
+    TMediaPlayer player;
+    player.FileName = QStringLiteral("flotix-missing.wav");
+    player.Open();
+    EXPECT_TRUE(Mapped(SoundModuleName));
+    TNetLink link;
+    ASSERT_TRUE(link.Host(0, true)) << link.Error().toStdString();
+    EXPECT_NE(link.Port(), 0);
+    EXPECT_TRUE(Mapped(NetModuleName));
+    EXPECT_TRUE(LocalAddresses().contains(QStringLiteral("127.0.0.1")));
+}
+
+TEST(Modules, WithoutTheNetworkModuleHostingAndJoiningFailInCzech) {
+    QTemporaryDir empty;
+    TModuleDirGuard guard(empty.path());
+    TNetLink link;
+    EXPECT_FALSE(link.Host(0, true));
+    EXPECT_EQ(link.Error(), NoNetModule);
+    EXPECT_FALSE(link.Hosting());
+    QSignalSpy lost(&link, &TNetLink::Lost);
+    link.Join(QStringLiteral("127.0.0.1"), 1);
+    EXPECT_TRUE(lost.isEmpty()); // reported from the event loop, as a refused connection is
+    ASSERT_TRUE(lost.wait(2000));
+    EXPECT_EQ(lost.at(0).at(0).toString(), NoNetModule);
+    EXPECT_FALSE(link.IsConnected());
+    EXPECT_TRUE(LocalAddresses().isEmpty());
+}
+
+TEST(Modules, WithoutTheSoundModuleThePlayerStaysSilent) {
+    QTemporaryDir empty, sounds;
+    const QString wave = QDir(sounds.path()).filePath(QStringLiteral("rana.wav"));
+    WriteBytes(wave, SilentWave(500));
+    TModuleDirGuard guard(empty.path());
+    TMediaPlayer player;
+    int64_t now = 0;
+    player.Clock = [&now] { return now; };
+    player.FileName = wave;
+    player.Open();
+    player.Play();
+    ASSERT_NE(player.Backend(), nullptr);
+    // Nothing sounds, so nothing is waited for.
+    EXPECT_FALSE(player.Playing());
+}
