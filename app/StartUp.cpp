@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <fontconfig/fontconfig.h>
 
 QString PrepareStartUp(const QStringList& arguments) {
     return ApplyDirectoryOptions(arguments);
@@ -20,4 +21,8 @@ QString SoundCheckReport(const THlavni* window) {
     return QStringLiteral("sounds %1 %2")
         .arg(window->Zvuky1->isEnabled() ? QStringLiteral("available") : QStringLiteral("missing"),
              QDir::toNativeSeparators(QDir::cleanPath(QDir(dir).absolutePath())));
+}
+
+void LoadFontConfiguration() {
+    FcInit();
 }

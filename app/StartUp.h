@@ -5,8 +5,11 @@
 //   --check-sounds  start as usual, print where the sound files were found, and quit (status 0
 //                   when sounds can be switched on). Proves an installed game finds its data without
 //                   a sound card.
+//   --check-modules print where the modules loaded on first use (modules/Modules.h) are, and quit
+//                   (status 0 when both can be loaded).
 #include <QString>
 #include <QStringList>
+#include <thread>
 
 class THlavni;
 
@@ -19,3 +22,22 @@ QString PrepareStartUp(const QStringList& arguments);
 void FinishStartUp(const QString& message);
 // The line --check-sounds prints: where the sounds come from and whether they can be switched on.
 QString SoundCheckReport(const THlavni* window);
+
+// Start-up work that needs no window, done in a thread of its own while the main thread goes on;
+// Wait() (or the end of the scope) joins it.
+class TBackgroundWork {
+  public:
+    explicit TBackgroundWork(void (*work)()) : Thread(work) {}
+    ~TBackgroundWork() { Wait(); }
+    TBackgroundWork(const TBackgroundWork&) = delete;
+    TBackgroundWork& operator=(const TBackgroundWork&) = delete;
+    void Wait() {
+        if (Thread.joinable()) Thread.join();
+    }
+
+  private:
+    std::thread Thread;
+};
+// Reads the font configuration, which the splash's first font would otherwise wait for. It touches
+// no Qt object, so it runs while the application object is being made.
+void LoadFontConfiguration();

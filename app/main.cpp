@@ -5,6 +5,7 @@
 #include "forms/UnitJmeno.h"
 #include "forms/UnitPravidla.h"
 #include "forms/UnitUvod.h"
+#include "modules/Modules.h"
 
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -13,14 +14,23 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    // The font configuration loads beside the main thread while the application connects to the
+    // display.
+    TBackgroundWork fontConfiguration(LoadFontConfiguration);
     TApplication application(argc, argv);
     // Before anything reads or writes a file of the game.
     const QString startMessage = PrepareStartUp(application.arguments());
+    if (application.arguments().contains(QString::fromLatin1(CheckModulesOption))) {
+        bool ok = false;
+        std::printf("%s\n", ModuleCheckReport(&ok).toLocal8Bit().constData());
+        return ok ? 0 : 1;
+    }
     // The game speaks Czech; so do Qt's own dialogs and buttons (Zrušit, Uložit, ...).
     QTranslator qtTranslator;
     if (qtTranslator.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         application.installTranslator(&qtTranslator);
     // The splash shows while the rest loads.
+    fontConfiguration.Wait();
     auto* splash = new TUvodniForm();
     splash->show();
     splash->repaint();
