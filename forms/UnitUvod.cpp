@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
+#include <algorithm>
 
 TUvodniForm* UvodniForm = nullptr;
 
@@ -18,7 +19,14 @@ QLabel* AddLine(QWidget* parent, int top, int height, const QString& text, const
 }
 // The title is drawn as large as its font allows up to the designed size; in Times New Roman bold
 // at 64 px it is a little wider than the window, so it shrinks rather than being cut at both ends.
+// Each size measured costs the splash a font of its own, so the search does not walk down from the
+// designed size: a text's width grows with the size nearly in proportion, and for a short title two
+// sizes above the proportional guess are more than the rounding of its glyphs' advances can make up.
 QFont FittingFont(QFont font, const QString& text, int width) {
+    const int designed = font.pixelSize();
+    const int wide = QFontMetrics(font).horizontalAdvance(text);
+    if (wide <= width || designed <= 8) return font;
+    font.setPixelSize(std::clamp(designed * width / wide + 2, 8, designed - 1));
     while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > width)
         font.setPixelSize(font.pixelSize() - 1);
     return font;

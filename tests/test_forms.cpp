@@ -214,6 +214,18 @@ TEST(SplashWindow, AquaBackgroundAndTheTitleFitsItsWidth) {
             << label->text().toStdString();
 }
 
+TEST(SplashWindow, TheTitleIsAsLargeAsFitsUpToItsDesignedSize) {
+    TUvodniForm splash;
+    const QFont title = splash.Label1->font();
+    ASSERT_LE(title.pixelSize(), 64);
+    // Every larger size up to the designed one is too wide, as the walk down from 64 px found.
+    for (int size = title.pixelSize() + 1; size <= 64; ++size) {
+        QFont larger = title;
+        larger.setPixelSize(size);
+        EXPECT_GT(QFontMetrics(larger).horizontalAdvance(splash.Label1->text()), 353 - 8) << size;
+    }
+}
+
 // ---------------------------------------------------------------- the windows as designed
 
 TEST_F(AuxWindows, SecondaryWindowsHaveTheirDesignedCaptionsSizesTextsAndHints) {
