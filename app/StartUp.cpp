@@ -5,6 +5,7 @@
 #include "settings/UserDir.h"
 
 #include <QAction>
+#include <QDBusConnection>
 #include <QDir>
 #include <fontconfig/fontconfig.h>
 
@@ -25,4 +26,8 @@ QString SoundCheckReport(const THlavni* window) {
 
 void LoadFontConfiguration() {
     FcInit();
+}
+
+void ConnectSessionBus() {
+    QDBusConnection::sessionBus();
 }

@@ -41,3 +41,7 @@ class TBackgroundWork {
 // Reads the font configuration, which the splash's first font would otherwise wait for. It touches
 // no Qt object, so it runs while the application object is being made.
 void LoadFontConfiguration();
+// Connects to the session bus, which the accessibility bridge waits for when the splash's first
+// label gets its text; where no session bus runs, the attempt to start one forks the program and
+// takes milliseconds. Only once the application object exists.
+void ConnectSessionBus();

@@ -14,10 +14,11 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    // The font configuration loads beside the main thread while the application connects to the
-    // display.
+    // What needs no window is done beside the main thread: the font configuration loads while the
+    // application connects to the display, the session bus is reached while the splash is made.
     TBackgroundWork fontConfiguration(LoadFontConfiguration);
     TApplication application(argc, argv);
+    TBackgroundWork sessionBus(ConnectSessionBus);
     // Before anything reads or writes a file of the game.
     const QString startMessage = PrepareStartUp(application.arguments());
     if (application.arguments().contains(QString::fromLatin1(CheckModulesOption))) {

@@ -44,9 +44,13 @@ TUvodniForm::TUvodniForm(QWidget* parent)
     setAutoFillBackground(true);
     setCursor(Qt::WaitCursor);
 
-    Label2 = AddLine(this, 4, 22, QStringLiteral("Zápočtový program"), ClassicFont(13));
+    // The title's size is found before any label gets its text: the first text wakes the
+    // accessibility bridge, which waits for the session bus that start-up is meanwhile connecting to
+    // in a thread of its own (app/StartUp.h).
     const QString title = QStringLiteral("Hra FLOTIX");
-    Label1 = AddLine(this, 32, 70, title, FittingFont(SerifFont(64, true), title, 353 - 8));
+    const QFont titleFont = FittingFont(SerifFont(64, true), title, 353 - 8);
+    Label2 = AddLine(this, 4, 22, QStringLiteral("Zápočtový program"), ClassicFont(13));
+    Label1 = AddLine(this, 32, 70, title, titleFont);
     Label3 = AddLine(this, 104, 25, QStringLiteral("Autor: tým FLOTIX"), SerifFont(13));
     CentreOnScreen(this);
 }
