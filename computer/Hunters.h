@@ -5,8 +5,9 @@
 TCellPos ChooseWeakShot(const TShooterView& view);
 
 // Silný: the unknown cell that holds a ship in most of the whole-fleet placements agreeing with the
-// view, sampled by randomized backtracking followed by Gibbs sweeps. Falls back to the votes when the view
-// admits no placement at all (hits of two ships merged by a person shooting in the computer's turn).
+// view, sampled by randomized backtracking followed by Gibbs sweeps and, while a ship is wounded, steps
+// that hand its hits to another type. Falls back to the votes when the view admits no placement at all
+// (hits of two ships merged by a person shooting in the computer's turn).
 TCellPos ChooseStrongShot(const TShooterView& view);
 
 // How many fleets one decision samples; tests and the benchmark may lower or raise it.

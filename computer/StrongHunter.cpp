@@ -86,6 +86,12 @@ constexpr double NearBest = 0.6;
 // Sweeps are cheap beside a fresh start and move the ships about it, so each start is followed by many.
 constexpr int SweepsPerStart = 16;
 constexpr int StartBudget = 5000;
+// Steps handing the pending hits to another type, after each sweep while a ship is wounded.
+constexpr int SwapsPerSweep = 2;
+// In the search under the corner rule a miss beside a ship is wasted twice: its sinking would have
+// uncovered the cell anyway. A cell's count is cut by this share of the samples where it is such a
+// neighbour, so the search prefers cells that are a ship or water away from every ship.
+constexpr double NeighbourPenalty = 0.5;
 
 // The remaining fleet laid out on the board in one way that agrees with the view. A start lays it
 // afresh much as the generator lays a fleet; the sweeps then move one ship at a time, each move keeping
@@ -105,7 +111,10 @@ class TFleetSampler {
         for (int t = ShipTypeCount - 1; t >= 0; --t) {
             if (view.Remaining[t] <= 0) continue;
             for (const TPlacement& p : tables.ByType[t])
-                if (Has(allowed, p.Cells) && (p.Cells & Unknown) != 0) Candidates[t].push_back(p);
+                if (Has(allowed, p.Cells) && (p.Cells & Unknown) != 0) {
+                    Candidates[t].push_back(p);
+                    CanWound[t] = CanWound[t] || Has(p.Cells, Hits);
+                }
             for (int k = 0; k < view.Remaining[t] && ShipCount < FleetShipCount; ++k)
                 Types[ShipCount++] = t;
         }
@@ -131,13 +140,50 @@ class TFleetSampler {
                     otherZone |= Placed[j].Zone;
                     otherCells |= Placed[j].Cells;
                 }
-            const TBits need = Hits & ~otherCells;
-            int count = 0;
-            for (const TPlacement& p : Candidates[Types[k]])
-                if ((p.Cells & otherZone) == 0 && Has(p.Cells, need)) Options[count++] = &p;
+            const int count = Gather(Types[k], otherZone, Hits & ~otherCells);
             // The ship's own placement is always among the options.
             Placed[k] = *Options[Random(count)];
         }
+        if (Hits != 0)
+            for (int i = 0; i < SwapsPerSweep; ++i)
+                SwapWounded();
+    }
+
+    // Single-ship moves never change the type of the ship over the pending hits: it cannot leave them
+    // while no other ship may take them, so each start would fix the type by how it was drawn. This
+    // Metropolis step hands the hits to a ship of another type and lays the former wounded ship
+    // anew, accepted so that every agreeing fleet stays equally likely.
+    void SwapWounded() {
+        int k = -1;
+        for (int i = 0; i < ShipCount && k < 0; ++i)
+            if (Has(Placed[i].Cells, Hits)) k = i;
+        if (k < 0) return;
+        // The ships that could take the hits: m of them for this step, mBack for the step back.
+        int others[FleetShipCount], m = 0;
+        for (int i = 0; i < ShipCount; ++i)
+            if (CanWound[Types[i]] && Types[i] != Types[k]) others[m++] = i;
+        if (m == 0) return;
+        const int j = others[Random(m)];
+        int mBack = 0;
+        for (int i = 0; i < ShipCount; ++i)
+            if (CanWound[Types[i]] && Types[i] != Types[j]) ++mBack;
+        TBits zone = 0;
+        for (int i = 0; i < ShipCount; ++i)
+            if (i != k && i != j) zone |= Placed[i].Zone;
+        // Ship j onto the hits, then ship k anywhere that is left; the step back draws the same way.
+        const int onHits = Gather(Types[j], zone, Hits);
+        if (onHits == 0) return;
+        const TPlacement newJ = *Options[Random(onHits)];
+        const int elsewhere = Gather(Types[k], zone | newJ.Zone, 0);
+        if (elsewhere == 0) return;
+        const TPlacement newK = *Options[Random(elsewhere)];
+        const int onHitsBack = Gather(Types[k], zone, Hits);
+        const int elsewhereBack = Gather(Types[j], zone | Placed[k].Zone, 0);
+        const double ratio =
+            double(m) * onHits * elsewhere / (double(mBack) * onHitsBack * double(elsewhereBack));
+        if (ratio < 1 && Random(1 << 30) >= ratio * (1 << 30)) return;
+        Placed[j] = newJ;
+        Placed[k] = newK;
     }
 
     // Where the sampled fleet lies on unknown cells; with hits pending only the wounded ships count,
@@ -156,7 +202,25 @@ class TFleetSampler {
             out.push_back(Placed[k].Cells);
     }
 
+    // The unknown cells beside the sampled ships, which their sinking would uncover for nothing.
+    TBits ZoneOnly() const {
+        TBits zone = 0, cells = 0;
+        for (int k = 0; k < ShipCount; ++k) {
+            zone |= Placed[k].Zone;
+            cells |= Placed[k].Cells;
+        }
+        return zone & ~cells & Unknown;
+    }
+
   private:
+    // Puts into Options the placements of the type clear of the zone and holding the needed cells.
+    int Gather(int type, TBits zone, TBits need) {
+        int count = 0;
+        for (const TPlacement& p : Candidates[type])
+            if ((p.Cells & zone) == 0 && Has(p.Cells, need)) Options[count++] = &p;
+        return count;
+    }
+
     // Lays the ships not in the placed set on a board where the placed ones take zone and cells.
     bool Extend(uint32_t placed, TBits zone, TBits cells) {
         const TBits open = Hits & ~cells;
@@ -196,6 +260,7 @@ class TFleetSampler {
     // Bounds the time of one decision: the backtracking has a long tail on crowded boards.
     int DecisionBudget = 20000;
     TBits Unknown = 0, Hits = 0;
+    bool CanWound[ShipTypeCount] = {};
     std::vector<TPlacement> Candidates[ShipTypeCount];
     int Types[FleetShipCount] = {};
     int ShipCount = 0;
@@ -303,13 +368,17 @@ TCellPos ChooseStrongShot(const TShooterView& view) {
     int fleets = 0;
     const bool penalize = view.Hits.empty() && CornerTouchActive();
     std::vector<TBits> ships;
+    double neighbours[100] = {};
     for (int start = 0; start < StrongStartCount; ++start) {
         if (!sampler.Start()) continue;
         ++fleets;
         for (int s = 0; s <= SweepsPerStart; ++s) {
             if (s > 0) sampler.Sweep();
             AddCells(sampler.CellsToCount(), counts);
-            if (penalize) sampler.AppendShips(ships);
+            if (penalize) {
+                sampler.AppendShips(ships);
+                AddCells(sampler.ZoneOnly(), neighbours);
+            }
         }
     }
     if (fleets == 0) return view.Wounded ? ChooseTargetedShot(view) : ChooseRandomShot(view);
@@ -322,23 +391,29 @@ TCellPos ChooseStrongShot(const TShooterView& view) {
             if (CellOnBoard(h.Col + ZoneOffsets[z].Col, h.Row + ZoneOffsets[z].Row))
                 reach[h.Col + ZoneOffsets[z].Col][h.Row + ZoneOffsets[z].Row] = true;
 
-    if (penalize) PenalizeHardFinishes(view, ships, counts);
+    // A cell no sample puts a ship on is never worth a shot.
+    bool open[100] = {};
+    for (int c = 0; c < 100; ++c)
+        open[c] = counts[c] > 0 && view.KnownMap[c / 10][c % 10] == 0 &&
+                  (view.Hits.empty() || reach[c / 10][c % 10]);
+    if (penalize) {
+        PenalizeHardFinishes(view, ships, counts);
+        for (int c = 0; c < 100; ++c)
+            counts[c] -= NeighbourPenalty * neighbours[c];
+    }
 
-    // The most often occupied unknown cell, ties drawn evenly.
+    // The best counted open cell, ties drawn evenly.
     double best = 0;
     int ties = 0;
     TCellPos choice{0, 0};
-    for (int col = 0; col < 10; ++col)
-        for (int row = 0; row < 10; ++row) {
-            const double n = counts[col * 10 + row];
-            if (view.KnownMap[col][row] != 0 || n < best || n == 0) continue;
-            if (!view.Hits.empty() && !reach[col][row]) continue;
-            if (n > best) {
-                best = n;
-                ties = 0;
-            }
-            if (Random(++ties) == 0) choice = {uint8_t(col), uint8_t(row)};
+    for (int c = 0; c < 100; ++c) {
+        if (!open[c] || (ties > 0 && counts[c] < best)) continue;
+        if (ties == 0 || counts[c] > best) {
+            best = counts[c];
+            ties = 0;
         }
-    if (best == 0) return view.Wounded ? ChooseTargetedShot(view) : ChooseRandomShot(view);
+        if (Random(++ties) == 0) choice = {uint8_t(c / 10), uint8_t(c % 10)};
+    }
+    if (ties == 0) return view.Wounded ? ChooseTargetedShot(view) : ChooseRandomShot(view);
     return choice;
 }

@@ -199,6 +199,19 @@ TEST_F(LevelsTest, StrongPicksTheCellTheCountingSays) {
          0,
          1,
          {"C1", "D1", "E1", "F1", "C2", "E2"}},
+        // One hit that only a VELKA (by a knob) or a KRIZKOVA (by an arm) can hold, each in one way.
+        // With the VELKA there the cross has eight places in the blocks above; with the cross there
+        // the VELKA has one, on the right. So eight fleets in nine go on below the hit (B9 to D9); a
+        // sampler that kept the wounded ship's type as first drawn would split them evenly.
+        {"wounded ship of the type most fleets agree with",
+         false,
+         {"....oo....", "....oo....", "....oo....", "....oo....", "oooooooooo", "oo.oooooo.", "o...oooo..",
+          "ooXo.oooo.", "o.....oo..", "ooooooooo."},
+         0,
+         0,
+         1,
+         1,
+         {"B9", "C9", "D9"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
