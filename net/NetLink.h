@@ -12,13 +12,25 @@
 
 class TNetTransport;
 
-class TNetLink : public QObject {
-    Q_OBJECT
-  public:
+// What the link's sockets follow; the network module reads it through a plain pointer, so it needs
+// nothing of TNetLink itself.
+struct TNetLinkSettings {
     enum class TAdmit { NeedMore, Accept, Refuse };
     // Judges the bytes a newcomer sent so far; on Refuse, `reply` is written to it before it is closed.
     using TGate = std::function<TAdmit(const QByteArray& received, QByteArray& reply)>;
 
+    TGate Gate;             // the host's judge of newcomers (none: everyone is accepted)
+    QByteArray BusyReply;   // written to a newcomer while a peer is already connected
+    QByteArray KeepAlive;   // sent after KeepAliveMs without anything sent
+    int KeepAliveMs = 5000; // a person may think long; the peer still hears from us
+    int SilenceMs = 20000;  // nothing heard for this long: the peer is gone
+    int ReplyMs = 10000;    // nothing heard for this long while a reply is owed: the peer is gone
+    int WrongCodeLimit = 3; // refused newcomers that end the hosting
+};
+
+class TNetLink : public QObject, public TNetLinkSettings {
+    Q_OBJECT
+  public:
     explicit TNetLink(QObject* parent = nullptr);
     ~TNetLink() override;
 
@@ -37,14 +49,6 @@ class TNetLink : public QObject {
     bool IsConnected() const;
     void Send(const QByteArray& bytes);
     QString Error() const;
-
-    TGate Gate;             // the host's judge of newcomers (none: everyone is accepted)
-    QByteArray BusyReply;   // written to a newcomer while a peer is already connected
-    QByteArray KeepAlive;   // sent after KeepAliveMs without anything sent
-    int KeepAliveMs = 5000; // a person may think long; the peer still hears from us
-    int SilenceMs = 20000;  // nothing heard for this long: the peer is gone
-    int ReplyMs = 10000;    // nothing heard for this long while a reply is owed: the peer is gone
-    int WrongCodeLimit = 3; // refused newcomers that end the hosting
 
     // A reply is owed by the peer (a shot was sent): silence is judged by ReplyMs meanwhile.
     void SetReplyOwed(bool owed);

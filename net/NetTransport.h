@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 
-class TNetLink;
+struct TNetLinkSettings;
 
 // What the sockets tell the link; the link turns each into its signal of the same name.
 struct TNetEvents {
@@ -34,7 +34,7 @@ class TNetTransport {
 };
 
 // The module's entry points, by these names.
-using TCreateNetTransport = TNetTransport* (*)(TNetLink* link, const TNetEvents* events);
+using TCreateNetTransport = TNetTransport* (*)(const TNetLinkSettings* settings, const TNetEvents* events);
 inline constexpr char CreateNetTransportFunction[] = "FlotixCreateNetTransport";
 using TLocalAddresses = void (*)(QStringList* out);
 inline constexpr char LocalAddressesFunction[] = "FlotixLocalAddresses";

@@ -30,11 +30,11 @@ QString SocketLossText(QAbstractSocket::SocketError error) {
         return QStringLiteral("Spojení se soupeřem se přerušilo.");
     }
 }
-using TAdmit = TNetLink::TAdmit;
+using TAdmit = TNetLinkSettings::TAdmit;
 
 class TTcpTransport : public QObject, public TNetTransport {
   public:
-    TTcpTransport(TNetLink* link, const TNetEvents& events);
+    TTcpTransport(const TNetLinkSettings* link, const TNetEvents& events);
     ~TTcpTransport() override;
 
     bool Host(quint16 port, bool loopbackOnly) override;
@@ -60,7 +60,7 @@ class TTcpTransport : public QObject, public TNetTransport {
     void PeerGone(const QString& reason);
     static qint64 Now();
 
-    TNetLink* const Link; // the settings: gate, replies, time limits
+    const TNetLinkSettings* const Link; // the settings: gate, replies, time limits
     const TNetEvents Events;
     QTcpServer* Server = nullptr;
     QPointer<QTcpSocket> Peer;
@@ -73,7 +73,8 @@ class TTcpTransport : public QObject, public TNetTransport {
     qint64 LastSent = 0;
 };
 
-TTcpTransport::TTcpTransport(TNetLink* link, const TNetEvents& events) : Link(link), Events(events) {
+TTcpTransport::TTcpTransport(const TNetLinkSettings* link, const TNetEvents& events)
+    : Link(link), Events(events) {
     Clock = new QTimer(this);
     Clock->setInterval(500);
     connect(Clock, &QTimer::timeout, this, [this] { Tick(Now()); });
@@ -261,7 +262,8 @@ void TTcpTransport::PeerGone(const QString& reason) {
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT TNetTransport* FlotixCreateNetTransport(TNetLink* link, const TNetEvents* events) {
+extern "C" Q_DECL_EXPORT TNetTransport* FlotixCreateNetTransport(const TNetLinkSettings* link,
+                                                                 const TNetEvents* events) {
     return new TTcpTransport(link, *events);
 }
 
