@@ -7,9 +7,8 @@
 
 TNetLink::TNetLink(QObject* parent) : QObject(parent) {}
 
-TNetLink::~TNetLink() {
-    if (Transport) Transport->Close();
-}
+// The transport closes its connection as it goes.
+TNetLink::~TNetLink() = default;
 
 bool TNetLink::HaveTransport() {
     if (Transport) return true;
