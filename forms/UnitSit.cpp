@@ -30,7 +30,9 @@ void SetSitFormHook(TSitFormHook hook) {
 }
 
 bool ExecuteSitForm(TSitForm& form) {
-    if (SitFormHook) return SitFormHook(form);
+    // A copy runs, so the hook may set another while it answers (a host hook that joins from a
+    // second window does).
+    if (const TSitFormHook hook = SitFormHook) return hook(form);
     return form.exec() == QDialog::Accepted;
 }
 

@@ -3,6 +3,7 @@
 #include "forms/UnitAboutBox.h"
 #include "forms/UnitJmeno.h"
 #include "forms/UnitPravidla.h"
+#include "forms/UnitSit.h"
 #include "model/GameGlobals.h"
 #include "model/Random.h"
 #include "model/THrac.h"
@@ -37,7 +38,15 @@ void UiFixture::SetUp() {
         DialogFiles.pop_front();
         return !dialog.FileName.isEmpty();
     });
+    RefuseConnectionDialog();
     if (CreateWindowInSetUp()) CreateWindow();
+}
+
+void UiFixture::RefuseConnectionDialog() {
+    SetSitFormHook([](TSitForm&) {
+        ADD_FAILURE() << "the connection dialog was opened with no hook to answer it";
+        return false;
+    });
 }
 
 void UiFixture::CreateWindow() {
@@ -61,6 +70,7 @@ void UiFixture::TearDown() {
     AboutBox = nullptr;
     SetMessageHook(nullptr);
     SetFileDialogHook(nullptr);
+    SetSitFormHook(nullptr);
     QDir::setCurrent(OldDir);
     Dir.reset();
 }

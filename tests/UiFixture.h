@@ -57,6 +57,9 @@ class UiFixture : public ::testing::Test {
     QStringList Messages() const;
     // Files the open/save dialogs answer with, in order; an empty entry cancels.
     std::deque<QString> DialogFiles;
+    // The connection dialog is modal: unless a test hands it a hook of its own, opening it fails the
+    // test and is cancelled, so a test gone wrong ends instead of waiting on a dialog nobody sees.
+    static void RefuseConnectionDialog();
 
     // The eleven sound files in the working directory, all but the one at index `missing`; each
     // holds `content(name)`, or a few dummy bytes.

@@ -188,7 +188,6 @@ class NetUi : public UiFixture {
         W2->Clovek1Click(W2->Pocitac2);
     }
     void TearDown() override {
-        SetSitFormHook(nullptr);
         delete W2;
         W2 = nullptr;
         UiFixture::TearDown();
@@ -205,7 +204,7 @@ class NetUi : public UiFixture {
             return whileHosting(form);
         });
         W->TCP2->trigger();
-        SetSitFormHook(nullptr);
+        RefuseConnectionDialog();
         return W->Player2->Kind == pkNetwork;
     }
 
@@ -221,6 +220,7 @@ class NetUi : public UiFixture {
                    W2->Net->Active();
         });
         W2->TCP1->trigger();
+        RefuseConnectionDialog();
         return W2->Player1->Kind == pkNetwork;
     }
 
