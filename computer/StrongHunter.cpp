@@ -92,6 +92,12 @@ constexpr int SwapsPerSweep = 2;
 // uncovered the cell anyway. A cell's count is cut by this share of the samples where it is such a
 // neighbour, so the search prefers cells that are a ship or water away from every ship.
 constexpr double NeighbourPenalty = 0.5;
+// In the search under the corner rule the best few cells are weighed again by the shot after them:
+// each gains, for every answer it may get (water, a submarine sunk, a ship wounded), the samples
+// agreeing with that answer that hold a ship on the best cell left. LookaheadWeight is that gain's
+// share beside the cell's own count.
+constexpr int LookaheadCells = 5;
+constexpr double LookaheadWeight = 1.0;
 
 // The remaining fleet laid out on the board in one way that agrees with the view. A start lays it
 // afresh much as the generator lays a fleet; the sweeps then move one ship at a time, each move keeping
@@ -195,6 +201,8 @@ class TFleetSampler {
             if (Hits == 0 || (Placed[k].Cells & Hits) != 0) cells |= Placed[k].Cells;
         return cells & Unknown;
     }
+
+    int Ships() const { return ShipCount; }
 
     // The cells of each ship of the current sample, for the finishing estimate.
     void AppendShips(std::vector<TBits>& out) const {
@@ -352,6 +360,74 @@ void PenalizeHardFinishes(const TShooterView& view, const std::vector<TBits>& sh
     }
 }
 
+// The most samples that hold a ship on any one of the allowed cells.
+double MostOn(const double (&counts)[100], TBits allowed) {
+    double most = 0;
+    for (int c = 0; c < 100; ++c)
+        if (((allowed >> c) & 1) != 0) most = std::max(most, counts[c]);
+    return most;
+}
+
+// Greedy counting looks one shot ahead only: of two cells counted alike, the one whose answer leaves
+// the surer next shot is the better. Only the best few cells by count are weighed; the rest drop out.
+// ships holds perSample placements for every sampled fleet.
+void AddNextShotValue(const TShooterView& view, const std::vector<TBits>& ships, size_t perSample,
+                      const bool (&open)[100], double (&counts)[100]) {
+    if (perSample == 0) return;
+    const size_t samples = ships.size() / perSample;
+    TBits unknown = 0;
+    int cands[100], n = 0;
+    for (int c = 0; c < 100; ++c) {
+        if (view.KnownMap[c / 10][c % 10] == 0) unknown |= TBits(1) << c;
+        if (open[c]) cands[n++] = c;
+    }
+    const int best = std::min(n, LookaheadCells);
+    std::partial_sort(cands, cands + best, cands + n, [&](int a, int b) { return counts[a] > counts[b]; });
+    std::vector<TBits> fleets(samples);
+    for (size_t i = 0; i < samples; ++i)
+        for (size_t k = 0; k < perSample; ++k)
+            fleets[i] |= ships[i * perSample + k];
+    double value[LookaheadCells] = {};
+    for (int j = 0; j < best; ++j) {
+        const int c = cands[j];
+        const TBits bit = TBits(1) << c;
+        // The cells a sunk submarine's surroundings would uncover.
+        TBits beside = 0;
+        for (int z = 0; z < ZoneOffsetCount; ++z)
+            if (CellOnBoard(c / 10 + ZoneOffsets[z].Col, c % 10 + ZoneOffsets[z].Row))
+                beside |= Bit(c / 10 + ZoneOffsets[z].Col, c % 10 + ZoneOffsets[z].Row);
+        beside &= ~bit;
+        double water[100] = {}, sunk[100] = {}, wounded[100] = {};
+        bool anyWater = false, anySunk = false, anyWounded = false;
+        for (size_t i = 0; i < samples; ++i) {
+            if ((fleets[i] & bit) == 0) {
+                anyWater = true;
+                AddCells(fleets[i] & unknown, water);
+                continue;
+            }
+            TBits ship = 0;
+            for (size_t k = 0; k < perSample && ship == 0; ++k)
+                if ((ships[i * perSample + k] & bit) != 0) ship = ships[i * perSample + k];
+            if (ship == bit) {
+                anySunk = true;
+                AddCells(fleets[i] & unknown & ~bit, sunk);
+            } else {
+                // Finishing: the next shot goes beside the hit, onto the wounded ship.
+                anyWounded = true;
+                AddCells(ship & beside, wounded);
+            }
+        }
+        if (anyWater) value[j] += MostOn(water, unknown & ~bit);
+        if (anySunk) value[j] += MostOn(sunk, unknown & ~bit & ~beside);
+        if (anyWounded) value[j] += MostOn(wounded, unknown & beside);
+    }
+    double weighed[100];
+    std::fill(std::begin(weighed), std::end(weighed), -1e300);
+    for (int j = 0; j < best; ++j)
+        weighed[cands[j]] = counts[cands[j]] + LookaheadWeight * value[j];
+    std::copy(std::begin(weighed), std::end(weighed), std::begin(counts));
+}
+
 } // namespace
 
 int StrongStarts() {
@@ -400,6 +476,7 @@ TCellPos ChooseStrongShot(const TShooterView& view) {
         PenalizeHardFinishes(view, ships, counts);
         for (int c = 0; c < 100; ++c)
             counts[c] -= NeighbourPenalty * neighbours[c];
+        AddNextShotValue(view, ships, size_t(sampler.Ships()), open, counts);
     }
 
     // The best counted open cell, ties drawn evenly.
