@@ -16,6 +16,15 @@ TBits Bit(int col, int row) {
     return TBits(1) << (col * 10 + row);
 }
 
+// The cells of the active rule's zone around a cell, the cell among them, clipped to the board.
+TBits ZoneAround(int col, int row) {
+    TBits zone = 0;
+    for (int z = 0; z < ZoneOffsetCount; ++z)
+        if (CellOnBoard(col + ZoneOffsets[z].Col, row + ZoneOffsets[z].Row))
+            zone |= Bit(col + ZoneOffsets[z].Col, row + ZoneOffsets[z].Row);
+    return zone;
+}
+
 bool Has(TBits set, TBits part) {
     return (set & part) == part;
 }
@@ -48,9 +57,7 @@ void BuildPlacements(const TShipShape& original, std::vector<TPlacement>& out) {
                     onBoard = CellOnBoard(c, r);
                     if (!onBoard) break;
                     p.Cells |= Bit(c, r);
-                    for (int z = 0; z < ZoneOffsetCount; ++z)
-                        if (CellOnBoard(c + ZoneOffsets[z].Col, r + ZoneOffsets[z].Row))
-                            p.Zone |= Bit(c + ZoneOffsets[z].Col, r + ZoneOffsets[z].Row);
+                    p.Zone |= ZoneAround(c, r);
                 }
                 if (!onBoard) continue;
                 p.Zone |= p.Cells;
@@ -392,11 +399,7 @@ void AddNextShotValue(const TShooterView& view, const std::vector<TBits>& ships,
         const int c = cands[j];
         const TBits bit = TBits(1) << c;
         // The cells a sunk submarine's surroundings would uncover.
-        TBits beside = 0;
-        for (int z = 0; z < ZoneOffsetCount; ++z)
-            if (CellOnBoard(c / 10 + ZoneOffsets[z].Col, c % 10 + ZoneOffsets[z].Row))
-                beside |= Bit(c / 10 + ZoneOffsets[z].Col, c % 10 + ZoneOffsets[z].Row);
-        beside &= ~bit;
+        const TBits beside = ZoneAround(c / 10, c % 10) & ~bit;
         double water[100] = {}, sunk[100] = {}, wounded[100] = {};
         bool anyWater = false, anySunk = false, anyWounded = false;
         for (size_t i = 0; i < samples; ++i) {
@@ -461,17 +464,15 @@ TCellPos ChooseStrongShot(const TShooterView& view) {
 
     // With hits pending only the cells in their zone: no other ship may lie there, so the shot cannot
     // wound a second ship while the first still floats.
-    bool reach[10][10] = {};
+    TBits reach = 0;
     for (const TCellPos h : view.Hits)
-        for (int z = 0; z < ZoneOffsetCount; ++z)
-            if (CellOnBoard(h.Col + ZoneOffsets[z].Col, h.Row + ZoneOffsets[z].Row))
-                reach[h.Col + ZoneOffsets[z].Col][h.Row + ZoneOffsets[z].Row] = true;
+        reach |= ZoneAround(h.Col, h.Row);
 
     // A cell no sample puts a ship on is never worth a shot.
     bool open[100] = {};
     for (int c = 0; c < 100; ++c)
         open[c] = counts[c] > 0 && view.KnownMap[c / 10][c % 10] == 0 &&
-                  (view.Hits.empty() || reach[c / 10][c % 10]);
+                  (view.Hits.empty() || ((reach >> c) & 1) != 0);
     if (penalize) {
         PenalizeHardFinishes(view, ships, counts);
         for (int c = 0; c < 100; ++c)
