@@ -28,12 +28,17 @@ struct TOptions {
     // Without a level the first row is the original computer, named "votes" as it always was.
     bool HasLevel = false;
     TComputerLevel Level = TComputerLevel::Normal;
+    // Each game seeded by the seed and its number: two builds then face the same fleets game by game,
+    // and their difference can be taken per game, which needs far fewer games than comparing means.
+    bool Paired = false;
+    std::string ShotsFile; // the targeted shooter's shots, one game a line
 };
 
 [[noreturn]] void Usage() {
     std::fprintf(
         stderr,
-        "usage: flotix_sim [--level weak|normal|strong] [--games N] [--rule square|plus|both] [--seed S]\n");
+        "usage: flotix_sim [--level weak|normal|strong] [--games N] [--rule square|plus|both] [--seed S]\n"
+        "                  [--paired] [--shots FILE]\n");
     std::exit(2);
 }
 
@@ -41,6 +46,10 @@ TOptions ParseOptions(int argc, char** argv) {
     TOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--paired") {
+            options.Paired = true;
+            continue;
+        }
         if (i + 1 >= argc) Usage();
         const std::string value = argv[++i];
         if (arg == "--games") {
@@ -61,6 +70,8 @@ TOptions ParseOptions(int argc, char** argv) {
             if (!options.HasLevel) Usage();
         } else if (arg == "--seed") {
             options.Seed = std::strtoull(value.c_str(), nullptr, 10);
+        } else if (arg == "--shots") {
+            options.ShotsFile = value;
         } else {
             Usage();
         }
@@ -107,19 +118,23 @@ void PrintRow(const char* rule, const char* shooter, const TSummary& s) {
     std::printf("%-7s %-9s %7.2f %4d %4d %4d %4d\n", rule, shooter, s.Mean, s.P10, s.P50, s.P90, s.Max);
 }
 
-void RunRule(bool cornersMayTouch, const TOptions& options) {
+void RunRule(bool cornersMayTouch, const TOptions& options, std::FILE* shotsFile) {
     const int games = options.Games;
     SetCornerTouchRule(cornersMayTouch);
     std::vector<int> targeted, random;
     targeted.reserve(size_t(games));
     random.reserve(size_t(games));
     for (int g = 0; g < games; ++g) {
+        if (options.Paired) RandomSource().Seed(options.Seed * 1000003u + uint64_t(g));
         GenerateFleet();
         // Both shooters face the same fleet, so the comparison is paired.
         targeted.push_back(PlayGame(EditLayout.PlacedShips, true, options));
         random.push_back(PlayGame(EditLayout.PlacedShips, false, options));
     }
     const char* rule = cornersMayTouch ? "plus" : "square";
+    if (shotsFile != nullptr)
+        for (const int shots : targeted)
+            std::fprintf(shotsFile, "%s %d\n", rule, shots);
     static const char* const levelNames[] = {"weak", "normal", "strong"};
     PrintRow(rule, options.HasLevel ? levelNames[int(options.Level)] : "votes", Summarize(targeted));
     PrintRow(rule, "random", Summarize(random));
@@ -129,17 +144,30 @@ void RunRule(bool cornersMayTouch, const TOptions& options) {
 
 int main(int argc, char** argv) {
     const TOptions options = ParseOptions(argc, argv);
+    std::FILE* shotsFile = nullptr;
+    if (!options.ShotsFile.empty()) {
+        shotsFile = std::fopen(options.ShotsFile.c_str(), "w");
+        if (shotsFile == nullptr) {
+            std::fprintf(stderr, "cannot write %s\n", options.ShotsFile.c_str());
+            return 2;
+        }
+    }
     ResetCoreState();
     if (options.HasLevel) SetComputerLevel(options.Level);
     RandomSource().Seed(options.Seed);
     std::printf("%d games per rule, seed %llu\n", options.Games, (unsigned long long)options.Seed);
     std::printf("%-7s %-9s %7s %4s %4s %4s %4s\n", "rule", "shooter", "mean", "p10", "p50", "p90", "max");
+    int status = 0;
     try {
-        if (options.Square) RunRule(false, options);
-        if (options.Plus) RunRule(true, options);
+        if (options.Square) RunRule(false, options, shotsFile);
+        if (options.Plus) RunRule(true, options, shotsFile);
     } catch (const EAbort& e) {
         std::fprintf(stderr, "aborted: %s\n", e.what());
-        return 1;
+        status = 1;
     }
-    return 0;
+    if (shotsFile != nullptr && std::fclose(shotsFile) != 0) {
+        std::fprintf(stderr, "cannot write %s\n", options.ShotsFile.c_str());
+        status = status != 0 ? status : 2;
+    }
+    return status;
 }
