@@ -15,12 +15,11 @@ struct TShipNode {
 // The ships still to place; empty between two generations.
 TShipNode* ShipStack = nullptr;
 
-// PONORKA and KRIZKOVA look the same after a quarter turn, so one orientation covers all four.
-int OrientationCount(int cellCount) {
+} // namespace
+
+int GeneratorTurnCount(int cellCount) {
     return (cellCount == 1 || cellCount == 5) ? 1 : 4;
 }
-
-} // namespace
 
 bool GeneratorDone = false;
 
@@ -54,7 +53,7 @@ void PlaceRemainingShips() {
     }
     TShipShape shape;
     PopShip(shape);
-    const int k = OrientationCount(shape.CellCount);
+    const int k = GeneratorTurnCount(shape.CellCount);
     const int turns = Random(k) + 1;
     for (int t = 0; t < turns; ++t)
         RotateShape(shape);

@@ -5,6 +5,10 @@
 // Slot order: VELKA in slot 1, KRIZKOVA 2-3, TECKOVA 4-6, PONORKA 7-11.
 void GenerateFleet();
 
+// How many turns the generator tries at a cell: a ship is laid in the first that fits, starting from a
+// turn drawn once per ship. PONORKA and KRIZKOVA look the same after a quarter turn, so they have one.
+int GeneratorTurnCount(int cellCount);
+
 void FillShipStack();
 void PlaceRemainingShips();
 bool ShipStackEmpty();
