@@ -1,9 +1,11 @@
 #include "computer/Hunters.h"
 #include "computer/Targeting.h"
+#include "layouts/Generator.h"
 #include "model/Random.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -29,9 +31,34 @@ bool Has(TBits set, TBits part) {
     return (set & part) == part;
 }
 
+const TBits Board = (TBits(1) << 100) - 1;
+
+int CellCount(TBits set) {
+    return __builtin_popcountll(uint64_t(set)) + __builtin_popcountll(uint64_t(set >> 64));
+}
+
+// The cells c whose cell c + (dc, dr) is in the set, for offsets of up to 7 either way.
+TBits Moved(TBits set, int dc, int dr) {
+    if (dr <= -10 || dr >= 10) return 0;
+    static const auto rowsInside = [] {
+        std::array<TBits, 19> rows{};
+        for (int d = -9; d <= 9; ++d)
+            for (int col = 0; col < 10; ++col)
+                for (int row = 0; row < 10; ++row)
+                    if (row + d >= 0 && row + d < 10) rows[d + 9] |= Bit(col, row);
+        return rows;
+    }();
+    const int delta = dc * 10 + dr;
+    if (delta >= 128 || delta <= -128) return 0;
+    const TBits moved = delta >= 0 ? set >> delta : set << -delta;
+    return moved & rowsInside[dr + 9] & Board;
+}
+
 struct TPlacement {
-    TBits Cells; // the ship's cells
-    TBits Zone;  // its cells and their zone: where no other ship may lie
+    TBits Cells;        // the ship's cells
+    TBits Zone;         // its cells and their zone: where no other ship may lie
+    int8_t Anchor = -1; // the cell the generator draws for it (col * 10 + row), -1 off the board
+    int8_t Turn = 0;    // quarter turns from the type's shape
 };
 
 // Every placement of every type on the empty board under the active touch rule, built again only when
@@ -40,6 +67,8 @@ struct TPlacementTables {
     TShipShape Shapes[ShipTypeCount] = {};
     int ZoneCount = -1;
     std::vector<TPlacement> ByType[ShipTypeCount];
+    TShipShape Turned[ShipTypeCount][4] = {}; // each shape after 0 to 3 quarter turns
+    int GeneratorTurns[ShipTypeCount] = {};
 };
 
 void BuildPlacements(const TShipShape& original, std::vector<TPlacement>& out) {
@@ -50,7 +79,7 @@ void BuildPlacements(const TShipShape& original, std::vector<TPlacement>& out) {
     for (int o = 0; o < 4; ++o, RotateShape(shape))
         for (int col = -7; col <= 16; ++col)
             for (int row = -7; row <= 16; ++row) {
-                TPlacement p{0, 0};
+                TPlacement p{0, 0, int8_t(CellOnBoard(col, row) ? col * 10 + row : -1), int8_t(o)};
                 bool onBoard = true;
                 for (int i = 1; i <= cells && onBoard; ++i) {
                     const int c = col + shape.ColOffset(i), r = row + shape.RowOffset(i);
@@ -78,20 +107,68 @@ const TPlacementTables& Placements(const TShooterView& view) {
         std::memcmp(tables.Shapes, view.Shapes, sizeof(tables.Shapes)) != 0) {
         std::memcpy(tables.Shapes, view.Shapes, sizeof(tables.Shapes));
         tables.ZoneCount = ZoneOffsetCount;
-        for (int t = 0; t < ShipTypeCount; ++t)
+        for (int t = 0; t < ShipTypeCount; ++t) {
             BuildPlacements(view.Shapes[t], tables.ByType[t]);
+            tables.GeneratorTurns[t] = GeneratorTurnCount(view.Shapes[t].CellCount);
+            tables.Turned[t][0] = view.Shapes[t];
+            for (int o = 1; o < 4; ++o)
+                RotateShape(tables.Turned[t][o] = tables.Turned[t][o - 1]);
+        }
     }
     return tables;
 }
 
-int StrongStartCount = 100;
+// Where the generator may lay a ship: the anchors where each turn fits, and where any does. It draws
+// the anchor evenly among the free cells where some turn fits, then takes the first turn that fits,
+// starting from one drawn evenly; the taken cells (the ships laid before and their zones) are all it
+// avoids.
+struct TGeneratorFits {
+    TBits ByTurn[4] = {};
+    TBits Any = 0;
+    int Turns = 0;
+};
+
+TGeneratorFits GeneratorFits(const TShipShape (&turned)[4], int turns, TBits taken) {
+    TGeneratorFits fits;
+    fits.Turns = turns;
+    const TBits free = Board & ~taken;
+    for (int o = 0; o < turns; ++o) {
+        const TShipShape& shape = turned[o];
+        TBits anchors = free;
+        for (int i = 1; i <= shape.CellCount && i <= 7 && anchors != 0; ++i)
+            anchors &= Moved(free, shape.ColOffset(i), shape.RowOffset(i));
+        fits.ByTurn[o] = anchors;
+        fits.Any |= anchors;
+    }
+    return fits;
+}
+
+double GeneratorChanceAt(const TGeneratorFits& fits, int anchor, int turn) {
+    if (anchor < 0 || anchor >= 100 || turn < 0 || turn >= fits.Turns) return 0;
+    if (((fits.ByTurn[turn] >> anchor) & 1) == 0) return 0;
+    // The turns that do not fit just before this one in the order of trying hand their chance on to it.
+    int handedOn = 0;
+    while (handedOn < fits.Turns - 1 &&
+           ((fits.ByTurn[(turn - handedOn - 1 + fits.Turns) % fits.Turns] >> anchor) & 1) == 0)
+        ++handedOn;
+    return (1.0 + handedOn) / fits.Turns / CellCount(fits.Any);
+}
+
+double GeneratorChance(const TPlacementTables& tables, int type, const TPlacement& p, TBits taken) {
+    return GeneratorChanceAt(GeneratorFits(tables.Turned[type], tables.GeneratorTurns[type], taken), p.Anchor,
+                             p.Turn);
+}
+
+int StrongStartCount = 33;
 // In the search under the corner rule a cell's count is cut by this share for each miss expected
 // while finishing the ship a hit there would find, for the cells counted at least NearBest of the
 // best. Without contact a sinking uncovers the whole zone and the plain count did as well.
 constexpr double FinishPenalty = 1.0;
 constexpr double NearBest = 0.6;
-// Sweeps are cheap beside a fresh start and move the ships about it, so each start is followed by many.
-constexpr int SweepsPerStart = 16;
+// Sweeps are cheap beside a fresh start and move the ships about it, so each start is followed by many:
+// enough that the samples forget how the start laid them and every agreeing fleet becomes equally
+// likely, which the generator's weights take as given. Sixteen left the empty board's counts halfway.
+constexpr int SweepsPerStart = 50;
 constexpr int StartBudget = 5000;
 // Steps handing the pending hits to another type, after each sweep while a ship is wounded.
 constexpr int SwapsPerSweep = 2;
@@ -111,7 +188,7 @@ constexpr double LookaheadWeight = 1.0;
 // every agreeing fleet equally likely, so the samples drift from how they were started.
 class TFleetSampler {
   public:
-    explicit TFleetSampler(const TShooterView& view) {
+    explicit TFleetSampler(const TShooterView& view) : Tables(Placements(view)) {
         for (int col = 0; col < 10; ++col)
             for (int row = 0; row < 10; ++row)
                 if (view.KnownMap[col][row] == 0) Unknown |= Bit(col, row);
@@ -120,10 +197,9 @@ class TFleetSampler {
         // A remaining ship lies on unknown cells and pending hits only, and not on hits alone: a ship
         // with every cell hit would have sunk.
         const TBits allowed = Unknown | Hits;
-        const TPlacementTables& tables = Placements(view);
         for (int t = ShipTypeCount - 1; t >= 0; --t) {
             if (view.Remaining[t] <= 0) continue;
-            for (const TPlacement& p : tables.ByType[t])
+            for (const TPlacement& p : Tables.ByType[t])
                 if (Has(allowed, p.Cells) && (p.Cells & Unknown) != 0) {
                     Candidates[t].push_back(p);
                     CanWound[t] = CanWound[t] || Has(p.Cells, Hits);
@@ -227,6 +303,21 @@ class TFleetSampler {
         return zone & ~cells & Unknown;
     }
 
+    // The log of how likely the generator lays the sampled ships, biggest first as it does; ships of
+    // one type are taken in the sample's order. The ships already sunk are left out, and -inf means
+    // the generator never lays this fleet.
+    double LogGeneratorOdds() const {
+        TBits taken = 0;
+        double odds = 0;
+        for (int k = 0; k < ShipCount; ++k) {
+            const double chance = GeneratorChance(Tables, Types[k], Placed[k], taken);
+            if (chance <= 0) return -INFINITY;
+            odds += std::log(chance);
+            taken |= Placed[k].Zone;
+        }
+        return odds;
+    }
+
   private:
     // Puts into Options the placements of the type clear of the zone and holding the needed cells.
     int Gather(int type, TBits zone, TBits need) {
@@ -271,6 +362,7 @@ class TFleetSampler {
         return false;
     }
 
+    const TPlacementTables& Tables;
     int Budget = 0;
     // Bounds the time of one decision: the backtracking has a long tail on crowded boards.
     int DecisionBudget = 20000;
@@ -283,11 +375,11 @@ class TFleetSampler {
     std::array<const TPlacement*, 4 * 4 * 100> Options{};
 };
 
-void AddCells(TBits cells, double (&counts)[100]) {
+void AddCells(TBits cells, double weight, double (&counts)[100]) {
     for (int half = 0; half < 2; ++half) {
         uint64_t bits = uint64_t(cells >> (64 * half));
         while (bits != 0) {
-            ++counts[64 * half + __builtin_ctzll(bits)];
+            counts[64 * half + __builtin_ctzll(bits)] += weight;
             bits &= bits - 1;
         }
     }
@@ -339,8 +431,9 @@ double FinishMisses(const TWeighed& ships, TBits hits) {
 
 // A hit on a ship that may lie in many ways costs misses before it sinks, so among the cells counted
 // nearly as often as the best, the search prefers those whose ships are quick to finish. ships holds
-// the placements of every sampled fleet.
-void PenalizeHardFinishes(const TShooterView& view, const std::vector<TBits>& ships, double (&counts)[100]) {
+// perSample placements for every sampled fleet, weights the fleets' weights.
+void PenalizeHardFinishes(const TShooterView& view, const std::vector<TBits>& ships, size_t perSample,
+                          const std::vector<double>& weights, double (&counts)[100]) {
     double top = 0;
     for (int c = 0; c < 100; ++c)
         if (view.KnownMap[c / 10][c % 10] == 0) top = std::max(top, counts[c]);
@@ -354,13 +447,14 @@ void PenalizeHardFinishes(const TShooterView& view, const std::vector<TBits>& sh
         for (size_t i = 0; i < ships.size(); ++i) {
             const TBits cells = ships[i];
             if ((cells & bit) == 0 || cells == bit) continue;
-            woundedCount += 1;
+            const double weight = weights[i / perSample];
+            woundedCount += weight;
             auto same =
                 std::find_if(wounded.begin(), wounded.end(), [&](const auto& e) { return e.first == cells; });
             if (same != wounded.end())
-                same->second += 1;
+                same->second += weight;
             else
-                wounded.push_back({cells, 1.0});
+                wounded.push_back({cells, weight});
         }
         const double misses = woundedCount / counts[c] * FinishMisses(wounded, bit);
         counts[c] *= std::max(0.0, 1 - FinishPenalty * misses);
@@ -377,9 +471,9 @@ double MostOn(const double (&counts)[100], TBits allowed) {
 
 // Greedy counting looks one shot ahead only: of two cells counted alike, the one whose answer leaves
 // the surer next shot is the better. Only the best few cells by count are weighed; the rest drop out.
-// ships holds perSample placements for every sampled fleet.
+// ships holds perSample placements for every sampled fleet, weights the fleets' weights.
 void AddNextShotValue(const TShooterView& view, const std::vector<TBits>& ships, size_t perSample,
-                      const bool (&open)[100], double (&counts)[100]) {
+                      const std::vector<double>& weights, const bool (&open)[100], double (&counts)[100]) {
     if (perSample == 0) return;
     const size_t samples = ships.size() / perSample;
     TBits unknown = 0;
@@ -405,7 +499,7 @@ void AddNextShotValue(const TShooterView& view, const std::vector<TBits>& ships,
         for (size_t i = 0; i < samples; ++i) {
             if ((fleets[i] & bit) == 0) {
                 anyWater = true;
-                AddCells(fleets[i] & unknown, water);
+                AddCells(fleets[i] & unknown, weights[i], water);
                 continue;
             }
             TBits ship = 0;
@@ -413,11 +507,11 @@ void AddNextShotValue(const TShooterView& view, const std::vector<TBits>& ships,
                 if ((ships[i * perSample + k] & bit) != 0) ship = ships[i * perSample + k];
             if (ship == bit) {
                 anySunk = true;
-                AddCells(fleets[i] & unknown & ~bit, sunk);
+                AddCells(fleets[i] & unknown & ~bit, weights[i], sunk);
             } else {
                 // Finishing: the next shot goes beside the hit, onto the wounded ship.
                 anyWounded = true;
-                AddCells(ship & beside, wounded);
+                AddCells(ship & beside, weights[i], wounded);
             }
         }
         if (anyWater) value[j] += MostOn(water, unknown & ~bit);
@@ -431,7 +525,38 @@ void AddNextShotValue(const TShooterView& view, const std::vector<TBits>& ships,
     std::copy(std::begin(weighed), std::end(weighed), std::begin(counts));
 }
 
+// The sweeps leave every fleet that agrees with the view equally likely, but the generator does not lay
+// fleets evenly: a ship goes to a cell drawn among those where it fits, so where it has few ways to lie
+// each of them is likelier. Each sample counts by the generator's odds of laying it, scaled so the
+// weights average one as the plain counts did. Samples the generator could not lay count for nothing.
+std::vector<double> GeneratorWeights(const std::vector<double>& odds) {
+    std::vector<double> weights(odds.size(), 1.0);
+    const double top = odds.empty() ? -INFINITY : *std::max_element(odds.begin(), odds.end());
+    if (!std::isfinite(top)) return weights;
+    double sum = 0;
+    for (size_t i = 0; i < odds.size(); ++i)
+        sum += weights[i] = std::exp(odds[i] - top);
+    for (double& w : weights)
+        w *= double(weights.size()) / sum;
+    return weights;
+}
+
 } // namespace
+
+void GeneratorChances(const TShipShape& shape, const bool (&taken)[10][10], double (&chances)[10][10][4]) {
+    TShipShape turned[4] = {shape};
+    for (int o = 1; o < 4; ++o)
+        RotateShape(turned[o] = turned[o - 1]);
+    TBits takenBits = 0;
+    for (int col = 0; col < 10; ++col)
+        for (int row = 0; row < 10; ++row)
+            if (taken[col][row]) takenBits |= Bit(col, row);
+    const TGeneratorFits fits = GeneratorFits(turned, GeneratorTurnCount(shape.CellCount), takenBits);
+    for (int col = 0; col < 10; ++col)
+        for (int row = 0; row < 10; ++row)
+            for (int o = 0; o < 4; ++o)
+                chances[col][row][o] = GeneratorChanceAt(fits, col * 10 + row, o);
+}
 
 int StrongStarts() {
     return StrongStartCount;
@@ -446,21 +571,29 @@ TCellPos ChooseStrongShot(const TShooterView& view) {
     double counts[100] = {};
     int fleets = 0;
     const bool penalize = view.Hits.empty() && CornerTouchActive();
-    std::vector<TBits> ships;
-    double neighbours[100] = {};
+    std::vector<TBits> ships, counted, besideShips;
+    std::vector<double> odds;
     for (int start = 0; start < StrongStartCount; ++start) {
         if (!sampler.Start()) continue;
         ++fleets;
         for (int s = 0; s <= SweepsPerStart; ++s) {
             if (s > 0) sampler.Sweep();
-            AddCells(sampler.CellsToCount(), counts);
+            counted.push_back(sampler.CellsToCount());
+            odds.push_back(sampler.LogGeneratorOdds());
             if (penalize) {
                 sampler.AppendShips(ships);
-                AddCells(sampler.ZoneOnly(), neighbours);
+                besideShips.push_back(sampler.ZoneOnly());
             }
         }
     }
     if (fleets == 0) return view.Wounded ? ChooseTargetedShot(view) : ChooseRandomShot(view);
+
+    const std::vector<double> weights = GeneratorWeights(odds);
+    double neighbours[100] = {};
+    for (size_t i = 0; i < counted.size(); ++i) {
+        AddCells(counted[i], weights[i], counts);
+        if (penalize) AddCells(besideShips[i], weights[i], neighbours);
+    }
 
     // With hits pending only the cells in their zone: no other ship may lie there, so the shot cannot
     // wound a second ship while the first still floats.
@@ -474,10 +607,10 @@ TCellPos ChooseStrongShot(const TShooterView& view) {
         open[c] = counts[c] > 0 && view.KnownMap[c / 10][c % 10] == 0 &&
                   (view.Hits.empty() || ((reach >> c) & 1) != 0);
     if (penalize) {
-        PenalizeHardFinishes(view, ships, counts);
+        PenalizeHardFinishes(view, ships, size_t(sampler.Ships()), weights, counts);
         for (int c = 0; c < 100; ++c)
             counts[c] -= NeighbourPenalty * neighbours[c];
-        AddNextShotValue(view, ships, size_t(sampler.Ships()), open, counts);
+        AddNextShotValue(view, ships, size_t(sampler.Ships()), weights, open, counts);
     }
 
     // The best counted open cell, ties drawn evenly.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -222,6 +223,70 @@ TEST_F(LevelsTest, StrongPicksTheCellTheCountingSays) {
             const std::string choice = Name(ChooseStrongShot(view));
             EXPECT_TRUE(c.Best.count(choice)) << choice << " seed " << seed;
         }
+    }
+}
+
+bool SameCells(const TShipShape& a, const TShipShape& b) {
+    if (a.CellCount != b.CellCount) return false;
+    for (int i = 1; i <= a.CellCount; ++i) {
+        bool found = false;
+        for (int j = 1; j <= b.CellCount && !found; ++j)
+            found = a.ColOffset(i) == b.ColOffset(j) && a.RowOffset(i) == b.RowOffset(j);
+        if (!found) return false;
+    }
+    return true;
+}
+
+// Silný counts each sampled fleet by the generator's odds of laying it, so its model of the generator
+// must match the generator: every ship the generator lays has a chance above zero, and where a ship has
+// only some turns that fit at its cell, the turns tried in vain hand their chance on, as often as the
+// model says. A model that took every way to lie as equally likely fails the second check.
+TEST_F(LevelsTest, StrongModelsHowTheGeneratorLaysShips) {
+    const int fleets = 3000;
+    for (bool corners : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "corners " << corners);
+        SetCornerTouchRule(corners);
+        RandomSource().Seed(11);
+        // Per checked slot (the VELKA, the first TECKOVA): how often a turn was handed on, as
+        // expected and as seen, and the variance of the count.
+        const int checkedSlots[] = {1, 4};
+        double expected[2] = {}, variance[2] = {};
+        int seen[2] = {};
+        for (int f = 0; f < fleets; ++f) {
+            GenerateFleet();
+            bool taken[10][10] = {};
+            for (int slot = 1; slot <= 11; ++slot) {
+                const TPlacedShip& ship = EditLayout.Slot(slot);
+                const int type = ShipTypeOfCount(ship.Shape.CellCount);
+                double chances[10][10][4];
+                GeneratorChances(StandardShape(type), taken, chances);
+                // The turn that covers the same cells: a KRIZKOVA turned is the same ship.
+                TShipShape turned = StandardShape(type);
+                int turn = 0;
+                while (turn < 4 && !SameCells(turned, ship.Shape)) {
+                    RotateShape(turned);
+                    ++turn;
+                }
+                ASSERT_LT(turn, 4) << "slot " << slot;
+                const TCellPos a = ship.Anchor;
+                ASSERT_GT(chances[a.Col][a.Row][turn], 0) << "fleet " << f << " slot " << slot;
+                for (int k = 0; k < 2; ++k) {
+                    if (checkedSlots[k] != slot) continue;
+                    double handedOn = 0;
+                    for (int col = 0; col < 10; ++col)
+                        for (int row = 0; row < 10; ++row)
+                            for (int o = 0; o < 4; ++o)
+                                if (chances[col][row][o] > 0 && chances[col][row][(o + 3) % 4] == 0)
+                                    handedOn += chances[col][row][o];
+                    expected[k] += handedOn;
+                    variance[k] += handedOn * (1 - handedOn);
+                    seen[k] += chances[a.Col][a.Row][(turn + 3) % 4] == 0;
+                }
+                ForEachZoneCell(ship.Shape, a.Col, a.Row, [&](int c, int r) { taken[c][r] = true; });
+            }
+        }
+        for (int k = 0; k < 2; ++k)
+            EXPECT_NEAR(seen[k], expected[k], 4 * std::sqrt(variance[k]) + 1) << "slot " << checkedSlots[k];
     }
 }
 
