@@ -69,6 +69,7 @@ bool CheckSunk(TPlayerState& target, int v, TShotEvents& events) {
     events.PlaySunk();
     target.Wounded = false;
     target.MergeHits();
+    if (target.SunkCount < FleetShipCount) target.Sunk[target.SunkCount++] = ship;
 
     const int type = ShipTypeOfCount(ship.Shape.CellCount);
     AbortIf(type < 0, "Co to je za loď?!");

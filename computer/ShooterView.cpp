@@ -14,5 +14,7 @@ TShooterView ViewOf(const TPlayerState& target) {
         view.Shapes[t] = target.Shapes[t];
         view.Remaining[t] = target.Remaining[t];
     }
+    for (int i = 0; i < target.SunkCount && i < FleetShipCount; ++i)
+        view.Sunk.push_back(target.Sunk[i]);
     return view;
 }

@@ -12,6 +12,7 @@ struct TShooterView {
     std::vector<TCellPos> OtherKnown; // every other known cell, newest first
     TShipShape Shapes[ShipTypeCount];
     int32_t Remaining[ShipTypeCount] = {};
+    std::vector<TPlacedShip> Sunk; // the ships sunk so far, in the order they sank
 };
 
 TShooterView ViewOf(const TPlayerState& target);

@@ -207,6 +207,8 @@ class TFleetSampler {
             for (int k = 0; k < view.Remaining[t] && ShipCount < FleetShipCount; ++k)
                 Types[ShipCount++] = t;
         }
+        for (const TPlacedShip& ship : view.Sunk)
+            AddSunk(ship);
     }
 
     // A fresh fleet by randomized backtracking: ships over the pending hits first, then the rest
@@ -303,22 +305,48 @@ class TFleetSampler {
         return zone & ~cells & Unknown;
     }
 
-    // The log of how likely the generator lays the sampled ships, biggest first as it does; ships of
-    // one type are taken in the sample's order. The ships already sunk are left out, and -inf means
-    // the generator never lays this fleet.
+    // The log of how likely the generator lays the sampled ships together with the sunk ones, biggest
+    // first as it does; of one type the sunk ships come first, then the sampled ones in the sample's
+    // order. -inf means the generator never lays this fleet.
     double LogGeneratorOdds() const {
         TBits taken = 0;
         double odds = 0;
-        for (int k = 0; k < ShipCount; ++k) {
-            const double chance = GeneratorChance(Tables, Types[k], Placed[k], taken);
-            if (chance <= 0) return -INFINITY;
-            odds += std::log(chance);
-            taken |= Placed[k].Zone;
+        const auto lay = [&](int type, const TPlacement& p) {
+            const double chance = GeneratorChance(Tables, type, p, taken);
+            odds += chance > 0 ? std::log(chance) : -INFINITY;
+            taken |= p.Zone;
+        };
+        int k = 0;
+        for (int t = ShipTypeCount - 1; t >= 0; --t) {
+            for (int s = 0; s < SunkCount; ++s)
+                if (SunkTypes[s] == t) lay(t, Sunk[s]);
+            for (; k < ShipCount && Types[k] == t; ++k)
+                lay(t, Placed[k]);
         }
         return odds;
     }
 
   private:
+    // A sunk ship as the generator would have laid it. One that fits no placement of any type (a
+    // damaged record from a peer) is left out.
+    void AddSunk(const TPlacedShip& ship) {
+        TBits cells = 0;
+        for (int i = 1; i <= ship.Shape.CellCount && i <= 7; ++i) {
+            const int col = ship.Anchor.Col + ship.Shape.ColOffset(i),
+                      row = ship.Anchor.Row + ship.Shape.RowOffset(i);
+            if (!CellOnBoard(col, row)) return;
+            cells |= Bit(col, row);
+        }
+        if (cells == 0 || SunkCount == FleetShipCount) return;
+        for (int t = 0; t < ShipTypeCount; ++t)
+            for (const TPlacement& p : Tables.ByType[t])
+                if (p.Cells == cells) {
+                    Sunk[SunkCount] = p;
+                    SunkTypes[SunkCount++] = t;
+                    return;
+                }
+    }
+
     // Puts into Options the placements of the type clear of the zone and holding the needed cells.
     int Gather(int type, TBits zone, TBits need) {
         int count = 0;
@@ -372,6 +400,9 @@ class TFleetSampler {
     int Types[FleetShipCount] = {};
     int ShipCount = 0;
     TPlacement Placed[FleetShipCount] = {};
+    TPlacement Sunk[FleetShipCount] = {};
+    int SunkTypes[FleetShipCount] = {};
+    int SunkCount = 0;
     std::array<const TPlacement*, 4 * 4 * 100> Options{};
 };
 

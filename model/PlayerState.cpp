@@ -49,6 +49,7 @@ void TPlayerState::ResetBattleState() {
     MergeHits();
     FreeKnownList();
     Wounded = false;
+    SunkCount = 0;
     for (int t = 0; t < ShipTypeCount; ++t) {
         Remaining[t] = FleetCounts[t];
         Shapes[t] = StandardShape(t);

@@ -37,6 +37,8 @@ struct TPlayerState {
     TCellNode* KnownList = nullptr;   // every other known cell, newest first
     TShipShape Shapes[ShipTypeCount]; // this side's copies, type order
     int32_t Remaining[ShipTypeCount] = {5, 3, 2, 1};
+    TPlacedShip Sunk[FleetShipCount] = {}; // the ships sunk so far, in the order they sank
+    int32_t SunkCount = 0;
 
     TPlayerState();
     ~TPlayerState();
@@ -53,7 +55,8 @@ struct TPlayerState {
     void FreeKnownList();
     // Ship numbers 0 and KnownMap 0 everywhere (the data part of ClearBoard).
     void ClearCells();
-    // Battle bookkeeping back to the start of a game: lists empty, Wounded false, counts and shapes anew.
+    // Battle bookkeeping back to the start of a game: lists empty, Wounded false, counts and shapes anew,
+    // no ship sunk.
     void ResetBattleState();
     // Copies the eleven slots and stamps each ship's number into its cells.
     void TakeShips(const TPlacedShip (&slots)[11]);

@@ -91,6 +91,8 @@ void CopyView(const TPlayerState& from, TPlayerState& to) {
     to.Wounded = from.Wounded;
     for (int t = 0; t < ShipTypeCount; ++t)
         to.Remaining[t] = from.Remaining[t];
+    std::memcpy(to.Sunk, from.Sunk, sizeof(to.Sunk));
+    to.SunkCount = from.SunkCount;
 }
 
 // Two targets that look the same to the shooter but hide different fleets: every level, seeded alike,
@@ -223,6 +225,36 @@ TEST_F(LevelsTest, StrongPicksTheCellTheCountingSays) {
             const std::string choice = Name(ChooseStrongShot(view));
             EXPECT_TRUE(c.Best.count(choice)) << choice << " seed " << seed;
         }
+    }
+}
+
+// The generator laid the sunk KRIZKOVA (C3) before the last T-shaped ship, so the cross's zone was
+// taken when the T went down. The T fits two holes alike, but at C6 the cross's zone leaves it one
+// turn of four, which the generator then takes whatever turn it starts from; at H7 all four fit and
+// it takes the hole's turn once in four. Four fleets in five have the T at C6.
+TEST_F(LevelsTest, StrongWeighsTheShipsLeftByTheSunkOnes) {
+    SetCornerTouchRule(false);
+    TShooterView view = MakeView({"oooooooooo", "oooooooooo", "oooooooooo", "oooooooooo", "oooooooooo",
+                                  "o...oooooo", "oo.ooo...o", "ooooooo.oo"},
+                                 0, 1, 0, 0);
+    view.Sunk.push_back({KRIZKOVA, {2, 2}});
+    const std::set<std::string> best{"B6", "C6", "D6", "C7"};
+    std::vector<std::string> choices;
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        RandomSource().Seed(seed);
+        choices.push_back(Name(ChooseStrongShot(view)));
+        EXPECT_TRUE(best.count(choices.back())) << choices.back() << " seed " << seed;
+    }
+
+    // Records that fit no ship on the board (a peer may send anything) are left out, nothing else.
+    TShipShape bent = TECKOVA;
+    bent.CellCount = 3;
+    view.Sunk.push_back({PONORKA, {12, 3}});
+    view.Sunk.push_back({bent, {5, 5}});
+    view.Sunk.push_back({VELKA, {9, 9}});
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        RandomSource().Seed(seed);
+        EXPECT_EQ(Name(ChooseStrongShot(view)), choices[seed - 1]) << "seed " << seed;
     }
 }
 

@@ -142,6 +142,24 @@ TEST_F(ShotRulesTest, OutcomesEventsAndCountersOverAGame) {
     }
 }
 
+// The shooter sees every sunk ship whole; the computer's strongest level reads them back.
+TEST_F(ShotRulesTest, SunkShipsAreKeptInTheOrderTheySankUntilTheNextBattle) {
+    const TPlacedShip sub{PONORKA, At("A1")}, tShip{TECKOVA, At("E5")};
+    Place({sub, tShip, {PONORKA, At("J10")}});
+    for (const char* cell : {"E5", "D5", "F5", "E6", "C3", "A1"})
+        Shoot(cell);
+    ASSERT_EQ(Target.SunkCount, 2);
+    EXPECT_EQ(Target.Sunk[0], tShip);
+    EXPECT_EQ(Target.Sunk[1], sub);
+    // A hit alone sinks nothing.
+    Place({sub, tShip, {TECKOVA, At("H8")}});
+    Shoot("H8");
+    EXPECT_EQ(Target.SunkCount, 2);
+
+    Target.ResetBattleState();
+    EXPECT_EQ(Target.SunkCount, 0);
+}
+
 TEST_F(ShotRulesTest, HitWaitsInHitListNewestFirst) {
     Place({{TECKOVA, At("E5")}});
     Shoot("A9");
