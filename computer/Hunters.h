@@ -7,9 +7,8 @@ TCellPos ChooseWeakShot(const TShooterView& view);
 // Silný: the unknown cell that holds a ship in most of the whole-fleet placements agreeing with the
 // view, sampled by randomized backtracking followed by Gibbs sweeps and, while a ship is wounded, steps
 // that hand its hits to another type; each sampled fleet counts by how likely the generator lays it with
-// the ships already sunk.
-// Falls back to the votes when the view admits no placement at all (hits of two ships merged by a
-// person shooting in the computer's turn).
+// the ships already sunk. Falls back to the votes when the view admits no placement at all (hits of two
+// ships merged by a person shooting in the computer's turn).
 TCellPos ChooseStrongShot(const TShooterView& view);
 
 // The generator's chance of laying a ship of the shape with its reference cell on each cell after 0 to 3
