@@ -1,8 +1,11 @@
 #include "layouts/LayoutFile.h"
 
 #include "model/Abort.h"
+#include "settings/FileError.h"
+#include "settings/TextFile.h"
 
 #include <QFile>
+#include <cerrno>
 #include <cstring>
 
 TLayoutFileRecord BuildLayoutRecord(const TEditLayout& layout, bool cornersAllowed) {
@@ -108,24 +111,18 @@ void TakeLayoutRecord(const TLayoutFileRecord& record, TEditLayout& layout) {
 }
 
 void WriteLayoutFile(const QString& path, const TLayoutFileRecord& record) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EInOutError(
-            QStringLiteral("Soubor „%1“ nelze vytvořit: %2").arg(path, file.errorString()).toStdString());
-    const bool written =
-        file.write(reinterpret_cast<const char*>(&record), sizeof(record)) == qint64(sizeof(record)) &&
-        file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError)
-        throw EInOutError(
-            QStringLiteral("Do souboru „%1“ nelze zapsat: %2").arg(path, file.errorString()).toStdString());
+    WriteWholeFile(path, QByteArray(reinterpret_cast<const char*>(&record), sizeof(record)));
 }
 
 bool ReadLayoutFile(const QString& path, TLayoutFileRecord& record) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError(
-            QStringLiteral("Soubor „%1“ nelze otevřít: %2").arg(path, file.errorString()).toStdString());
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        const int systemError = errno;
+        throw EInOutError(QStringLiteral("Soubor „%1“ nelze otevřít: %2")
+                              .arg(path, FileErrorText(file, systemError))
+                              .toStdString());
+    }
     const QByteArray bytes = file.read(sizeof(record));
     if (file.error() != QFileDevice::NoError || bytes.size() != qsizetype(sizeof(record))) return false;
     std::memcpy(&record, bytes.constData(), sizeof(record));

@@ -25,7 +25,8 @@ TLayoutCheck CheckLayoutRecord(const TLayoutFileRecord& record, bool cornersAllo
 // Slots and zone counts as stored, PlacedCount 11, per-type counts 5, 3, 2, 1, the hand emptied.
 void TakeLayoutRecord(const TLayoutFileRecord& record, TEditLayout& layout);
 
-// Writes the 288 bytes; throws EInOutError when the file cannot be created or written.
+// Writes the 288 bytes whole or not at all (a failure leaves the old file); throws EInOutError with a
+// Czech reason when the file cannot be created or written.
 void WriteLayoutFile(const QString& path, const TLayoutFileRecord& record);
 // Reads the first 288 bytes. Throws EInOutError when the file cannot be opened; returns false when
 // it is shorter or the read fails.

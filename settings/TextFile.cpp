@@ -1,17 +1,34 @@
 #include "settings/TextFile.h"
 
 #include "model/Abort.h"
+#include "settings/FileError.h"
 
-#include <QFile>
+#include <QSaveFile>
+#include <cerrno>
 
 void WriteWholeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EInOutError(
-            QStringLiteral("Soubor „%1“ nelze vytvořit: %2").arg(path, file.errorString()).toStdString());
-    const bool written = file.write(content) == content.size() && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError)
-        throw EInOutError(
-            QStringLiteral("Do souboru „%1“ nelze zapsat: %2").arg(path, file.errorString()).toStdString());
+    // The new text goes to a file of its own that replaces the old one only once it is whole: a full
+    // disk or a crash half-way leaves the old file as it was, never a truncated one.
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int systemError = errno;
+        throw EInOutError(QStringLiteral("Soubor „%1“ nelze vytvořit: %2")
+                              .arg(path, FileErrorText(file, systemError))
+                              .toStdString());
+    }
+    errno = 0;
+    bool written = file.write(content) == content.size();
+    int systemError = errno;
+    if (written) {
+        errno = 0;
+        written = file.commit();
+        systemError = errno;
+    } else {
+        file.cancelWriting();
+    }
+    if (!written)
+        throw EInOutError(QStringLiteral("Do souboru „%1“ nelze zapsat: %2")
+                              .arg(path, FileErrorText(file, systemError))
+                              .toStdString());
 }

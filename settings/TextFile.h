@@ -2,7 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
-// Writes the whole file anew; throws EInOutError with a Czech message when it cannot.
+// Writes the whole file anew through a new file that then replaces the old one, so a failure leaves
+// the old file as it was; throws EInOutError with a Czech message and advice when it cannot.
 void WriteWholeFile(const QString& path, const QByteArray& content);
 // Splits a file's text into lines the way the game's text files are read: only CR ends a line, an LF
 // right after it belongs to the line end, any other LF is text. Stops when fn returns false.

@@ -15,6 +15,7 @@
 
 namespace {
 const char* const DamagedTotalsCopy = "flotix-stat.bad";
+const char* const DamagedSettingsCopy = "flotix2.bad";
 
 int64_t NowMs() {
     return QDateTime::currentMSecsSinceEpoch();
@@ -31,6 +32,21 @@ template <class F> void Reporting(const QString& what, F&& action) {
     } catch (const EInOutError& error) {
         ShowMessage(what + QStringLiteral("\n") + QString::fromStdString(error.what()));
     }
+}
+
+// A damaged file's text is kept aside before the file is replaced, so nothing is lost; the sentence
+// that says where, or "" when the copy could not be made.
+QString KeepAside(const QString& path, const char* copyName) {
+    const QString copy = QString::fromLatin1(copyName);
+    QFile::remove(copy);
+    if (!QFile::copy(path, copy)) return QString();
+    return QStringLiteral(" Původní obsah je uložen v souboru „%1“.").arg(copy);
+}
+
+// A reason that follows a colon, as its own sentence.
+QString Sentence(QString reason) {
+    if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
+    return reason;
 }
 } // namespace
 
@@ -102,11 +118,20 @@ TStatsSettings TStatistics::CurrentSettings() const {
 
 void TStatistics::ReadSettings() {
     TStatsSettings settings;
-    const bool read = ReadStatsSettingsFile(QString::fromLatin1(StatsSettingsFileName), settings);
+    const QString path = QString::fromLatin1(StatsSettingsFileName);
+    const TStatsSettingsFileState state = ReadStatsSettingsFileState(path, settings);
+    const bool read = state == TStatsSettingsFileState::Read;
     PoHre1->setChecked(settings.ShowAfterGame);
     // Without a good file the level stays the one the program starts with, the default.
     if (read) SetComputerLevel(TComputerLevel(settings.Level));
     ShowLevel();
+    // A cut-short file is what a failed write left: the person chose a level that is now lost, so
+    // they are told, unlike for a missing file or a line typed wrong by hand.
+    if (state == TStatsSettingsFileState::Damaged)
+        ShowMessage(QStringLiteral("Soubor s nastavením „%1“ je poškozený, síla počítače a statistika po hře "
+                                   "mají výchozí nastavení.")
+                        .arg(path) +
+                    KeepAside(path, DamagedSettingsCopy));
     if (!read) SaveSettings();
 }
 
@@ -165,23 +190,20 @@ void TStatistics::RecordTotals(bool won) {
 
 bool TStatistics::LoadTotals(TTotals& totals) {
     const QString path = TotalsPath();
-    switch (ReadTotalsFile(path, totals)) {
+    QString reason;
+    switch (ReadTotalsFile(path, totals, &reason)) {
     case TTotalsFileState::Read:
     case TTotalsFileState::Missing:
         return true;
-    case TTotalsFileState::Damaged: {
-        // The damaged text is kept aside before the file is replaced, so nothing is lost.
-        const QString copy = QString::fromLatin1(DamagedTotalsCopy);
-        QFile::remove(copy);
-        const bool kept = QFile::copy(path, copy);
+    case TTotalsFileState::Damaged:
         ShowMessage(
             QStringLiteral("Soubor se statistikou „%1“ je poškozený, statistika začíná znovu.").arg(path) +
-            (kept ? QStringLiteral(" Původní obsah je uložen v souboru „%1“.").arg(copy) : QString()));
+            KeepAside(path, DamagedTotalsCopy));
         return true;
-    }
     case TTotalsFileState::Unreadable:
         ShowMessage(
-            QStringLiteral("Soubor se statistikou „%1“ nelze přečíst, statistika se nezapíše.").arg(path));
+            QStringLiteral("Soubor se statistikou „%1“ nelze přečíst, statistika se nezapíše.\n").arg(path) +
+            Sentence(reason));
         return false;
     }
     return false;

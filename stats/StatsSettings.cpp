@@ -1,9 +1,12 @@
 #include "stats/StatsSettings.h"
 
 #include "settings/Config.h"
+#include "settings/FileError.h"
 #include "settings/TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
 
 namespace {
 const char* const SectionComputer = "pocitac";
@@ -58,13 +61,29 @@ bool ParseStatsSettings(const QByteArray& content, TStatsSettings& settings) {
     return ok;
 }
 
-bool ReadStatsSettingsFile(const QString& path, TStatsSettings& settings) {
+TStatsSettingsFileState ReadStatsSettingsFileState(const QString& path, TStatsSettings& settings,
+                                                   QString* reason) {
     settings = TStatsSettings();
+    if (!QFileInfo::exists(path)) return TStatsSettingsFileState::Missing;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) return false;
-    return ParseStatsSettings(content, settings);
+    errno = 0;
+    bool read = file.open(QIODevice::ReadOnly);
+    QByteArray content;
+    if (read) {
+        content = file.readAll();
+        read = file.error() == QFileDevice::NoError;
+    }
+    if (!read) {
+        if (reason) *reason = FileErrorText(file, errno);
+        return TStatsSettingsFileState::Unreadable;
+    }
+    // The writer ends every line; an empty file would otherwise read as the defaults without a word.
+    if (!content.endsWith("\r\n")) return TStatsSettingsFileState::Damaged;
+    return ParseStatsSettings(content, settings) ? TStatsSettingsFileState::Read : TStatsSettingsFileState::Faulty;
+}
+
+bool ReadStatsSettingsFile(const QString& path, TStatsSettings& settings) {
+    return ReadStatsSettingsFileState(path, settings) == TStatsSettingsFileState::Read;
 }
 
 void WriteStatsSettingsFile(const QString& path, const TStatsSettings& settings) {

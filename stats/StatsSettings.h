@@ -17,7 +17,17 @@ QByteArray FormatStatsSettings(const TStatsSettings& settings);
 // False at the first faulty line: an unknown section or key, a value that is no number of the
 // flotix.cfg syntax, or a number out of its range; `settings` is then left at the defaults.
 bool ParseStatsSettings(const QByteArray& content, TStatsSettings& settings);
-// False when the file is missing, unreadable or faulty (`settings` at the defaults then).
+enum class TStatsSettingsFileState {
+    Read,
+    Missing,
+    Faulty,     // a line the parser refuses
+    Damaged,    // empty, or the last line without its end: what an interrupted write leaves
+    Unreadable, // `reason` says why
+};
+// Anything but Read leaves `settings` at the defaults.
+TStatsSettingsFileState ReadStatsSettingsFileState(const QString& path, TStatsSettings& settings,
+                                                   QString* reason = nullptr);
+// False when the file is missing, unreadable, damaged or faulty (`settings` at the defaults then).
 bool ReadStatsSettingsFile(const QString& path, TStatsSettings& settings);
 // Throws EInOutError when the file cannot be created or written.
 void WriteStatsSettingsFile(const QString& path, const TStatsSettings& settings);

@@ -1,19 +1,21 @@
 #include "stats/Totals.h"
 
 #include "settings/CodePage.h"
-#include "stats/BattleStats.h"
+#include "settings/FileError.h"
 #include "settings/TextFile.h"
+#include "stats/BattleStats.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
 constexpr int MaxShotsPerGame = 100; // a board has 100 cells
 constexpr int MaxDigits = 12;
 
-// Plain decimal digits only, at most MaxDigits of them.
+// Plain decimal digits only, at most MaxDigits of them, up to the limit the writer keeps to.
 bool ParseCount(const QByteArray& text, int64_t& value) {
     if (text.isEmpty() || text.size() > MaxDigits) return false;
     value = 0;
@@ -21,7 +23,7 @@ bool ParseCount(const QByteArray& text, int64_t& value) {
         if (c < '0' || c > '9') return false;
         value = value * 10 + (c - '0');
     }
-    return true;
+    return value <= MaxTotalsCount;
 }
 
 // The figures of an entry agree with each other and with what a game allows.
@@ -67,11 +69,13 @@ void TTotals::AddGame(const TGameResult& result) {
         List.push_back(entry);
         it = List.end() - 1;
     }
-    ++it->Games;
+    it->Games = std::min(it->Games + 1, MaxTotalsCount);
     if (!result.Won) return;
-    ++it->Wins;
-    const bool counted =
-        result.FleetSunk && result.Shots >= FleetCellCount() && result.Shots <= MaxShotsPerGame;
+    it->Wins = std::min(it->Wins + 1, MaxTotalsCount);
+    // Wins by sinking stay below the shot sum, which stays below the limit, so the figures keep
+    // agreeing with each other as the reader checks them.
+    const bool counted = result.FleetSunk && result.Shots >= FleetCellCount() &&
+                         result.Shots <= MaxShotsPerGame && it->WinShots + result.Shots <= MaxTotalsCount;
     if (!counted) return;
     ++it->SunkWins;
     it->WinShots += result.Shots;
@@ -119,14 +123,25 @@ bool ParseTotals(const QByteArray& content, TTotals& totals) {
     return ok;
 }
 
-TTotalsFileState ReadTotalsFile(const QString& path, TTotals& totals) {
+TTotalsFileState ReadTotalsFile(const QString& path, TTotals& totals, QString* reason) {
     totals.Clear();
     // A link to nothing is missing too: writing creates its target.
     if (!QFileInfo::exists(path)) return TTotalsFileState::Missing;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return TTotalsFileState::Unreadable;
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) return TTotalsFileState::Unreadable;
+    errno = 0;
+    bool read = file.open(QIODevice::ReadOnly);
+    QByteArray content;
+    if (read) {
+        content = file.readAll();
+        read = file.error() == QFileDevice::NoError;
+    }
+    if (!read) {
+        if (reason) *reason = FileErrorText(file, errno);
+        return TTotalsFileState::Unreadable;
+    }
+    // Nothing at all, or a last line without its end, is what an interrupted write leaves: taking it
+    // as a good file would lose the players' games without a word.
+    if (!content.endsWith("\r\n")) return TTotalsFileState::Damaged;
     return ParseTotals(content, totals) ? TTotalsFileState::Read : TTotalsFileState::Damaged;
 }
 

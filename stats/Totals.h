@@ -7,6 +7,9 @@
 #include <vector>
 
 inline const char* const TotalsFileName = "flotix-stat.txt";
+// The largest count an entry keeps (the reader takes at most 12 digits): a count that would grow past
+// it stays there, so the file stays readable.
+inline constexpr int64_t MaxTotalsCount = 999'999'999'999;
 
 // Who an entry belongs to: a person, or a computer player at one of the three levels.
 enum class TPlayerClass : uint8_t { Human = 0, ComputerWeak = 1, ComputerNormal = 2, ComputerStrong = 3 };
@@ -37,7 +40,9 @@ struct TGameResult {
 class TTotals {
   public:
     const std::vector<TPlayerTotals>& Entries() const { return List; }
-    // Adds one game to the entry of the side's name and class (a new entry when there is none).
+    // Adds one game to the entry of the side's name and class (a new entry when there is none). Games
+    // and wins stop at MaxTotalsCount; a win by sinking whose shots would carry the shot sum past it
+    // counts as a win without a shot count, so the mean stays true.
     void AddGame(const TGameResult& result);
     const TPlayerTotals* Find(TPlayerClass playerClass, const QString& name) const;
     void Clear() { List.clear(); }
@@ -56,6 +61,8 @@ QByteArray FormatTotals(const TTotals& totals);
 bool ParseTotals(const QByteArray& content, TTotals& totals);
 
 enum class TTotalsFileState { Read, Missing, Damaged, Unreadable };
-TTotalsFileState ReadTotalsFile(const QString& path, TTotals& totals);
+// Damaged also when the file is empty or its last line has no line end: the writer ends every line,
+// so such a file was cut short. `reason` gets why an unreadable file could not be read.
+TTotalsFileState ReadTotalsFile(const QString& path, TTotals& totals, QString* reason = nullptr);
 // Throws EInOutError when the file cannot be created or written.
 void WriteTotalsFile(const QString& path, const TTotals& totals);
