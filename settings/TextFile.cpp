@@ -17,8 +17,10 @@ void WriteWholeFile(const QString& path, const QByteArray& content) {
                               .arg(path, FileErrorText(file, systemError))
                               .toStdString());
     }
+    // The explicit flush matters: Qt's commit() does not look at a failure of its own final flush
+    // and would put the cut-short file in place of the old one.
     errno = 0;
-    bool written = file.write(content) == content.size();
+    bool written = file.write(content) == content.size() && file.flush();
     int systemError = errno;
     if (written) {
         errno = 0;

@@ -1,8 +1,13 @@
 #include "settings/CodePage.h"
 #include "settings/Config.h"
 
+#include "layouts/LayoutFile.h"
 #include "model/Abort.h"
 #include "model/GameGlobals.h"
+#include "settings/FileError.h"
+#include "stats/StatsSettings.h"
+#include "stats/Totals.h"
+#include "tests/FullDisk.h"
 #include "tests/StartConfig.h"
 
 #include <QDir>
@@ -10,6 +15,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -331,6 +339,136 @@ TEST_F(ConfigFileTest, WriteIntoAMissingDirectoryThrowsWithTheFileName) {
 TEST_F(ConfigFileTest, WriteOverADirectoryThrows) {
     ASSERT_TRUE(QDir(Dir.path()).mkdir(ConfigFileName));
     EXPECT_THROW(WriteConfigurationFile(Path(), StartValues()), EInOutError);
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// Whole-file writes and the Czech reasons of file errors
+
+// Every writer of the game on a full disk: the old file keeps its bytes, no stray file is left
+// beside it, and the error says in Czech what happened and what to do.
+TEST(WholeFileWrite, AFullDiskLeavesEachFileAsItWasAndSaysWhyInCzech) {
+    TConfigValues named = StartValues();
+    named.Name1 = QStringLiteral("Řehoř Žluťoučký");
+    TTotals games;
+    for (int i = 0; i < 20; ++i) {
+        TGameResult result;
+        result.Name = QStringLiteral("Petr");
+        result.Won = i % 2 == 0;
+        result.FleetSunk = result.Won;
+        result.Shots = 40 + i;
+        games.AddGame(result);
+    }
+    TEditLayout layout;
+    layout.PlacedShips[0].Shape = PONORKA;
+    const struct {
+        const char* Name;
+        std::function<void(const QString&)> WriteOld, WriteNew;
+    } writers[] = {
+        {"flotix.cfg", [&](const QString& p) { WriteConfigurationFile(p, StartValues()); },
+         [&](const QString& p) { WriteConfigurationFile(p, named); }},
+        {"flotix2.cfg", [](const QString& p) { WriteStatsSettingsFile(p, TStatsSettings{2, false}); },
+         [](const QString& p) { WriteStatsSettingsFile(p, TStatsSettings{0, true}); }},
+        {"flotix-stat.txt", [&](const QString& p) { WriteTotalsFile(p, games); },
+         [](const QString& p) { WriteTotalsFile(p, TTotals()); }},
+        {"flotila.nl", [](const QString& p) { WriteLayoutFile(p, TLayoutFileRecord()); },
+         [&](const QString& p) { WriteLayoutFile(p, BuildLayoutRecord(layout, true)); }},
+    };
+    for (const auto& writer : writers) {
+        SCOPED_TRACE(writer.Name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(writer.Name));
+        writer.WriteOld(path);
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        const QByteArray before = old.readAll();
+        old.close();
+        ASSERT_GT(before.size(), 16);
+
+        std::string message;
+        {
+            TFullDisk full(16);
+            try {
+                writer.WriteNew(path);
+            } catch (const EInOutError& error) {
+                message = error.what();
+            }
+        }
+        EXPECT_EQ(QString::fromStdString(message),
+                  QStringLiteral("Do souboru „%1“ nelze zapsat: soubor by přerostl velikost, kterou systém "
+                                 "dovoluje. Uvolněte místo na disku, nebo zvolte jinou složku.")
+                      .arg(path));
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QString::fromLatin1(writer.Name)});
+    }
+}
+
+TEST(FileMessages, SystemErrorsAndQtCodesGiveCzechReasonsWithAdvice) {
+    const struct {
+        QFileDevice::FileError Error;
+        int SystemError;
+        const char* Contains;
+    } cases[] = {
+        {QFileDevice::WriteError, ENOSPC, "není dost volného místa. Uvolněte místo na disku"},
+        {QFileDevice::WriteError, EFBIG, "přerostl velikost"},
+        {QFileDevice::OpenError, EACCES, "chybí oprávnění. Zkontrolujte oprávnění"},
+        {QFileDevice::OpenError, EPERM, "chybí oprávnění"},
+        {QFileDevice::OpenError, EROFS, "jen pro čtení. Zvolte jinou složku."},
+        {QFileDevice::OpenError, ENOENT, "neexistuje"},
+        {QFileDevice::OpenError, ENOTDIR, "neexistuje"},
+        {QFileDevice::OpenError, EISDIR, "je složka"},
+        {QFileDevice::ReadError, EIO, "Zkontrolujte disk"},
+        // Where errno says nothing the game knows, Qt's code decides.
+        {QFileDevice::WriteError, 0, "zápis se nepodařil. Zkontrolujte volné místo"},
+        {QFileDevice::WriteError, EXDEV, "zápis se nepodařil"},
+        {QFileDevice::ReadError, 0, "soubor nelze přečíst"},
+        {QFileDevice::OpenError, 0, "soubor nelze otevřít"},
+        {QFileDevice::PermissionsError, 0, "chybí oprávnění"},
+        {QFileDevice::ResourceError, 0, "není dost volného místa"},
+        {QFileDevice::RenameError, 0, "místo starého souboru"},
+        {QFileDevice::UnspecifiedError, 0, "neznámá chyba souboru"},
+    };
+    for (const auto& c : cases) {
+        const QString text = FileErrorText(c.Error, c.SystemError);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.Contains)));
+        // It follows a colon and is whole sentences.
+        EXPECT_TRUE(text.at(0).isLower());
+        EXPECT_TRUE(text.endsWith(u'.'));
+        if (c.SystemError != 0) EXPECT_FALSE(text.contains(QString::fromLocal8Bit(strerror(c.SystemError))));
+    }
+}
+
+TEST(FileMessages, AFileThatCannotBeCreatedOrOpenedSaysWhyInCzech) {
+    QTemporaryDir dir;
+    TLayoutFileRecord record;
+    const struct {
+        const char* Name;
+        std::function<void()> Act;
+        QString Message;
+    } cases[] = {
+        {"a folder that does not exist",
+         [&] { WriteConfigurationFile(dir.filePath(QStringLiteral("chybi/flotix.cfg")), StartValues()); },
+         QStringLiteral("Soubor „%1“ nelze vytvořit: složka nebo soubor neexistuje. Zkontrolujte cestu, nebo "
+                        "zvolte jinou složku.")
+             .arg(dir.filePath(QStringLiteral("chybi/flotix.cfg")))},
+        {"a layout file that does not exist",
+         [&] { ReadLayoutFile(dir.filePath(QStringLiteral("chybi.nl")), record); },
+         QStringLiteral("Soubor „%1“ nelze otevřít: složka nebo soubor neexistuje. Zkontrolujte cestu, nebo "
+                        "zvolte jinou složku.")
+             .arg(dir.filePath(QStringLiteral("chybi.nl")))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        try {
+            c.Act();
+            ADD_FAILURE() << "no error";
+        } catch (const EInOutError& error) {
+            EXPECT_EQ(QString::fromUtf8(error.what()), c.Message);
+        }
+    }
 }
 
 } // namespace

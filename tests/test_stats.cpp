@@ -287,6 +287,79 @@ TEST(Totals, AFileThatCannotBeWrittenThrowsACzechError) {
     }
 }
 
+// What an interrupted write leaves is damaged, never "no games": the writer ends every line, so a
+// file with nothing in it, or with a last line that has no end, was cut short.
+TEST(Totals, EmptyOrCutShortFileIsDamaged) {
+    TTotals twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty.AddGame(Result(TPlayerClass::Human, QStringLiteral("Petra"), i % 3 == 0, i % 3 == 0, 40 + i));
+    const QByteArray whole = FormatTotals(twenty);
+    const struct {
+        const char* Why;
+        QByteArray Text;
+        TTotalsFileState State;
+    } files[] = {
+        {"whole", whole, TTotalsFileState::Read},
+        {"empty", "", TTotalsFileState::Damaged},
+        {"cut in the comments", whole.left(20), TTotalsFileState::Damaged},
+        {"cut after the comments", whole.left(whole.indexOf("\r\n0;") + 1), TTotalsFileState::Damaged},
+        {"the last line without its end", whole.chopped(2), TTotalsFileState::Damaged},
+        {"cut in the name", whole.chopped(3), TTotalsFileState::Damaged},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromLatin1(TotalsFileName));
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.Why);
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(file.Text);
+        out.close();
+        TTotals read;
+        EXPECT_EQ(ReadTotalsFile(path, read), file.State);
+        if (file.State == TTotalsFileState::Read)
+            EXPECT_EQ(read.Entries(), twenty.Entries());
+        else
+            EXPECT_TRUE(read.Empty());
+    }
+}
+
+// Counts stop at the largest number the reader takes, and the figures still agree with each other:
+// whatever the writer writes at the limits, the reader reads back.
+TEST(Totals, CountsStopAtTheReadersLimitAndReadBack) {
+    const struct {
+        const char* Why;
+        QByteArray Before;
+        TGameResult Game;
+        QByteArray After;
+    } cases[] = {
+        {"games reach the limit", "0;999999999998;0;0;0;0;P",
+         Result(TPlayerClass::Human, QStringLiteral("P"), false, false, 50), "0;999999999999;0;0;0;0;P"},
+        {"games stay at the limit", "0;999999999999;0;0;0;0;P",
+         Result(TPlayerClass::Human, QStringLiteral("P"), false, false, 50), "0;999999999999;0;0;0;0;P"},
+        {"wins stay at the limit", "0;999999999999;999999999999;0;0;0;P",
+         Result(TPlayerClass::Human, QStringLiteral("P"), true, false, 50),
+         "0;999999999999;999999999999;0;0;0;P"},
+        {"a win whose shots still fit", "1;20000000000;20000000000;10000000001;999999999960;34;P",
+         Result(TPlayerClass::ComputerWeak, QStringLiteral("P"), true, true, 39),
+         "1;20000000001;20000000001;10000000002;999999999999;34;P"},
+        {"a win whose shots would not fit counts without its shots",
+         "1;20000000000;20000000000;10000000001;999999999960;34;P",
+         Result(TPlayerClass::ComputerWeak, QStringLiteral("P"), true, true, 40),
+         "1;20000000001;20000000001;10000000001;999999999960;34;P"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        TTotals totals;
+        ASSERT_TRUE(ParseTotals(c.Before + "\r\n", totals));
+        totals.AddGame(c.Game);
+        const QByteArray text = FormatTotals(totals);
+        EXPECT_TRUE(text.endsWith("\r\n" + c.After + "\r\n")) << text.toStdString();
+        TTotals read;
+        ASSERT_TRUE(ParseTotals(text, read));
+        EXPECT_EQ(read.Entries(), totals.Entries());
+    }
+}
+
 // ---- The second settings file ----
 
 TEST(StatsSettings, RoundTripAndDefaults) {
@@ -331,6 +404,45 @@ TEST(StatsSettings, AFaultyFileMeansTheDefaults) {
     TStatsSettings read{0, false};
     EXPECT_FALSE(ReadStatsSettingsFile(QStringLiteral("/nonexistent/flotix2.cfg"), read));
     EXPECT_EQ(read, TStatsSettings());
+}
+
+// An empty or cut-short file is told apart from a missing one and from a line typed wrong, so the
+// game can report what a failed write left; only a good file gives its values.
+TEST(StatsSettings, FileStatesTellMissingCutShortAndFaultyApart) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromLatin1(StatsSettingsFileName));
+    const struct {
+        const char* Why;
+        const char* Text; // nullptr: no file
+        TStatsSettingsFileState State;
+        TStatsSettings Settings;
+    } cases[] = {
+        {"missing", nullptr, TStatsSettingsFileState::Missing, {}},
+        {"empty", "", TStatsSettingsFileState::Damaged, {}},
+        {"cut in a line", "[pocitac]\r\nsila=2\r\n[statis", TStatsSettingsFileState::Damaged, {}},
+        {"the last line without its end", "[pocitac]\r\nsila=2", TStatsSettingsFileState::Damaged, {}},
+        {"faulty", "[pocitac]\r\nsila=7\r\n", TStatsSettingsFileState::Faulty, {}},
+        {"good", "[pocitac]\r\nsila=2\r\n", TStatsSettingsFileState::Read, {2, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        QFile::remove(path);
+        if (c.Text) {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(c.Text);
+        }
+        TStatsSettings read{0, false};
+        EXPECT_EQ(ReadStatsSettingsFileState(path, read), c.State);
+        EXPECT_EQ(read, c.Settings);
+        EXPECT_EQ(ReadStatsSettingsFile(path, read), c.State == TStatsSettingsFileState::Read);
+    }
+    QFile::remove(path);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(StatsSettingsFileName)));
+    QString reason;
+    TStatsSettings read;
+    EXPECT_EQ(ReadStatsSettingsFileState(path, read, &reason), TStatsSettingsFileState::Unreadable);
+    EXPECT_FALSE(reason.isEmpty());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "stats/StatsSettings.h"
 #include "stats/StatsWindows.h"
 #include "stats/Totals.h"
+#include "tests/FullDisk.h"
 #include "tests/StartConfig.h"
 #include "tests/UiFixture.h"
 
@@ -406,6 +407,86 @@ TEST_F(StatsUi, LevelAndSwitchAreKeptBySaveSettingsAndReadAtTheNextStart) {
     EXPECT_TRUE(S()->Normalni1->isChecked());
     EXPECT_TRUE(S()->PoHre1->isChecked());
     EXPECT_EQ(ReadBytes(PathIn(StatsSettingsFileName)), FormatStatsSettings(TStatsSettings()));
+    EXPECT_TRUE(Boxes.empty());
+}
+
+// The totals of twenty games on a disk that is full when the twenty-first ends: the error is shown
+// once, in Czech, the file keeps its bytes, and the next reading gives the same twenty games.
+TEST_F(StatsUi, AFullDiskKeepsTheTotalsFileAsItWas) {
+    TTotals twenty;
+    for (int i = 0; i < 20; ++i) {
+        TGameResult result;
+        result.Name = i % 2 ? QStringLiteral("Hráč 1") : QStringLiteral("Hráč 2");
+        result.Won = i % 4 < 2;
+        result.FleetSunk = result.Won;
+        result.Shots = 50 + i;
+        twenty.AddGame(result);
+    }
+    WriteTotalsFile(PathIn(TotalsFileName), twenty);
+    const QByteArray before = ReadBytes(PathIn(TotalsFileName));
+    ReachBattle();
+    Boxes.clear();
+    {
+        TFullDisk full(16);
+        Play();
+    }
+    ASSERT_FALSE(W->InBattle);
+    ASSERT_EQ(Boxes.size(), 2u); // the end of the game, then the file
+    EXPECT_EQ(Boxes[1].Text,
+              QStringLiteral("Statistiku nelze uložit.\nDo souboru „flotix-stat.txt“ nelze zapsat: soubor by "
+                             "přerostl velikost, kterou systém dovoluje. Uvolněte místo na disku, nebo zvolte "
+                             "jinou složku."));
+    EXPECT_EQ(ReadBytes(PathIn(TotalsFileName)), before);
+    EXPECT_EQ(Totals().Entries(), twenty.Entries());
+    EXPECT_TRUE(W->NovaHra1->isEnabled()) << "the game goes on";
+}
+
+TEST_F(StatsUi, AnEmptyOrCutShortTotalsFileIsReportedKeptAsideAndReplaced) {
+    TTotals earlier;
+    earlier.AddGame(TGameResult{TPlayerClass::Human, QStringLiteral("Petr"), true, true, 60});
+    const struct {
+        const char* Why;
+        QByteArray Text;
+    } files[] = {
+        {"empty", ""},
+        {"cut short", FormatTotals(earlier).chopped(1)},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.Why);
+        WriteBytes(PathIn(TotalsFileName), file.Text);
+        ReachBattle();
+        Boxes.clear();
+        Play();
+        ASSERT_EQ(Boxes.size(), 2u);
+        EXPECT_EQ(Boxes[1].Text,
+                  QStringLiteral("Soubor se statistikou „flotix-stat.txt“ je poškozený, statistika "
+                                 "začíná znovu. Původní obsah je uložen v souboru „flotix-stat.bad“."));
+        EXPECT_EQ(ReadBytes(PathIn("flotix-stat.bad")), file.Text);
+        const TTotals now = Totals();
+        EXPECT_EQ(now.Entries().size(), 2u) << "replaced with this game alone";
+        EXPECT_EQ(now.Find(TPlayerClass::Human, QStringLiteral("Petr")), nullptr);
+    }
+}
+
+// An empty second settings file is what a failed write left: the chosen level is gone, and the
+// person is told so instead of finding Normální again without a word.
+TEST_F(StatsUi, AnEmptySecondSettingsFileIsReportedKeptAsideAndWrittenAnew) {
+    S()->Silny1->trigger();
+    W->UlozNastaveni1->trigger();
+    WriteBytes(PathIn(StatsSettingsFileName), "");
+    Boxes.clear();
+    RestartProgram();
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_EQ(Boxes[0].Text, QStringLiteral("Soubor s nastavením „flotix2.cfg“ je poškozený, síla počítače a "
+                                            "statistika po hře mají výchozí nastavení. Původní obsah je "
+                                            "uložen v souboru „flotix2.bad“."));
+    EXPECT_EQ(ReadBytes(PathIn("flotix2.bad")), QByteArray());
+    EXPECT_EQ(ReadBytes(PathIn(StatsSettingsFileName)), FormatStatsSettings(TStatsSettings()));
+    EXPECT_TRUE(S()->Normalni1->isChecked());
+
+    // Written anew, the file is good again: the next start says nothing.
+    Boxes.clear();
+    RestartProgram();
     EXPECT_TRUE(Boxes.empty());
 }
 
