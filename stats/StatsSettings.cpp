@@ -79,7 +79,8 @@ TStatsSettingsFileState ReadStatsSettingsFileState(const QString& path, TStatsSe
     }
     // The writer ends every line; an empty file would otherwise read as the defaults without a word.
     if (!content.endsWith("\r\n")) return TStatsSettingsFileState::Damaged;
-    return ParseStatsSettings(content, settings) ? TStatsSettingsFileState::Read : TStatsSettingsFileState::Faulty;
+    return ParseStatsSettings(content, settings) ? TStatsSettingsFileState::Read
+                                                 : TStatsSettingsFileState::Faulty;
 }
 
 bool ReadStatsSettingsFile(const QString& path, TStatsSettings& settings) {

@@ -341,7 +341,6 @@ TEST_F(ConfigFileTest, WriteOverADirectoryThrows) {
     EXPECT_THROW(WriteConfigurationFile(Path(), StartValues()), EInOutError);
 }
 
-
 // ---------------------------------------------------------------------------------------------
 // Whole-file writes and the Czech reasons of file errors
 
@@ -367,8 +366,13 @@ TEST(WholeFileWrite, AFullDiskLeavesEachFileAsItWasAndSaysWhyInCzech) {
     } writers[] = {
         {"flotix.cfg", [&](const QString& p) { WriteConfigurationFile(p, StartValues()); },
          [&](const QString& p) { WriteConfigurationFile(p, named); }},
-        {"flotix2.cfg", [](const QString& p) { WriteStatsSettingsFile(p, TStatsSettings{2, false}); },
-         [](const QString& p) { WriteStatsSettingsFile(p, TStatsSettings{0, true}); }},
+        {"flotix2.cfg",
+         [](const QString& p) {
+             WriteStatsSettingsFile(p, TStatsSettings{2, false});
+         },
+         [](const QString& p) {
+             WriteStatsSettingsFile(p, TStatsSettings{0, true});
+         }},
         {"flotix-stat.txt", [&](const QString& p) { WriteTotalsFile(p, games); },
          [](const QString& p) { WriteTotalsFile(p, TTotals()); }},
         {"flotila.nl", [](const QString& p) { WriteLayoutFile(p, TLayoutFileRecord()); },

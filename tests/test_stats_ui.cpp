@@ -432,10 +432,11 @@ TEST_F(StatsUi, AFullDiskKeepsTheTotalsFileAsItWas) {
     }
     ASSERT_FALSE(W->InBattle);
     ASSERT_EQ(Boxes.size(), 2u); // the end of the game, then the file
-    EXPECT_EQ(Boxes[1].Text,
-              QStringLiteral("Statistiku nelze uložit.\nDo souboru „flotix-stat.txt“ nelze zapsat: soubor by "
-                             "přerostl velikost, kterou systém dovoluje. Uvolněte místo na disku, nebo zvolte "
-                             "jinou složku."));
+    EXPECT_EQ(
+        Boxes[1].Text,
+        QStringLiteral("Statistiku nelze uložit.\nDo souboru „flotix-stat.txt“ nelze zapsat: soubor by "
+                       "přerostl velikost, kterou systém dovoluje. Uvolněte místo na disku, nebo zvolte "
+                       "jinou složku."));
     EXPECT_EQ(ReadBytes(PathIn(TotalsFileName)), before);
     EXPECT_EQ(Totals().Entries(), twenty.Entries());
     EXPECT_TRUE(W->NovaHra1->isEnabled()) << "the game goes on";
