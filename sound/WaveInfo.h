@@ -4,6 +4,6 @@
 #include <optional>
 
 // Length of a WAVE clip of any format in milliseconds, from its header's byte rate and data size;
-// nothing when the file is no readable WAVE.
+// nothing when the file is no readable WAVE. Only the headers are read, however long the clip.
 std::optional<int64_t> WaveDurationMs(const QString& path);
 std::optional<int64_t> WaveDurationMs(const char* data, int64_t size);

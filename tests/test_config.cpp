@@ -441,7 +441,9 @@ TEST(FileMessages, SystemErrorsAndQtCodesGiveCzechReasonsWithAdvice) {
         // It follows a colon and is whole sentences.
         EXPECT_TRUE(text.at(0).isLower());
         EXPECT_TRUE(text.endsWith(u'.'));
-        if (c.SystemError != 0) EXPECT_FALSE(text.contains(QString::fromLocal8Bit(strerror(c.SystemError))));
+        if (c.SystemError != 0) {
+            EXPECT_FALSE(text.contains(QString::fromLocal8Bit(strerror(c.SystemError))));
+        }
     }
 }
 

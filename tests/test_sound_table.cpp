@@ -287,4 +287,55 @@ TEST(WaveInfoTest, ReadsAFileAndNothingForAMissingOne) {
     EXPECT_EQ(WaveDurationMs(dir.filePath("chybi.wav")), std::nullopt);
 }
 
+// Bytes this process has read so far (every read call counts); -1 where the system does not say.
+int64_t BytesReadByThisProcess() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar: ")) return line.mid(7).toLongLong();
+    return -1;
+}
+
+// The file is read as the bytes are: the same length or nothing for every case, hostile ones
+// included, since the file reader goes by the file's real size where the buffer goes by its own.
+TEST(WaveInfoTest, AFileGivesWhatItsBytesGive) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zvuk.wav"));
+    std::vector<THostileCase> cases = HostileCases();
+    cases.push_back({"Good", Wave(32000)});
+    cases.push_back({"Truncated", Wave(32000).substr(0, 1000)});
+    cases.push_back({"OddChunkBeforeData", Wave(4000, std::string("LIST\x03\0\0\0abc\0", 12))});
+    for (const THostileCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.Bytes.data(), qint64(c.Bytes.size()));
+        file.close();
+        EXPECT_EQ(WaveDurationMs(path), Duration(c.Bytes));
+    }
+}
+
+// A long clip costs no more than a short one: its length comes from the headers, and the samples
+// (64 MiB here, a sparse file) are never read.
+TEST(WaveInfoTest, ALongClipsLengthComesFromItsHeadersAlone) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dlouhy.wav"));
+    const uint32_t samples = 64u << 20;
+    std::string chunks;
+    PutChunk(chunks, "fmt ", FmtPayload(1, 1, 8000, 16));
+    chunks += "data";
+    Put32(chunks, samples);
+    const std::string head = Riff(chunks);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(head.data(), qint64(head.size()));
+        ASSERT_TRUE(file.resize(qint64(head.size()) + samples));
+    }
+    const int64_t before = BytesReadByThisProcess();
+    EXPECT_EQ(WaveDurationMs(path), int64_t(samples) * 1000 / 16000);
+    if (before < 0) GTEST_SKIP() << "the system does not count the bytes read";
+    EXPECT_LT(BytesReadByThisProcess() - before, 1 << 20);
+}
+
 } // namespace
