@@ -10,6 +10,11 @@ inline constexpr char SoundModuleName[] = "libflotix-sound.so";
 inline constexpr char NetModuleName[] = "libflotix-net.so";
 // The sound module's entry point (the network module's are in net/NetTransport.h).
 inline constexpr char CreateMediaBackendFunction[] = "FlotixCreateMediaBackend";
+// Every module's version (modules/ModuleEntry.cpp), checked against ProgramModuleVersion() before
+// any other entry point of the module is used.
+inline constexpr char ModuleVersionFunction[] = "FlotixModuleVersion";
+using TModuleVersion = int (*)();
+int ProgramModuleVersion();
 
 // The command-line check that proves an installed game has its modules.
 inline constexpr char CheckModulesOption[] = "--check-modules";
@@ -19,7 +24,9 @@ QString InstalledModuleDir(const QString& executableDir);
 
 // The named function of a module, looked up beside the executable (the build tree), then in the
 // installed module directory (or only in the directory tests set instead); nullptr with a Czech reason in
-// `error` when neither has it. A module once loaded stays for the life of the program.
+// `error`, which ends by saying to reinstall the game, when the module is missing, cannot be loaded, is
+// of another version than the program, or lacks the function. A module once loaded stays for the life
+// of the program.
 void* ModuleFunction(const char* module, const char* function, QString* error = nullptr);
 
 // What --check-modules prints: "modules <directory>" when every entry point of both modules can be

@@ -6,6 +6,7 @@
 #include "sound/MediaPlayer.h"
 #include "tests/UiFixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -23,7 +24,8 @@ struct TModuleDirGuard {
     ~TModuleDirGuard() { SetModuleDirForTests(QString()); }
 };
 
-const QString NoNetModule = QStringLiteral("Část programu libflotix-net.so nebyla nalezena.");
+const QString NoNetModule =
+    QStringLiteral("Část programu libflotix-net.so nebyla nalezena. Přeinstalujte hru.");
 
 } // namespace
 
@@ -91,6 +93,61 @@ TEST(Modules, WithoutTheNetworkModuleHostingAndJoiningFailInCzech) {
     EXPECT_EQ(lost.at(0).at(0).toString(), NoNetModule);
     EXPECT_FALSE(link.IsConnected());
     EXPECT_TRUE(LocalAddresses().isEmpty());
+}
+
+// A module from another build of the game, left where the program looks: with another version, or
+// from before modules had one. None of its entry points is called (each would abort); the game stays
+// silent, hosting fails, and each says in Czech to reinstall the game.
+TEST(Modules, AModuleOfAnotherVersionIsRefusedWithoutBeingCalled) {
+    const QString built =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("test-modules"));
+    for (const char* kind : {"stale", "unversioned"}) {
+        SCOPED_TRACE(kind);
+        const QString source =
+            QDir(built).filePath(QStringLiteral("libflotix-%1.so").arg(QLatin1String(kind)));
+        ASSERT_TRUE(QFile::exists(source)) << source.toStdString();
+        QTemporaryDir dir;
+        for (const char* module : {SoundModuleName, NetModuleName})
+            ASSERT_TRUE(QFile::copy(source, QDir(dir.path()).filePath(QString::fromLatin1(module))));
+        TModuleDirGuard guard(dir.path());
+        const struct {
+            const char* Module;
+            const char* Function;
+        } entries[] = {{SoundModuleName, CreateMediaBackendFunction},
+                       {NetModuleName, CreateNetTransportFunction},
+                       {NetModuleName, LocalAddressesFunction}};
+        for (const auto& entry : entries) {
+            QString error;
+            EXPECT_EQ(ModuleFunction(entry.Module, entry.Function, &error), nullptr);
+            EXPECT_EQ(error, QStringLiteral("Část programu %1 patří k jiné verzi hry. Přeinstalujte hru.")
+                                 .arg(QLatin1String(entry.Module)));
+        }
+        bool ok = true;
+        EXPECT_EQ(ModuleCheckReport(&ok),
+                  QStringLiteral("modules missing: Část programu libflotix-sound.so patří k jiné verzi hry. "
+                                 "Přeinstalujte hru."));
+        EXPECT_FALSE(ok);
+
+        TNetLink link;
+        EXPECT_FALSE(link.Host(0, true));
+        EXPECT_EQ(
+            link.Error(),
+            QStringLiteral("Část programu libflotix-net.so patří k jiné verzi hry. Přeinstalujte hru."));
+        EXPECT_TRUE(LocalAddresses().isEmpty());
+        TMediaPlayer player;
+        player.FileName = QStringLiteral("flotix-missing.wav");
+        player.Open();
+        player.Play();
+        EXPECT_FALSE(player.Playing());
+    }
+    // The modules built with the program carry its version.
+    using TVersion = int (*)();
+    QString error;
+    for (const char* module : {SoundModuleName, NetModuleName}) {
+        auto version = reinterpret_cast<TVersion>(ModuleFunction(module, ModuleVersionFunction, &error));
+        ASSERT_NE(version, nullptr) << error.toStdString();
+        EXPECT_EQ(version(), ProgramModuleVersion());
+    }
 }
 
 TEST(Modules, WithoutTheSoundModuleThePlayerStaysSilent) {
