@@ -46,7 +46,8 @@ class LevelsTest : public ::testing::Test {
 };
 
 // Whole games at every level, under both touch rules and every reveal mode: each shot falls on a cell
-// the shooter did not know yet, and the fleet goes down within the 100 cells of the board.
+// the shooter did not know yet, each shot's result agrees with what lies there, and the game ends
+// exactly when the last ship cell is hit.
 TEST_F(LevelsTest, EveryLevelShootsOnlyUnknownCellsAndFinishesTheGame) {
     const TRevealMode modes[] = {rmNone, rmMark, rmFull};
     for (bool corners : {false, true})
@@ -62,15 +63,28 @@ TEST_F(LevelsTest, EveryLevelShootsOnlyUnknownCellsAndFinishesTheGame) {
                     GenerateFleet();
                     TPlayerState target;
                     target.TakeShips(EditLayout.PlacedShips);
+                    // Where the ships lie, taken before any shot marks the board.
+                    bool ship[10][10] = {};
+                    int shipCells = 0;
+                    for (int c = 0; c < 10; ++c)
+                        for (int r = 0; r < 10; ++r)
+                            shipCells += ship[c][r] = target.Cells[c][r].ShipNumber > 0;
                     TShotEvents quiet;
                     TShotResult result = TShotResult::Miss;
-                    int shots = 0;
+                    int shots = 0, shipCellsHit = 0;
                     while (result != TShotResult::FleetSunk && shots < 100) {
                         const TCellPos cell = ChooseComputerShot(target);
                         ASSERT_TRUE(CellOnBoard(cell.Col, cell.Row));
                         ASSERT_EQ(target.KnownMap[cell.Col][cell.Row], 0) << Name(cell) << " shot " << shots;
                         result = ResolveShot(target, cell, quiet);
                         ++shots;
+                        // Water is a miss and a ship cell never is; the game ends with the last ship
+                        // cell, not one shot earlier or later.
+                        const bool onShip = ship[cell.Col][cell.Row];
+                        shipCellsHit += onShip;
+                        ASSERT_EQ(result == TShotResult::Miss, !onShip) << Name(cell) << " shot " << shots;
+                        ASSERT_EQ(result == TShotResult::FleetSunk, shipCellsHit == shipCells)
+                            << Name(cell) << " shot " << shots << ", " << shipCellsHit << " of " << shipCells;
                     }
                     EXPECT_EQ(result, TShotResult::FleetSunk) << shots << " shots";
                 }
