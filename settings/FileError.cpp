@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/FileError.h"
 
+#include <QFileInfo>
 #include <cerrno>
 
 namespace {
@@ -32,7 +33,7 @@ const char* SystemReason(int systemError) {
     case ENOTDIR:
         return "složka nebo soubor neexistuje. Zkontrolujte cestu, nebo zvolte jinou složku.";
     case EISDIR:
-        return "na tom místě je složka. Zvolte jiný název souboru.";
+        return "na místě souboru je složka. Přejmenujte ji, nebo zvolte jiný název souboru.";
     case ENAMETOOLONG:
         return "název souboru je příliš dlouhý. Zvolte kratší název.";
     case EMFILE:
@@ -77,5 +78,7 @@ QString FileErrorText(QFileDevice::FileError error, int systemError) {
 }
 
 QString FileErrorText(const QFileDevice& file, int systemError) {
+    // Qt refuses a folder itself, without an errno that says so.
+    if (QFileInfo(file.fileName()).isDir()) systemError = EISDIR;
     return FileErrorText(file.error(), systemError);
 }

@@ -10,5 +10,6 @@
 // its advice. `systemError` is the errno of the failed call where known (0 where not); it tells
 // apart what Qt's code lumps together (a full disk, a missing permission, a read-only disk).
 QString FileErrorText(QFileDevice::FileError error, int systemError = 0);
-// The reason for the last failure of `file`, with the errno read right after the failed call.
+// The reason for the last failure of `file`, with the errno read right after the failed call (a
+// folder in the file's place is told as such whatever the errno).
 QString FileErrorText(const QFileDevice& file, int systemError);

@@ -465,6 +465,10 @@ TEST(FileMessages, AFileThatCannotBeCreatedOrOpenedSaysWhyInCzech) {
          QStringLiteral("Soubor „%1“ nelze otevřít: složka nebo soubor neexistuje. Zkontrolujte cestu, nebo "
                         "zvolte jinou složku.")
              .arg(dir.filePath(QStringLiteral("chybi.nl")))},
+        {"a folder in the place of the file", [&] { WriteConfigurationFile(dir.path(), StartValues()); },
+         QStringLiteral("Soubor „%1“ nelze vytvořit: na místě souboru je složka. Přejmenujte ji, nebo zvolte "
+                        "jiný název souboru.")
+             .arg(dir.path())},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
