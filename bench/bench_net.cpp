@@ -205,7 +205,8 @@ void BM_EventLoopUnderFlood(benchmark::State& state) {
         host.Session->Start();
         host.Session->Receive(first);
     });
-    QObject::connect(&host.Link, &TNetLink::Received, [&](const QByteArray& bytes) { handled += bytes.size(); });
+    QObject::connect(&host.Link, &TNetLink::Received,
+                     [&](const QByteArray& bytes) { handled += bytes.size(); });
     if (!host.Link.Host(0, true)) return state.SkipWithError("no loopback port");
     TFlooder flooder(host.Link.Port(), 123456);
     if (!Pump([&] { return host.Saw(TNetEvent::TKind::Connected) && handled > 0; }))

@@ -48,10 +48,12 @@ QString SocketLossText(QAbstractSocket::SocketError error) {
 QString ListenErrorText(quint16 port, QAbstractSocket::SocketError error) {
     switch (error) {
     case QAbstractSocket::AddressInUseError:
-        return QStringLiteral("Port %1 už používá jiný program. Zvolte jiný port, nebo 0 pro kterýkoli volný.")
+        return QStringLiteral(
+                   "Port %1 už používá jiný program. Zvolte jiný port, nebo 0 pro kterýkoli volný.")
             .arg(port);
     case QAbstractSocket::SocketAccessError:
-        return QStringLiteral("Port %1 smí otevřít jen správce počítače. Zvolte port vyšší než 1023.").arg(port);
+        return QStringLiteral("Port %1 smí otevřít jen správce počítače. Zvolte port vyšší než 1023.")
+            .arg(port);
     case QAbstractSocket::SocketAddressNotAvailableError:
     case QAbstractSocket::UnsupportedSocketOperationError:
         return QStringLiteral("Port %1 nelze otevřít: síť tohoto počítače není dostupná. Zkontrolujte "
@@ -62,7 +64,8 @@ QString ListenErrorText(quint16 port, QAbstractSocket::SocketError error) {
                               "zkuste to znovu.")
             .arg(port);
     default:
-        return QStringLiteral("Port %1 nelze otevřít. Zvolte jiný port, nebo 0 pro kterýkoli volný.").arg(port);
+        return QStringLiteral("Port %1 nelze otevřít. Zvolte jiný port, nebo 0 pro kterýkoli volný.")
+            .arg(port);
     }
 }
 
@@ -338,7 +341,8 @@ void TTcpTransport::ReadSlice() {
     // The rest waits for the next turn of the event loop, behind whatever was posted meanwhile.
     if (socket && socket == Peer && socket->bytesAvailable() > 0 && !SliceQueued) {
         SliceQueued = true;
-        QMetaObject::invokeMethod(this, [this] { ReadSlice(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { ReadSlice(); }, Qt::QueuedConnection);
     }
 }
 
@@ -357,7 +361,8 @@ void TTcpTransport::Adopt(QTcpSocket* socket, const QByteArray& first) {
     // Bytes that came after the hello wait in the socket.
     if (Peer == socket && socket->bytesAvailable() > 0 && !SliceQueued) {
         SliceQueued = true;
-        QMetaObject::invokeMethod(this, [this] { ReadSlice(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { ReadSlice(); }, Qt::QueuedConnection);
     }
 }
 

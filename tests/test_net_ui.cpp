@@ -619,7 +619,8 @@ TEST(NetLinkLimits, AFloodOfSmallFramesIsHandedOnInSlicesWithTheEventLoopTurning
         largest = std::max(largest, int(bytes.size()));
         backToBack += !turned;
         turned = false;
-        QMetaObject::invokeMethod(&context, [&] { turned = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &context, [&] { turned = true; }, Qt::QueuedConnection);
     });
     ASSERT_TRUE(host.Host(0, true));
     QTcpSocket peer;
@@ -686,7 +687,8 @@ TEST_F(NetUi, ALoserThatNeverShowsItsFleetIsCutOffAndNewGameWorksAgain) {
             [&] { return !W->InBattle || W->Player2->KnownMap[col][row] == KnownCell; }, WaitMs));
     }
     ASSERT_FALSE(W->InBattle);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Net->Active(); }, WaitMs)) << Messages().join("|").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Net->Active(); }, WaitMs))
+        << Messages().join("|").toStdString();
     EXPECT_TRUE(Messages().contains(QStringLiteral(
         "Hra po síti skončila: Soupeř neukázal svou flotilu, jeho odpovědi proto nelze ověřit.")))
         << Messages().join("|").toStdString();
@@ -722,9 +724,10 @@ TEST_F(NetUi, PortInUseIsExplainedInCzech) {
     SetSitFormHook([&](TSitForm& form) {
         form.HostPort->setValue(other.serverPort());
         Click(form.HostButton);
-        EXPECT_EQ(form.State->text(),
-                  QStringLiteral("Port %1 už používá jiný program. Zvolte jiný port, nebo 0 pro kterýkoli volný.")
-                      .arg(other.serverPort()));
+        EXPECT_EQ(
+            form.State->text(),
+            QStringLiteral("Port %1 už používá jiný program. Zvolte jiný port, nebo 0 pro kterýkoli volný.")
+                .arg(other.serverPort()));
         Click(form.CancelButton);
         return false;
     });
