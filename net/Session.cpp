@@ -211,9 +211,11 @@ void TNetSession::Receive(const QByteArray& bytes) {
 void TNetSession::Handle(const TNetMessage& m) {
     if (m.Type == TNetType::KeepAlive) return;
     if (m.Type == TNetType::Bye) {
+        // Leaving instead of showing the fleet it owes is not showing it.
+        const bool fleetOwed = PhaseValue == TNetPhase::Reveal;
         PhaseValue = TNetPhase::Closed;
         TNetEvent event{TNetEvent::TKind::RemoteLeft};
-        event.Text = ByeText(m);
+        event.Text = fleetOwed ? FleetNotShownText() : ByeText(m);
         return Emit(std::move(event));
     }
     const QString outOfPlace =

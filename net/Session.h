@@ -38,7 +38,8 @@
 //                            The connection stays usable for another game.
 //   Event Failed             bad input, a message out of place or out of turn: Text is the Czech reason.
 //                            A farewell has been sent; close the connection after writing it.
-//   Event RemoteLeft         the peer said goodbye: Text is the Czech reason; close the connection.
+//   Event RemoteLeft         the peer said goodbye: Text is the Czech reason (FleetNotShownText when its
+//                            reveal was owed); close the connection.
 //   Event WrongCode      H   the joiner's game code was wrong; a refusal has been sent; close it.
 //   KeepAliveBytes()         what the transport sends while a person thinks; any received message counts
 //                            as life. Time-outs are the transport's.

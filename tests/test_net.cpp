@@ -563,7 +563,16 @@ TEST_F(NetGameTest, ANewGameRefusalAndALossSayWhatWasAwaited) {
     EXPECT_TRUE(Host->Session.NewGameRefusal().contains(QStringLiteral("neukázal svou flotilu")));
     EXPECT_EQ(Host->Session.LossText(QStringLiteral("Soupeř neodpovídá.")), FleetNotShownText());
     Pump(*Host, *Joiner);
-    EXPECT_TRUE(Host->Session.NewGame());
+    EXPECT_TRUE(Host->Session.NewGameRefusal().isEmpty());
+
+    // A farewell instead of the fleet owed is no better than silence.
+    Place(GeneratedFleet(2, false), GeneratedFleet(3, false));
+    ASSERT_TRUE(Host->Session.GiveUp());
+    Host->Out.clear(); // the joiner never hears of it, and leaves
+    Joiner->Session.Leave();
+    Pump(*Host, *Joiner);
+    ASSERT_NE(Host->Last(TNetEvent::TKind::RemoteLeft), nullptr);
+    EXPECT_EQ(Host->Last(TNetEvent::TKind::RemoteLeft)->Text, FleetNotShownText());
 }
 
 TEST_F(NetGameTest, ARecordThatBreaksTheRulesOfThisGameCannotBeCommitted) {
