@@ -32,7 +32,7 @@ struct TNetLinkSettings {
     int NewcomerLimit = 4;  // newcomers judged at once; connections beyond them are closed at once
     int WrongCodeLimit = 3; // newcomers with a wrong game code that end the hosting
     // Bytes handed to Received per turn of the event loop (the rest follows on the next turns), so a
-    // peer flooding small frames cannot hold the window up; at most 3 bytes make a frame.
+    // peer flooding small frames cannot hold the window up (a frame has 3 bytes at least).
     int SliceBytes = 4096;
 };
 
