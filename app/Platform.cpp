@@ -123,6 +123,8 @@ static bool ShowBox(TMessageKind kind, const QString& text) {
                     ApplicationTitle(), text,
                     kind == TMessageKind::Question ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
                     BoxParent());
+    // Texts quote names, files and the peer: markup in them is shown as typed, never obeyed.
+    box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Ok;
 }
 

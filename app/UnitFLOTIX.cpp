@@ -127,6 +127,7 @@ void THlavni::CreateControls() {
     LabelHrac1 = label(QStringLiteral("Hráč 1"), 0, 216, 180, 25, nameHint, 1);
     LabelHrac2 = label(QStringLiteral("Hráč 2"), 360, 216, 180, 25, nameHint, 2);
     for (QLabel* l : {LabelHrac1, LabelHrac2}) {
+        l->setTextFormat(Qt::PlainText); // a name as typed, or as the peer sent it
         l->setAlignment(Qt::AlignCenter);
         l->setFont(ClassicFont(16));
         OnClick(l, [this, l] { Jmeno1Click(l); });
@@ -174,6 +175,7 @@ void THlavni::CreateControls() {
     SpodniLista->setSizeGripEnabled(false);
     for (int i = 0; i < 3; ++i) {
         SpodniListaPanels[i] = new QLabel(SpodniLista);
+        SpodniListaPanels[i]->setTextFormat(Qt::PlainText); // reports quote names
         SpodniListaPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         if (i < 2) SpodniListaPanels[i]->setFixedWidth(50);
         SpodniLista->addWidget(SpodniListaPanels[i], i < 2 ? 0 : 1);

@@ -2,6 +2,11 @@
 // session sends it, the target's session resolves it on its fleet and answers, the shooter's session
 // reports the answer. Games are played to their end and started again outside the timing. Besides the
 // mean, the counters p50_ms and p99_ms give the percentiles of the iterations.
+//
+// And the event loop of a connected game while the peer floods it with keep-alives at full speed from
+// another thread: each iteration is one posted call (what a window's timer or repaint waits as) and
+// one socket notifier (what the window system's input waits as) until the loop runs them. max_ms is
+// the longest wait; frames_per_s says how much of the flood was handled meanwhile.
 #include "layouts/Generator.h"
 #include "layouts/LayoutFile.h"
 #include "model/Random.h"
@@ -11,10 +16,20 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <thread>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +43,7 @@ struct TSide {
         Session = std::make_unique<TNetSession>(role, role == TNetRole::Host ? "H" : "J", code);
         Session->Send = [this](const QByteArray& bytes) { Link.Send(bytes); };
         Session->Event = [this](const TNetEvent& event) { Events.push_back(event); };
+        Session->Owed = [this](bool owed) { Link.SetReplyOwed(owed); };
         QObject::connect(&Link, &TNetLink::Received, [this](const QByteArray& b) { Session->Receive(b); });
     }
     bool Saw(TNetEvent::TKind kind) const {
@@ -136,6 +152,114 @@ void BM_ShotRoundTrip(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShotRoundTrip)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// A peer that has said hello and then sends nothing but keep-alives, as fast as loopback takes them.
+class TFlooder {
+  public:
+    TFlooder(quint16 port, uint32_t code) {
+        Socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        if (::connect(Socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) return;
+        TNetMessage hello;
+        hello.Type = TNetType::Hello;
+        hello.GameCode = code;
+        hello.Name = QStringLiteral("Záplava");
+        QByteArray bytes = EncodeFrame(hello);
+        QByteArray flood;
+        for (int i = 0; i < 20000; ++i)
+            flood += EncodeFrame(TNetMessage{});
+        Thread = std::thread([this, bytes, flood] {
+            if (::send(Socket, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) < 0) return;
+            while (!Stop) {
+                if (::send(Socket, flood.constData(), size_t(flood.size()), MSG_NOSIGNAL) < 0) return;
+                Sent += flood.size();
+            }
+        });
+    }
+    ~TFlooder() {
+        Stop = true;
+        ::shutdown(Socket, SHUT_RDWR); // a send blocked on a full connection returns
+        if (Thread.joinable()) Thread.join();
+        ::close(Socket);
+    }
+    std::atomic<qint64> Sent = 0;
+
+  private:
+    int Socket = -1;
+    std::atomic<bool> Stop = false;
+    std::thread Thread;
+};
+
+void BM_EventLoopUnderFlood(benchmark::State& state) {
+    int argc = 1;
+    char name[] = "bench";
+    char* argv[] = {name};
+    QCoreApplication app(argc, argv);
+    TSide host;
+    host.Attach(TNetRole::Host, 123456);
+    qint64 handled = 0;
+    QObject::connect(&host.Link, &TNetLink::Connected, [&](const QByteArray& first) {
+        host.Session->Start();
+        host.Session->Receive(first);
+    });
+    QObject::connect(&host.Link, &TNetLink::Received,
+                     [&](const QByteArray& bytes) { handled += bytes.size(); });
+    if (!host.Link.Host(0, true)) return state.SkipWithError("no loopback port");
+    TFlooder flooder(host.Link.Port(), 123456);
+    if (!Pump([&] { return host.Saw(TNetEvent::TKind::Connected) && handled > 0; }))
+        return state.SkipWithError("no connection");
+
+    // The window system's side: a socket whose other end this thread writes to.
+    int pair[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0) return state.SkipWithError("no socket pair");
+    QSocketNotifier input(pair[0], QSocketNotifier::Read);
+    QEventLoop loop;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bool posted = false, notified = false;
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char byte;
+        if (::read(pair[0], &byte, 1) == 1) notified = true;
+        if (posted) loop.quit();
+    });
+
+    std::vector<double> times;
+    const qint64 handledBefore = handled;
+    QElapsedTimer total;
+    total.start();
+    for (auto _ : state) {
+        posted = notified = false;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer::singleShot(0, &loop, [&] {
+            posted = true;
+            if (notified) loop.quit();
+        });
+        const char byte = 1;
+        if (::write(pair[1], &byte, 1) != 1) return state.SkipWithError("no input");
+        guard.start(5000);
+        loop.exec();
+        guard.stop();
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (!posted || !notified) return state.SkipWithError("the event loop did not answer within 5 s");
+    }
+    const double seconds = double(total.nsecsElapsed()) / 1e9;
+    ::close(pair[0]);
+    ::close(pair[1]);
+    if (host.Session->Phase() != TNetPhase::Idle) return state.SkipWithError("the flood broke the session");
+    std::sort(times.begin(), times.end());
+    if (!times.empty()) {
+        state.counters["p50_ms"] = times[times.size() / 2];
+        state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+        state.counters["max_ms"] = times.back();
+        state.counters["frames_per_s"] = double(handled - handledBefore) / 3 / seconds;
+    }
+}
+BENCHMARK(BM_EventLoopUnderFlood)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

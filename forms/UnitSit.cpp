@@ -80,6 +80,9 @@ TSitForm::TSitForm(TNetGame* game, QWidget* parent) : QDialog(parent), Game(game
     layout->addWidget(Tabs);
     layout->addWidget(State);
     layout->addLayout(buttons);
+    // The state may quote the system or the peer: never read as markup.
+    for (QLabel* label : {Addresses, CodeLabel, State})
+        label->setTextFormat(Qt::PlainText);
     // The dialog grows with the state text instead of squeezing the addresses.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -125,6 +128,7 @@ void TSitForm::JoinButtonClick() {
 }
 
 void TSitForm::reject() {
+    Cancelled = true;
     Game->Cancel();
     QDialog::reject();
 }

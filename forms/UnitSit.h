@@ -31,7 +31,8 @@ class TSitForm : public QDialog {
 
     QLabel* State;
     QPushButton* CancelButton;
-    QString Failure; // why the connection was not made (empty after Cancel)
+    QString Failure;        // why the connection was not made (empty after Cancel)
+    bool Cancelled = false; // the person closed the dialog (Zrušit, Esc)
 
     void HostButtonClick();
     void JoinButtonClick();

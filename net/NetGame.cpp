@@ -14,8 +14,6 @@
 #include <QTimer>
 
 namespace {
-constexpr int JoinTimeoutMs = 10000;
-
 // The first frame a newcomer sent, when it is whole.
 bool FirstMessage(const QByteArray& received, TNetMessage& message, bool& broken) {
     TNetFrameReader reader;
@@ -71,13 +69,16 @@ TNetGame::TNetGame(THlavni* window) : QObject(window), W(window) {
     connect(&Link, &TNetLink::Lost, this, [this](const QString& reason) {
         // A farewell read just before the close says more than the close itself.
         ProcessQueue();
-        if (!Session) return;
-        Session.reset();
         if (!IsConnected) {
-            emit ConnectFailed(reason);
+            // Also a join whose connection was never made.
+            Session.reset();
+            if (Side) emit ConnectFailed(reason);
             return;
         }
-        Abandon(reason);
+        if (!Session) return;
+        const QString text = Session->LossText(reason);
+        Session.reset();
+        Abandon(text);
     });
     connect(&Link, &TNetLink::HostingFailed, this, [this](const QString& reason) {
         if (!IsConnected) emit ConnectFailed(reason);
@@ -127,6 +128,12 @@ bool TNetGame::Choose(QObject* item) {
     TSitForm form(this, W);
     const bool connected = ExecuteSitForm(form) && Active();
     if (!connected) {
+        if (form.Cancelled) {
+            // The person's own Zrušit needs no message.
+            Cancel();
+            Side = 0;
+            return refuse(QString());
+        }
         const QString reason = !form.Failure.isEmpty() ? form.Failure : LastError;
         Cancel();
         Side = 0;
@@ -153,7 +160,7 @@ bool TNetGame::Host(quint16 port) {
         }
         if (hello.GameCode != Code) {
             reply = Farewell(TNetByeReason::WrongCode, QStringLiteral("Chybný kód hry."));
-            return TNetLink::TAdmit::Refuse;
+            return TNetLink::TAdmit::WrongCode;
         }
         return TNetLink::TAdmit::Accept;
     };
@@ -168,14 +175,8 @@ void TNetGame::Join(const QString& address, quint16 port, uint32_t code) {
     Role = TNetRole::Joiner;
     Code = code;
     Link.Gate = nullptr;
+    // The link's reply limit bounds the whole join, the connection included.
     Link.Join(address, port);
-    // A host that never answers must not keep the dialog open for ever.
-    QTimer::singleShot(JoinTimeoutMs, this, [this] {
-        if (!IsConnected && Side && Role == TNetRole::Joiner && (Session || Link.IsConnected())) {
-            Cancel();
-            emit ConnectFailed(QStringLiteral("Soupeř neodpovídá."));
-        }
-    });
 }
 
 void TNetGame::Cancel() {
@@ -190,6 +191,7 @@ void TNetGame::LinkConnected(const QByteArray& first) {
     Session = std::make_unique<TNetSession>(Role, Local()->Name, Code, settings);
     Session->Send = [this](const QByteArray& bytes) { Link.Send(bytes); };
     Session->Event = [this](const TNetEvent& event) { Queue(event); };
+    Session->Owed = [this](bool owed) { Link.SetReplyOwed(owed); };
     Link.KeepAlive = Session->KeepAliveBytes();
     Session->Start();
     if (!first.isEmpty()) Session->Receive(first);
@@ -240,7 +242,6 @@ void TNetGame::ProcessQueue() {
 void TNetGame::Handle(const TNetEvent& event) {
     using K = TNetEvent::TKind;
     if (!Session && event.Kind != K::Connected) return;
-    if (Session) Link.SetReplyOwed(Session->ReplyOwed());
     switch (event.Kind) {
     case K::Connected:
         Connected(event);
@@ -344,7 +345,7 @@ bool TNetGame::NewGameStarting() {
     if (!Active()) return true;
     RemoteIsReady = false;
     if (FromRemote || Session->NewGame()) return true;
-    ShowMessage(QStringLiteral("Soupeř teď novou hru začít nemůže."));
+    ShowMessage(QStringLiteral("Soupeř teď novou hru začít nemůže. ") + Session->NewGameRefusal());
     return false;
 }
 
@@ -369,7 +370,7 @@ bool TNetGame::InterceptShot(QObject* button) {
     if (W->CurrentPlayer != Remote()) return true;
     const int tag = Tag(button);
     if (tag < 0 || tag > 99) return true;
-    if (Session->Shoot(TCellPos{uint8_t(tag / 10), uint8_t(tag % 10)})) Link.SetReplyOwed(true);
+    Session->Shoot(TCellPos{uint8_t(tag / 10), uint8_t(tag % 10)});
     return true;
 }
 

@@ -15,8 +15,9 @@ class TNetTransport;
 // What the link's sockets follow; the network module reads it through a plain pointer, so it needs
 // nothing of TNetLink itself.
 struct TNetLinkSettings {
-    enum class TAdmit { NeedMore, Accept, Refuse };
-    // Judges the bytes a newcomer sent so far; on Refuse, `reply` is written to it before it is closed.
+    // WrongCode is a refusal that counts toward WrongCodeLimit; any other refusal closes that newcomer only.
+    enum class TAdmit { NeedMore, Accept, Refuse, WrongCode };
+    // Judges the bytes a newcomer sent so far; on a refusal, `reply` is written to it before it is closed.
     using TGate = std::function<TAdmit(const QByteArray& received, QByteArray& reply)>;
 
     TGate Gate;             // the host's judge of newcomers (none: everyone is accepted)
@@ -24,8 +25,15 @@ struct TNetLinkSettings {
     QByteArray KeepAlive;   // sent after KeepAliveMs without anything sent
     int KeepAliveMs = 5000; // a person may think long; the peer still hears from us
     int SilenceMs = 20000;  // nothing heard for this long: the peer is gone
-    int ReplyMs = 10000;    // nothing heard for this long while a reply is owed: the peer is gone
-    int WrongCodeLimit = 3; // refused newcomers that end the hosting
+    // A reply owed for this long (counted from when it became owed, whatever keep-alives come
+    // meanwhile) and joining, the connection included: the peer is gone.
+    int ReplyMs = 10000;
+    int NewcomerMs = 5000;  // a newcomer whose first bytes have not been judged by then is closed
+    int NewcomerLimit = 4;  // newcomers judged at once; connections beyond them are closed at once
+    int WrongCodeLimit = 3; // newcomers with a wrong game code that end the hosting
+    // Bytes handed to Received per turn of the event loop (the rest follows on the next turns), so a
+    // peer flooding small frames cannot hold the window up (a frame has 3 bytes at least).
+    int SliceBytes = 4096;
 };
 
 class TNetLink : public QObject, public TNetLinkSettings {
@@ -39,7 +47,8 @@ class TNetLink : public QObject, public TNetLinkSettings {
     bool Host(quint16 port, bool loopbackOnly = false);
     quint16 Port() const;
     bool Hosting() const;
-    // Connecting to a host; Connected or Lost follows.
+    // Connecting to a host; Connected or Lost follows. The host owes its answer from here: until the
+    // caller's SetReplyOwed(false) the connection and the host's hello are bounded by ReplyMs.
     void Join(const QString& host, quint16 port);
     // Closes the connection and the listening socket, without any signal.
     void Close();
@@ -50,7 +59,8 @@ class TNetLink : public QObject, public TNetLinkSettings {
     void Send(const QByteArray& bytes);
     QString Error() const;
 
-    // A reply is owed by the peer (a shot was sent): silence is judged by ReplyMs meanwhile.
+    // true: the peer owes a reply from now on (a new one, also when one was owed before), and has
+    // ReplyMs for it whatever else it sends; false: nothing is owed, only silence ends the connection.
     void SetReplyOwed(bool owed);
     // The keep-alive and silence check; the link's own timer calls it (tests call it directly).
     void Tick(qint64 nowMs);
@@ -59,6 +69,7 @@ class TNetLink : public QObject, public TNetLinkSettings {
     // A peer was accepted (host) or the connection was made (joiner). `first` holds the bytes the gate
     // judged, which belong to the conversation.
     void Connected(const QByteArray& first);
+    // At most SliceBytes at a time, one delivery per turn of the event loop.
     void Received(const QByteArray& bytes);
     // The connection ended by itself: closed, reset, silent too long. The text is Czech.
     void Lost(const QString& reason);

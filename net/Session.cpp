@@ -187,25 +187,35 @@ void TNetSession::Receive(const QByteArray& bytes) {
     QString reason;
     while (PhaseValue != TNetPhase::Closed) {
         const TNetFrameReader::TStatus status = Reader.Next(payload, reason);
-        if (status == TNetFrameReader::TStatus::NeedMore) return;
-        if (status == TNetFrameReader::TStatus::Error) return Fail(reason);
+        if (status == TNetFrameReader::TStatus::NeedMore) break;
+        if (status == TNetFrameReader::TStatus::Error) {
+            Fail(reason);
+            break;
+        }
         TNetMessage message;
         if (!DecodeMessage(payload.constData(), int(payload.size()), message, reason)) {
             const bool otherVersion = payload.size() > 7 && payload[0] == char(TNetType::Hello) &&
                                       payload.mid(1, 6) == "FLOTIX" &&
                                       uchar(payload[7]) != NetProtocolVersion;
-            return Fail(reason, otherVersion ? TNetByeReason::Version : TNetByeReason::ProtocolError);
+            Fail(reason, otherVersion ? TNetByeReason::Version : TNetByeReason::ProtocolError);
+            break;
         }
+        const int before = EventsEmitted;
         Handle(message);
+        // A message that moved the game on settles what was owed; what it leaves owed is owed from now.
+        ReportOwed(EventsEmitted != before);
     }
+    ReportOwed(false);
 }
 
 void TNetSession::Handle(const TNetMessage& m) {
     if (m.Type == TNetType::KeepAlive) return;
     if (m.Type == TNetType::Bye) {
+        // Leaving instead of showing the fleet it owes is not showing it.
+        const bool fleetOwed = PhaseValue == TNetPhase::Reveal;
         PhaseValue = TNetPhase::Closed;
         TNetEvent event{TNetEvent::TKind::RemoteLeft};
-        event.Text = ByeText(m);
+        event.Text = fleetOwed ? FleetNotShownText() : ByeText(m);
         return Emit(std::move(event));
     }
     const QString outOfPlace =
@@ -474,6 +484,7 @@ bool TNetSession::NewGame() {
     message.Type = TNetType::NewGame;
     SendMessage(message);
     PhaseValue = TNetPhase::Placement;
+    ReportOwed(true);
     return true;
 }
 
@@ -494,6 +505,7 @@ bool TNetSession::Ready(const TLayoutFileRecord& record) {
     ready.Type = TNetType::Ready;
     ready.Commitment = FleetCommitment(OwnRecord, OwnSalt);
     SendMessage(ready);
+    ReportOwed(true);
     if (RemoteReadyFlag && RoleValue == TNetRole::Host) Emit({TNetEvent::TKind::BothReady});
     return true;
 }
@@ -507,6 +519,7 @@ bool TNetSession::StartBattle(bool localOpens) {
     SendMessage(opener);
     MyTurn = localOpens;
     PhaseValue = TNetPhase::Battle;
+    ReportOwed(true);
     TNetEvent event{TNetEvent::TKind::BattleStarted};
     event.LocalOpens = localOpens;
     Emit(std::move(event));
@@ -523,6 +536,7 @@ bool TNetSession::Shoot(TCellPos cell) {
     AwaitingAnswer = true;
     PendingShot = cell;
     SendMessage(shot);
+    ReportOwed(true);
     return true;
 }
 
@@ -533,6 +547,7 @@ bool TNetSession::GiveUp() {
     SendMessage(message);
     LocalGaveUp = true;
     EnterReveal();
+    ReportOwed(true);
     return true;
 }
 
@@ -543,6 +558,7 @@ void TNetSession::Leave(TNetByeReason reason) {
     bye.Reason = reason;
     SendMessage(bye);
     PhaseValue = TNetPhase::Closed;
+    ReportOwed(false);
 }
 
 QByteArray TNetSession::KeepAliveBytes() const {
@@ -567,6 +583,35 @@ bool TNetSession::ReplyOwed() const {
     return false;
 }
 
+QString TNetSession::LossText(const QString& transportReason) const {
+    return PhaseValue == TNetPhase::Reveal ? FleetNotShownText() : transportReason;
+}
+
+QString TNetSession::NewGameRefusal() const {
+    switch (PhaseValue) {
+    case TNetPhase::Hello:
+        return QStringLiteral("Spojení se soupeřem se teprve navazuje.");
+    case TNetPhase::Idle:
+        return {};
+    case TNetPhase::Placement:
+        return QStringLiteral("U soupeře už nová hra začala; rozmístěte lodě.");
+    case TNetPhase::Battle:
+        return QStringLiteral("U soupeře ještě běží bitva.");
+    case TNetPhase::Reveal:
+        return QStringLiteral("Soupeř ještě neukázal svou flotilu z minulé hry. Zkuste to za chvíli znovu.");
+    case TNetPhase::Closed:
+        return QStringLiteral("Spojení se soupeřem skončilo.");
+    }
+    return {};
+}
+
+void TNetSession::ReportOwed(bool progressed) {
+    const bool owed = ReplyOwed();
+    if (owed == OwedReported && !(owed && progressed)) return;
+    OwedReported = owed;
+    if (Owed) Owed(owed);
+}
+
 void TNetSession::ResetGame() {
     LocalReady = RemoteReadyFlag = false;
     MyTurn = AwaitingAnswer = LocalGaveUp = false;
@@ -586,6 +631,7 @@ void TNetSession::SendMessage(const TNetMessage& message) {
 }
 
 void TNetSession::Emit(TNetEvent event) {
+    ++EventsEmitted;
     if (Event) Event(event);
 }
 
@@ -600,6 +646,10 @@ void TNetSession::Fail(const QString& reason, TNetByeReason code) {
     TNetEvent event{TNetEvent::TKind::Failed};
     event.Text = reason;
     Emit(std::move(event));
+}
+
+QString FleetNotShownText() {
+    return QStringLiteral("Soupeř neukázal svou flotilu, jeho odpovědi proto nelze ověřit.");
 }
 
 uint32_t MakeGameCode() {

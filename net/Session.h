@@ -38,10 +38,19 @@
 //                            The connection stays usable for another game.
 //   Event Failed             bad input, a message out of place or out of turn: Text is the Czech reason.
 //                            A farewell has been sent; close the connection after writing it.
-//   Event RemoteLeft         the peer said goodbye: Text is the Czech reason; close the connection.
+//   Event RemoteLeft         the peer said goodbye: Text is the Czech reason (FleetNotShownText when its
+//                            reveal was owed); close the connection.
 //   Event WrongCode      H   the joiner's game code was wrong; a refusal has been sent; close it.
 //   KeepAliveBytes()         what the transport sends while a person thinks; any received message counts
 //                            as life. Time-outs are the transport's.
+//   Owed(bool)               callback: true when the peer comes to owe a reply (an answer, the opener, its
+//                            reveal; counted from now, also when another one was owed just before), false
+//                            when it owes none. Keep-alives change nothing; the joiner's hello and settings
+//                            are owed from the transport's Join, before the session exists.
+//   LossText(reason)         the Czech reason to show when the connection is lost: the transport's, or
+//                            FleetNotShownText while the peer's reveal was owed (it lost nothing it showed,
+//                            and wins nothing).
+//   NewGameRefusal()         why NewGame() is not allowed now, in Czech.
 //   Leave(reason)            the local side closes the connection: the farewell goes out.
 #include "battle/ShotRules.h"
 #include "net/Protocol.h"
@@ -106,6 +115,7 @@ class TNetSession {
 
     std::function<void(const QByteArray&)> Send; // bytes for the socket, whole frames
     std::function<void(const TNetEvent&)> Event; // what the window acts on
+    std::function<void(bool owed)> Owed;         // for the transport's reply limit
 
     void Start();
     void Receive(const QByteArray& bytes);
@@ -128,6 +138,10 @@ class TNetSession {
     // Whether the session waits for the peer (an answer, the opener, its reveal): the transport's
     // time-out applies then.
     bool ReplyOwed() const;
+    // Why the connection ended, for the person: `transportReason`, unless the peer's fleet was owed.
+    QString LossText(const QString& transportReason) const;
+    // Why the peer cannot start a new game now (Czech, a sentence); empty when it can.
+    QString NewGameRefusal() const;
 
   private:
     struct TShotRecord {
@@ -148,6 +162,8 @@ class TNetSession {
     void SendHello(uint32_t code);
     void SendMessage(const TNetMessage& message);
     void Emit(TNetEvent event);
+    // Tells Owed what is owed now: a change, or a new debt after a step that moved the game on.
+    void ReportOwed(bool progressed);
     void Fail(const QString& reason, TNetByeReason code = TNetByeReason::ProtocolError);
     QString Verify(const TLayoutFileRecord& record, const std::array<uint8_t, NetSaltSize>& salt) const;
 
@@ -159,6 +175,8 @@ class TNetSession {
     TNetPhase PhaseValue = TNetPhase::Hello;
     TNetFrameReader Reader;
     bool SettingsPending = false; // joiner: hello seen, settings not yet
+    bool OwedReported = true;     // the hello is owed from the start
+    int EventsEmitted = 0;
 
     // The game in progress.
     bool LocalReady = false, RemoteReadyFlag = false;
@@ -179,6 +197,9 @@ class TNetSession {
 // gives exactly the peer's answer: the counters, the reveal of a sunk ship's surroundings and the end
 // of the battle follow as in a local game. Call it right before ResolveShot for ShotAnswered.
 void StageRemoteAnswer(TPlayerState& remote, const TNetAnswer& answer);
+
+// The end of a game whose loser never showed its fleet (the connection ended while its reveal was owed).
+QString FleetNotShownText();
 
 // A fresh 6-digit game code (100000..999999) for the host to show.
 uint32_t MakeGameCode();

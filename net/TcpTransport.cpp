@@ -12,23 +12,68 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 // A newcomer that has not been judged after this many bytes is refused: the hello is short.
 constexpr int PendingLimit = 2048;
+// What the socket may hold unread; beyond it the peer's own sending waits (TCP holds it back), so a
+// flood costs no memory here.
+constexpr qint64 PeerBufferBytes = 64 * 1024;
 
+// What went wrong with the connection, in words a person can act on (Qt's own texts are English).
 QString SocketLossText(QAbstractSocket::SocketError error) {
     switch (error) {
     case QAbstractSocket::RemoteHostClosedError:
         return QStringLiteral("Soupeř ukončil spojení.");
     case QAbstractSocket::ConnectionRefusedError:
-        return QStringLiteral("Spojení bylo odmítnuto: na tomto počítači a portu nikdo hru nezaložil.");
+        return QStringLiteral("Spojení bylo odmítnuto: na tomto počítači a portu nikdo hru nezaložil. "
+                              "Zkontrolujte adresu a port.");
     case QAbstractSocket::HostNotFoundError:
-        return QStringLiteral("Počítač s touto adresou nebyl nalezen.");
+        return QStringLiteral("Počítač s touto adresou nebyl nalezen. Zkontrolujte adresu.");
     case QAbstractSocket::SocketTimeoutError:
         return QStringLiteral("Soupeř neodpovídá.");
+    case QAbstractSocket::NetworkError:
+        return QStringLiteral("Síť není dostupná. Zkontrolujte připojení počítače k síti.");
+    case QAbstractSocket::SocketAccessError:
+        return QStringLiteral("Systém spojení nedovolil. Zkontrolujte nastavení brány firewall.");
+    case QAbstractSocket::SocketResourceError:
+        return QStringLiteral("Systému došly prostředky pro spojení. Zavřete některé programy a zkuste to "
+                              "znovu.");
     default:
         return QStringLiteral("Spojení se soupeřem se přerušilo.");
     }
+}
+
+QString ListenErrorText(quint16 port, QAbstractSocket::SocketError error) {
+    switch (error) {
+    case QAbstractSocket::AddressInUseError:
+        return QStringLiteral(
+                   "Port %1 už používá jiný program. Zvolte jiný port, nebo 0 pro kterýkoli volný.")
+            .arg(port);
+    case QAbstractSocket::SocketAccessError:
+        return QStringLiteral("Port %1 smí otevřít jen správce počítače. Zvolte port vyšší než 1023.")
+            .arg(port);
+    case QAbstractSocket::SocketAddressNotAvailableError:
+    case QAbstractSocket::UnsupportedSocketOperationError:
+        return QStringLiteral("Port %1 nelze otevřít: síť tohoto počítače není dostupná. Zkontrolujte "
+                              "připojení k síti.")
+            .arg(port);
+    case QAbstractSocket::SocketResourceError:
+        return QStringLiteral("Port %1 nelze otevřít: systému došly prostředky. Zavřete některé programy a "
+                              "zkuste to znovu.")
+            .arg(port);
+    default:
+        return QStringLiteral("Port %1 nelze otevřít. Zvolte jiný port, nebo 0 pro kterýkoli volný.")
+            .arg(port);
+    }
+}
+
+QString NoHostText(const QString& host, quint16 port) {
+    return QStringLiteral("Na adrese %1 a portu %2 se nikdo neozval. Zkontrolujte adresu a port a zda tam "
+                          "soupeř hru založil.")
+        .arg(host)
+        .arg(port);
 }
 using TAdmit = TNetLinkSettings::TAdmit;
 
@@ -57,7 +102,10 @@ class TTcpTransport : public QObject, public TNetTransport {
     void Refuse(QTcpSocket* socket, const QByteArray& reply);
     // The peer's bytes and its loss.
     void Listen(QTcpSocket* socket);
+    // Hands the peer's next slice of bytes on, and asks the event loop for another turn when more wait.
+    void ReadSlice();
     void PeerGone(const QString& reason);
+    void StartClock();
     static qint64 Now();
 
     const TNetLinkSettings* const Link; // the settings: gate, replies, time limits
@@ -67,8 +115,11 @@ class TTcpTransport : public QObject, public TNetTransport {
     QList<QTcpSocket*> Pending;
     QTimer* Clock = nullptr;
     QString LastError;
-    int Refused = 0;
+    QString NoAnswer; // the loss reported when a joined host never connects
+    int WrongCodes = 0;
     bool ReplyOwed = false;
+    bool SliceQueued = false;
+    qint64 OwedSince = 0;
     qint64 LastHeard = 0;
     qint64 LastSent = 0;
 };
@@ -76,7 +127,6 @@ class TTcpTransport : public QObject, public TNetTransport {
 TTcpTransport::TTcpTransport(const TNetLinkSettings* link, const TNetEvents& events)
     : Link(link), Events(events) {
     Clock = new QTimer(this);
-    Clock->setInterval(500);
     connect(Clock, &QTimer::timeout, this, [this] { Tick(Now()); });
 }
 
@@ -88,16 +138,23 @@ qint64 TTcpTransport::Now() {
     return QDateTime::currentMSecsSinceEpoch();
 }
 
+// Often enough for the shortest limit to be kept within a quarter of itself.
+void TTcpTransport::StartClock() {
+    const int shortest = std::min({Link->KeepAliveMs, Link->ReplyMs, Link->SilenceMs});
+    Clock->setInterval(std::clamp(shortest / 4, 10, 500));
+    Clock->start();
+}
+
 bool TTcpTransport::Host(quint16 port, bool loopbackOnly) {
     Close();
     Server = new QTcpServer(this);
     if (!Server->listen(loopbackOnly ? QHostAddress::LocalHost : QHostAddress::Any, port)) {
-        LastError = QStringLiteral("Port %1 nelze otevřít: %2").arg(port).arg(Server->errorString());
+        LastError = ListenErrorText(port, Server->serverError());
         delete Server;
         Server = nullptr;
         return false;
     }
-    Refused = 0;
+    WrongCodes = 0;
     connect(Server, &QTcpServer::newConnection, this, &TTcpTransport::NewConnection);
     return true;
 }
@@ -113,15 +170,20 @@ bool TTcpTransport::Hosting() const {
 void TTcpTransport::Join(const QString& host, quint16 port) {
     Close();
     auto* socket = new QTcpSocket(this);
+    socket->setReadBufferSize(PeerBufferBytes);
     Peer = socket;
+    NoAnswer = NoHostText(host, port);
     connect(socket, &QTcpSocket::connected, this, [this, socket] {
         if (socket != Peer) return;
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         LastHeard = LastSent = Now();
-        Clock->start();
         Events.Connected(QByteArray());
     });
     Listen(socket);
+    // A host that never completes the connection is given up like one that never answers.
+    ReplyOwed = true;
+    OwedSince = Now();
+    StartClock();
     socket->connectToHost(host, port);
 }
 
@@ -164,13 +226,19 @@ void TTcpTransport::Send(const QByteArray& bytes) {
 }
 
 void TTcpTransport::SetReplyOwed(bool owed) {
-    if (owed && !ReplyOwed) LastHeard = Now();
+    if (owed) OwedSince = Now();
     ReplyOwed = owed;
 }
 
 void TTcpTransport::Tick(qint64 nowMs) {
+    if (!Peer) return;
+    // Keep-alives prove only that the peer's program runs: what it owes is judged apart from them.
+    if (ReplyOwed && nowMs - OwedSince > Link->ReplyMs) {
+        PeerGone(IsConnected() ? SocketLossText(QAbstractSocket::SocketTimeoutError) : NoAnswer);
+        return;
+    }
     if (!IsConnected()) return;
-    if (nowMs - LastHeard > (ReplyOwed ? Link->ReplyMs : Link->SilenceMs)) {
+    if (nowMs - LastHeard > Link->SilenceMs) {
         PeerGone(SocketLossText(QAbstractSocket::SocketTimeoutError));
         return;
     }
@@ -185,10 +253,20 @@ void TTcpTransport::NewConnection() {
             Refuse(socket, Link->BusyReply); // one peer per game
             continue;
         }
+        // Newcomers that only connect must not hold this computer's connections.
+        if (Pending.size() >= Link->NewcomerLimit) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        socket->setReadBufferSize(PendingLimit + 1);
         Pending.append(socket);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { PendingData(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             if (Pending.removeOne(socket)) socket->deleteLater();
+        });
+        QTimer::singleShot(Link->NewcomerMs, socket, [this, socket] {
+            if (Pending.contains(socket)) DropPending(socket, {});
         });
     }
 }
@@ -204,10 +282,15 @@ void TTcpTransport::PendingData(QTcpSocket* socket) {
     case TAdmit::NeedMore:
         return;
     case TAdmit::Refuse:
+        // Someone else's program, or a broken one: it goes, and the hosting goes on.
         DropPending(socket, reply);
-        if (++Refused >= Link->WrongCodeLimit && !Peer) {
+        return;
+    case TAdmit::WrongCode:
+        DropPending(socket, reply);
+        if (++WrongCodes >= Link->WrongCodeLimit && !Peer) {
             Close();
-            Events.HostingFailed(QStringLiteral("Třikrát přišel chybný kód hry, hra po síti se nezaloží."));
+            Events.HostingFailed(QStringLiteral("Třikrát přišel chybný kód hry, hra po síti se nezaloží. "
+                                                "Zkontrolujte se soupeřem kód hry a založte hru znovu."));
         }
         return;
     case TAdmit::Accept:
@@ -226,24 +309,46 @@ void TTcpTransport::DropPending(QTcpSocket* socket, const QByteArray& reply) {
 // A clear refusal, then closed; the socket goes once the close is done.
 void TTcpTransport::Refuse(QTcpSocket* socket, const QByteArray& reply) {
     socket->disconnect(this);
-    socket->write(reply);
-    socket->disconnectFromHost();
+    if (!reply.isEmpty()) socket->write(reply);
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    socket->disconnectFromHost();
+    if (socket->state() == QAbstractSocket::UnconnectedState) socket->deleteLater();
 }
 
 void TTcpTransport::Listen(QTcpSocket* socket) {
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-        if (socket != Peer) return;
-        LastHeard = Now();
-        Events.Received(socket->readAll());
+        if (socket == Peer && !SliceQueued) ReadSlice();
     });
     connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError error) {
+        if (socket != Peer) return;
+        // What came before the loss (a farewell) is read first: it says more than the loss itself.
+        while (Peer == socket && socket->bytesAvailable() > 0) {
+            SliceQueued = false;
+            ReadSlice();
+        }
         if (socket == Peer) PeerGone(SocketLossText(error));
     });
 }
 
+void TTcpTransport::ReadSlice() {
+    SliceQueued = false;
+    const QPointer<QTcpSocket> socket = Peer;
+    if (!socket) return;
+    const QByteArray bytes = socket->read(Link->SliceBytes);
+    if (bytes.isEmpty()) return;
+    LastHeard = Now();
+    Events.Received(bytes);
+    // The rest waits for the next turn of the event loop, behind whatever was posted meanwhile.
+    if (socket && socket == Peer && socket->bytesAvailable() > 0 && !SliceQueued) {
+        SliceQueued = true;
+        QMetaObject::invokeMethod(
+            this, [this] { ReadSlice(); }, Qt::QueuedConnection);
+    }
+}
+
 void TTcpTransport::Adopt(QTcpSocket* socket, const QByteArray& first) {
     Peer = socket;
+    socket->setReadBufferSize(PeerBufferBytes);
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     Listen(socket);
     // Other newcomers that were still being judged have lost the race.
@@ -251,8 +356,14 @@ void TTcpTransport::Adopt(QTcpSocket* socket, const QByteArray& first) {
         Refuse(other, Link->BusyReply);
     Pending.clear();
     LastHeard = LastSent = Now();
-    Clock->start();
+    StartClock();
     Events.Connected(first);
+    // Bytes that came after the hello wait in the socket.
+    if (Peer == socket && socket->bytesAvailable() > 0 && !SliceQueued) {
+        SliceQueued = true;
+        QMetaObject::invokeMethod(
+            this, [this] { ReadSlice(); }, Qt::QueuedConnection);
+    }
 }
 
 void TTcpTransport::PeerGone(const QString& reason) {

@@ -500,6 +500,81 @@ TEST_F(NetGameTest, BothGivingUpAtOnceStillRevealsAndVerifies) {
     EXPECT_FALSE(Host->Saw(TNetEvent::TKind::Failed) || Joiner->Saw(TNetEvent::TKind::Failed));
 }
 
+// What the transport is told about the reply limit: a new debt each time the game moves on to one, and
+// nothing for keep-alives or for stale messages, which must not put the limit off.
+TEST_F(NetGameTest, TheReplyLimitStartsWhenAReplyBecomesOwedAndKeepAlivesDoNotMoveIt) {
+    Connect({});
+    std::vector<bool> host, joiner;
+    Host->Session.Owed = [&](bool owed) { host.push_back(owed); };
+    Joiner->Session.Owed = [&](bool owed) { joiner.push_back(owed); };
+    ASSERT_TRUE(Host->Session.NewGame());
+    Pump(*Host, *Joiner);
+    ASSERT_TRUE(Host->Session.Ready(GeneratedFleet(2, false)));
+    Pump(*Host, *Joiner);
+    ASSERT_TRUE(Joiner->Session.Ready(GeneratedFleet(3, false)));
+    EXPECT_EQ(joiner, (std::vector<bool>{true})); // the host's word on who opens
+    Pump(*Host, *Joiner);
+    EXPECT_EQ(joiner, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(host.empty());
+
+    ASSERT_TRUE(Host->Session.Shoot(At("A1")));
+    for (int i = 0; i < 3; ++i)
+        Host->Session.Receive(Joiner->Session.KeepAliveBytes());
+    EXPECT_EQ(host, (std::vector<bool>{true}));
+    Pump(*Host, *Joiner);
+    EXPECT_EQ(host, (std::vector<bool>{true, false}));
+
+    // Both give up at once: what each sent before it heard of the other's give-up changes nothing.
+    const bool hostOnTurn = Host->Session.LocalTurn();
+    TPeer& first = hostOnTurn ? *Host : *Joiner;
+    ASSERT_TRUE(first.Session.Shoot(At("J10")));
+    ASSERT_TRUE(Host->Session.GiveUp());
+    ASSERT_TRUE(Joiner->Session.GiveUp());
+    const std::vector<bool> reveal = {true, false}; // the shot or the give-up, then the reveal
+    Pump(*Host, *Joiner);
+    EXPECT_EQ(std::vector<bool>(host.end() - 2, host.end()), reveal);
+    EXPECT_EQ(std::vector<bool>(joiner.end() - 2, joiner.end()), reveal);
+    EXPECT_EQ(host.size(), hostOnTurn ? 5u : 4u) << "a shot then a give-up: two debts";
+
+    // A whole game: the winner's last answer settles its shot and leaves the reveal owed from then on.
+    host.clear();
+    joiner.clear();
+    Place(GeneratedFleet(2, false), GeneratedFleet(3, false));
+    PlayOut(EveryCell(true), EveryCell(false));
+    ASSERT_TRUE(Host->Saw(TNetEvent::TKind::Verified));
+    const TNetEvent* hostsLast = Host->Last(TNetEvent::TKind::ShotAnswered);
+    const bool hostWon = hostsLast && hostsLast->Answer.Result == TShotResult::FleetSunk;
+    const std::vector<bool>& winner = hostWon ? host : joiner;
+    ASSERT_GE(winner.size(), 3u);
+    EXPECT_EQ(std::vector<bool>(winner.end() - 3, winner.end()), (std::vector<bool>{true, true, false}));
+}
+
+// The person is told why the peer cannot start a new game, and a connection lost while the peer's fleet
+// was owed ends as a fleet not shown.
+TEST_F(NetGameTest, ANewGameRefusalAndALossSayWhatWasAwaited) {
+    Connect({});
+    EXPECT_TRUE(Host->Session.NewGameRefusal().isEmpty());
+    EXPECT_EQ(Host->Session.LossText(QStringLiteral("x")), QStringLiteral("x"));
+    Place(GeneratedFleet(2, false), GeneratedFleet(3, false));
+    EXPECT_FALSE(Host->Session.NewGame());
+    EXPECT_EQ(Host->Session.NewGameRefusal(), QStringLiteral("U soupeře ještě běží bitva."));
+    ASSERT_TRUE(Host->Session.GiveUp());
+    EXPECT_FALSE(Host->Session.NewGame());
+    EXPECT_TRUE(Host->Session.NewGameRefusal().contains(QStringLiteral("neukázal svou flotilu")));
+    EXPECT_EQ(Host->Session.LossText(QStringLiteral("Soupeř neodpovídá.")), FleetNotShownText());
+    Pump(*Host, *Joiner);
+    EXPECT_TRUE(Host->Session.NewGameRefusal().isEmpty());
+
+    // A farewell instead of the fleet owed is no better than silence.
+    Place(GeneratedFleet(2, false), GeneratedFleet(3, false));
+    ASSERT_TRUE(Host->Session.GiveUp());
+    Host->Out.clear(); // the joiner never hears of it, and leaves
+    Joiner->Session.Leave();
+    Pump(*Host, *Joiner);
+    ASSERT_NE(Host->Last(TNetEvent::TKind::RemoteLeft), nullptr);
+    EXPECT_EQ(Host->Last(TNetEvent::TKind::RemoteLeft)->Text, FleetNotShownText());
+}
+
 TEST_F(NetGameTest, ARecordThatBreaksTheRulesOfThisGameCannotBeCommitted) {
     Connect({false, 2});
     ASSERT_TRUE(Host->Session.NewGame());

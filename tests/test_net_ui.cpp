@@ -12,16 +12,27 @@
 #include "tests/UiFixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QDateTime>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QTest>
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,12 +79,13 @@ struct TRawPeer {
     }
 };
 
-// A joiner written by hand that lies only at the end: it answers shots truly from its fleet, shoots
-// the host's cells in order until the host's fleet is gone, and then reveals a salt other than the
-// one it committed to.
+// A joiner written by hand that misbehaves only at the end: it answers shots truly from its fleet and
+// shoots the host's cells in order; when it has sunk the host's fleet it reveals a salt other than the
+// one it committed to, and when it has lost it never reveals its fleet. With keepAlives it sends a
+// keep-alive every 50 ms throughout, so its program looks alive.
 class TLiarPeer {
   public:
-    TLiarPeer(quint16 port, uint32_t code) {
+    TLiarPeer(quint16 port, uint32_t code, bool keepAlives = false) {
         ClearEditLayout();
         GenerateFleet();
         Record = BuildLayoutRecord(EditLayout, false);
@@ -86,6 +98,10 @@ class TLiarPeer {
         hello.GameCode = code;
         hello.Name = QStringLiteral("Lhář");
         Send(hello);
+        if (keepAlives) {
+            QObject::connect(&KeepAlives, &QTimer::timeout, [this] { Send(TNetMessage{}); });
+            KeepAlives.start(50);
+        }
     }
     bool Connected = false;
     int HostShipsSunk = 0;
@@ -168,6 +184,7 @@ class TLiarPeer {
         }
     }
 
+    QTimer KeepAlives;
     QTcpSocket Socket;
     TNetFrameReader Reader;
     TLayoutFileRecord Record;
@@ -480,15 +497,20 @@ TEST_F(NetUi, GarbageFromThePeerEndsTheGameOnBoth) {
 
 TEST_F(NetUi, HostRefusesStrangersAndEndsAfterThreeWrongCodes) {
     const bool connected = HostRight([&](TSitForm& form) {
-        // Garbage and a wrong code are refused with a farewell and closed; the third refusal ends hosting.
+        // Garbage and a wrong code are refused with a farewell and closed; only the third wrong code
+        // ends hosting, however much garbage came.
         TRawPeer garbage(Port, QByteArray(40, '\x7F'));
         TRawPeer wrong1(Port, HelloFrame(Code ^ 1));
         EXPECT_TRUE(QTest::qWaitFor([&] { return garbage.Closed && wrong1.Closed; }, WaitMs));
         TNetByeReason reason{};
         EXPECT_TRUE(wrong1.Farewell(reason));
         EXPECT_EQ(reason, TNetByeReason::WrongCode);
-        EXPECT_TRUE(W->Net->Link.Hosting());
         TRawPeer wrong2(Port, HelloFrame(Code ^ 2));
+        TRawPeer notFlotix(Port, EncodeFrame(TNetMessage{}));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return wrong2.Closed && notFlotix.Closed; }, WaitMs));
+        EXPECT_TRUE(W->Net->Link.Hosting());
+        EXPECT_TRUE(form.Failure.isEmpty());
+        TRawPeer wrong3(Port, HelloFrame(Code ^ 3));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !form.Failure.isEmpty(); }, WaitMs));
         EXPECT_FALSE(W->Net->Link.Hosting());
         return false;
@@ -549,6 +571,223 @@ TEST_F(NetUi, LiarThatSinksTheFleetIsNamedAndNotTheWinner) {
         << Messages().join("|").toStdString();
     EXPECT_TRUE(Messages().filter(QStringLiteral("podváděl"))[0].startsWith(
         QStringLiteral("Soupeř Lhář podváděl: ")));
+}
+
+// ---- Limits on a peer that does not play, over the loopback address in real time ----
+
+// Two links with the limits shortened: what one side owes is judged from when it became owed.
+TEST(NetLinkLimits, AnOwedReplyEndsTheConnectionAtItsLimitWhateverKeepAlivesCome) {
+    TNetLink host, joiner;
+    host.ReplyMs = 1500;
+    host.SilenceMs = host.KeepAliveMs = 60000;
+    joiner.KeepAlive = EncodeFrame(TNetMessage{});
+    joiner.KeepAliveMs = 50;
+    joiner.SilenceMs = joiner.ReplyMs = 60000;
+    int heard = 0;
+    QString lost;
+    QElapsedTimer owed;
+    QObject::connect(&host, &TNetLink::Connected, [&] {
+        host.SetReplyOwed(true);
+        owed.start();
+    });
+    QObject::connect(&host, &TNetLink::Received, [&] { ++heard; });
+    QObject::connect(&host, &TNetLink::Lost, [&](const QString& reason) { lost = reason; });
+    ASSERT_TRUE(host.Host(0, true));
+    joiner.Join(QStringLiteral("127.0.0.1"), host.Port());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lost.isEmpty(); }, 4 * host.ReplyMs)) << heard;
+    EXPECT_EQ(lost, QStringLiteral("Soupeř neodpovídá."));
+    EXPECT_GE(owed.elapsed(), host.ReplyMs);
+    // The peer's program was heard all along.
+    EXPECT_GE(heard, 5);
+}
+
+// Each delivery is one slice, and the event loop turns between two of them.
+TEST(NetLinkLimits, AFloodOfSmallFramesIsHandedOnInSlicesWithTheEventLoopTurningBetween) {
+    TNetLink host;
+    QByteArray flood;
+    for (int i = 0; i < 40000; ++i)
+        flood += EncodeFrame(TNetMessage{});
+    qint64 received = 0;
+    int deliveries = 0, largest = 0, backToBack = 0;
+    bool turned = true;
+    QObject context;
+    // The first bytes, on which the newcomer was judged, come with the connection.
+    QObject::connect(&host, &TNetLink::Connected, [&](const QByteArray& first) { received += first.size(); });
+    QObject::connect(&host, &TNetLink::Received, [&](const QByteArray& bytes) {
+        received += bytes.size();
+        ++deliveries;
+        largest = std::max(largest, int(bytes.size()));
+        backToBack += !turned;
+        turned = false;
+        QMetaObject::invokeMethod(
+            &context, [&] { turned = true; }, Qt::QueuedConnection);
+    });
+    ASSERT_TRUE(host.Host(0, true));
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, host.Port());
+    ASSERT_TRUE(peer.waitForConnected(WaitMs));
+    peer.write(flood);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received == flood.size(); }, 4 * WaitMs)) << received;
+    EXPECT_LE(largest, host.SliceBytes);
+    EXPECT_GE(deliveries, int(flood.size() / host.SliceBytes));
+    EXPECT_EQ(backToBack, 0);
+}
+
+TEST_F(NetUi, JoiningAHostThatNeverCompletesTheConnectionEndsAtTheLimit) {
+    // A listening socket whose queue is full: the system leaves further connections unanswered.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    Port = ntohs(address.sin_port);
+    std::vector<int> fillers;
+    for (int i = 0; i < 2; ++i) {
+        fillers.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        ::connect(fillers.back(), reinterpret_cast<sockaddr*>(&address), length);
+    }
+    QTest::qWait(100);
+
+    W2->Net->Link.ReplyMs = 500;
+    EXPECT_FALSE(JoinLeft(123456));
+    EXPECT_TRUE(W2->Clovek1->isChecked());
+    ASSERT_FALSE(Boxes.empty());
+    EXPECT_EQ(Boxes.back().Text,
+              QStringLiteral("Hra po síti nebyla navázána: Na adrese 127.0.0.1 a portu %1 se nikdo neozval. "
+                             "Zkontrolujte adresu a port a zda tam soupeř hru založil.")
+                  .arg(Port));
+    for (int fd : fillers)
+        ::close(fd);
+    ::close(listener);
+}
+
+TEST_F(NetUi, ALoserThatNeverShowsItsFleetIsCutOffAndNewGameWorksAgain) {
+    W->Net->Link.ReplyMs = 500;
+    std::unique_ptr<TLiarPeer> loser;
+    ASSERT_TRUE(HostRight([&](TSitForm&) {
+        loser = std::make_unique<TLiarPeer>(Port, Code, true);
+        return QTest::qWaitFor([&] { return W->Net->Active() && loser->Connected; }, WaitMs);
+    }));
+    W->NovaHra1->trigger();
+    Click(W->ButtonGenerate);
+    Click(W->B1OK);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W->InBattle; }, WaitMs));
+    // The host's person hits only ships, so the peer never has a turn after its first miss.
+    for (int cell = 0; cell < 100 && W->InBattle; ++cell) {
+        const int col = cell % 10, row = cell / 10;
+        if (!loser->ShipAt(col, row)) continue;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !W->InBattle || W->CurrentPlayer == W->Player2; }, WaitMs));
+        if (!W->InBattle) break;
+        QTest::mouseClick(W->Player2->Cells[col][row].Button, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !W->InBattle || W->Player2->KnownMap[col][row] == KnownCell; }, WaitMs));
+    }
+    ASSERT_FALSE(W->InBattle);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Net->Active(); }, WaitMs))
+        << Messages().join("|").toStdString();
+    EXPECT_TRUE(Messages().contains(QStringLiteral(
+        "Hra po síti skončila: Soupeř neukázal svou flotilu, jeho odpovědi proto nelze ověřit.")))
+        << Messages().join("|").toStdString();
+    EXPECT_TRUE(Messages().filter(QStringLiteral("Zvítězil")).isEmpty());
+    EXPECT_TRUE(W->Clovek2->isChecked());
+    W->NovaHra1->trigger();
+    EXPECT_TRUE(W->B1OK->isVisible());
+}
+
+TEST_F(NetUi, IdleNewcomersAreBoundedInNumberAndTime) {
+    W->Net->Link.NewcomerMs = 1500;
+    ASSERT_TRUE(HostRight([&](TSitForm&) {
+        std::vector<std::unique_ptr<TRawPeer>> idle;
+        for (int i = 0; i < W->Net->Link.NewcomerLimit; ++i)
+            idle.push_back(std::make_unique<TRawPeer>(Port, QByteArray()));
+        // One more while they are judged is closed at once.
+        TRawPeer extra(Port, QByteArray());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return extra.Closed; }, WaitMs));
+        for (const auto& peer : idle)
+            EXPECT_FALSE(peer->Closed);
+        // Without a hello they go when their time is up; the hosting goes on.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return std::all_of(idle.begin(), idle.end(), [](const auto& p) { return p->Closed; }); },
+            WaitMs));
+        EXPECT_TRUE(W->Net->Link.Hosting());
+        return JoinLeft(Code) && QTest::qWaitFor([&] { return W->Net->Active(); }, WaitMs);
+    }));
+}
+
+TEST_F(NetUi, PortInUseIsExplainedInCzech) {
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::Any, 0));
+    SetSitFormHook([&](TSitForm& form) {
+        form.HostPort->setValue(other.serverPort());
+        Click(form.HostButton);
+        EXPECT_EQ(
+            form.State->text(),
+            QStringLiteral("Port %1 už používá jiný program. Zvolte jiný port, nebo 0 pro kterýkoli volný.")
+                .arg(other.serverPort()));
+        Click(form.CancelButton);
+        return false;
+    });
+    W->TCP2->trigger();
+    EXPECT_TRUE(W->Clovek2->isChecked());
+    // The person's own Zrušit needs no message.
+    EXPECT_TRUE(Boxes.empty()) << Messages().join("|").toStdString();
+}
+
+TEST_F(NetUi, NewGameRefusedWhileThePeersFleetIsAwaitedSaysWhy) {
+    Connect();
+    StartGame();
+    // The joiner stops reading: the host's give-up is never followed by the joiner's reveal.
+    W2->Net->Link.blockSignals(true);
+    Answers.push_back(true);
+    W->Konec1->trigger();
+    ASSERT_FALSE(W->InBattle);
+    W->NovaHra1->trigger();
+    EXPECT_EQ(Boxes.back().Text,
+              QStringLiteral("Soupeř teď novou hru začít nemůže. Soupeř ještě neukázal svou flotilu z minulé "
+                             "hry. Zkuste to za chvíli znovu."));
+    EXPECT_FALSE(W->B1OK->isVisible());
+    W2->Net->Link.blockSignals(false);
+}
+
+TEST_F(NetUi, TextsFromOutsideShowAsPlainText) {
+    const QString name = QStringLiteral("<b>X</b>");
+    // A name typed by a player or sent by the peer shows as typed: the markup is not obeyed.
+    W->Player2->SetName(name);
+    W->ShowStatus(name);
+    for (QLabel* label : {W->LabelHrac2, W->SpodniListaPanels[2]}) {
+        EXPECT_TRUE(label->text().endsWith(name)) << label->text().toStdString();
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        // The ink spans the tags too, not a lone bold letter.
+        const QImage shown = label->grab().toImage();
+        int left = shown.width(), right = -1;
+        for (int x = 0; x < shown.width(); ++x)
+            for (int y = 0; y < shown.height(); ++y)
+                if (qGray(shown.pixel(x, y)) < 100) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        EXPECT_GT(right - left, 4 * QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("X")));
+    }
+    // The real message box too.
+    SetMessageHook(nullptr);
+    Qt::TextFormat boxFormat = Qt::AutoText;
+    QString boxText;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxFormat = box->textFormat();
+            boxText = box->text();
+            box->accept();
+        }
+    });
+    answer.start(20);
+    ShowMessage(name);
+    EXPECT_EQ(boxFormat, Qt::PlainText);
+    EXPECT_EQ(boxText, name);
 }
 
 } // namespace
