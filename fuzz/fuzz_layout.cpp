@@ -49,13 +49,11 @@ void CheckSlots() {
         const int count = ship.Shape.CellCount;
         FUZZ_CHECK(count == 0 || ShipTypeOfCount(count) >= 0);
         if (count > 0) ++perType[ShipTypeOfCount(count)];
-        for (int i = 1; i <= count; ++i) {
-            const int col = ship.Anchor.Col + ship.Shape.ColOffset(i);
-            const int row = ship.Anchor.Row + ship.Shape.RowOffset(i);
+        ForEachShipCell(ship, [&](int col, int row) {
             FUZZ_CHECK(CellOnBoard(col, row));
             FUZZ_CHECK(owner[col][row] == 0);
             owner[col][row] = k;
-        }
+        });
     }
     for (int t = 0; t < ShipTypeCount; ++t) {
         FUZZ_CHECK(EditLayout.PlacedPerType[t] <= FleetCounts[t]);
