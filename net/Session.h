@@ -114,6 +114,10 @@ class TNetSession {
     // this side's turn, a cell already shot, a record that breaks the rules of this game).
     bool NewGame();
     bool Ready(const TLayoutFileRecord& record);
+    // Why Ready would refuse the record whatever the phase, as a Czech sentence that names what is wrong
+    // or missing (for instance which ship types are missing and how many), or an empty text. The window
+    // asks at OK, so that a fleet the session cannot commit is refused there with its reason.
+    QString FleetRefusal(const TLayoutFileRecord& record) const;
     bool StartBattle(bool localOpens); // host only, after BothReady
     bool Shoot(TCellPos cell);
     bool GiveUp();

@@ -514,6 +514,51 @@ TEST_F(NetGameTest, ARecordThatBreaksTheRulesOfThisGameCannotBeCommitted) {
     EXPECT_TRUE(Host->Session.Ready(fleet));
 }
 
+// What the window asks at OK: the same check Ready makes, as a sentence that names what is wrong. A
+// layout loaded from a file may lack ships (the loader allows partial fleets); over the network it must
+// be refused there with its reason, not dropped by the session without a word.
+TEST_F(NetGameTest, TheRefusalAtOkAgreesWithReadyAndNamesWhatIsMissing) {
+    const TLayoutFileRecord fleet = GeneratedFleet(2, false);
+    TLayoutFileRecord oneSubmarineShort = fleet;
+    oneSubmarineShort.Slots[10] = {};
+    TLayoutFileRecord velkaAndSubmarineShort = oneSubmarineShort;
+    velkaAndSubmarineShort.Slots[0] = {};
+    TLayoutFileRecord lineOfFour = fleet;
+    for (int i = 1; i <= 4; ++i) {
+        lineOfFour.Slots[3].Shape.ColOffset(i) = int8_t(i - 1);
+        lineOfFour.Slots[3].Shape.RowOffset(i) = 0;
+    }
+    const struct {
+        const char* Name;
+        TLayoutFileRecord Record;
+        const char* Refusal; // empty: committed
+    } cases[] = {
+        {"OneSubmarineShort", oneSubmarineShort,
+         "Toto rozmístění nelze ve hře po síti použít: ve flotile chybí 1 ponorka."},
+        {"VelkaAndSubmarineShort", velkaAndSubmarineShort,
+         "Toto rozmístění nelze ve hře po síti použít: ve flotile chybí 1 velká loď a 1 ponorka."},
+        {"SavedUnderTheOtherCornerRule", GeneratedFleet(2, true),
+         "Toto rozmístění nelze ve hře po síti použít: rozmístění je připraveno pro jiné pravidlo dotyku "
+         "rohů, než jaké platí v této hře."},
+        {"ShipsTouching", WithTouchingShips(fleet),
+         "Toto rozmístění nelze ve hře po síti použít: lodě č. 1 a 11 se dotýkají bokem."},
+        {"ShipOfNoForm", lineOfFour,
+         "Toto rozmístění nelze ve hře po síti použít: loď č. 4 nemá tvar žádné lodě této hry."},
+        {"WholeFleet", fleet, ""},
+    };
+    // The loader takes the short fleets: only the network needs the whole fleet.
+    EXPECT_EQ(CheckLayoutRecord(oneSubmarineShort, false), TLayoutCheck::Ok);
+    EXPECT_EQ(CheckLayoutRecord(velkaAndSubmarineShort, false), TLayoutCheck::Ok);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Connect({false, 2});
+        ASSERT_TRUE(Host->Session.NewGame());
+        Pump(*Host, *Joiner);
+        EXPECT_EQ(Host->Session.FleetRefusal(c.Record).toStdString(), c.Refusal);
+        EXPECT_EQ(Host->Session.Ready(c.Record), std::string(c.Refusal).empty());
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // A lying peer: the joiner's frames are rewritten on their way to the host.
 
