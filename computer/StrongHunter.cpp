@@ -609,7 +609,7 @@ TCellPos ChooseStrongShot(const TShooterView& view) {
             }
         }
     }
-    if (fleets == 0) return view.Wounded ? ChooseTargetedShot(view) : ChooseRandomShot(view);
+    if (fleets == 0) return ChooseNormalShot(view);
 
     const std::vector<double> weights = GeneratorWeights(odds);
     double neighbours[100] = {};
@@ -648,6 +648,6 @@ TCellPos ChooseStrongShot(const TShooterView& view) {
         }
         if (Random(++ties) == 0) choice = {uint8_t(c / 10), uint8_t(c % 10)};
     }
-    if (ties == 0) return view.Wounded ? ChooseTargetedShot(view) : ChooseRandomShot(view);
+    if (ties == 0) return ChooseNormalShot(view);
     return choice;
 }
