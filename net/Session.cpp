@@ -1,6 +1,7 @@
 #include "net/Session.h"
 
 #include "model/FleetCheck.h"
+#include "model/FleetRoom.h"
 #include "model/GameGlobals.h"
 
 #include <QCryptographicHash>
@@ -301,6 +302,7 @@ void TNetSession::HandleAnswer(const TNetMessage& m) {
             return Fail(
                 QStringLiteral("Soupeř ohlásil potopení více lodí jednoho druhu, než jich flotila má."));
         ++RemoteSunk[type];
+        RemoteSunkShips.push_back(m.SunkCells);
         for (TCellPos cell : m.SunkCells)
             RemoteBoard[cell.Col][cell.Row] = 3;
         int sunk = 0;
@@ -310,10 +312,11 @@ void TNetSession::HandleAnswer(const TNetMessage& m) {
         break;
     }
     }
-    if (!AnswersFitAFleet())
-        return Fail(
-            QStringLiteral("Odpovědi soupeře si odporují: zásahy a zbylá volná pole neodpovídají žádné "
-                           "flotile této hry."));
+    // The lie is plain before the reveal: the game ends here, named by the answer that proved it.
+    if (!AnswersLeaveRoom())
+        return CheatFound(QStringLiteral("odpověď %1 na výstřel na %2 nenechala zbylým lodím žádné místo "
+                                         "na hrací ploše.")
+                              .arg(OutcomeWord(m.Outcome), CellName(m.Cell)));
     AwaitingAnswer = false;
     if (result == TShotResult::Miss) MyTurn = false;
     ShotsAnswered.push_back({m.Cell, m.Outcome, m.SunkCells});
@@ -324,21 +327,15 @@ void TNetSession::HandleAnswer(const TNetMessage& m) {
     if (result == TShotResult::FleetSunk && PhaseValue == TNetPhase::Battle) EnterReveal();
 }
 
-// The cells of ships still afloat that no answer has hit yet must still fit on cells not shot, and a ship
-// hit but not sunk needs at least one of them. Without this a peer could answer every shot with a hit
-// and leave a board on which no ship can still float.
-bool TNetSession::AnswersFitAFleet() const {
-    int afloat = 0;
+// Whether some placement of the ships still afloat agrees with every answer so far (see FleetRoom):
+// on cells not shot or hit and not beside a sunk ship, every hit under one of them, none hit everywhere,
+// under the rule of this game. False only when that is proven; a search that runs out of steps is no
+// proof, so an honest peer is never accused.
+bool TNetSession::AnswersLeaveRoom() const {
+    int afloat[ShipTypeCount];
     for (int t = 0; t < ShipTypeCount; ++t)
-        afloat += (FleetCounts[t] - RemoteSunk[t]) * StandardShape(t).CellCount;
-    int wounded = 0, unshot = 0;
-    for (const auto& column : RemoteBoard)
-        for (int8_t cell : column) {
-            wounded += cell == 2;
-            unshot += cell == 0;
-        }
-    const bool woundedFit = afloat == 0 ? wounded == 0 : wounded < afloat;
-    return woundedFit && afloat - wounded <= unshot;
+        afloat[t] = FleetCounts[t] - RemoteSunk[t];
+    return FleetRoom(RemoteBoard, RemoteSunkShips, afloat, SettingsValue.CornersAllowed) != TRoom::NoRoom;
 }
 
 void TNetSession::EnterReveal() {
@@ -513,6 +510,7 @@ void TNetSession::ResetGame() {
     ShotsAnswered.clear();
     std::memset(RemoteBoard, 0, sizeof(RemoteBoard));
     std::fill(std::begin(RemoteSunk), std::end(RemoteSunk), 0);
+    RemoteSunkShips.clear();
 }
 
 void TNetSession::SendMessage(const TNetMessage& message) {
@@ -521,6 +519,19 @@ void TNetSession::SendMessage(const TNetMessage& message) {
 
 void TNetSession::Emit(TNetEvent event) {
     if (Event) Event(event);
+}
+
+void TNetSession::CheatFound(const QString& text) {
+    if (PhaseValue == TNetPhase::Closed) return;
+    TNetMessage bye;
+    bye.Type = TNetType::Bye;
+    bye.Reason = TNetByeReason::Cheat;
+    bye.Text = text;
+    SendMessage(bye);
+    PhaseValue = TNetPhase::Closed;
+    TNetEvent event{TNetEvent::TKind::CheatFound};
+    event.Text = text;
+    Emit(std::move(event));
 }
 
 void TNetSession::Fail(const QString& reason, TNetByeReason code) {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/FleetCheck.h"
+#include "model/FleetRoom.h"
 
 #include "layouts/Generator.h"
 #include "model/GameGlobals.h"
@@ -171,6 +172,64 @@ TEST_F(FleetCheckTest, ShipFormsAreTheFourShapesTurnedAndMovedAnywhere) {
     };
     for (const TCells& cells : notShips)
         EXPECT_FALSE(HasShipForm(cells)) << cells.size() << " cells";
+}
+
+// Boards drawn as rows from row 1: '.' unknown, 'o' water, 'X' a hit on a ship afloat, '#' a sunk ship's
+// cell (each '#' a submarine of its own); rows not drawn are water.
+struct TRoomCase {
+    const char* Name;
+    std::vector<std::string> Rows;
+    int Afloat[ShipTypeCount]; // ponorka, malá, křížová, velká
+    TRoom WithoutCorners, WithCorners;
+};
+
+TRoom RoomOf(const TRoomCase& c, bool corners, int budget = FleetRoomBudget) {
+    int8_t board[10][10];
+    std::vector<std::vector<TCellPos>> sunk;
+    for (int r = 0; r < 10; ++r)
+        for (int col = 0; col < 10; ++col) {
+            const char mark = r < int(c.Rows.size()) ? c.Rows[r][col] : 'o';
+            board[col][r] = mark == '.' ? anUnknown : mark == 'X' ? anHit : mark == '#' ? anSunk : anMiss;
+            if (mark == '#') sunk.push_back({{uint8_t(col), uint8_t(r)}});
+        }
+    return FleetRoom(board, sunk, c.Afloat, corners, budget);
+}
+
+TEST(FleetRoom, FindsRoomOnlyWhereTheShipsAfloatCanLie) {
+    using enum TRoom;
+    const std::vector<std::string> open(10, "..........");
+    const TRoomCase cases[] = {
+        {"the whole fleet on an empty board", open, {5, 3, 2, 1}, Fits, Fits},
+        {"a VELKA in its own shape", {".....ooooo", "o.o.oooooo"}, {0, 0, 0, 1}, Fits, Fits},
+        // Seven cells, as many as the VELKA has, but not in its shape: counting alone would pass.
+        {"seven cells of another shape", {"......oooo", "o.oooooooo"}, {0, 0, 0, 1}, NoRoom, NoRoom},
+        {"two submarines on two cells corner to corner",
+         {".ooooooooo", "o.oooooooo"},
+         {2, 0, 0, 0},
+         NoRoom,
+         Fits},
+        {"two submarines on two cells side by side", {"..oooooooo"}, {2, 0, 0, 0}, NoRoom, NoRoom},
+        // A ship hit on every cell would have sunk.
+        {"a hit that only a submarine could hold", {"X.oooooooo"}, {1, 0, 0, 0}, NoRoom, NoRoom},
+        {"a hit the MALÁ can hold", {"X..ooooooo", "o.oooooooo"}, {0, 1, 0, 0}, Fits, Fits},
+        // The hits side by side are one MALÁ's (two ships there would touch): no room for the second.
+        {"hits side by side and a second MALÁ", {"XX.ooooooo", "..oooooooo"}, {0, 2, 0, 0}, NoRoom, NoRoom},
+        {"sunk submarines corner to corner", {"#ooooooooo", "o#oooooooo"}, {0, 0, 0, 0}, NoRoom, Fits},
+        {"a submarine afloat beside a sunk one", {"#.oooooooo"}, {1, 0, 0, 0}, NoRoom, NoRoom},
+        {"a submarine afloat at a sunk one's corner",
+         {"#ooooooooo", "o.oooooooo"},
+         {1, 0, 0, 0},
+         NoRoom,
+         Fits},
+        {"a hit left over when nothing floats", {"X.oooooooo"}, {0, 0, 0, 0}, NoRoom, NoRoom},
+    };
+    for (const TRoomCase& c : cases) {
+        EXPECT_EQ(RoomOf(c, false), c.WithoutCorners) << c.Name << ", no contact";
+        EXPECT_EQ(RoomOf(c, true), c.WithCorners) << c.Name << ", corners touch";
+    }
+    // A search cut short proves nothing: the board where counting alone cannot decide is not a lie.
+    EXPECT_EQ(RoomOf(cases[2], false, 0), NotProven);
+    EXPECT_EQ(RoomOf(cases[0], true, 0), NotProven);
 }
 
 } // namespace
