@@ -7,6 +7,7 @@
 #include "fuzz/FuzzCheck.h"
 #include "layouts/LayoutFile.h"
 #include "model/Abort.h"
+#include "model/FleetCheck.h"
 #include "model/GameGlobals.h"
 #include "model/PlayerState.h"
 #include "model/Random.h"
@@ -159,6 +160,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             continue;
         }
 
+        // Every way in checks a fleet alike: a record taken here passes the fleet check with its empty
+        // slots allowed.
+        FUZZ_CHECK(FleetProblem(record.Slots, {record.CornerFlag != 0, true}).isEmpty());
         TakeLayoutRecord(record, EditLayout);
         FUZZ_CHECK(EditLayout.PlacedCount == FleetShipCount);
         FUZZ_CHECK(!EditLayout.ShipHeld);
