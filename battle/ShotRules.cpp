@@ -5,15 +5,12 @@
 
 namespace {
 
-// Cell i of a placed ship, or false when a damaged record puts it off the board.
-bool ShipCell(const TPlacedShip& ship, int i, int& col, int& row) {
-    col = ship.Anchor.Col + ship.Shape.ColOffset(i);
-    row = ship.Anchor.Row + ship.Shape.RowOffset(i);
-    return CellOnBoard(col, row);
-}
-
-int UsedCells(const TShipShape& shape) {
-    return shape.CellCount <= 7 ? shape.CellCount : 7;
+// Every cell of the ship shot; cells a damaged record puts off the board do not count.
+bool AllCellsShot(const TPlayerState& target, const TPlacedShip& ship) {
+    bool allShot = true;
+    ForEachShipCellOnBoard(
+        ship, [&](int col, int row) { return allShot = target.Cells[col][row].ShipNumber == -1; });
+    return allShot;
 }
 
 // Uncovers the zone of a sunk ship. The effect comes first so that the window can act on the cell
@@ -58,12 +55,9 @@ TShotResult ResolveShot(TPlayerState& target, TCellPos cell, TShotEvents& events
 
 bool CheckSunk(TPlayerState& target, int v, TShotEvents& events) {
     const TPlacedShip& ship = target.Ships(v);
-    for (int i = 1; i <= UsedCells(ship.Shape); ++i) {
-        int col, row;
-        if (ShipCell(ship, i, col, row) && target.Cells[col][row].ShipNumber != -1) {
-            target.Wounded = true;
-            return false;
-        }
+    if (!AllCellsShot(target, ship)) {
+        target.Wounded = true;
+        return false;
     }
 
     events.PlaySunk();
@@ -81,12 +75,7 @@ bool CheckSunk(TPlayerState& target, int v, TShotEvents& events) {
 }
 
 bool AllShipsSunk(const TPlayerState& target) {
-    for (int v = 1; v <= FleetShipCount; ++v) {
-        const TPlacedShip& ship = target.Ships(v);
-        for (int i = 1; i <= UsedCells(ship.Shape); ++i) {
-            int col, row;
-            if (ShipCell(ship, i, col, row) && target.Cells[col][row].ShipNumber != -1) return false;
-        }
-    }
+    for (int v = 1; v <= FleetShipCount; ++v)
+        if (!AllCellsShot(target, target.Ships(v))) return false;
     return true;
 }

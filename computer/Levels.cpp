@@ -15,7 +15,9 @@ void SetComputerLevel(TComputerLevel level) {
     Level = level;
 }
 
-TCellPos ChooseShotAtLevel(TComputerLevel level, const TShooterView& view) {
+namespace {
+
+TCellPos ChooseAtLevel(TComputerLevel level, const TShooterView& view) {
     switch (level) {
     case TComputerLevel::Weak:
         return ChooseWeakShot(view);
@@ -24,7 +26,17 @@ TCellPos ChooseShotAtLevel(TComputerLevel level, const TShooterView& view) {
     case TComputerLevel::Normal:
         break;
     }
-    return view.Wounded ? ChooseTargetedShot(view) : ChooseRandomShot(view);
+    return ChooseNormalShot(view);
+}
+
+} // namespace
+
+TCellPos ChooseShotAtLevel(TComputerLevel level, const TShooterView& view) {
+    const TCellPos cell = ChooseAtLevel(level, view);
+    // A network peer that lies can leave a view no fleet agrees with; whatever a level makes of it, the
+    // computer still fires at some cell it does not know, or the game would stand still.
+    if (CellOnBoard(cell.Col, cell.Row) && view.KnownMap[cell.Col][cell.Row] == 0) return cell;
+    return ChooseRandomShot(view);
 }
 
 TCellPos ChooseComputerShot(const TPlayerState& target) {

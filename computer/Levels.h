@@ -11,5 +11,6 @@ void SetComputerLevel(TComputerLevel level);
 TCellPos ChooseComputerShot(const TPlayerState& target);
 
 struct TShooterView;
-// The shot of the given level from the shooter's view alone.
+// The shot of the given level from the shooter's view alone: always a cell the view does not know, even
+// when no fleet agrees with the view (answers from a lying peer), as long as one is left.
 TCellPos ChooseShotAtLevel(TComputerLevel level, const TShooterView& view);

@@ -73,21 +73,18 @@ struct TPlacementTables {
 
 void BuildPlacements(const TShipShape& original, std::vector<TPlacement>& out) {
     out.clear();
-    const int cells = original.CellCount < 7 ? original.CellCount : 7;
-    if (cells == 0) return;
+    if (ShipCellCount(original) == 0) return;
     TShipShape shape = original;
     for (int o = 0; o < 4; ++o, RotateShape(shape))
         for (int col = -7; col <= 16; ++col)
             for (int row = -7; row <= 16; ++row) {
                 TPlacement p{0, 0, int8_t(CellOnBoard(col, row) ? col * 10 + row : -1), int8_t(o)};
-                bool onBoard = true;
-                for (int i = 1; i <= cells && onBoard; ++i) {
-                    const int c = col + shape.ColOffset(i), r = row + shape.RowOffset(i);
-                    onBoard = CellOnBoard(c, r);
-                    if (!onBoard) break;
+                const bool onBoard = ForEachShipCell(shape, col, row, [&](int c, int r) {
+                    if (!CellOnBoard(c, r)) return false;
                     p.Cells |= Bit(c, r);
                     p.Zone |= ZoneAround(c, r);
-                }
+                    return true;
+                });
                 if (!onBoard) continue;
                 p.Zone |= p.Cells;
                 // A symmetric shape turned gives the same placements again: keep each once.
@@ -331,12 +328,7 @@ class TFleetSampler {
     // damaged record from a peer) is left out.
     void AddSunk(const TPlacedShip& ship) {
         TBits cells = 0;
-        for (int i = 1; i <= ship.Shape.CellCount && i <= 7; ++i) {
-            const int col = ship.Anchor.Col + ship.Shape.ColOffset(i),
-                      row = ship.Anchor.Row + ship.Shape.RowOffset(i);
-            if (!CellOnBoard(col, row)) return;
-            cells |= Bit(col, row);
-        }
+        if (!ForEachShipCellOnBoard(ship, [&](int col, int row) { cells |= Bit(col, row); })) return;
         if (cells == 0 || SunkCount == FleetShipCount) return;
         for (int t = 0; t < ShipTypeCount; ++t)
             for (const TPlacement& p : Tables.ByType[t])
@@ -617,7 +609,7 @@ TCellPos ChooseStrongShot(const TShooterView& view) {
             }
         }
     }
-    if (fleets == 0) return view.Wounded ? ChooseTargetedShot(view) : ChooseRandomShot(view);
+    if (fleets == 0) return ChooseNormalShot(view);
 
     const std::vector<double> weights = GeneratorWeights(odds);
     double neighbours[100] = {};
@@ -656,6 +648,6 @@ TCellPos ChooseStrongShot(const TShooterView& view) {
         }
         if (Random(++ties) == 0) choice = {uint8_t(c / 10), uint8_t(c % 10)};
     }
-    if (ties == 0) return view.Wounded ? ChooseTargetedShot(view) : ChooseRandomShot(view);
+    if (ties == 0) return ChooseNormalShot(view);
     return choice;
 }

@@ -142,6 +142,10 @@ TCellPos ChooseTargetedShot(const TShooterView& target) {
     return ChooseRandomShot(target);
 }
 
+TCellPos ChooseNormalShot(const TShooterView& target) {
+    return target.Wounded && !target.Hits.empty() ? ChooseTargetedShot(target) : ChooseRandomShot(target);
+}
+
 void ShiftShapeToCell(TShipShape& shape, int k) {
     const int8_t col = shape.ColOffset(k), row = shape.RowOffset(k);
     for (int i = 1; i <= shape.CellCount; ++i) {

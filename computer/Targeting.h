@@ -7,6 +7,9 @@ TCellPos ChooseRandomShot(const TPlayerState& target);
 TCellPos ChooseTargetedShot(const TPlayerState& target);
 TCellPos ChooseRandomShot(const TShooterView& target);
 TCellPos ChooseTargetedShot(const TShooterView& target);
+// Normální's shot: by the votes while a ship is wounded, else at random. A wounded flag with no pending
+// hit to aim at (a view built from a lying peer's answers) gets the random shot too.
+TCellPos ChooseNormalShot(const TShooterView& target);
 
 // Steps of the choice by votes, exposed for tests.
 void ShiftShapeToCell(TShipShape& shape, int k);

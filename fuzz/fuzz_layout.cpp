@@ -7,6 +7,7 @@
 #include "fuzz/FuzzCheck.h"
 #include "layouts/LayoutFile.h"
 #include "model/Abort.h"
+#include "model/FleetCheck.h"
 #include "model/GameGlobals.h"
 #include "model/PlayerState.h"
 #include "model/Random.h"
@@ -49,13 +50,11 @@ void CheckSlots() {
         const int count = ship.Shape.CellCount;
         FUZZ_CHECK(count == 0 || ShipTypeOfCount(count) >= 0);
         if (count > 0) ++perType[ShipTypeOfCount(count)];
-        for (int i = 1; i <= count; ++i) {
-            const int col = ship.Anchor.Col + ship.Shape.ColOffset(i);
-            const int row = ship.Anchor.Row + ship.Shape.RowOffset(i);
+        ForEachShipCell(ship, [&](int col, int row) {
             FUZZ_CHECK(CellOnBoard(col, row));
             FUZZ_CHECK(owner[col][row] == 0);
             owner[col][row] = k;
-        }
+        });
     }
     for (int t = 0; t < ShipTypeCount; ++t) {
         FUZZ_CHECK(EditLayout.PlacedPerType[t] <= FleetCounts[t]);
@@ -161,6 +160,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             continue;
         }
 
+        // Every way in checks a fleet alike: a record taken here passes the fleet check with its empty
+        // slots allowed.
+        FUZZ_CHECK(FleetProblem(record.Slots, {record.CornerFlag != 0, true}).isEmpty());
         TakeLayoutRecord(record, EditLayout);
         FUZZ_CHECK(EditLayout.PlacedCount == FleetShipCount);
         FUZZ_CHECK(!EditLayout.ShipHeld);

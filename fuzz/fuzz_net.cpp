@@ -4,10 +4,13 @@
 // the joiner's staged board through StageRemoteAnswer, the own fleet as it was committed. Every payload
 // the decoder accepts encodes back to the same bytes.
 #include "battle/ShotRules.h"
+#include "computer/Levels.h"
+#include "computer/ShooterView.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/NetScript.h"
 #include "layouts/Generator.h"
 #include "model/Abort.h"
+#include "model/FleetCheck.h"
 #include "model/GameGlobals.h"
 #include "model/Random.h"
 #include "net/Session.h"
@@ -29,6 +32,7 @@ const TLayoutFileRecord& OwnFleet(bool corners) {
         RandomSource().Seed(NetScriptFleetSeed);
         GenerateFleet();
         fleets[corners] = BuildLayoutRecord(EditLayout, corners);
+        FUZZ_CHECK(FleetProblem(fleets[corners].Slots, {corners, false}).isEmpty());
         made[corners] = true;
     }
     return fleets[corners];
@@ -82,6 +86,12 @@ struct TWindow {
         case TNetEvent::TKind::ShotAnswered:
             StageRemoteAnswer(*Remote, e.Answer);
             Resolve(*Remote, e.Answer);
+            // An answer that left the peer's ships no room would have ended the game as a cheat, so
+            // while the fleet floats a computer shooter still finds a cell it does not know.
+            if (e.Answer.Result != TShotResult::FleetSunk) {
+                const TCellPos next = ChooseShotAtLevel(TComputerLevel::Normal, ViewOf(*Remote));
+                FUZZ_CHECK(CellOnBoard(next.Col, next.Row) && Remote->KnownMap[next.Col][next.Row] == 0);
+            }
             break;
         case TNetEvent::TKind::CheatFound:
         case TNetEvent::TKind::Failed:
@@ -136,9 +146,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case naNewGame:
                 if (session.NewGame()) window.NewGame();
                 break;
-            case naReady:
-                if (session.Ready(fleet)) window.Own->TakeShips(fleet.Slots);
+            case naReady: {
+                // The refusal the window shows at OK and the session's own check agree.
+                const bool committable = session.FleetRefusal(fleet).isEmpty();
+                if (session.Ready(fleet)) {
+                    FUZZ_CHECK(committable);
+                    window.Own->TakeShips(fleet.Slots);
+                }
                 break;
+            }
             case naStartBattle:
                 session.StartBattle(c & 0x10);
                 break;

@@ -277,9 +277,7 @@ class TNetScriptGame {
         for (int n = 0; n < 100; ++n) {
             bool ship = false;
             for (const TPlacedShip& s : PeerFleet.Slots)
-                for (int i = 1; i <= s.Shape.CellCount; ++i)
-                    ship |= s.Anchor.Col + s.Shape.ColOffset(i) == n / 10 &&
-                            s.Anchor.Row + s.Shape.RowOffset(i) == n % 10;
+                ship |= ShipCovers(s, {uint8_t(n / 10), uint8_t(n % 10)});
             (ship ? ships : water).push_back(n);
         }
         for (size_t i = 0; i < 100; ++i) {

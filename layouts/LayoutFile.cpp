@@ -1,6 +1,7 @@
 #include "layouts/LayoutFile.h"
 
 #include "model/Abort.h"
+#include "model/FleetCheck.h"
 #include "settings/FileError.h"
 #include "settings/TextFile.h"
 
@@ -18,44 +19,6 @@ TLayoutFileRecord BuildLayoutRecord(const TEditLayout& layout, bool cornersAllow
 
 namespace {
 
-bool ValidCellCount(int count) {
-    return count == 0 || ShipTypeOfCount(count) >= 0;
-}
-
-// Ship numbers (1..11) on a 10x10 board, 0 for water; false when a slot leaves the board or two
-// cells of the fleet fall on one cell.
-bool StampShips(const TLayoutFileRecord& record, int (&owner)[10][10]) {
-    std::memset(owner, 0, sizeof(owner));
-    for (int k = 0; k < FleetShipCount; ++k) {
-        const TPlacedShip& ship = record.Slots[k];
-        for (int i = 1; i <= ship.Shape.CellCount; ++i) {
-            const int col = ship.Anchor.Col + ship.Shape.ColOffset(i);
-            const int row = ship.Anchor.Row + ship.Shape.RowOffset(i);
-            if (!CellOnBoard(col, row) || owner[col][row] != 0) return false;
-            owner[col][row] = k + 1;
-        }
-    }
-    return true;
-}
-
-// Two different ships side by side are forbidden under both rules; at a corner only under the
-// rule without corner contact.
-bool ShipsKeepApart(const int (&owner)[10][10], bool cornersAllowed) {
-    for (int col = 0; col < 10; ++col)
-        for (int row = 0; row < 10; ++row) {
-            if (owner[col][row] == 0) continue;
-            for (int dc = -1; dc <= 1; ++dc)
-                for (int dr = -1; dr <= 1; ++dr) {
-                    if (!CellOnBoard(col + dc, row + dr)) continue;
-                    const int other = owner[col + dc][row + dr];
-                    if (other == 0 || other == owner[col][row]) continue;
-                    const bool corner = dc != 0 && dr != 0;
-                    if (!corner || !cornersAllowed) return false;
-                }
-        }
-    return true;
-}
-
 // The zone counts are taken over as stored, so they must at least cover the zones of the slots under the
 // rule the file was saved with, as every file the game writes does; lower counts would let a ship picked
 // up and put down again by hand land on or beside another one, where the reveal after a sinking would
@@ -65,12 +28,12 @@ bool ZonesCoverShips(const TLayoutFileRecord& record, bool savedWithCorners) {
     const int zoneCount = savedWithCorners ? 5 : 9;
     int cover[10][10] = {};
     for (const TPlacedShip& ship : record.Slots)
-        for (int i = 1; i <= ship.Shape.CellCount; ++i)
+        ForEachShipCell(ship, [&](int shipCol, int shipRow) {
             for (int j = 0; j < zoneCount; ++j) {
-                const int col = ship.Anchor.Col + ship.Shape.ColOffset(i) + zone[j].Col;
-                const int row = ship.Anchor.Row + ship.Shape.RowOffset(i) + zone[j].Row;
+                const int col = shipCol + zone[j].Col, row = shipRow + zone[j].Row;
                 if (CellOnBoard(col, row)) ++cover[col][row];
             }
+        });
     for (int col = 0; col < 10; ++col)
         for (int row = 0; row < 10; ++row)
             if (record.ZoneCounts[col][row] < cover[col][row]) return false;
@@ -83,19 +46,11 @@ TLayoutCheck CheckLayoutRecord(const TLayoutFileRecord& record, bool cornersAllo
     const bool savedWithCorners = record.CornerFlag != 0;
     if (savedWithCorners && !cornersAllowedNow) return TLayoutCheck::CornerRule;
     // Only layouts the game itself could have saved are taken over, so nothing later reads or writes
-    // outside the slots or the board.
-    // No more ships of a type than the fleet has: the per-type counts of the edit layout start at the
-    // full fleet, so a surplus would count below zero when ships are picked up, and so would the
-    // counters of ships afloat in the battle.
-    int perType[ShipTypeCount] = {};
-    for (const TPlacedShip& ship : record.Slots) {
-        if (!ValidCellCount(ship.Shape.CellCount)) return TLayoutCheck::BadFile;
-        const int type = ShipTypeOfCount(ship.Shape.CellCount);
-        if (type >= 0 && ++perType[type] > FleetCounts[type]) return TLayoutCheck::BadFile;
-    }
-    int owner[10][10];
-    if (!StampShips(record, owner)) return TLayoutCheck::BadFile;
-    if (!ShipsKeepApart(owner, savedWithCorners)) return TLayoutCheck::BadFile;
+    // outside the slots or the board: the fleet check of every other way in, with empty slots allowed
+    // as a layout saved before the fleet was whole has them. No more ships of a type than the fleet
+    // has: the per-type counts of the edit layout start at the full fleet, so a surplus would count
+    // below zero when ships are picked up, and so would the counters of ships afloat in the battle.
+    if (!FleetProblem(record.Slots, {savedWithCorners, true}).isEmpty()) return TLayoutCheck::BadFile;
     if (!ZonesCoverShips(record, savedWithCorners)) return TLayoutCheck::BadFile;
     return TLayoutCheck::Ok;
 }

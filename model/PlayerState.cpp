@@ -59,12 +59,7 @@ void TPlayerState::ResetBattleState() {
 void TPlayerState::TakeShips(const TPlacedShip (&slots)[11]) {
     for (int i = 1; i <= FleetShipCount; ++i) {
         Ships(i) = slots[i - 1];
-        const TPlacedShip& ship = Ships(i);
-        for (int k = 1; k <= ship.Shape.CellCount && k <= 7; ++k) {
-            int c = ship.Anchor.Col + ship.Shape.ColOffset(k);
-            int r = ship.Anchor.Row + ship.Shape.RowOffset(k);
-            if (CellOnBoard(c, r)) Cells[c][r].ShipNumber = int8_t(i);
-        }
+        ForEachShipCellOnBoard(Ships(i), [&](int c, int r) { Cells[c][r].ShipNumber = int8_t(i); });
     }
 }
 

@@ -36,14 +36,16 @@ bool CellOnBoard(int col, int row) {
     return col >= 0 && col <= 9 && row >= 0 && row <= 9;
 }
 
+bool ShipCovers(const TPlacedShip& ship, TCellPos cell) {
+    return !ForEachShipCell(ship, [&](int col, int row) { return !(col == cell.Col && row == cell.Row); });
+}
+
 bool ShapeOnBoard(const TShipShape& shape, int col, int row) {
-    for (int i = 1; i <= shape.CellCount && i <= 7; ++i)
-        if (!CellOnBoard(col + shape.ColOffset(i), row + shape.RowOffset(i))) return false;
-    return true;
+    return ForEachShipCell(shape, col, row, [](int c, int r) { return CellOnBoard(c, r); });
 }
 
 void RotateShape(TShipShape& shape) {
-    for (int i = 1; i <= shape.CellCount && i <= 7; ++i) {
+    for (int i = 1; i <= ShipCellCount(shape); ++i) {
         int8_t oldCol = shape.ColOffset(i);
         shape.ColOffset(i) = int8_t(-shape.RowOffset(i));
         shape.RowOffset(i) = oldCol;

@@ -2,6 +2,8 @@
 #include "model/CellPos.h"
 
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 
 #pragma pack(push, 1)
 // One ship shape. Entries 1..CellCount are cells; index 0 is unused so that cells count from 1.
@@ -44,6 +46,59 @@ const TShipShape& StandardShape(int type);
 int ShipTypeOfCount(int cellCount);
 
 bool CellOnBoard(int col, int row);
+
+// The cells a walk of the shape visits: CellCount, but never more than the seven stored offsets, so that
+// a damaged record from a file or a peer cannot make a walk read past them.
+inline int ShipCellCount(const TShipShape& shape) {
+    return shape.CellCount <= 7 ? shape.CellCount : 7;
+}
+
+// Calls fn(col, row) for cells 1..n of the shape laid with its reference cell at (col, row), in order,
+// whether or not they lie on the board. fn may return bool: false stops the walk, and then the walk
+// returns false; otherwise it returns true.
+template <class F> bool ForEachShipCell(const TShipShape& shape, int col, int row, F&& fn) {
+    const int n = ShipCellCount(shape);
+    for (int i = 1; i <= n; ++i) {
+        const int c = col + shape.ColOffset(i), r = row + shape.RowOffset(i);
+        if constexpr (std::is_same_v<decltype(fn(c, r)), bool>) {
+            if (!fn(c, r)) return false;
+        } else {
+            fn(c, r);
+        }
+    }
+    return true;
+}
+
+template <class F> bool ForEachShipCell(const TPlacedShip& ship, F&& fn) {
+    return ForEachShipCell(ship.Shape, ship.Anchor.Col, ship.Anchor.Row, std::forward<F>(fn));
+}
+
+// The walk over the cells that lie on the board; the others are skipped. Returns false when fn stopped
+// the walk or some cell lay off the board (the cells on it are all visited all the same).
+template <class F> bool ForEachShipCellOnBoard(const TShipShape& shape, int col, int row, F&& fn) {
+    bool allOnBoard = true;
+    const bool finished = ForEachShipCell(shape, col, row, [&](int c, int r) {
+        if (!CellOnBoard(c, r)) {
+            allOnBoard = false;
+            return true;
+        }
+        if constexpr (std::is_same_v<decltype(fn(c, r)), bool>)
+            return bool(fn(c, r));
+        else {
+            fn(c, r);
+            return true;
+        }
+    });
+    return finished && allOnBoard;
+}
+
+template <class F> bool ForEachShipCellOnBoard(const TPlacedShip& ship, F&& fn) {
+    return ForEachShipCellOnBoard(ship.Shape, ship.Anchor.Col, ship.Anchor.Row, std::forward<F>(fn));
+}
+
+// Whether the placed ship covers the cell (cells off the board never match one on it).
+bool ShipCovers(const TPlacedShip& ship, TCellPos cell);
+
 bool ShapeOnBoard(const TShipShape& shape, int col, int row);
 void RotateShape(TShipShape& shape);
 bool RotatedShapeOnBoard(const TShipShape& shape, int col, int row);
@@ -65,10 +120,10 @@ bool CornerTouchActive();
 // Calls fn(col, row) for each zone cell of a shape at (col, row) that lies on the board, in the
 // order ship cell 1..n, offset 1..ZoneOffsetCount. A cell reached twice is reported twice.
 template <class F> void ForEachZoneCell(const TShipShape& shape, int col, int row, F&& fn) {
-    for (int i = 1; i <= shape.CellCount; ++i)
+    ForEachShipCell(shape, col, row, [&](int shipCol, int shipRow) {
         for (int j = 0; j < ZoneOffsetCount; ++j) {
-            int c = col + shape.ColOffset(i) + ZoneOffsets[j].Col;
-            int r = row + shape.RowOffset(i) + ZoneOffsets[j].Row;
+            const int c = shipCol + ZoneOffsets[j].Col, r = shipRow + ZoneOffsets[j].Row;
             if (CellOnBoard(c, r)) fn(c, r);
         }
+    });
 }

@@ -415,10 +415,8 @@ void TNetGame::AnnounceWinner() {
 void TNetGame::RemoteFleetShown(const TLayoutFileRecord& record) {
     THrac* remote = Remote();
     for (const TPlacedShip& ship : record.Slots) {
-        bool onBoard = ship.Shape.CellCount <= 7;
-        for (int i = 1; onBoard && i <= ship.Shape.CellCount; ++i)
-            onBoard = CellOnBoard(ship.Anchor.Col + ship.Shape.ColOffset(i),
-                                  ship.Anchor.Row + ship.Shape.RowOffset(i));
+        const bool onBoard = ship.Shape.CellCount <= 7 &&
+                             ForEachShipCell(ship, [](int c, int r) { return CellOnBoard(c, r); });
         // A revealed record is drawn only where it lies on the board; the session judged the rest.
         if (onBoard) DrawShipCells(ship.Shape, Qt::black, ship.Anchor, remote->Board);
     }

@@ -1,5 +1,7 @@
 #include "net/Session.h"
 
+#include "model/FleetCheck.h"
+#include "model/FleetRoom.h"
 #include "model/GameGlobals.h"
 
 #include <QCryptographicHash>
@@ -11,41 +13,9 @@ namespace {
 
 using TCellSet = std::vector<std::pair<int, int>>;
 
-// Cells moved so that the smallest column and row are 0, sorted: equal sets of cells compare equal.
-TCellSet Normalized(TCellSet cells) {
-    int minCol = 99, minRow = 99;
-    for (auto [col, row] : cells) {
-        minCol = std::min(minCol, col);
-        minRow = std::min(minRow, row);
-    }
-    for (auto& [col, row] : cells) {
-        col -= minCol;
-        row -= minRow;
-    }
-    std::sort(cells.begin(), cells.end());
-    return cells;
-}
-
-// Whether the cells have the form of a ship of the game, turned any way it can be turned.
-bool HasShipForm(const TCellSet& cells) {
-    const int type = ShipTypeOfCount(int(cells.size()));
-    if (type < 0) return false;
-    const TCellSet wanted = Normalized(cells);
-    TShipShape shape = StandardShape(type);
-    for (int turn = 0; turn < 4; ++turn, RotateShape(shape)) {
-        TCellSet own;
-        for (int i = 1; i <= shape.CellCount; ++i)
-            own.push_back({shape.ColOffset(i), shape.RowOffset(i)});
-        if (Normalized(own) == wanted) return true;
-    }
-    return false;
-}
-
 TCellSet ShipCells(const TPlacedShip& ship) {
     TCellSet cells;
-    for (int i = 1; i <= ship.Shape.CellCount && i <= 7; ++i)
-        cells.push_back(
-            {ship.Anchor.Col + ship.Shape.ColOffset(i), ship.Anchor.Row + ship.Shape.RowOffset(i)});
+    ForEachShipCell(ship, [&](int col, int row) { cells.push_back({col, row}); });
     return cells;
 }
 
@@ -57,52 +27,13 @@ TCellSet AsSet(const std::vector<TCellPos>& cells) {
     return set;
 }
 
-// What is wrong with a fleet under the rules of this game, in Czech, or an empty text. Fills owner with
-// ship numbers 1..11 (0 water) when the fleet is sound.
+// What is wrong with a committed fleet under the rules of this game, in Czech, or an empty text. Fills
+// owner with ship numbers 1..11 (0 water) when the fleet is sound.
 QString FleetProblem(const TLayoutFileRecord& record, bool cornersAllowed, int (&owner)[10][10]) {
     if ((record.CornerFlag != 0) != cornersAllowed)
         return QStringLiteral(
             "rozmístění je připraveno pro jiné pravidlo dotyku rohů, než jaké platí v této hře");
-    int perType[ShipTypeCount] = {};
-    for (const TPlacedShip& ship : record.Slots) {
-        const int type = ShipTypeOfCount(ship.Shape.CellCount);
-        if (type >= 0) ++perType[type];
-    }
-    if (!std::equal(perType, perType + ShipTypeCount, FleetCounts))
-        return QStringLiteral(
-            "flotila nemá předepsaných 11 lodí (5 ponorek, 3 tečkové, 2 křížové a 1 velkou loď)");
-    std::memset(owner, 0, sizeof(owner));
-    for (int k = 0; k < FleetShipCount; ++k) {
-        const TCellSet cells = ShipCells(record.Slots[k]);
-        if (!HasShipForm(cells)) return QStringLiteral("loď č. %1 nemá tvar žádné lodě této hry").arg(k + 1);
-        for (auto [col, row] : cells) {
-            if (!CellOnBoard(col, row)) return QStringLiteral("loď č. %1 leží mimo hrací plochu").arg(k + 1);
-            if (owner[col][row] != 0)
-                return QStringLiteral("lodě č. %1 a %2 se překrývají").arg(owner[col][row]).arg(k + 1);
-            owner[col][row] = k + 1;
-        }
-    }
-    // Sides first: they touch under either rule, so they are the plainer thing to name.
-    for (bool corners : {false, true}) {
-        if (corners && cornersAllowed) break;
-        for (int col = 0; col < 10; ++col)
-            for (int row = 0; row < 10; ++row)
-                for (int dc = -1; dc <= 1; ++dc)
-                    for (int dr = -1; dr <= 1; ++dr) {
-                        const int a = owner[col][row];
-                        if (a == 0 || (dc != 0 && dr != 0) != corners || !CellOnBoard(col + dc, row + dr))
-                            continue;
-                        const int b = owner[col + dc][row + dr];
-                        if (b == 0 || b == a) continue;
-                        return (corners ? QStringLiteral(
-                                              "lodě č. %1 a %2 se dotýkají rohy, což pravidla této hry "
-                                              "nedovolují")
-                                        : QStringLiteral("lodě č. %1 a %2 se dotýkají bokem"))
-                            .arg(std::min(a, b))
-                            .arg(std::max(a, b));
-                    }
-    }
-    return {};
+    return FleetProblem(record.Slots, {cornersAllowed, false}, owner);
 }
 
 QString OutcomeWord(TNetOutcome outcome) {
@@ -381,6 +312,7 @@ void TNetSession::HandleAnswer(const TNetMessage& m) {
             return Fail(
                 QStringLiteral("Soupeř ohlásil potopení více lodí jednoho druhu, než jich flotila má."));
         ++RemoteSunk[type];
+        RemoteSunkShips.push_back(m.SunkCells);
         for (TCellPos cell : m.SunkCells)
             RemoteBoard[cell.Col][cell.Row] = 3;
         int sunk = 0;
@@ -390,10 +322,11 @@ void TNetSession::HandleAnswer(const TNetMessage& m) {
         break;
     }
     }
-    if (!AnswersFitAFleet())
-        return Fail(
-            QStringLiteral("Odpovědi soupeře si odporují: zásahy a zbylá volná pole neodpovídají žádné "
-                           "flotile této hry."));
+    // The lie is plain before the reveal: the game ends here, named by the answer that proved it.
+    if (!AnswersLeaveRoom())
+        return CheatFound(QStringLiteral("odpověď %1 na výstřel na %2 nenechala zbylým lodím žádné místo "
+                                         "na hrací ploše.")
+                              .arg(OutcomeWord(m.Outcome), CellName(m.Cell)));
     AwaitingAnswer = false;
     if (result == TShotResult::Miss) MyTurn = false;
     ShotsAnswered.push_back({m.Cell, m.Outcome, m.SunkCells});
@@ -404,21 +337,15 @@ void TNetSession::HandleAnswer(const TNetMessage& m) {
     if (result == TShotResult::FleetSunk && PhaseValue == TNetPhase::Battle) EnterReveal();
 }
 
-// The cells of ships still afloat that no answer has hit yet must still fit on cells not shot, and a ship
-// hit but not sunk needs at least one of them. Without this a peer could answer every shot with a hit
-// and leave a board on which no ship can still float.
-bool TNetSession::AnswersFitAFleet() const {
-    int afloat = 0;
+// Whether some placement of the ships still afloat agrees with every answer so far (see FleetRoom):
+// on cells not shot or hit and not beside a sunk ship, every hit under one of them, none hit everywhere,
+// under the rule of this game. False only when that is proven; a search that runs out of steps is no
+// proof, so an honest peer is never accused.
+bool TNetSession::AnswersLeaveRoom() const {
+    int afloat[ShipTypeCount];
     for (int t = 0; t < ShipTypeCount; ++t)
-        afloat += (FleetCounts[t] - RemoteSunk[t]) * StandardShape(t).CellCount;
-    int wounded = 0, unshot = 0;
-    for (const auto& column : RemoteBoard)
-        for (int8_t cell : column) {
-            wounded += cell == 2;
-            unshot += cell == 0;
-        }
-    const bool woundedFit = afloat == 0 ? wounded == 0 : wounded < afloat;
-    return woundedFit && afloat - wounded <= unshot;
+        afloat[t] = FleetCounts[t] - RemoteSunk[t];
+    return FleetRoom(RemoteBoard, RemoteSunkShips, afloat, SettingsValue.CornersAllowed) != TRoom::NoRoom;
 }
 
 void TNetSession::EnterReveal() {
@@ -488,11 +415,15 @@ bool TNetSession::NewGame() {
     return true;
 }
 
-bool TNetSession::Ready(const TLayoutFileRecord& record) {
+QString TNetSession::FleetRefusal(const TLayoutFileRecord& record) const {
     int owner[10][10];
-    if (PhaseValue != TNetPhase::Placement || LocalReady ||
-        !FleetProblem(record, SettingsValue.CornersAllowed, owner).isEmpty())
-        return false;
+    const QString problem = FleetProblem(record, SettingsValue.CornersAllowed, owner);
+    if (problem.isEmpty()) return {};
+    return QStringLiteral("Toto rozmístění nelze ve hře po síti použít: %1.").arg(problem);
+}
+
+bool TNetSession::Ready(const TLayoutFileRecord& record) {
+    if (PhaseValue != TNetPhase::Placement || LocalReady || !FleetRefusal(record).isEmpty()) return false;
     OwnRecord = record;
     // The salt hides the fleet behind its commitment, so it comes from the system's secure source and
     // not from the program's seedable one.
@@ -624,6 +555,7 @@ void TNetSession::ResetGame() {
     ShotsAnswered.clear();
     std::memset(RemoteBoard, 0, sizeof(RemoteBoard));
     std::fill(std::begin(RemoteSunk), std::end(RemoteSunk), 0);
+    RemoteSunkShips.clear();
 }
 
 void TNetSession::SendMessage(const TNetMessage& message) {
@@ -633,6 +565,19 @@ void TNetSession::SendMessage(const TNetMessage& message) {
 void TNetSession::Emit(TNetEvent event) {
     ++EventsEmitted;
     if (Event) Event(event);
+}
+
+void TNetSession::CheatFound(const QString& text) {
+    if (PhaseValue == TNetPhase::Closed) return;
+    TNetMessage bye;
+    bye.Type = TNetType::Bye;
+    bye.Reason = TNetByeReason::Cheat;
+    bye.Text = text;
+    SendMessage(bye);
+    PhaseValue = TNetPhase::Closed;
+    TNetEvent event{TNetEvent::TKind::CheatFound};
+    event.Text = text;
+    Emit(std::move(event));
 }
 
 void TNetSession::Fail(const QString& reason, TNetByeReason code) {

@@ -35,7 +35,11 @@
 //   Event Verified           the peer's fleet agrees with its commitment and every answer; RemoteRecord
 //                            holds it for drawing. Only now announce a winner.
 //   Event CheatFound         the peer lied: Text says in Czech what disagreed; never name it the winner.
-//                            The connection stays usable for another game.
+//                            At the reveal the connection stays usable for another game. During the
+//                            battle, when an answer leaves the peer's ships afloat no room on the board,
+//                            the game ends at once: Text names that answer and its cell (the window
+//                            shows "Soupeř X podváděl: " + Text), RemoteRecord is empty, a farewell
+//                            with the Cheat reason has been sent; close the connection after writing it.
 //   Event Failed             bad input, a message out of place or out of turn: Text is the Czech reason.
 //                            A farewell has been sent; close the connection after writing it.
 //   Event RemoteLeft         the peer said goodbye: Text is the Czech reason (FleetNotShownText when its
@@ -124,6 +128,10 @@ class TNetSession {
     // this side's turn, a cell already shot, a record that breaks the rules of this game).
     bool NewGame();
     bool Ready(const TLayoutFileRecord& record);
+    // Why Ready would refuse the record whatever the phase, as a Czech sentence that names what is wrong
+    // or missing (for instance which ship types are missing and how many), or an empty text. The window
+    // asks at OK, so that a fleet the session cannot commit is refused there with its reason.
+    QString FleetRefusal(const TLayoutFileRecord& record) const;
     bool StartBattle(bool localOpens); // host only, after BothReady
     bool Shoot(TCellPos cell);
     bool GiveUp();
@@ -156,7 +164,8 @@ class TNetSession {
     void HandleAnswer(const TNetMessage& message);
     void HandleIncomingShot(TCellPos cell);
     void HandleReveal(const TNetMessage& message);
-    bool AnswersFitAFleet() const;
+    bool AnswersLeaveRoom() const;
+    void CheatFound(const QString& text);
     void EnterReveal();
     void ResetGame();
     void SendHello(uint32_t code);
@@ -191,6 +200,7 @@ class TNetSession {
     std::vector<TShotRecord> ShotsAnswered; // own shots and the peer's answers, in order
     int8_t RemoteBoard[10][10] = {};        // what the answers said: 0 unknown, 1 miss, 2 hit, 3 sunk
     int RemoteSunk[ShipTypeCount] = {};
+    std::vector<std::vector<TCellPos>> RemoteSunkShips; // the cells of each ship the answers sank
 };
 
 // Prepares the remote player's state (whose fleet this side does not know) so that ResolveShot on it

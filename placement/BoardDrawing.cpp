@@ -149,9 +149,8 @@ void DrawEmptyBoard(TImage* image) {
 
 // Cells off the board simply fall outside the picture.
 void DrawShipCells(const TShipShape& shape, const QColor& colour, TCellPos cell, TImage* image) {
-    for (int i = 1; i <= shape.CellCount; ++i)
-        CellRectangle(image, cell.Col + shape.ColOffset(i), cell.Row + shape.RowOffset(i), TFill::Solid,
-                      colour.rgb());
+    ForEachShipCell(shape, cell.Col, cell.Row,
+                    [&](int c, int r) { CellRectangle(image, c, r, TFill::Solid, colour.rgb()); });
     image->update();
 }
 

@@ -6,9 +6,7 @@ TShipShape HeldShape;
 bool ShapeFits(const TShipShape& shape, int col, int row) {
     // The board test comes first, so ZoneCounts is never read off the board.
     if (!ShapeOnBoard(shape, col, row)) return false;
-    for (int i = 1; i <= shape.CellCount; ++i)
-        if (EditLayout.ZoneCounts[col + shape.ColOffset(i)][row + shape.RowOffset(i)] != 0) return false;
-    return true;
+    return ForEachShipCell(shape, col, row, [](int c, int r) { return EditLayout.ZoneCounts[c][r] == 0; });
 }
 
 static void AddZone(const TShipShape& shape, TCellPos cell, int delta) {
@@ -43,13 +41,8 @@ void ClearEditLayout() {
 }
 
 static int SlotAtCell(TCellPos cell) {
-    for (int k = 1; k <= EditLayout.PlacedCount; ++k) {
-        const TPlacedShip& ship = EditLayout.Slot(k);
-        for (int i = 1; i <= ship.Shape.CellCount; ++i)
-            if (ship.Anchor.Col + ship.Shape.ColOffset(i) == cell.Col &&
-                ship.Anchor.Row + ship.Shape.RowOffset(i) == cell.Row)
-                return k;
-    }
+    for (int k = 1; k <= EditLayout.PlacedCount; ++k)
+        if (ShipCovers(EditLayout.Slot(k), cell)) return k;
     return 0;
 }
 

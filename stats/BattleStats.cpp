@@ -69,13 +69,8 @@ int TBattleStats::FleetAt(int side, TCellPos cell) const {
 }
 
 int ShipTypeAt(const TPlayerState& target, TCellPos cell) {
-    for (int v = 1; v <= FleetShipCount; ++v) {
-        const TPlacedShip& ship = target.Ships(v);
-        for (int i = 1; i <= ship.Shape.CellCount && i <= 7; ++i)
-            if (ship.Anchor.Col + ship.Shape.ColOffset(i) == cell.Col &&
-                ship.Anchor.Row + ship.Shape.RowOffset(i) == cell.Row)
-                return ShipTypeOfCount(ship.Shape.CellCount);
-    }
+    for (int v = 1; v <= FleetShipCount; ++v)
+        if (ShipCovers(target.Ships(v), cell)) return ShipTypeOfCount(target.Ships(v).Shape.CellCount);
     return -1;
 }
 

@@ -191,4 +191,75 @@ TEST_F(GeometryTest, PlusRuleReadsOnlyTheFirstFivePairs) {
     EXPECT_EQ(seen, expected);
 }
 
+// The one walk of a ship's cells: every place that lays a ship on a board goes through it, so its order,
+// its stop, its cap on damaged counts and its report of cells off the board are what they all rely on.
+TEST_F(GeometryTest, ShipCellWalkVisitsCellsInOrderAndCapsDamagedCounts) {
+    const struct {
+        const char* Name;
+        TShipShape Shape;
+        int Col, Row;
+        TOffsets Visited; // every cell, on the board or not
+        bool AllOnBoard;  // what the walk over cells on the board reports
+    } cases[] = {
+        {"VELKA in the middle", VELKA, 4, 4, {{4, 4}, {3, 4}, {3, 5}, {2, 4}, {5, 4}, {5, 5}, {6, 4}}, true},
+        {"TECKOVA over the bottom edge", TECKOVA, 4, 9, {{4, 9}, {4, 10}, {3, 9}, {5, 9}}, false},
+        {"KRIZKOVA over the left edge", KRIZKOVA, 0, 5, {{0, 5}, {0, 6}, {-1, 5}, {1, 5}, {0, 4}}, false},
+        {"no cells", ShapeOf({}), 200, 200, {}, true},
+        // A count past the stored offsets (a damaged file or a peer) walks the seven stored cells only.
+        {"count 255",
+         [] {
+             TShipShape s = VELKA;
+             s.CellCount = 255;
+             return s;
+         }(),
+         4,
+         4,
+         {{4, 4}, {3, 4}, {3, 5}, {2, 4}, {5, 4}, {5, 5}, {6, 4}},
+         true},
+    };
+    for (const auto& c : cases) {
+        TOffsets all, onBoard, expectedOnBoard;
+        EXPECT_TRUE(ForEachShipCell(c.Shape, c.Col, c.Row, [&](int col, int row) {
+            all.push_back({col, row});
+        }));
+        EXPECT_EQ(all, c.Visited) << c.Name;
+        const TPlacedShip ship{c.Shape, {uint8_t(c.Col), uint8_t(c.Row)}};
+        const bool reported = ForEachShipCellOnBoard(c.Shape, c.Col, c.Row, [&](int col, int row) {
+            onBoard.push_back({col, row});
+        });
+        EXPECT_EQ(reported, c.AllOnBoard) << c.Name;
+        for (auto [col, row] : c.Visited)
+            if (CellOnBoard(col, row)) expectedOnBoard.push_back({col, row});
+        EXPECT_EQ(onBoard, expectedOnBoard) << c.Name;
+        EXPECT_EQ(ShapeOnBoard(c.Shape, c.Col, c.Row), c.AllOnBoard) << c.Name;
+        if (c.Col >= 10 || c.Row >= 10) continue;
+        for (auto [col, row] : c.Visited)
+            if (CellOnBoard(col, row)) {
+                EXPECT_TRUE(ShipCovers(ship, {uint8_t(col), uint8_t(row)}))
+                    << c.Name << " " << col << "," << row;
+            }
+    }
+}
+
+TEST_F(GeometryTest, ShipCellWalkStopsWhereTheCallSaysSo) {
+    TOffsets seen;
+    const bool finished = ForEachShipCell(VELKA, 4, 4, [&](int col, int row) {
+        seen.push_back({col, row});
+        return seen.size() < 3;
+    });
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(seen, (TOffsets{{4, 4}, {3, 4}, {3, 5}}));
+    // A stop on the board is reported like a cell off it, and the cells after it are not visited.
+    seen.clear();
+    EXPECT_FALSE(ForEachShipCellOnBoard(TECKOVA, 4, 4, [&](int col, int row) {
+        seen.push_back({col, row});
+        return false;
+    }));
+    EXPECT_EQ(seen, (TOffsets{{4, 4}}));
+    const TPlacedShip ship{KRIZKOVA, {4, 4}};
+    EXPECT_TRUE(ShipCovers(ship, {4, 3}));
+    EXPECT_FALSE(ShipCovers(ship, {3, 3}));
+    EXPECT_FALSE(ShipCovers(ship, {5, 5}));
+}
+
 } // namespace

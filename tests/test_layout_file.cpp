@@ -220,6 +220,11 @@ std::vector<TSlotCase> SlotCases() {
     TShipShape twiceOneCell = TECKOVA;
     twiceOneCell.ColOffset(2) = 0;
     twiceOneCell.RowOffset(2) = 0;
+    TShipShape fourInALine = TECKOVA;
+    for (int i = 1; i <= 4; ++i) {
+        fourInALine.ColOffset(i) = int8_t(i - 1);
+        fourInALine.RowOffset(i) = 0;
+    }
     return {
         {"ApartIsFine", {Ship(VELKA, 2, 0), Ship(KRIZKOVA, 5, 5), Ship(PONORKA, 9, 9)}, Ok, Ok},
         {"ShipsAtTheFourEdges",
@@ -243,6 +248,8 @@ std::vector<TSlotCase> SlotCases() {
         {"Overlap", {Ship(PONORKA, 4, 4), Ship(KRIZKOVA, 4, 5)}, BadFile, BadFile},
         {"SameCellTwice", {Ship(PONORKA, 4, 4), Ship(PONORKA, 4, 4)}, BadFile, BadFile},
         {"OneShipCoveringACellTwice", {Ship(twiceOneCell, 4, 4)}, BadFile, BadFile},
+        // Four cells in a line are no ship of the game; the network would refuse such a fleet.
+        {"FourCellsOfNoShipForm", {Ship(fourInALine, 4, 4)}, BadFile, BadFile},
         {"SideContact", {Ship(PONORKA, 0, 0), Ship(PONORKA, 1, 0)}, BadFile, BadFile},
         {"SideContactBelow", {Ship(VELKA, 2, 0), Ship(PONORKA, 1, 2)}, BadFile, BadFile},
         {"SixSubmarines",

@@ -367,4 +367,60 @@ TEST_F(LevelsTest, StrongFallsBackWhenNoFleetAgreesWithTheView) {
     }
 }
 
+// Views a lying network peer can leave: no fleet agrees with them. Every level still fires, at a cell on
+// the board it did not know, under either touch rule; a computer that found no candidate and fired at
+// nothing would stand until the peer's time-out.
+TEST_F(LevelsTest, EveryLevelShootsAnUnknownCellWhateverTheViewSays) {
+    const auto view = [](std::vector<std::string> rows, int ponorka, int teckova, int krizkova, int velka,
+                         void (*change)(TShooterView&) = nullptr) {
+        TShooterView v = MakeView(rows, ponorka, teckova, krizkova, velka);
+        if (change) change(v);
+        return v;
+    };
+    const struct {
+        const char* Name;
+        TShooterView View;
+    } cases[] = {
+        {"no room for the VELKA", view({"...ooooooo"}, 0, 0, 0, 1)},
+        {"no ship fits around the hit", view({"X..ooooooo"}, 0, 0, 1, 0)},
+        {"a submarine answered as water, no room left for it",
+         view({"oooooooooo", "oXo.oooooo"}, 1, 0, 0, 0)},
+        {"hits in a line longer than any ship", view({"XXXXXXXX..", "oooooooooo", "....oooooo"}, 5, 3, 2, 1)},
+        {"hits with every neighbour known",
+         view({"oooooooooo", "oXXooooooo", "oooooooooo", "ooooooooo."}, 0, 1, 0, 0)},
+        {"the whole fleet counted sunk", view({"....oooooo"}, 0, 0, 0, 0)},
+        {"counts below zero", view({"....oooooo", "X.oooooooo"}, -1, -1, -2, -1)},
+        {"wounded without a pending hit",
+         view({"....oooooo"}, 1, 1, 0, 0, [](TShooterView& v) { v.Wounded = true; })},
+        {"pending hits without the wounded flag",
+         view({"X...oooooo"}, 0, 1, 0, 0, [](TShooterView& v) { v.Wounded = false; })},
+        {"one unknown cell left, in a corner",
+         view({"oooooooooo", "oooooooooo", "oooooooooo", "oooooooooo", "oooooooooo", "oooooooooo",
+               "oooooooooo", "oooooooooo", "oooooooooo", "ooooooooo."},
+              0, 0, 0, 1)},
+    };
+    for (bool corners : {false, true})
+        for (TComputerLevel level : AllLevels)
+            for (const auto& c : cases) {
+                SCOPED_TRACE(testing::Message()
+                             << c.Name << ", " << LevelName(level) << ", corners " << corners);
+                SetCornerTouchRule(corners);
+                for (uint64_t seed : {1u, 2u, 3u}) {
+                    RandomSource().Seed(seed);
+                    TCellPos cell{};
+                    try {
+                        cell = ChooseShotAtLevel(level, c.View);
+                    } catch (const std::exception& e) {
+                        ADD_FAILURE() << "no shot, seed " << seed << ": " << e.what();
+                        continue;
+                    }
+                    if (!CellOnBoard(cell.Col, cell.Row)) {
+                        ADD_FAILURE() << "off the board: " << int(cell.Col) << "," << int(cell.Row);
+                        continue;
+                    }
+                    EXPECT_EQ(c.View.KnownMap[cell.Col][cell.Row], 0) << Name(cell) << ", seed " << seed;
+                }
+            }
+}
+
 } // namespace

@@ -1,5 +1,8 @@
 #include "net/Session.h"
 
+#include "computer/Hunters.h"
+#include "computer/Levels.h"
+#include "computer/ShooterView.h"
 #include "layouts/Generator.h"
 #include "model/GameGlobals.h"
 #include "model/Random.h"
@@ -589,6 +592,51 @@ TEST_F(NetGameTest, ARecordThatBreaksTheRulesOfThisGameCannotBeCommitted) {
     EXPECT_TRUE(Host->Session.Ready(fleet));
 }
 
+// What the window asks at OK: the same check Ready makes, as a sentence that names what is wrong. A
+// layout loaded from a file may lack ships (the loader allows partial fleets); over the network it must
+// be refused there with its reason, not dropped by the session without a word.
+TEST_F(NetGameTest, TheRefusalAtOkAgreesWithReadyAndNamesWhatIsMissing) {
+    const TLayoutFileRecord fleet = GeneratedFleet(2, false);
+    TLayoutFileRecord oneSubmarineShort = fleet;
+    oneSubmarineShort.Slots[10] = {};
+    TLayoutFileRecord velkaAndSubmarineShort = oneSubmarineShort;
+    velkaAndSubmarineShort.Slots[0] = {};
+    TLayoutFileRecord lineOfFour = fleet;
+    for (int i = 1; i <= 4; ++i) {
+        lineOfFour.Slots[3].Shape.ColOffset(i) = int8_t(i - 1);
+        lineOfFour.Slots[3].Shape.RowOffset(i) = 0;
+    }
+    const struct {
+        const char* Name;
+        TLayoutFileRecord Record;
+        const char* Refusal; // empty: committed
+    } cases[] = {
+        {"OneSubmarineShort", oneSubmarineShort,
+         "Toto rozmístění nelze ve hře po síti použít: ve flotile chybí 1 ponorka."},
+        {"VelkaAndSubmarineShort", velkaAndSubmarineShort,
+         "Toto rozmístění nelze ve hře po síti použít: ve flotile chybí 1 velká loď a 1 ponorka."},
+        {"SavedUnderTheOtherCornerRule", GeneratedFleet(2, true),
+         "Toto rozmístění nelze ve hře po síti použít: rozmístění je připraveno pro jiné pravidlo dotyku "
+         "rohů, než jaké platí v této hře."},
+        {"ShipsTouching", WithTouchingShips(fleet),
+         "Toto rozmístění nelze ve hře po síti použít: lodě č. 1 a 11 se dotýkají bokem."},
+        {"ShipOfNoForm", lineOfFour,
+         "Toto rozmístění nelze ve hře po síti použít: loď č. 4 nemá tvar žádné lodě této hry."},
+        {"WholeFleet", fleet, ""},
+    };
+    // The loader takes the short fleets: only the network needs the whole fleet.
+    EXPECT_EQ(CheckLayoutRecord(oneSubmarineShort, false), TLayoutCheck::Ok);
+    EXPECT_EQ(CheckLayoutRecord(velkaAndSubmarineShort, false), TLayoutCheck::Ok);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Connect({false, 2});
+        ASSERT_TRUE(Host->Session.NewGame());
+        Pump(*Host, *Joiner);
+        EXPECT_EQ(Host->Session.FleetRefusal(c.Record).toStdString(), c.Refusal);
+        EXPECT_EQ(Host->Session.Ready(c.Record), std::string(c.Refusal).empty());
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // A lying peer: the joiner's frames are rewritten on their way to the host.
 
@@ -687,8 +735,8 @@ struct ViolationCase {
 class NetViolationTest : public NetGameTest {
   public:
     // The host alone; the test speaks for the joiner.
-    void Open() {
-        Host = std::make_unique<TPeer>(TNetRole::Host, "Hostitel", 123456, TNetSettings{});
+    void Open(TNetSettings settings = {}) {
+        Host = std::make_unique<TPeer>(TNetRole::Host, "Hostitel", 123456, settings);
         Host->Session.Start();
     }
     void SendFromJoiner(const TNetMessage& m) { Host->Session.Receive(EncodeFrame(m)); }
@@ -704,7 +752,7 @@ class NetViolationTest : public NetGameTest {
         ScriptedHello();
         SendFromJoiner(Message(TNetType::NewGame));
         Host->HostOpens = hostOpens;
-        HostFleet = GeneratedFleet(7, false);
+        HostFleet = GeneratedFleet(7, Host->Session.Settings().CornersAllowed);
         ASSERT_TRUE(Host->Session.Ready(HostFleet));
         SendFromJoiner(Message(TNetType::Ready));
         ASSERT_EQ(Host->Session.Phase(), TNetPhase::Battle);
@@ -832,41 +880,6 @@ TEST_F(NetViolationTest, EachBreachEndsTheGameWithItsReasonAndAFarewell) {
              }
          },
          "více lodí jednoho druhu", TNetByeReason::ProtocolError},
-        {"HitsOnMoreCellsThanTheFleetHas",
-         [](NetGameTest& t, auto send) {
-             static_cast<T&>(t).ScriptedBattle(true);
-             for (int n = 0; n < 34; ++n) {
-                 const TCellPos cell{uint8_t(n % 10), uint8_t(n / 10)};
-                 t.Host->Session.Shoot(cell);
-                 TNetMessage hit = Message(TNetType::Answer);
-                 hit.Cell = cell;
-                 hit.Outcome = TNetOutcome::Hit;
-                 send(hit);
-             }
-         },
-         "zásahy a zbylá volná pole neodpovídají", TNetByeReason::ProtocolError},
-        {"MissesLeavingNoRoomForTheFleet",
-         [](NetGameTest& t, auto send) {
-             static_cast<T&>(t).ScriptedBattle(true);
-             // Misses pass the turn; the peer's own shots at the host's water give it back.
-             std::vector<TCellPos> water;
-             for (int n = 0; n < 100; ++n)
-                 if (!Occupied(static_cast<T&>(t).HostFleet, {uint8_t(n / 10), uint8_t(n % 10)}))
-                     water.push_back({uint8_t(n / 10), uint8_t(n % 10)});
-             for (size_t n = 0; n < 67; ++n) {
-                 const TCellPos cell{uint8_t(n % 10), uint8_t(n / 10)};
-                 t.Host->Session.Shoot(cell);
-                 TNetMessage miss = Message(TNetType::Answer);
-                 miss.Cell = cell;
-                 miss.Outcome = TNetOutcome::Miss;
-                 send(miss);
-                 if (t.Host->Session.Phase() != TNetPhase::Battle) break;
-                 TNetMessage shot = Message(TNetType::Shot);
-                 shot.Cell = water.at(n);
-                 send(shot);
-             }
-         },
-         "zásahy a zbylá volná pole neodpovídají", TNetByeReason::ProtocolError},
         {"RevealDuringTheBattle",
          [](NetGameTest& t, auto send) {
              static_cast<T&>(t).ScriptedBattle(true);
@@ -921,6 +934,208 @@ TEST_F(NetViolationTest, AWrongGameCodeIsRefusedBeforeTheHostSaysAnything) {
     const TNetEvent* left = joiner.Last(TNetEvent::TKind::RemoteLeft);
     ASSERT_TRUE(left);
     EXPECT_TRUE(left->Text.contains(QStringLiteral("nesprávný kód hry")));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Answers that leave the peer's ships afloat no room prove a lie before the reveal: the game ends as a
+// cheat at that answer, named by its cell, with a farewell; a computer fed the lie still fires.
+
+struct TLieStep {
+    const char* Cell;
+    TNetOutcome Outcome;
+    std::vector<const char*> Sunk = {};
+};
+
+struct TLieScript {
+    const char* Name;
+    std::vector<TLieStep> Steps;
+    // The step whose answer leaves no room, without and with corner contact; -1: none does; -2: some
+    // step does, where the search finds it.
+    int CheatWithoutCorners, CheatWithCorners;
+};
+
+class NetLieTest : public NetViolationTest {
+  public:
+    // The host shoots the script's cells and the scripted joiner answers; after each miss the joiner
+    // fires at the host's water to give the turn back. Stops after the step expected to end the game;
+    // with cheatAt -2, after the first step that ends it as a cheat.
+    void Play(const TLieScript& script, bool corners, int cheatAt) {
+        ResetCoreState();
+        Open({corners, 2});
+        ScriptedBattle(true);
+        std::vector<TCellPos> water;
+        for (int n = 0; n < 100; ++n)
+            if (!Occupied(HostFleet, {uint8_t(n / 10), uint8_t(n % 10)}))
+                water.push_back({uint8_t(n / 10), uint8_t(n % 10)});
+        size_t nextWater = 0;
+        for (int k = 0; k < int(script.Steps.size()); ++k) {
+            SCOPED_TRACE(testing::Message() << "step " << k << " at " << script.Steps[k].Cell);
+            const TLieStep& step = script.Steps[k];
+            ASSERT_TRUE(Host->Session.Shoot(At(step.Cell)));
+            SendFromJoiner(AnswerTo(step.Cell, step.Outcome, step.Sunk));
+            ASSERT_FALSE(Host->Saw(TNetEvent::TKind::Failed));
+            if (k == cheatAt || (cheatAt == -2 && Host->Saw(TNetEvent::TKind::CheatFound))) {
+                const TNetEvent* cheat = Host->Last(TNetEvent::TKind::CheatFound);
+                ASSERT_TRUE(cheat);
+                EXPECT_TRUE(cheat->Text.contains(QStringLiteral(" na %1 ").arg(QString::fromUtf8(step.Cell))))
+                    << qPrintable(cheat->Text);
+                EXPECT_FALSE(Host->Saw(TNetEvent::TKind::ShotAnswered) &&
+                             Host->Last(TNetEvent::TKind::ShotAnswered)->Answer.Cell == At(step.Cell));
+                EXPECT_EQ(Host->Session.Phase(), TNetPhase::Closed);
+                const TNetMessage bye = Decoded(Host->Out.back());
+                EXPECT_EQ(bye.Type, TNetType::Bye);
+                EXPECT_EQ(bye.Reason, TNetByeReason::Cheat);
+                EXPECT_EQ(bye.Text, cheat->Text);
+                const size_t sent = Host->Out.size();
+                SendFromJoiner(ShotAt("J10"));
+                EXPECT_EQ(Host->Out.size(), sent);
+                return;
+            }
+            ASSERT_FALSE(Host->Saw(TNetEvent::TKind::CheatFound));
+            ASSERT_EQ(Host->Session.Phase(), TNetPhase::Battle);
+            if (step.Outcome == TNetOutcome::Miss) {
+                TNetMessage shot = Message(TNetType::Shot);
+                shot.Cell = water.at(nextWater++);
+                SendFromJoiner(shot);
+                ASSERT_TRUE(Host->Session.LocalTurn());
+            }
+        }
+        EXPECT_EQ(cheatAt, -1) << "the last answer came and no cheat was found";
+        EXPECT_EQ(Host->Session.Phase(), TNetPhase::Battle);
+    }
+};
+
+std::vector<TLieScript> LieScripts() {
+    using enum TNetOutcome;
+    return {
+        // No ship has six cells in a row; five fit the VELKA.
+        {"SixHitsInARow",
+         {{"A1", Hit}, {"B1", Hit}, {"C1", Hit}, {"D1", Hit}, {"E1", Hit}, {"F1", Hit}, {"G1", Hit}},
+         5,
+         5},
+        {"HitBesideASunkSubmarine", {{"A1", Sunk, {"A1"}}, {"B1", Hit}, {"D1", Hit}}, 1, 1},
+        {"HitAtTheCornerOfASunkSubmarine", {{"A1", Sunk, {"A1"}}, {"B2", Hit}, {"B3", Hit}}, 1, -1},
+        {"SubmarinesSunkCornerToCorner", {{"A1", Sunk, {"A1"}}, {"B2", Sunk, {"B2"}}, {"J10", Miss}}, 1, -1},
+        // A1 could still be the end of a TECKOVA's bar down the edge, until water takes A2 as well.
+        {"AHitWalledInByWater", {{"A1", Hit}, {"B1", Miss}, {"A2", Miss}, {"J10", Miss}}, 2, 2},
+        // A sinking can be the answer that proves it: without contact the sunk submarine's zone takes B1
+        // and B2, and no ship over A1 is left a way out of the corner; with corners the TECKOVA A1, A2,
+        // A3, B2 still fits.
+        {"ASinkingThatWallsInAPendingHit", {{"A1", Hit}, {"C1", Sunk, {"C1"}}, {"J10", Miss}}, 1, -1},
+        // Water row by row: the fleet's 34 cells run out of room long before the board is full.
+        {"WaterRowByRow",
+         [] {
+             std::vector<TLieStep> steps;
+             static const char* const cells[] = {
+                 "A1", "B1", "C1", "D1", "E1", "F1", "G1", "H1", "I1", "J1", "A2", "B2", "C2", "D2",
+                 "E2", "F2", "G2", "H2", "I2", "J2", "A3", "B3", "C3", "D3", "E3", "F3", "G3", "H3",
+                 "I3", "J3", "A4", "B4", "C4", "D4", "E4", "F4", "G4", "H4", "I4", "J4", "A5", "B5",
+                 "C5", "D5", "E5", "F5", "G5", "H5", "I5", "J5", "A6", "B6", "C6", "D6", "E6", "F6"};
+             for (const char* c : cells)
+                 steps.push_back({c, Miss});
+             return steps;
+         }(),
+         -2, -2},
+    };
+}
+
+// The answer a search first finds no room after must be the one that ends the game: not an earlier one
+// (an honest board is never called a lie) and not a later one.
+TEST_F(NetLieTest, AnswersThatLeaveNoRoomEndTheGameAsACheatAtOnce) {
+    for (const TLieScript& script : LieScripts())
+        for (bool corners : {false, true}) {
+            SCOPED_TRACE(testing::Message() << script.Name << (corners ? ", corners touch" : ", no contact"));
+            const int cheatAt = corners ? script.CheatWithCorners : script.CheatWithoutCorners;
+            Play(script, corners, cheatAt);
+            // Where water alone first leaves no room is the search's business; the game must end as a
+            // cheat at some answer, that answer's cell named, before the script runs out.
+            if (cheatAt == -2) {
+                EXPECT_TRUE(Host->Saw(TNetEvent::TKind::CheatFound));
+            }
+        }
+}
+
+// The board the window stages from the answers, lie included, as a computer shooter sees it: every
+// level still fires at a cell on the board it does not know.
+TEST_F(NetLieTest, AComputerFedTheLiesStillShoots) {
+    const int savedStarts = StrongStarts();
+    SetStrongStarts(8);
+    for (const TLieScript& script : LieScripts())
+        for (bool corners : {false, true})
+            for (TComputerLevel level :
+                 {TComputerLevel::Weak, TComputerLevel::Normal, TComputerLevel::Strong}) {
+                SCOPED_TRACE(testing::Message()
+                             << script.Name << (corners ? ", corners touch" : ", no contact") << ", level "
+                             << int(level));
+                ResetCoreState();
+                SetCornerTouchRule(corners);
+                TPlayerState remote;
+                TShotEvents quiet;
+                int sunk = 0;
+                for (const TLieStep& step : script.Steps) {
+                    TNetAnswer answer{At(step.Cell), TShotResult::Miss, {}};
+                    if (step.Outcome == TNetOutcome::Hit) answer.Result = TShotResult::Hit;
+                    if (step.Outcome == TNetOutcome::Sunk) {
+                        answer.Result = ++sunk == FleetShipCount ? TShotResult::FleetSunk : TShotResult::Sunk;
+                        for (const char* c : step.Sunk)
+                            answer.SunkCells.push_back(At(c));
+                    }
+                    StageRemoteAnswer(remote, answer);
+                    ResolveShot(remote, answer.Cell, quiet);
+                }
+                for (uint64_t seed : {1u, 2u}) {
+                    RandomSource().Seed(seed);
+                    const TCellPos cell = ChooseShotAtLevel(level, ViewOf(remote));
+                    ASSERT_TRUE(CellOnBoard(cell.Col, cell.Row));
+                    EXPECT_EQ(remote.KnownMap[cell.Col][cell.Row], 0) << qPrintable(CellName(cell));
+                }
+            }
+    SetStrongStarts(savedStarts);
+}
+
+// Honest peers, one side aiming like the computer (hit patterns of every kind) and the other sweeping:
+// no answer is ever taken for a lie, and every game ends verified.
+TEST_F(NetGameTest, HonestGamesNeverEndAsACheat) {
+    const int savedStarts = StrongStarts();
+    SetStrongStarts(4);
+    for (bool corners : {false, true})
+        for (uint64_t seed = 1; seed <= 6; ++seed) {
+            const TComputerLevel level = TComputerLevel(seed % 3);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << seed << (corners ? ", corners touch" : ", no contact") << ", level "
+                         << int(level));
+            ResetCoreState();
+            Connect({corners, 2});
+            Place(GeneratedFleet(seed, corners), GeneratedFleet(seed + 100, corners));
+            SetCornerTouchRule(corners);
+            RandomSource().Seed(seed);
+            TPlayerState remote;
+            TShotEvents quiet;
+            Host->OnEvent = [&](const TNetEvent& e) {
+                if (e.Kind != TNetEvent::TKind::ShotAnswered) return;
+                StageRemoteAnswer(remote, e.Answer);
+                ResolveShot(remote, e.Answer.Cell, quiet);
+            };
+            const std::vector<TCellPos> sweep = EveryCell(seed % 2 == 0);
+            size_t next = 0;
+            for (int shot = 0; shot < 200 && Host->Session.Phase() == TNetPhase::Battle; ++shot) {
+                if (Host->Session.LocalTurn()) {
+                    ASSERT_TRUE(Host->Session.Shoot(ChooseShotAtLevel(level, ViewOf(remote))));
+                } else {
+                    while (next < sweep.size() && !Joiner->Session.Shoot(sweep[next]))
+                        ++next;
+                    ASSERT_LT(next, sweep.size());
+                }
+                Pump(*Host, *Joiner);
+            }
+            EXPECT_FALSE(Host->Saw(TNetEvent::TKind::CheatFound));
+            EXPECT_FALSE(Joiner->Saw(TNetEvent::TKind::CheatFound));
+            EXPECT_FALSE(Host->Saw(TNetEvent::TKind::Failed));
+            EXPECT_TRUE(Host->Saw(TNetEvent::TKind::Verified));
+            EXPECT_TRUE(Joiner->Saw(TNetEvent::TKind::Verified));
+            Host->OnEvent = nullptr;
+        }
+    SetStrongStarts(savedStarts);
 }
 
 } // namespace
