@@ -192,6 +192,7 @@ void TNetGame::LinkConnected(const QByteArray& first) {
     Session->Send = [this](const QByteArray& bytes) { Link.Send(bytes); };
     Session->Event = [this](const TNetEvent& event) { Queue(event); };
     Session->Owed = [this](bool owed) { Link.SetReplyOwed(owed); };
+    Session->MoveOwed = [this](TNetMove move) { Link.SetMoveOwed(move); };
     Link.KeepAlive = Session->KeepAliveBytes();
     Session->Start();
     if (!first.isEmpty()) Session->Receive(first);

@@ -69,6 +69,10 @@ void TNetLink::SetReplyOwed(bool owed) {
     if (Transport) Transport->SetReplyOwed(owed);
 }
 
+void TNetLink::SetMoveOwed(TNetMove move) {
+    if (Transport) Transport->SetMoveOwed(move);
+}
+
 void TNetLink::Tick(qint64 nowMs) {
     if (Transport) Transport->Tick(nowMs);
 }

@@ -3,6 +3,8 @@
 // nothing of the messages; the caller decides from the first bytes of a newcomer whether it may stay
 // (the gate), and supplies the bytes of a refusal and of a keep-alive. The sockets themselves are in
 // the network module (net/NetTransport.h), loaded when a game is first hosted or joined.
+#include "net/NetMove.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -28,6 +30,12 @@ struct TNetLinkSettings {
     // A reply owed for this long (counted from when it became owed, whatever keep-alives come
     // meanwhile) and joining, the connection included: the peer is gone.
     int ReplyMs = 10000;
+    // The time the peer's person has for a move it owes (TNetMove: a shot on its turn, its fleet
+    // placed), counted from when the move became owed, whatever keep-alives come meanwhile. A person
+    // seldom needs a minute for a shot or a few for a fleet placed by hand, so these spare anyone who
+    // thinks, yet a peer whose program only keeps the connection alive cannot stall the game for ever.
+    int ShotMs = 3 * 60 * 1000;
+    int FleetMs = 15 * 60 * 1000;
     int NewcomerMs = 5000;  // a newcomer whose first bytes have not been judged by then is closed
     int NewcomerLimit = 4;  // newcomers judged at once; connections beyond them are closed at once
     int WrongCodeLimit = 3; // newcomers with a wrong game code that end the hosting
@@ -62,6 +70,9 @@ class TNetLink : public QObject, public TNetLinkSettings {
     // true: the peer owes a reply from now on (a new one, also when one was owed before), and has
     // ReplyMs for it whatever else it sends; false: nothing is owed, only silence ends the connection.
     void SetReplyOwed(bool owed);
+    // The move the peer's person owes from now on (a new one, also when the same kind was owed
+    // before), bounded by ShotMs or FleetMs; None: no move is owed. Apart from SetReplyOwed.
+    void SetMoveOwed(TNetMove move);
     // The keep-alive and silence check; the link's own timer calls it (tests call it directly).
     void Tick(qint64 nowMs);
 

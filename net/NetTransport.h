@@ -2,6 +2,8 @@
 // The sockets behind a TNetLink. They live in the network module (Qt Network), which the link loads
 // the first time a game is hosted or joined; the link keeps the settings (gate, replies, time
 // limits) and the module reads them from it.
+#include "net/NetMove.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -30,6 +32,7 @@ class TNetTransport {
     virtual void Send(const QByteArray& bytes) = 0;
     virtual QString Error() const = 0;
     virtual void SetReplyOwed(bool owed) = 0;
+    virtual void SetMoveOwed(TNetMove move) = 0;
     virtual void Tick(qint64 nowMs) = 0;
 };
 

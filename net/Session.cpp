@@ -514,6 +514,17 @@ bool TNetSession::ReplyOwed() const {
     return false;
 }
 
+TNetMove TNetSession::MoveAwaited() const {
+    switch (PhaseValue) {
+    case TNetPhase::Placement:
+        return RemoteReadyFlag ? TNetMove::None : TNetMove::Fleet;
+    case TNetPhase::Battle:
+        return MyTurn ? TNetMove::None : TNetMove::Shot;
+    default:
+        return TNetMove::None;
+    }
+}
+
 QString TNetSession::LossText(const QString& transportReason) const {
     return PhaseValue == TNetPhase::Reveal ? FleetNotShownText() : transportReason;
 }
@@ -537,6 +548,13 @@ QString TNetSession::NewGameRefusal() const {
 }
 
 void TNetSession::ReportOwed(bool progressed) {
+    // A shot is owed afresh after each one the peer makes and stays on turn; its fleet only once per
+    // placement, however long this side's own person takes.
+    const TNetMove move = MoveAwaited();
+    if (move != MoveReported || (move == TNetMove::Shot && progressed)) {
+        MoveReported = move;
+        if (MoveOwed) MoveOwed(move);
+    }
     const bool owed = ReplyOwed();
     if (owed == OwedReported && !(owed && progressed)) return;
     OwedReported = owed;

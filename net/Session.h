@@ -51,12 +51,18 @@
 //                            reveal; counted from now, also when another one was owed just before), false
 //                            when it owes none. Keep-alives change nothing; the joiner's hello and settings
 //                            are owed from the transport's Join, before the session exists.
+//   MoveOwed(move)           callback: the move the peer's person owes, when that changes, and again for
+//                            each new shot owed on the peer's turn (counted from then): Shot on the peer's
+//                            turn, Fleet from the start of each placement until its commitment comes,
+//                            None otherwise. Apart from Owed: a person may think far longer than a
+//                            program may take to reply, but a keep-alive is no move.
 //   LossText(reason)         the Czech reason to show when the connection is lost: the transport's, or
 //                            FleetNotShownText while the peer's reveal was owed (it lost nothing it showed,
 //                            and wins nothing).
 //   NewGameRefusal()         why NewGame() is not allowed now, in Czech.
 //   Leave(reason)            the local side closes the connection: the farewell goes out.
 #include "battle/ShotRules.h"
+#include "net/NetMove.h"
 #include "net/Protocol.h"
 
 #include <functional>
@@ -120,6 +126,7 @@ class TNetSession {
     std::function<void(const QByteArray&)> Send; // bytes for the socket, whole frames
     std::function<void(const TNetEvent&)> Event; // what the window acts on
     std::function<void(bool owed)> Owed;         // for the transport's reply limit
+    std::function<void(TNetMove)> MoveOwed;      // for the transport's limits on a person's move
 
     void Start();
     void Receive(const QByteArray& bytes);
@@ -146,6 +153,9 @@ class TNetSession {
     // Whether the session waits for the peer (an answer, the opener, its reveal): the transport's
     // time-out applies then.
     bool ReplyOwed() const;
+    // The move the session waits for from the peer's person (its shot, its fleet); None when it waits
+    // for none.
+    TNetMove MoveAwaited() const;
     // Why the connection ended, for the person: `transportReason`, unless the peer's fleet was owed.
     QString LossText(const QString& transportReason) const;
     // Why the peer cannot start a new game now (Czech, a sentence); empty when it can.
@@ -185,6 +195,7 @@ class TNetSession {
     TNetFrameReader Reader;
     bool SettingsPending = false; // joiner: hello seen, settings not yet
     bool OwedReported = true;     // the hello is owed from the start
+    TNetMove MoveReported = TNetMove::None;
     int EventsEmitted = 0;
 
     // The game in progress.

@@ -75,6 +75,25 @@ QString NoHostText(const QString& host, quint16 port) {
         .arg(host)
         .arg(port);
 }
+
+// "3 minuty", "15 minut", "1 sekundu": a limit as the end of "Soupeř už … nehraje" reads it. Whole
+// minutes when the limit is one, else seconds (rounded up).
+QString DurationText(int ms) {
+    const bool minutes = ms >= 60000 && ms % 60000 == 0;
+    const int n = minutes ? ms / 60000 : (ms + 999) / 1000;
+    const char* const forms[2][3] = {{"sekundu", "sekundy", "sekund"}, {"minutu", "minuty", "minut"}};
+    const int form = n == 1 ? 0 : n >= 2 && n <= 4 ? 1 : 2;
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(forms[minutes][form]));
+}
+
+// Why the connection ended when the peer's person did not make the move it owed in time.
+QString MoveLossText(TNetMove move, int limitMs) {
+    return move == TNetMove::Shot
+               ? QStringLiteral("Soupeř už %1 nehraje: je na tahu, ale nevystřelil.")
+                     .arg(DurationText(limitMs))
+               : QStringLiteral("Soupeř už %1 nehraje: nerozmístil své lodě.").arg(DurationText(limitMs));
+}
+
 using TAdmit = TNetLinkSettings::TAdmit;
 
 class TTcpTransport : public QObject, public TNetTransport {
@@ -92,6 +111,7 @@ class TTcpTransport : public QObject, public TNetTransport {
     void Send(const QByteArray& bytes) override;
     QString Error() const override { return LastError; }
     void SetReplyOwed(bool owed) override;
+    void SetMoveOwed(TNetMove move) override;
     void Tick(qint64 nowMs) override;
 
   private:
@@ -120,6 +140,8 @@ class TTcpTransport : public QObject, public TNetTransport {
     bool ReplyOwed = false;
     bool SliceQueued = false;
     qint64 OwedSince = 0;
+    TNetMove MoveOwed = TNetMove::None;
+    qint64 MoveSince = 0;
     qint64 LastHeard = 0;
     qint64 LastSent = 0;
 };
@@ -140,7 +162,8 @@ qint64 TTcpTransport::Now() {
 
 // Often enough for the shortest limit to be kept within a quarter of itself.
 void TTcpTransport::StartClock() {
-    const int shortest = std::min({Link->KeepAliveMs, Link->ReplyMs, Link->SilenceMs});
+    const int shortest =
+        std::min({Link->KeepAliveMs, Link->ReplyMs, Link->SilenceMs, Link->ShotMs, Link->FleetMs});
     Clock->setInterval(std::clamp(shortest / 4, 10, 500));
     Clock->start();
 }
@@ -190,6 +213,7 @@ void TTcpTransport::Join(const QString& host, quint16 port) {
 void TTcpTransport::Close() {
     Clock->stop();
     ReplyOwed = false;
+    MoveOwed = TNetMove::None;
     StopHosting();
     for (QTcpSocket* socket : std::as_const(Pending)) {
         socket->disconnect(this);
@@ -230,6 +254,11 @@ void TTcpTransport::SetReplyOwed(bool owed) {
     ReplyOwed = owed;
 }
 
+void TTcpTransport::SetMoveOwed(TNetMove move) {
+    MoveOwed = move;
+    MoveSince = Now();
+}
+
 void TTcpTransport::Tick(qint64 nowMs) {
     if (!Peer) return;
     // Keep-alives prove only that the peer's program runs: what it owes is judged apart from them.
@@ -238,6 +267,14 @@ void TTcpTransport::Tick(qint64 nowMs) {
         return;
     }
     if (!IsConnected()) return;
+    // So is a person's move: a peer that only keeps the connection alive is not playing.
+    if (MoveOwed != TNetMove::None) {
+        const int limit = MoveOwed == TNetMove::Shot ? Link->ShotMs : Link->FleetMs;
+        if (nowMs - MoveSince > limit) {
+            PeerGone(MoveLossText(MoveOwed, limit));
+            return;
+        }
+    }
     if (nowMs - LastHeard > Link->SilenceMs) {
         PeerGone(SocketLossText(QAbstractSocket::SocketTimeoutError));
         return;

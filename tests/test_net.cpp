@@ -552,6 +552,52 @@ TEST_F(NetGameTest, TheReplyLimitStartsWhenAReplyBecomesOwedAndKeepAlivesDoNotMo
     EXPECT_EQ(std::vector<bool>(winner.end() - 3, winner.end()), (std::vector<bool>{true, true, false}));
 }
 
+// What the transport is told about the peer's person: its fleet from the start of the placement (this
+// side's own Ready does not put that limit off), a shot on its turn and afresh after each shot that
+// leaves it on turn; keep-alives change nothing.
+TEST_F(NetGameTest, APersonsMoveIsOwedFromWhenItBecameOwedAndKeepAlivesDoNotMoveIt) {
+    using M = TNetMove;
+    Connect({});
+    std::vector<TNetMove> host, joiner;
+    Host->Session.MoveOwed = [&](TNetMove move) { host.push_back(move); };
+    Joiner->Session.MoveOwed = [&](TNetMove move) { joiner.push_back(move); };
+    EXPECT_EQ(Host->Session.MoveAwaited(), M::None);
+    const TLayoutFileRecord joinerFleet = GeneratedFleet(3, false);
+    ASSERT_TRUE(Host->Session.NewGame());
+    Pump(*Host, *Joiner);
+    EXPECT_EQ(host, std::vector{M::Fleet});
+    EXPECT_EQ(joiner, std::vector{M::Fleet});
+
+    ASSERT_TRUE(Host->Session.Ready(GeneratedFleet(2, false)));
+    for (int i = 0; i < 3; ++i)
+        Host->Session.Receive(Joiner->Session.KeepAliveBytes());
+    EXPECT_EQ(host, std::vector{M::Fleet});
+    EXPECT_EQ(Host->Session.MoveAwaited(), M::Fleet);
+    Pump(*Host, *Joiner);
+    EXPECT_EQ(joiner, (std::vector{M::Fleet, M::None}));
+    ASSERT_TRUE(Joiner->Session.Ready(joinerFleet));
+    Pump(*Host, *Joiner);
+    // The host opens: the joiner waits for its shot.
+    EXPECT_EQ(host, (std::vector{M::Fleet, M::None}));
+    EXPECT_EQ(joiner, (std::vector{M::Fleet, M::None, M::Shot}));
+
+    host.clear();
+    joiner.clear();
+    ASSERT_TRUE(Host->Session.Shoot(ShipCell(joinerFleet, 1, 1))); // a hit on the 7-cell ship
+    Pump(*Host, *Joiner);
+    for (int i = 0; i < 3; ++i)
+        Joiner->Session.Receive(Host->Session.KeepAliveBytes());
+    EXPECT_EQ(joiner, std::vector{M::Shot});
+    ASSERT_TRUE(Host->Session.Shoot(WaterCell(joinerFleet)));
+    Pump(*Host, *Joiner);
+    EXPECT_EQ(joiner, (std::vector{M::Shot, M::None}));
+    EXPECT_EQ(host, std::vector{M::Shot});
+    EXPECT_EQ(Host->Session.MoveAwaited(), M::Shot);
+    // At the end of the battle no move is owed, only the reveal, which has the reply limit.
+    ASSERT_TRUE(Host->Session.GiveUp());
+    EXPECT_EQ(host, (std::vector{M::Shot, M::None}));
+}
+
 // The person is told why the peer cannot start a new game, and a connection lost while the peer's fleet
 // was owed ends as a fleet not shown.
 TEST_F(NetGameTest, ANewGameRefusalAndALossSayWhatWasAwaited) {

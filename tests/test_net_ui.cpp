@@ -82,10 +82,13 @@ struct TRawPeer {
 // A joiner written by hand that misbehaves only at the end: it answers shots truly from its fleet and
 // shoots the host's cells in order; when it has sunk the host's fleet it reveals a salt other than the
 // one it committed to, and when it has lost it never reveals its fleet. With keepAlives it sends a
-// keep-alive every 50 ms throughout, so its program looks alive.
+// keep-alive every 50 ms throughout, so its program looks alive; a stall makes it never commit to its
+// fleet, or never shoot on its turn.
 class TLiarPeer {
   public:
-    TLiarPeer(quint16 port, uint32_t code, bool keepAlives = false) {
+    enum class TStall { None, Placing, Shooting };
+    TLiarPeer(quint16 port, uint32_t code, bool keepAlives = false, TStall stall = TStall::None)
+        : Stall(stall) {
         ClearEditLayout();
         GenerateFleet();
         Record = BuildLayoutRecord(EditLayout, false);
@@ -110,6 +113,7 @@ class TLiarPeer {
   private:
     void Send(const TNetMessage& message) { Socket.write(EncodeFrame(message)); }
     void Shoot() {
+        if (Stall == TStall::Shooting) return;
         while (Next < 99 && Seen[Next])
             ++Next;
         TNetMessage shot;
@@ -134,6 +138,7 @@ class TLiarPeer {
             Connected = true;
             break;
         case TNetType::NewGame:
+            if (Stall == TStall::Placing) break;
             reply.Type = TNetType::Ready;
             reply.Commitment = FleetCommitment(Record, Salt);
             Send(reply);
@@ -184,6 +189,7 @@ class TLiarPeer {
         }
     }
 
+    const TStall Stall;
     QTimer KeepAlives;
     QTcpSocket Socket;
     TNetFrameReader Reader;
@@ -601,6 +607,48 @@ TEST(NetLinkLimits, AnOwedReplyEndsTheConnectionAtItsLimitWhateverKeepAlivesCome
     EXPECT_GE(heard, 5);
 }
 
+// A person's move owed past its limit ends the connection, not a moment before; the reason gives the
+// limit as a person reads it. The clock is moved by hand, so the limits are the real ones.
+TEST(NetLinkLimits, AnOwedMoveEndsTheConnectionJustAfterItsLimitWithTheLimitInWords) {
+    struct TCase {
+        TNetMove Move;
+        int ShotMs, FleetMs;
+        const char* Reason; // none: never cut off
+    };
+    const TCase cases[] = {
+        {TNetMove::Shot, 3 * 60000, 15 * 60000, "Soupeř už 3 minuty nehraje: je na tahu, ale nevystřelil."},
+        {TNetMove::Fleet, 3 * 60000, 15 * 60000, "Soupeř už 15 minut nehraje: nerozmístil své lodě."},
+        {TNetMove::Shot, 60000, 60000, "Soupeř už 1 minutu nehraje: je na tahu, ale nevystřelil."},
+        {TNetMove::Fleet, 60000, 90000, "Soupeř už 90 sekund nehraje: nerozmístil své lodě."},
+        {TNetMove::None, 60000, 60000, nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Reason ? c.Reason : "none");
+        TNetLink host, joiner;
+        host.ShotMs = c.ShotMs;
+        host.FleetMs = c.FleetMs;
+        for (TNetLink* link : {&host, &joiner})
+            link->SilenceMs = link->KeepAliveMs = link->ReplyMs = 100 * 60000;
+        QString lost;
+        QObject::connect(&host, &TNetLink::Lost, [&](const QString& reason) { lost = reason; });
+        ASSERT_TRUE(host.Host(0, true));
+        joiner.Join(QStringLiteral("127.0.0.1"), host.Port());
+        // A newcomer is judged on its first bytes.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return joiner.IsConnected(); }, WaitMs));
+        joiner.Send(EncodeFrame(TNetMessage{}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return host.IsConnected(); }, WaitMs));
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        host.SetMoveOwed(c.Move);
+        const qint64 after = QDateTime::currentMSecsSinceEpoch();
+        const int limit = c.Move == TNetMove::Shot ? c.ShotMs : c.FleetMs;
+        host.Tick(before + limit);
+        EXPECT_TRUE(host.IsConnected());
+        host.Tick(after + limit + 1);
+        EXPECT_EQ(lost, QString::fromUtf8(c.Reason ? c.Reason : ""));
+        EXPECT_EQ(host.IsConnected(), !c.Reason);
+    }
+}
+
 // Each delivery is one slice, and the event loop turns between two of them.
 TEST(NetLinkLimits, AFloodOfSmallFramesIsHandedOnInSlicesWithTheEventLoopTurningBetween) {
     TNetLink host;
@@ -791,3 +839,95 @@ TEST_F(NetUi, TextsFromOutsideShowAsPlainText) {
 }
 
 } // namespace
+
+// A peer whose program sends keep-alives but whose person never makes the move it owes is cut off at
+// that move's limit, counted from when the move became owed, with a reason that says so; the window
+// is then ready for a local game.
+TEST_F(NetUi, APeerThatOnlyKeepsTheConnectionAliveIsCutOffAtTheLimitOfTheMoveItOwes) {
+    struct TCase {
+        const char* Name;
+        TLiarPeer::TStall Stall;
+        int ShotMs, FleetMs;
+        QString Reason;
+    };
+    const TCase cases[] = {
+        {"NeverPlaces", TLiarPeer::TStall::Placing, 60000, 1500,
+         QStringLiteral("Soupeř už 2 sekundy nehraje: nerozmístil své lodě.")},
+        {"NeverShoots", TLiarPeer::TStall::Shooting, 1000, 60000,
+         QStringLiteral("Soupeř už 1 sekundu nehraje: je na tahu, ale nevystřelil.")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        W->Net->Link.ShotMs = c.ShotMs;
+        W->Net->Link.FleetMs = c.FleetMs;
+        const int limit = std::min(c.ShotMs, c.FleetMs);
+        std::unique_ptr<TLiarPeer> peer;
+        ASSERT_TRUE(HostRight([&](TSitForm&) {
+            peer = std::make_unique<TLiarPeer>(Port, Code, true, c.Stall);
+            return QTest::qWaitFor([&] { return W->Net->Active() && peer->Connected; }, WaitMs);
+        }));
+        QSignalSpy heard(&W->Net->Link, &TNetLink::Received);
+        QElapsedTimer owed;
+        owed.start();
+        W->NovaHra1->trigger();
+        if (c.Stall == TLiarPeer::TStall::Shooting) {
+            Click(W->ButtonGenerate);
+            Click(W->B1OK);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return W->InBattle; }, WaitMs));
+            // The host's person opens and misses: the peer is on turn from when the answer came.
+            int water = 0;
+            while (peer->ShipAt(water % 10, water / 10))
+                ++water;
+            owed.start();
+            QTest::mouseClick(W->Player2->Cells[water % 10][water / 10].Button, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return W->CurrentPlayer == W->Player1; }, WaitMs));
+        }
+        // The host's person has placed or shot at once; the peer's time runs all the same.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Net->Active(); }, 4 * limit + WaitMs))
+            << Messages().join("|").toStdString();
+        EXPECT_GE(owed.elapsed(), limit);
+        EXPECT_GE(heard.count(), 5) << "the peer's program was heard all along";
+        EXPECT_EQ(Messages().filter(QStringLiteral("Hra po síti skončila")),
+                  QStringList{QStringLiteral("Hra po síti skončila: ") + c.Reason});
+        EXPECT_FALSE(W->InBattle);
+        EXPECT_TRUE(W->Clovek2->isChecked());
+        EXPECT_TRUE(W->NovaHra1->isEnabled());
+        EXPECT_TRUE(W->TCP2->isEnabled());
+        Boxes.clear();
+        if (HasFailure()) return;
+    }
+}
+
+// A peer that plays within the limits is never cut off, though the game runs for several times
+// each limit: each move has its own limit, from when it became owed.
+TEST_F(NetUi, APeerThatPlaysWithinTheLimitsIsNeverCutOff) {
+    for (THlavni* window : {W, W2}) {
+        window->Net->Link.ShotMs = 1500;
+        window->Net->Link.FleetMs = 2000;
+    }
+    Connect();
+    QElapsedTimer game;
+    game.start();
+    W->NovaHra1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W->B1OK->isVisible(); }, WaitMs));
+    // The host's person takes half the placement limit; the joiner's computer placed at once.
+    QTest::qWait(1000);
+    Click(W->ButtonGenerate);
+    Click(W->B1OK);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W->InBattle && W2->InBattle; }, WaitMs));
+    int turns[2] = {0, 0};
+    const THrac* onTurn = nullptr;
+    for (int shots = 0; shots < 40 && W->InBattle; ++shots) {
+        if (W->CurrentPlayer != onTurn) ++turns[W->CurrentPlayer == W->Player2 ? 0 : 1];
+        onTurn = W->CurrentPlayer;
+        if (game.elapsed() > 3 * 1500 && turns[0] >= 2 && turns[1] >= 2) break;
+        // Each move a third of the shot limit after the last one.
+        QTest::qWait(500);
+        ASSERT_TRUE(OneShot()) << "shot " << shots << ": " << Messages().join("|").toStdString();
+    }
+    EXPECT_TRUE(W->Net->Active() && W2->Net->Active()) << Messages().join("|").toStdString();
+    EXPECT_GT(game.elapsed(), 3 * 1500);
+    EXPECT_GE(turns[0], 2);
+    EXPECT_GE(turns[1], 2);
+    EXPECT_TRUE(Messages().filter(QStringLiteral("Hra po síti skončila")).isEmpty());
+}
