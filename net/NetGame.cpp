@@ -1,16 +1,12 @@
 #include "net/NetGame.h"
 
 #include "app/Platform.h"
-#include "app/UnitFLOTIX.h"
 #include "forms/UnitSit.h"
 #include "model/GameGlobals.h"
 #include "model/THrac.h"
 #include "placement/BoardDrawing.h"
 #include "placement/EditLayout.h"
 
-#include <QAction>
-#include <QLabel>
-#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -62,7 +58,8 @@ TShipShape OneCell() {
 }
 } // namespace
 
-TNetGame::TNetGame(THlavni* window) : QObject(window), W(window) {
+TNetGame::TNetGame(TGame* game, std::unique_ptr<TNetWindow> window, QObject* parent)
+    : QObject(parent), Game(game), W(std::move(window)) {
     Link.BusyReply = Farewell(TNetByeReason::Busy, QStringLiteral("Tato hra už má soupeře."));
     connect(&Link, &TNetLink::Connected, this, &TNetGame::LinkConnected);
     connect(&Link, &TNetLink::Received, this, [this](const QByteArray& bytes) {
@@ -96,11 +93,11 @@ bool TNetGame::Active() const {
 }
 
 THrac* TNetGame::Remote() const {
-    return Side == 1 ? W->Player1 : Side == 2 ? W->Player2 : nullptr;
+    return Side ? W->PlayerRecord(Side) : nullptr;
 }
 
 THrac* TNetGame::Local() const {
-    return Side == 1 ? W->Player2 : Side == 2 ? W->Player1 : nullptr;
+    return Side ? W->PlayerRecord(3 - Side) : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -109,13 +106,11 @@ THrac* TNetGame::Local() const {
 bool TNetGame::Choose(QObject* item) {
     const int side = GroupIndex(item);
     if (side != 1 && side != 2) return false;
-    THrac* player = side == 1 ? W->Player1 : W->Player2;
+    THrac* player = W->PlayerRecord(side);
     if (player->Kind == pkNetwork && Active()) return true; // already connected on this side
-    // The kind item the side had before; Qt has checked the network item already.
-    QAction* previous = side == 1 ? (player->Kind == pkComputer ? W->Pocitac1 : W->Clovek1)
-                                  : (player->Kind == pkComputer ? W->Pocitac2 : W->Clovek2);
     auto refuse = [&](const QString& text) {
-        previous->setChecked(true);
+        // The kind item the side had before; Qt has checked the network item already.
+        W->CheckKindItem(side, player->Kind);
         if (!text.isEmpty()) ShowMessage(text);
         return false;
     };
@@ -124,7 +119,7 @@ bool TNetGame::Choose(QObject* item) {
 
     Side = side;
     LastError.clear();
-    TSitForm form(this, W);
+    TSitForm form(this, W->DialogParent());
     const bool connected = ExecuteSitForm(form) && Active();
     if (!connected) {
         const QString reason = !form.Failure.isEmpty() ? form.Failure : LastError;
@@ -203,6 +198,7 @@ void TNetGame::Leave() {
     if (IsConnected) {
         IsConnected = false;
         LockSettings(false);
+        W->ShowStatus(QStringLiteral("Spojení se soupeřem skončilo."));
     }
 }
 
@@ -247,9 +243,9 @@ void TNetGame::Handle(const TNetEvent& event) {
         break;
     case K::NewGame:
         RemoteIsReady = false;
-        if (W->NovaHra1->isEnabled()) {
+        if (Game->Phase() != TGamePhase::Placing && !Game->InBattle()) {
             FromRemote = true;
-            W->NovaHra1Click(nullptr);
+            W->StartNewGame();
             FromRemote = false;
         }
         break;
@@ -259,8 +255,7 @@ void TNetGame::Handle(const TNetEvent& event) {
         break;
     case K::BothReady: {
         // The host decides by its own alternation, as in a local game.
-        const bool rightOpens = W->RightOpens;
-        Session->StartBattle(rightOpens == (Side == 1));
+        Session->StartBattle(Game->RightOpens() == (Side == 1));
         break;
     }
     case K::BattleStarted:
@@ -273,21 +268,22 @@ void TNetGame::Handle(const TNetEvent& event) {
         IncomingShot(event.Answer);
         break;
     case K::RemoteGaveUp:
-        if (W->InBattle) {
-            W->GameWon = false;
-            W->EndGame();
+        if (Game->InBattle()) {
+            TGameEnd end;
+            end.How = TEndHow::GaveUp;
+            end.GaveUpSide = Side;
+            end.Winner = LocalSide();
+            W->EndGame(end);
             ShowMessage(Remote()->Name + QStringLiteral(" to vzdává. Konec hry."));
         }
         break;
     case K::Verified:
         RemoteFleetShown(event.RemoteRecord);
         AnnounceWinner();
+        Game->PeerFleetChecked();
         break;
     case K::CheatFound:
-        RemoteFleetShown(event.RemoteRecord);
-        if (PendingWinner == Local()) AnnounceWinner();
-        PendingWinner = nullptr;
-        ShowMessage(QStringLiteral("Soupeř ") + Remote()->Name + QStringLiteral(" podváděl: ") + event.Text);
+        CheatFound(event);
         break;
     case K::Failed:
     case K::RemoteLeft:
@@ -312,25 +308,21 @@ void TNetGame::Connected(const TNetEvent& event) {
 
 TNetSettings TNetGame::CurrentSettings() const {
     TNetSettings settings;
-    settings.CornersAllowed = W->DotekRohy1->isChecked();
-    // The menu's checked item is this window's own choice (RevealMode follows it).
-    settings.RevealMode = W->Vubec1->isChecked() ? rmNone : W->JenOznacit1->isChecked() ? rmMark : rmFull;
+    settings.CornersAllowed = Game->Rules().CornersMayTouch;
+    settings.RevealMode = Game->Rules().Reveal;
     return settings;
 }
 
 void TNetGame::ApplySettings(const TNetSettings& settings) {
-    if (W->DotekRohy1->isChecked() != settings.CornersAllowed) W->DotekRohy1Click(W->DotekRohy1);
-    QAction* items[] = {W->Vubec1, W->JenOznacit1, W->Uplne1};
-    if (settings.RevealMode <= rmFull) W->OdkryvatOkoli1Click(items[settings.RevealMode]);
+    W->ApplyRules(settings.CornersAllowed,
+                  settings.RevealMode <= rmFull ? TRevealMode(settings.RevealMode) : Game->Rules().Reveal);
     SettingsReplaced = true;
 }
 
 // While connected both copies keep the rules they agreed on, and the joiner's menus, which show the
 // host's, are not saved as its own.
 void TNetGame::LockSettings(bool locked) {
-    for (QAction* item : {W->DotekRohy1, W->Vubec1, W->JenOznacit1, W->Uplne1})
-        item->setEnabled(!locked);
-    W->UlozNastaveni1->setEnabled(!(locked && Role == TNetRole::Joiner));
+    W->LockRules(locked, locked && Role == TNetRole::Joiner);
     if (!locked && SettingsReplaced) {
         ApplySettings(OwnSettings);
         SettingsReplaced = false;
@@ -357,8 +349,8 @@ void TNetGame::LocalReady() {
 
 void TNetGame::BattleStarted(bool localOpens) {
     // RightOpens names the opener; StartBattle inverts it afterwards, as in every game.
-    W->RightOpens = localOpens == (Side == 1);
-    W->CurrentPlayer = W->Player2;
+    Game->SetRightOpens(localOpens == (Side == 1));
+    Game->SetCurrentSide(2);
     ShowMessage(QStringLiteral("Hra může začít …"));
     W->StartBattle();
 }
@@ -366,7 +358,7 @@ void TNetGame::BattleStarted(bool localOpens) {
 bool TNetGame::InterceptShot(QObject* button) {
     if (!Active() || Applying) return false;
     // The local board is shot only by the peer's shots, which come over the wire.
-    if (W->CurrentPlayer != Remote()) return true;
+    if (Game->CurrentSide() != Side) return true;
     const int tag = Tag(button);
     if (tag < 0 || tag > 99) return true;
     if (Session->Shoot(TCellPos{uint8_t(tag / 10), uint8_t(tag % 10)})) Link.SetReplyOwed(true);
@@ -375,40 +367,66 @@ bool TNetGame::InterceptShot(QObject* button) {
 
 void TNetGame::ShotAnswered(const TNetAnswer& answer) {
     THrac* remote = Remote();
-    if (!W->InBattle || W->CurrentPlayer != remote) return;
+    if (!Game->InBattle() || Game->CurrentSide() != Side) return;
     StageRemoteAnswer(*remote, answer);
     // The board under the buttons shows what the answer told: a hit cell, a whole sunk ship.
     if (answer.Result != TShotResult::Miss) DrawShipCells(OneCell(), Qt::black, answer.Cell, remote->Board);
     for (TCellPos cell : answer.SunkCells)
         DrawShipCells(OneCell(), Qt::black, cell, remote->Board);
     Applying = true;
-    Dispatch([&] { W->CellButtonClick(remote->Cells[answer.Cell.Col][answer.Cell.Row].Button); });
+    Dispatch([&] { W->ResolveShot(remote, answer.Cell); });
     Applying = false;
 }
 
 void TNetGame::IncomingShot(const TNetAnswer& answer) {
     THrac* local = Local();
-    if (!W->InBattle || W->CurrentPlayer != local) {
+    if (!Game->InBattle() || Game->CurrentSide() != LocalSide()) {
         Abandon(QStringLiteral("Hra se rozešla se soupeřovou: střela mimo pořadí."));
         return;
     }
     Applying = true;
-    Dispatch([&] { W->CellButtonClick(local->Cells[answer.Cell.Col][answer.Cell.Row].Button); });
+    Dispatch([&] { W->ResolveShot(local, answer.Cell); });
     Applying = false;
 }
 
-bool TNetGame::AnnounceLater() {
+bool TNetGame::AnnounceLater(int winner) {
     if (!Active()) return false;
-    PendingWinner = W->CurrentPlayer->Opponent;
+    PendingWinner = winner;
     return true;
 }
 
+void TNetGame::MarkEnd(TGameEnd& end) const {
+    if (!Active() || end.Network) return;
+    end.Network = true;
+    end.NetworkSide = Side;
+}
+
 void TNetGame::AnnounceWinner() {
-    THrac* winner = PendingWinner;
-    PendingWinner = nullptr;
+    THrac* winner = PendingWinner ? W->PlayerRecord(PendingWinner) : nullptr;
+    PendingWinner = 0;
     if (!winner) return;
     ShowMessage(QStringLiteral(" Konec HRY!!! Zvítězil ") + winner->Name);
-    W->PlaySoundEffect(winner->Kind == pkComputer ? seComputerWon : seHumanWon);
+    W->PlaySound(winner->Kind == pkComputer ? seComputerWon : seHumanWon);
+}
+
+// The peer lied: at the reveal, or at once after a lying answer. Its win, if any, is void.
+void TNetGame::CheatFound(const TNetEvent& event) {
+    const QString text =
+        QStringLiteral("Soupeř ") + Remote()->Name + QStringLiteral(" podváděl: ") + event.Text;
+    if (Game->InBattle()) {
+        TGameEnd end;
+        end.How = TEndHow::PeerCheated;
+        end.Reason = event.Text;
+        PendingWinner = 0;
+        W->EndGame(end);
+        ShowMessage(text);
+        return;
+    }
+    RemoteFleetShown(event.RemoteRecord);
+    if (PendingWinner == LocalSide()) AnnounceWinner();
+    PendingWinner = 0;
+    ShowMessage(text);
+    Game->PeerCheated(event.Text, LocalSide());
 }
 
 void TNetGame::RemoteFleetShown(const TLayoutFileRecord& record) {
@@ -424,12 +442,15 @@ void TNetGame::RemoteFleetShown(const TLayoutFileRecord& record) {
 }
 
 bool TNetGame::GiveUp() {
-    if (!Active() || !W->InBattle) return false;
+    if (!Active() || !Game->InBattle()) return false;
     if (!AskQuestion(Local()->Name + QStringLiteral(" to vzdává?"))) return true;
-    if (!W->InBattle) return true; // the battle ended behind the question
+    if (!Game->InBattle() || !Active()) return true; // the battle ended behind the question
     Session->GiveUp();
-    W->GameWon = false;
-    W->EndGame();
+    TGameEnd end;
+    end.How = TEndHow::GaveUp;
+    end.GaveUpSide = LocalSide();
+    end.Winner = Side;
+    W->EndGame(end);
     return true;
 }
 
@@ -444,16 +465,23 @@ void TNetGame::Abandon(const QString& reason) {
     const int side = Side;
     Leave();
     Side = 0;
-    PendingWinner = nullptr;
-    if (W->InBattle || !W->NovaHra1->isEnabled()) {
-        if (!W->InBattle) {
-            if (W->CurrentPlayer->OkButton->isVisible()) W->EndPlacement();
-            ClearEditLayout();
-        }
-        W->GameWon = false;
-        W->EndGame();
+    PendingWinner = 0;
+    // A lost connection is nobody's give-up: the end record says what happened.
+    TGameEnd end;
+    end.Network = true;
+    end.NetworkSide = side;
+    end.Reason = reason;
+    if (Game->InBattle()) {
+        end.How = TEndHow::ConnectionLost;
+        W->EndGame(end);
+    } else if (Game->Phase() == TGamePhase::Placing) {
+        W->LeavePlacement();
+        end.How = TEndHow::LeftInPlacement;
+        W->EndGame(end);
+    } else if (Game->AwaitingPeerFleet()) {
+        Game->PeerLeftBeforeCheck(reason);
     }
     // The side becomes a person again, so that a new game can start at once.
-    if (side) W->Clovek1Click(side == 1 ? W->Clovek1 : W->Clovek2);
+    if (side) W->ChooseKind(side, pkHuman);
     ShowMessage(QStringLiteral("Hra po síti skončila: ") + reason);
 }

@@ -89,7 +89,7 @@ void UiFixture::ReachBattle() {
     Click(W->B1OK);
     Click(W->ButtonGenerate);
     Click(W->B2OK);
-    ASSERT_TRUE(W->InBattle);
+    ASSERT_TRUE(W->Game->InBattle());
 }
 
 QStringList UiFixture::Messages() const {

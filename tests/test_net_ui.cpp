@@ -245,7 +245,7 @@ class NetUi : public UiFixture {
         Click(W->B1OK);
         // The peer was ready first: nobody is waited for.
         EXPECT_EQ(W->SpodniListaPanels[2]->text(), QStringLiteral("Počítač má lodě rozmístěné."));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return W->InBattle && W2->InBattle; }, WaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return W->Game->InBattle() && W2->Game->InBattle(); }, WaitMs));
     }
 
     // Both windows agree on what each board shows.
@@ -269,7 +269,7 @@ class NetUi : public UiFixture {
     // One shot of whoever is on turn; false when nothing happened in time.
     bool OneShot() {
         const int before = KnownCells(W->Player1) + KnownCells(W->Player2);
-        if (W->CurrentPlayer == W->Player2) {
+        if (W->CurrentPlayer() == W->Player2) {
             for (int r = 0; r < 10; ++r)
                 for (int c = 0; c < 10; ++c)
                     if (W->Player2->Cells[c][r].Button->isVisible() &&
@@ -288,8 +288,8 @@ class NetUi : public UiFixture {
                 const int now = KnownCells(W->Player1) + KnownCells(W->Player2);
                 const bool same = KnownCells(W->Player1) == KnownCells(W2->Player1) &&
                                   KnownCells(W->Player2) == KnownCells(W2->Player2) &&
-                                  W->InBattle == W2->InBattle &&
-                                  (W->CurrentPlayer == W->Player1) == (W2->CurrentPlayer == W2->Player1);
+                                  W->Game->InBattle() == W2->Game->InBattle() &&
+                                  (W->CurrentPlayer() == W->Player1) == (W2->CurrentPlayer() == W2->Player1);
                 return now > before && same;
             },
             WaitMs);
@@ -335,17 +335,17 @@ TEST_F(NetUi, WholeGameShowsTheSameOnBothScreens) {
 
     StartGame();
     // The left player opens the first game on both screens.
-    EXPECT_EQ(W->CurrentPlayer, W->Player2);
-    EXPECT_EQ(W2->CurrentPlayer, W2->Player2);
+    EXPECT_EQ(W->CurrentPlayer(), W->Player2);
+    EXPECT_EQ(W2->CurrentPlayer(), W2->Player2);
     EXPECT_TRUE(Messages().contains(QStringLiteral("Hra může začít …")));
 
-    for (int shots = 0; shots < 250 && W->InBattle; ++shots) {
+    for (int shots = 0; shots < 250 && W->Game->InBattle(); ++shots) {
         ASSERT_TRUE(OneShot()) << "shot " << shots;
         ExpectSameScreens();
         if (HasFailure()) return;
     }
-    ASSERT_FALSE(W->InBattle);
-    ASSERT_FALSE(W2->InBattle);
+    ASSERT_FALSE(W->Game->InBattle());
+    ASSERT_FALSE(W2->Game->InBattle());
     ExpectSameScreens();
     // One winner, announced on both screens after the fleets were checked.
     ASSERT_TRUE(
@@ -366,8 +366,8 @@ TEST_F(NetUi, WholeGameShowsTheSameOnBothScreens) {
 
     // The next game: the right side opens, on both screens.
     StartGame();
-    EXPECT_EQ(W->CurrentPlayer, W->Player1);
-    EXPECT_EQ(W2->CurrentPlayer, W2->Player1);
+    EXPECT_EQ(W->CurrentPlayer(), W->Player1);
+    EXPECT_EQ(W2->CurrentPlayer(), W2->Player1);
 }
 
 TEST_F(NetUi, JoinerShowsTheHostsRulesLockedAndGetsItsOwnBack) {
@@ -397,9 +397,9 @@ TEST_F(NetUi, GivingUpEndsTheGameOnBothWithTheName) {
     ASSERT_TRUE(OneShot());
     Answers.push_back(true);
     W->Konec1->trigger();
-    EXPECT_FALSE(W->InBattle);
+    EXPECT_FALSE(W->Game->InBattle());
     EXPECT_TRUE(Messages().contains(QStringLiteral("Hráč 1 to vzdává?")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !W2->InBattle; }, WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W2->Game->InBattle(); }, WaitMs));
     EXPECT_TRUE(Messages().contains(QStringLiteral("Hráč 1 to vzdává. Konec hry.")));
     EXPECT_TRUE(Messages().filter(QStringLiteral("Zvítězil")).isEmpty());
     EXPECT_TRUE(W2->NovaHra1->isEnabled());
@@ -426,7 +426,7 @@ TEST_F(NetUi, LostConnectionMidBattleEndsTheGameCleanly) {
     ASSERT_TRUE(OneShot());
     // The joiner's socket goes away without a farewell.
     W2->Net->Link.Close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->InBattle; }, WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Game->InBattle(); }, WaitMs));
     EXPECT_FALSE(W->Net->Active());
     EXPECT_TRUE(W->NovaHra1->isEnabled());
     EXPECT_TRUE(W->Clovek2->isChecked());
@@ -446,7 +446,7 @@ TEST_F(NetUi, SilentPeerWhileAReplyIsOwedEndsTheGame) {
     W2->Net->Link.blockSignals(true);
     QTest::mouseClick(W->Player2->Cells[0][0].Button, Qt::LeftButton);
     W->Net->Link.Tick(QDateTime::currentMSecsSinceEpoch() + W->Net->Link.ReplyMs + 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->InBattle; }, WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Game->InBattle(); }, WaitMs));
     EXPECT_FALSE(Messages().filter(QStringLiteral("Soupeř neodpovídá.")).isEmpty());
     W2->Net->Link.blockSignals(false);
 }
@@ -464,7 +464,7 @@ TEST_F(NetUi, KeepAlivesWhileAPersonThinksAndSilenceWhenNothingIsOwed) {
     // Nothing at all for longer than the silence limit: the peer is gone.
     W2->Net->Link.Tick(now + W2->Net->Link.SilenceMs + W->Net->Link.KeepAliveMs + 1);
     EXPECT_FALSE(W2->Net->Active());
-    EXPECT_FALSE(W2->InBattle);
+    EXPECT_FALSE(W2->Game->InBattle());
     EXPECT_FALSE(Messages().filter(QStringLiteral("Soupeř neodpovídá.")).isEmpty());
 }
 
@@ -472,7 +472,7 @@ TEST_F(NetUi, GarbageFromThePeerEndsTheGameOnBoth) {
     Connect();
     StartGame();
     W2->Net->Link.Send(QByteArray("\x00\x05\xEE\xEE\xEE\xEE\xEE garbage", 14));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->InBattle && !W2->InBattle; }, WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Game->InBattle() && !W2->Game->InBattle(); }, WaitMs));
     EXPECT_FALSE(W->Net->Active());
     EXPECT_FALSE(W2->Net->Active());
     EXPECT_EQ(Messages().filter(QStringLiteral("Hra po síti skončila")).size(), 2);
@@ -530,20 +530,22 @@ TEST_F(NetUi, LiarThatSinksTheFleetIsNamedAndNotTheWinner) {
     W->NovaHra1->trigger();
     Click(W->ButtonGenerate);
     Click(W->B1OK);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return W->InBattle; }, WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W->Game->InBattle(); }, WaitMs));
     // The host's person shoots only at the liar's water, so the liar sinks the whole fleet first.
-    for (int cell = 0; cell < 100 && W->InBattle; ++cell) {
+    for (int cell = 0; cell < 100 && W->Game->InBattle(); ++cell) {
         if (liar->ShipAt(cell % 10, cell / 10)) continue;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !W->InBattle || W->CurrentPlayer == W->Player2; }, WaitMs));
-        if (!W->InBattle) break;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Game->InBattle() || W->CurrentPlayer() == W->Player2; },
+                                    WaitMs));
+        if (!W->Game->InBattle()) break;
         QTest::mouseClick(W->Player2->Cells[cell % 10][cell / 10].Button, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !W->InBattle || W->Player2->KnownMap[cell % 10][cell / 10] == KnownCell; }, WaitMs));
+            [&] { return !W->Game->InBattle() || W->Player2->KnownMap[cell % 10][cell / 10] == KnownCell; },
+            WaitMs));
     }
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !Messages().filter(QStringLiteral("podváděl")).isEmpty(); }, WaitMs))
         << Messages().join("|").toStdString();
-    EXPECT_FALSE(W->InBattle);
+    EXPECT_FALSE(W->Game->InBattle());
     EXPECT_EQ(liar->HostShipsSunk, FleetShipCount);
     EXPECT_TRUE(Messages().filter(QStringLiteral("Zvítězil")).isEmpty())
         << Messages().join("|").toStdString();

@@ -40,7 +40,7 @@ class StatsUi : public UiFixture {
     // One shot of the side on turn through a click: a hit on the first ship cell left, or a miss on
     // the first covered water cell.
     void Fire(bool hit) {
-        THrac* target = W->CurrentPlayer;
+        THrac* target = W->CurrentPlayer();
         const int shooter = target->Opponent->Number;
         for (uint8_t c = 0; c < 10; ++c)
             for (uint8_t r = 0; r < 10; ++r) {
@@ -69,8 +69,8 @@ class StatsUi : public UiFixture {
     // The left side hits four times and misses once, over and over; the right side hits once and
     // misses. `shots` bounds the game (0: to the end).
     void Play(int shots = 0) {
-        for (int i = 0; W->InBattle && (shots == 0 || i < shots) && i < 300; ++i) {
-            const bool leftFires = W->CurrentPlayer == W->Player2;
+        for (int i = 0; W->Game->InBattle() && (shots == 0 || i < shots) && i < 300; ++i) {
+            const bool leftFires = W->CurrentPlayer() == W->Player2;
             const int fired = Tally.Shots[leftFires ? 0 : 1];
             Fire(leftFires ? fired % 5 != 4 : fired % 2 == 0);
             if (HasFatalFailure()) return;
@@ -204,7 +204,7 @@ TEST_F(StatsUi, LevelChangesBetweenGamesAndIsLockedThroughOne) {
     S()->Slaby1->trigger();
     EXPECT_EQ(ComputerLevel(), TComputerLevel::Strong);
     Play();
-    ASSERT_FALSE(W->InBattle);
+    ASSERT_FALSE(W->Game->InBattle());
     expectLocked(false, "after the game");
     S()->Normalni1->trigger();
     EXPECT_EQ(ComputerLevel(), TComputerLevel::Normal);
@@ -213,8 +213,8 @@ TEST_F(StatsUi, LevelChangesBetweenGamesAndIsLockedThroughOne) {
 TEST_F(StatsUi, WonGameOpensTheWindowWithTheGamesFiguresAndCountsInTheTotals) {
     ReachBattle();
     Play();
-    ASSERT_FALSE(W->InBattle);
-    ASSERT_TRUE(W->GameWon);
+    ASSERT_FALSE(W->Game->InBattle());
+    ASSERT_TRUE(W->Game->End().How == TEndHow::FleetSunk);
     EXPECT_EQ(Messages().back(), QStringLiteral(" Konec HRY!!! Zvítězil Hráč 1"));
     ExpectWindowShowsTheTally(QStringLiteral("Zvítězil Hráč 1"));
     EXPECT_EQ(S()->BattleWindow->Battle().Side(1).SunkShips(), FleetShipCount);
@@ -236,7 +236,7 @@ TEST_F(StatsUi, WonGameOpensTheWindowWithTheGamesFiguresAndCountsInTheTotals) {
     ReachBattle();
     Tally = TTally();
     Play();
-    ASSERT_FALSE(W->InBattle);
+    ASSERT_FALSE(W->Game->InBattle());
     ExpectWindowShowsTheTally(QStringLiteral("Zvítězil Hráč 1"));
     int windows = 0;
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -248,12 +248,12 @@ TEST_F(StatsUi, WonGameOpensTheWindowWithTheGamesFiguresAndCountsInTheTotals) {
 TEST_F(StatsUi, GivenUpGameOpensTheWindowAndTheOtherSideWins) {
     ReachBattle();
     Play(9);
-    ASSERT_TRUE(W->InBattle);
-    const QString quitter = W->CurrentPlayer->Opponent->Name;
-    const QString other = W->CurrentPlayer->Name;
+    ASSERT_TRUE(W->Game->InBattle());
+    const QString quitter = W->CurrentPlayer()->Opponent->Name;
+    const QString other = W->CurrentPlayer()->Name;
     Answers = {true};
     W->Konec1->trigger();
-    ASSERT_FALSE(W->InBattle);
+    ASSERT_FALSE(W->Game->InBattle());
     ExpectWindowShowsTheTally(quitter + QStringLiteral(" to vzdal"));
 
     const TTotals totals = Totals();
@@ -272,7 +272,7 @@ TEST_F(StatsUi, SwitchedOffNoWindowOpensButTheTotalsCount) {
     EXPECT_FALSE(S()->PoHre1->isChecked());
     ReachBattle();
     Play();
-    ASSERT_FALSE(W->InBattle);
+    ASSERT_FALSE(W->Game->InBattle());
     EXPECT_TRUE(S()->BattleWindow == nullptr || !S()->BattleWindow->isVisible());
     EXPECT_EQ(Totals().Entries().size(), 2u);
 }
@@ -283,10 +283,10 @@ TEST_F(StatsUi, DemonstrationShowsTheWindowAndLeavesTheTotalsAlone) {
     S()->Silny1->trigger();
     for (int game = 0; game < 2; ++game) {
         W->NovaHra1->trigger();
-        ASSERT_TRUE(W->InBattle);
-        for (int tick = 0; W->InBattle && tick < 250; ++tick)
+        ASSERT_TRUE(W->Game->InBattle());
+        for (int tick = 0; W->Game->InBattle() && tick < 250; ++tick)
             W->Timer1Timer();
-        ASSERT_FALSE(W->InBattle);
+        ASSERT_FALSE(W->Game->InBattle());
         ASSERT_NE(S()->BattleWindow, nullptr);
         EXPECT_TRUE(S()->BattleWindow->isVisible());
         const TBattleStats& battle = S()->BattleWindow->Battle();
@@ -373,7 +373,7 @@ TEST_F(StatsUi, TotalsFileThatCannotBeReadOrWrittenIsReportedAndTheGameGoesOn) {
         ReachBattle();
         Boxes.clear();
         Play();
-        ASSERT_FALSE(W->InBattle);
+        ASSERT_FALSE(W->Game->InBattle());
         ASSERT_EQ(Boxes.size(), 2u);
         EXPECT_TRUE(Boxes[1].Text.startsWith(test.Message)) << Boxes[1].Text.toStdString();
         EXPECT_TRUE(S()->BattleWindow->isVisible());
