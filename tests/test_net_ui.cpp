@@ -9,10 +9,14 @@
 #include "model/GameGlobals.h"
 #include "model/THrac.h"
 #include "net/NetGame.h"
+#include "stats/StatsFeature.h"
+#include "stats/StatsWindows.h"
+#include "stats/Totals.h"
 #include "tests/UiFixture.h"
 
 #include <QAction>
 #include <QDateTime>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -295,6 +299,20 @@ class NetUi : public UiFixture {
             WaitMs);
     }
 
+    void PlayAgainstLiar(std::unique_ptr<TLiarPeer>& liar);
+
+    // The host's statistics after a game: the line on top of its battle window ("" when none is
+    // shown) and its totals file.
+    QString HostOutcome() const {
+        TBattleStatsWindow* window = W->Statistics->BattleWindow;
+        return window && window->isVisible() ? window->Outcome() : QString();
+    }
+    TTotals StoredTotals() const {
+        TTotals totals;
+        ReadTotalsFile(PathIn(TotalsFileName), totals);
+        return totals;
+    }
+
     THlavni* W2 = nullptr;
     quint16 Port = 0;
     uint32_t Code = 0;
@@ -520,8 +538,9 @@ TEST_F(NetUi, JoinerWithAWrongCodeKeepsItsKind) {
     EXPECT_FALSE(Messages().filter(QStringLiteral("Hra po síti nebyla navázána")).isEmpty());
 }
 
-TEST_F(NetUi, LiarThatSinksTheFleetIsNamedAndNotTheWinner) {
-    std::unique_ptr<TLiarPeer> liar;
+// The host's person against the liar: the person shoots only at the liar's water, so the liar sinks
+// the whole fleet first and then reveals a fleet that does not match its commitment.
+void NetUi::PlayAgainstLiar(std::unique_ptr<TLiarPeer>& liar) {
     ASSERT_TRUE(HostRight([&](TSitForm&) {
         liar = std::make_unique<TLiarPeer>(Port, Code);
         return QTest::qWaitFor([&] { return W->Net->Active() && liar->Connected; }, WaitMs);
@@ -531,7 +550,6 @@ TEST_F(NetUi, LiarThatSinksTheFleetIsNamedAndNotTheWinner) {
     Click(W->ButtonGenerate);
     Click(W->B1OK);
     ASSERT_TRUE(QTest::qWaitFor([&] { return W->Game->InBattle(); }, WaitMs));
-    // The host's person shoots only at the liar's water, so the liar sinks the whole fleet first.
     for (int cell = 0; cell < 100 && W->Game->InBattle(); ++cell) {
         if (liar->ShipAt(cell % 10, cell / 10)) continue;
         ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Game->InBattle() || W->CurrentPlayer() == W->Player2; },
@@ -542,6 +560,12 @@ TEST_F(NetUi, LiarThatSinksTheFleetIsNamedAndNotTheWinner) {
             [&] { return !W->Game->InBattle() || W->Player2->KnownMap[cell % 10][cell / 10] == KnownCell; },
             WaitMs));
     }
+}
+
+TEST_F(NetUi, LiarThatSinksTheFleetIsNamedAndNotTheWinner) {
+    std::unique_ptr<TLiarPeer> liar;
+    PlayAgainstLiar(liar);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !Messages().filter(QStringLiteral("podváděl")).isEmpty(); }, WaitMs))
         << Messages().join("|").toStdString();
@@ -551,6 +575,66 @@ TEST_F(NetUi, LiarThatSinksTheFleetIsNamedAndNotTheWinner) {
         << Messages().join("|").toStdString();
     EXPECT_TRUE(Messages().filter(QStringLiteral("podváděl"))[0].startsWith(
         QStringLiteral("Soupeř Lhář podváděl: ")));
+}
+
+// The joiner's program ends on the host person's turn: nobody gave up and nobody won.
+TEST_F(NetUi, LostConnectionIsNoGiveUpAndNoWin) {
+    Connect();
+    StartGame();
+    ASSERT_EQ(W->CurrentPlayer(), W->Player2) << "the host's person shoots";
+    W2->Net->Link.Close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Net->Active(); }, WaitMs));
+    EXPECT_FALSE(W->Game->InBattle());
+    EXPECT_EQ(W->Game->End().How, TEndHow::ConnectionLost);
+    EXPECT_EQ(W->Game->End().Winner, 0);
+    EXPECT_EQ(HostOutcome(), QStringLiteral("Spojení se soupeřem se přerušilo"));
+    EXPECT_TRUE(StoredTotals().Empty()) << "a lost connection counts for nobody";
+    EXPECT_TRUE(Messages().filter(QStringLiteral("vzdal")).isEmpty()) << Messages().join("|").toStdString();
+}
+
+// The connection ends while the host's person places the fleet: no battle, nothing to show or count.
+TEST_F(NetUi, ConnectionLostDuringPlacementCountsNothingAndShowsNoStatistics) {
+    Connect();
+    W->NovaHra1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return W->SpodniListaPanels[2]->text() == QStringLiteral("Počítač má lodě rozmístěné."); },
+        WaitMs));
+    ASSERT_TRUE(W->B1OK->isVisible());
+    W2->Net->Link.Close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Net->Active(); }, WaitMs));
+    EXPECT_EQ(W->Game->End().How, TEndHow::LeftInPlacement);
+    EXPECT_EQ(HostOutcome(), QString()) << "no statistics window";
+    EXPECT_FALSE(QFile::exists(PathIn(TotalsFileName)));
+    EXPECT_FALSE(W->B1OK->isVisible());
+    EXPECT_TRUE(W->NovaHra1->isEnabled());
+}
+
+// The liar sank the host's fleet and was caught at the reveal: the statistics name the cheat and the
+// totals give the liar nothing.
+TEST_F(NetUi, CaughtLiarGetsNoWinInTheStatistics) {
+    std::unique_ptr<TLiarPeer> liar;
+    PlayAgainstLiar(liar);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !Messages().filter(QStringLiteral("podváděl")).isEmpty(); }, WaitMs))
+        << Messages().join("|").toStdString();
+    EXPECT_EQ(W->Game->End().How, TEndHow::PeerCheated);
+    EXPECT_EQ(W->Game->End().Winner, 0);
+    EXPECT_EQ(HostOutcome(), QStringLiteral("Soupeř Lhář podváděl"));
+    for (const TPlayerTotals& entry : StoredTotals().Entries())
+        EXPECT_EQ(entry.Wins, 0) << entry.Name.toStdString();
+}
+
+// After the peer's farewell the status bar no longer names a connected peer.
+TEST_F(NetUi, StatusBarSaysTheConnectionEnded) {
+    Connect();
+    ASSERT_EQ(Status(), QStringLiteral("Připojen soupeř: Počítač"));
+    W2->Clovek1->trigger(); // the joiner leaves with a farewell
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Net->Active(); }, WaitMs));
+    EXPECT_FALSE(Messages().filter(QStringLiteral("Soupeř ukončil spojení.")).isEmpty());
+    EXPECT_EQ(Status(), QStringLiteral("Spojení se soupeřem skončilo."));
+    EXPECT_EQ(W2->SpodniListaPanels[2]->text(), QStringLiteral("Spojení se soupeřem skončilo."));
+    EXPECT_TRUE(W->Clovek2->isChecked());
 }
 
 } // namespace

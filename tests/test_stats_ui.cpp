@@ -267,6 +267,32 @@ TEST_F(StatsUi, GivenUpGameOpensTheWindowAndTheOtherSideWins) {
     EXPECT_EQ(gaveUp->Games, 1);
 }
 
+// A demonstration of a minute and a half whose end box stays open for a minute: the battle lasted
+// until its last shot.
+TEST_F(StatsUi, BattleTimeEndsWithTheLastShotNotWhenTheEndBoxCloses) {
+    int64_t clock = 0;
+    W->Game->SetClock([&] { return clock; });
+    SetMessageHook([&](TMessageKind, const QString& text) {
+        Boxes.push_back({TMessageKind::Message, text});
+        if (text.contains(QStringLiteral("Konec DEMO"))) clock += 60000;
+        return true;
+    });
+    W->Pocitac1->trigger();
+    W->Pocitac2->trigger();
+    W->NovaHra1->trigger();
+    ASSERT_TRUE(W->Game->InBattle());
+    int shots = 0;
+    for (int tick = 0; W->Game->InBattle() && tick < 250; ++tick, ++shots) {
+        clock += 1000;
+        W->Timer1Timer();
+    }
+    ASSERT_FALSE(W->Game->InBattle());
+    ASSERT_NE(S()->BattleWindow, nullptr);
+    EXPECT_EQ(S()->BattleWindow->Battle().DurationMs(), shots * 1000);
+    EXPECT_EQ(S()->BattleWindow->DurationText(),
+              QStringLiteral("Doba bitvy: %1:%2").arg(shots / 60).arg(shots % 60, 2, 10, QLatin1Char('0')));
+}
+
 TEST_F(StatsUi, SwitchedOffNoWindowOpensButTheTotalsCount) {
     S()->PoHre1->trigger();
     EXPECT_FALSE(S()->PoHre1->isChecked());
