@@ -7,7 +7,9 @@
 #include "placement/BoardDrawing.h"
 #include "placement/EditLayout.h"
 
+#include <QApplication>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 constexpr int JoinTimeoutMs = 10000;
@@ -66,15 +68,13 @@ TNetGame::TNetGame(TGame* game, std::unique_ptr<TNetWindow> window, QObject* par
         if (Session) Session->Receive(bytes);
     });
     connect(&Link, &TNetLink::Lost, this, [this](const QString& reason) {
-        // A farewell read just before the close says more than the close itself.
+        // The loss waits its turn behind what was read before it (a farewell says more than the close),
+        // and like every event it is never acted on inside a handler or under an open box.
+        TQueued lost(TNetEvent::TKind::Failed);
+        lost.LinkLost = true;
+        lost.Event.Text = reason;
+        Events.push_back(lost);
         ProcessQueue();
-        if (!Session) return;
-        Session.reset();
-        if (!IsConnected) {
-            emit ConnectFailed(reason);
-            return;
-        }
-        Abandon(reason);
     });
     connect(&Link, &TNetLink::HostingFailed, this, [this](const QString& reason) {
         if (!IsConnected) emit ConnectFailed(reason);
@@ -177,6 +177,7 @@ void TNetGame::Cancel() {
     if (IsConnected) return;
     Session.reset();
     Link.Close();
+    Events.clear();
 }
 
 void TNetGame::LinkConnected(const QByteArray& first) {
@@ -218,24 +219,52 @@ void TNetGame::KindsChanged() {
 // waits until it is closed.
 
 void TNetGame::Queue(const TNetEvent& event) {
-    Events.push_back(event);
+    Events.push_back(TQueued(event));
     QTimer::singleShot(0, this, &TNetGame::ProcessQueue);
 }
 
+// A modal box of the window is open (the connection dialog is not one: it waits for these events).
+static bool BoxOpen() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && !qobject_cast<TSitForm*>(modal);
+}
+
 void TNetGame::ProcessQueue() {
-    if (Processing) return;
+    if (Processing || Events.empty()) return;
+    if (BoxOpen()) {
+        // Looked at again until the box is closed; the handler that opened it finishes first.
+        if (!RetryPending) {
+            RetryPending = true;
+            QTimer::singleShot(RetryMs, this, [this] {
+                RetryPending = false;
+                ProcessQueue();
+            });
+        }
+        return;
+    }
     Processing = true;
     while (!Events.empty()) {
-        const TNetEvent event = Events.front();
+        const TQueued queued = Events.front();
         Events.pop_front();
-        Dispatch([&] { Handle(event); });
+        Dispatch([&] { queued.LinkLost ? LinkLost(queued.Event.Text) : Handle(queued.Event); });
     }
     Processing = false;
 }
 
+void TNetGame::LinkLost(const QString& reason) {
+    if (!Session) return;
+    Session.reset();
+    if (!IsConnected) {
+        emit ConnectFailed(reason);
+        return;
+    }
+    Abandon(reason);
+}
+
 void TNetGame::Handle(const TNetEvent& event) {
     using K = TNetEvent::TKind;
-    if (!Session && event.Kind != K::Connected) return;
+    // After Zrušit or a loss, what the closed session said before is void.
+    if (!Session) return;
     if (Session) Link.SetReplyOwed(Session->ReplyOwed());
     switch (event.Kind) {
     case K::Connected:
@@ -352,6 +381,8 @@ void TNetGame::BattleStarted(bool localOpens) {
     Game->SetRightOpens(localOpens == (Side == 1));
     Game->SetCurrentSide(2);
     ShowMessage(QStringLiteral("Hra může začít …"));
+    // Looked at again after the box: the game may have ended meanwhile.
+    if (!Active() || Game->Phase() != TGamePhase::Placing) return;
     W->StartBattle();
 }
 

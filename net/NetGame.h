@@ -93,8 +93,17 @@ class TNetGame : public QObject {
     bool Applying = false;      // an answer is being resolved on the remote board
     bool RemoteIsReady = false; // the peer's fleet of this game is placed
     int PendingWinner = 0;      // the side announced once the peer's fleet is checked
-    std::deque<TNetEvent> Events;
+    // A session event, or the loss of the link, waiting for its turn.
+    struct TQueued {
+        explicit TQueued(const TNetEvent& event) : Event(event) {}
+        TNetEvent Event;
+        bool LinkLost = false;
+    };
+    void LinkLost(const QString& reason);
+    static constexpr int RetryMs = 20;
+    std::deque<TQueued> Events;
     bool Processing = false;
+    bool RetryPending = false;
     // The joiner's own settings, shown again when the connection ends.
     TNetSettings OwnSettings;
     bool SettingsReplaced = false;

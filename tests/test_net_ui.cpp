@@ -185,6 +185,9 @@ class NetUi : public UiFixture {
   protected:
     void SetUp() override {
         UiFixture::SetUp();
+        // Boxes run real event loops here, as on the screen, so that nothing of the network is
+        // handled in the middle of a handler that shows one.
+        NestedBoxes = true;
         // The joiner: the network player on the left, its own computer on the right.
         W2 = new THlavni();
         W2->Timer1->stop();
@@ -635,6 +638,79 @@ TEST_F(NetUi, StatusBarSaysTheConnectionEnded) {
     EXPECT_EQ(Status(), QStringLiteral("Spojení se soupeřem skončilo."));
     EXPECT_EQ(W2->SpodniListaPanels[2]->text(), QStringLiteral("Spojení se soupeřem skončilo."));
     EXPECT_TRUE(W->Clovek2->isChecked());
+}
+
+// The connection ends while the host's box "Hra může začít …" is open: the loss waits until the box is
+// closed and then ends the battle that the box's handler began, instead of ending the placement under
+// the box and letting a battle start after it.
+TEST_F(NetUi, LossUnderAnOpenBoxWaitsUntilTheBoxIsClosed) {
+    Connect();
+    W->NovaHra1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return W->SpodniListaPanels[2]->text() == QStringLiteral("Počítač má lodě rozmístěné."); },
+        WaitMs));
+    // The joiner stops reading, so that only the host shows the box.
+    W2->Net->Link.blockSignals(true);
+    bool lostUnderTheBox = false;
+    SetMessageHook([&](TMessageKind kind, const QString& text) {
+        Boxes.push_back({kind, text});
+        if (text == QStringLiteral("Hra může začít …") && !lostUnderTheBox) {
+            W2->Net->Link.Close();
+            RunModalLoop([&] { return !W->Net->Link.IsConnected(); }, WaitMs);
+            lostUnderTheBox = !W->Net->Link.IsConnected();
+        }
+        return true;
+    });
+    Click(W->ButtonGenerate);
+    Click(W->B1OK);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Net->Active(); }, WaitMs));
+    ASSERT_TRUE(lostUnderTheBox);
+    EXPECT_FALSE(W->Game->InBattle());
+    EXPECT_EQ(W->Game->End().How, TEndHow::ConnectionLost);
+    EXPECT_TRUE(W->NovaHra1->isEnabled());
+    for (THrac* player : {W->Player1, W->Player2})
+        for (int c = 0; c < 10; ++c)
+            for (int r = 0; r < 10; ++r)
+                EXPECT_FALSE(player->Cells[c][r].Button->isVisible()) << "the boards are shown whole";
+    W2->Net->Link.blockSignals(false);
+}
+
+// Zrušit in the same turn of the event loop as the joiner's queued "connected" event: the joiner stays
+// unconnected, and its rule items and Ulož nastavení stay free.
+TEST_F(NetUi, CancelInTheTurnOfTheConnectedEventLeavesTheRulesFree) {
+    bool cancelled = false;
+    HostRight([&](TSitForm&) {
+        SetSitFormHook([&](TSitForm& form) {
+            QObject::connect(&form, &QDialog::rejected, [&] { cancelled = true; });
+            QObject::connect(&W2->Net->Link, &TNetLink::Connected, &form, [&] {
+                // The session exists now: Zrušit is posted right before its first event is queued.
+                auto forward = W2->Net->Session->Event;
+                W2->Net->Session->Event = [&form, forward](const TNetEvent& event) {
+                    if (event.Kind == TNetEvent::TKind::Connected)
+                        QMetaObject::invokeMethod(form.CancelButton, &QPushButton::click,
+                                                  Qt::QueuedConnection);
+                    forward(event);
+                };
+            });
+            form.Tabs->setCurrentIndex(1);
+            form.JoinAddress->setText(QStringLiteral("127.0.0.1"));
+            form.JoinPort->setValue(Port);
+            form.JoinCode->setText(QStringLiteral("%1").arg(Code, 6, 10, QLatin1Char('0')));
+            Click(form.JoinButton);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return cancelled; }, WaitMs));
+            QTest::qWait(20); // the turn that held the event, and a few after it
+            return W2->Net->Active();
+        });
+        W2->TCP1->trigger();
+        RefuseConnectionDialog();
+        return false;
+    });
+    ASSERT_TRUE(cancelled);
+    EXPECT_FALSE(W2->Net->Active());
+    EXPECT_TRUE(W2->Clovek1->isChecked());
+    for (QAction* item : {W2->DotekRohy1, W2->Vubec1, W2->JenOznacit1, W2->Uplne1, W2->UlozNastaveni1})
+        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+    EXPECT_FALSE(W2->SpodniListaPanels[2]->text().startsWith(QStringLiteral("Připojen soupeř")));
 }
 
 } // namespace
