@@ -183,7 +183,11 @@ void TNetGame::Cancel() {
 void TNetGame::LinkConnected(const QByteArray& first) {
     const TNetSettings settings = CurrentSettings();
     OwnSettings = settings;
-    Session = std::make_unique<TNetSession>(Role, Local()->Name, Code, settings);
+    // The name the local player will have once the other side is the network: a computer facing a
+    // person is "Počítač" (a demonstration's "Počítač I." is renamed as the kind changes), so both
+    // copies call it alike.
+    const QString name = Local()->Kind == pkComputer ? QStringLiteral("Počítač") : Local()->Name;
+    Session = std::make_unique<TNetSession>(Role, name, Code, settings);
     Session->Send = [this](const QByteArray& bytes) { Link.Send(bytes); };
     Session->Event = [this](const TNetEvent& event) { Queue(event); };
     Link.KeepAlive = Session->KeepAliveBytes();

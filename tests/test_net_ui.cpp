@@ -713,4 +713,16 @@ TEST_F(NetUi, CancelInTheTurnOfTheConnectedEventLeavesTheRulesFree) {
     EXPECT_FALSE(W2->SpodniListaPanels[2]->text().startsWith(QStringLiteral("Připojen soupeř")));
 }
 
+// The host's computer was "Počítač I." of a demonstration when it connected and is renamed as its
+// opponent becomes the network: the joiner must know it by the name the host shows.
+TEST_F(NetUi, BothCopiesCallTheHostsComputerAlike) {
+    W->Pocitac1->trigger();
+    W->Pocitac2->trigger();
+    ASSERT_EQ(W->Player1->Name, QStringLiteral("Počítač I."));
+    Connect();
+    EXPECT_EQ(W->Player1->Name, QStringLiteral("Počítač"));
+    EXPECT_EQ(W2->Player1->Name, W->Player1->Name);
+    EXPECT_EQ(W->Player2->Name, W2->Player2->Name);
+}
+
 } // namespace
