@@ -3,6 +3,7 @@
 #include "app/Platform.h"
 #include "app/WindowForNet.h"
 #include "forms/FormLook.h"
+#include "forms/UnitAboutBox.h"
 #include "model/GameGlobals.h"
 #include "model/Random.h"
 #include "model/THrac.h"
@@ -35,6 +36,7 @@ constexpr int StatusHeight = 18;
 
 THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
     Hlavni = this;
+    AboutBoxOwner = this;
     InstallHintSwitch();
     SetShowHints(this, false);
     setWindowTitle(QStringLiteral("FLOTIX"));
@@ -57,6 +59,7 @@ THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
 THlavni::~THlavni() {
     FormDestroy();
     if (Hlavni == this) Hlavni = nullptr;
+    if (AboutBoxOwner == this) AboutBoxOwner = nullptr;
 }
 
 void THlavni::CreateControls() {

@@ -111,3 +111,7 @@ void THlavni::PickUpShip(TCellPos cell, TImage* image) {
 void THlavni::FormMouseMove(QObject*, int, int) {
     if (EditLayout.ShipHeld && !PreviewErased && CurrentPlayer()) RemovePreview(CurrentPlayer()->Board);
 }
+
+void THlavni::DrawLegend() {
+    DrawLegendOn(ILodky);
+}
