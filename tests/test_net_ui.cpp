@@ -624,7 +624,8 @@ TEST_F(NetUi, CaughtLiarGetsNoWinInTheStatistics) {
     EXPECT_EQ(W->Game->End().How, TEndHow::PeerCheated);
     EXPECT_EQ(W->Game->End().Winner, 0);
     EXPECT_EQ(HostOutcome(), QStringLiteral("Soupeř Lhář podváděl"));
-    for (const TPlayerTotals& entry : StoredTotals().Entries())
+    const TTotals totals = StoredTotals();
+    for (const TPlayerTotals& entry : totals.Entries())
         EXPECT_EQ(entry.Wins, 0) << entry.Name.toStdString();
 }
 

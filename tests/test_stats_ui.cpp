@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 
@@ -322,6 +323,39 @@ TEST_F(StatsUi, DemonstrationShowsTheWindowAndLeavesTheTotalsAlone) {
                   QStringLiteral("Zvítězil ") + (winner == 1 ? W->Player1 : W->Player2)->Name);
     }
     EXPECT_FALSE(QFile::exists(PathIn(TotalsFileName))) << "demonstrations are no player's games";
+}
+
+// The battle window (500 x 512 with its frame of 0 x 30) beside the main window (540 x 300): wholly on
+// the screen, beside the main window where there is room, smaller before it covers the main window.
+TEST(StatsWindowPlace, BesideTheMainWindowOnTheScreenSmallerWhereThereIsNoRoom) {
+    const QSize size(500, 482), frame(0, 30);
+    const struct {
+        const char* Name;
+        QRect Screen, Main;
+        QPoint TopLeft;
+        double Scale;
+    } cases[] = {
+        {"room on the right", {0, 0, 1920, 1080}, {100, 100, 540, 300}, {647, 100}, 1.0},
+        {"room on the left only", {0, 0, 1280, 1024}, {700, 100, 540, 300}, {192, 100}, 1.0},
+        {"main window low: moved up", {0, 0, 1920, 1080}, {100, 700, 540, 300}, {647, 568}, 1.0},
+        {"1280 wide, main centred: smaller on the right", {0, 0, 1280, 1024}, {370, 362, 540, 300}, {917, 362}, 0.7},
+        {"room below only", {0, 0, 700, 1200}, {80, 40, 540, 300}, {80, 348}, 1.0},
+        {"no room anywhere", {0, 0, 800, 600}, {130, 150, 540, 300}, {500, 150}, 0.6},
+        {"a screen that does not start at 0", {1920, 0, 1280, 1024}, {2290, 362, 540, 300}, {2837, 362}, 0.7},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const TWindowPlace place = PlaceBesideMain(test.Screen, test.Main, size, frame);
+        EXPECT_EQ(place.TopLeft, test.TopLeft);
+        EXPECT_NEAR(place.Scale, test.Scale, 1e-9);
+        const QRect window(place.TopLeft, QSize(int(std::lround(size.width() * place.Scale)),
+                                                int(std::lround(size.height() * place.Scale))) +
+                                              frame);
+        EXPECT_TRUE(test.Screen.contains(window)) << "wholly on the screen";
+        if (place.Scale > 0.6) {
+            EXPECT_FALSE(window.intersects(test.Main)) << "the main window stays free";
+        }
+    }
 }
 
 TEST_F(StatsUi, TotalsWindowListsPeopleAndComputersApartAndClearsAfterTheQuestion) {
