@@ -726,4 +726,24 @@ TEST_F(NetUi, BothCopiesCallTheHostsComputerAlike) {
     EXPECT_EQ(W->Player2->Name, W2->Player2->Name);
 }
 
+// A lie proved by an answer during the battle ends the game at once as a cheat, as one found at the
+// reveal does: the liar gets no win and the statistics name it.
+TEST_F(NetUi, CheatFoundDuringTheBattleEndsTheGameAsACheat) {
+    Connect();
+    StartGame();
+    ASSERT_TRUE(OneShot());
+    TNetEvent cheat(TNetEvent::TKind::CheatFound);
+    cheat.Text = QStringLiteral("na B2 nezbylo místo pro zbylé lodě.");
+    W->Net->Session->Event(cheat);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Game->InBattle(); }, WaitMs));
+    EXPECT_EQ(W->Game->End().How, TEndHow::PeerCheated);
+    EXPECT_EQ(W->Game->End().Winner, 0);
+    EXPECT_TRUE(
+        Messages().contains(QStringLiteral("Soupeř Počítač podváděl: na B2 nezbylo místo pro zbylé lodě.")))
+        << Messages().join("|").toStdString();
+    EXPECT_EQ(HostOutcome(), QStringLiteral("Soupeř Počítač podváděl"));
+    EXPECT_TRUE(StoredTotals().Empty());
+    EXPECT_TRUE(W->NovaHra1->isEnabled());
+}
+
 } // namespace
