@@ -92,6 +92,7 @@ class TLiarPeer {
         Send(hello);
     }
     bool Connected = false;
+    bool HideFleet = false; // leaves instead of revealing its fleet
     int HostShipsSunk = 0;
     bool ShipAt(int col, int row) const { return Own.Cells[col][row].ShipNumber != 0; }
 
@@ -157,7 +158,9 @@ class TLiarPeer {
                 for (int c = cell.Col - 1; c <= cell.Col + 1; ++c)
                     for (int r = cell.Row - 1; r <= cell.Row + 1; ++r)
                         if (CellOnBoard(c, r)) Seen[c * 10 + r] = true;
-            if (HostShipsSunk == FleetShipCount) {
+            if (HostShipsSunk == FleetShipCount && HideFleet) {
+                Socket.close(); // gone without showing its fleet
+            } else if (HostShipsSunk == FleetShipCount) {
                 reply.Type = TNetType::Reveal;
                 reply.Record = Record;
                 reply.Salt = Salt;
@@ -302,7 +305,7 @@ class NetUi : public UiFixture {
             WaitMs);
     }
 
-    void PlayAgainstLiar(std::unique_ptr<TLiarPeer>& liar);
+    void PlayAgainstLiar(std::unique_ptr<TLiarPeer>& liar, bool hideFleet = false);
 
     // The host's statistics after a game: the line on top of its battle window ("" when none is
     // shown) and its totals file.
@@ -543,9 +546,10 @@ TEST_F(NetUi, JoinerWithAWrongCodeKeepsItsKind) {
 
 // The host's person against the liar: the person shoots only at the liar's water, so the liar sinks
 // the whole fleet first and then reveals a fleet that does not match its commitment.
-void NetUi::PlayAgainstLiar(std::unique_ptr<TLiarPeer>& liar) {
+void NetUi::PlayAgainstLiar(std::unique_ptr<TLiarPeer>& liar, bool hideFleet) {
     ASSERT_TRUE(HostRight([&](TSitForm&) {
         liar = std::make_unique<TLiarPeer>(Port, Code);
+        liar->HideFleet = hideFleet;
         return QTest::qWaitFor([&] { return W->Net->Active() && liar->Connected; }, WaitMs);
     }));
     EXPECT_EQ(W->Player2->Name, QStringLiteral("Lhář"));
@@ -744,6 +748,23 @@ TEST_F(NetUi, CheatFoundDuringTheBattleEndsTheGameAsACheat) {
     EXPECT_EQ(HostOutcome(), QStringLiteral("Soupeř Počítač podváděl"));
     EXPECT_TRUE(StoredTotals().Empty());
     EXPECT_TRUE(W->NovaHra1->isEnabled());
+}
+
+// The peer sank the host's fleet and left without showing its own: its win was never proved, so it
+// counts for nobody.
+TEST_F(NetUi, PeerGoneBeforeShowingItsFleetWinsNothing) {
+    std::unique_ptr<TLiarPeer> liar;
+    PlayAgainstLiar(liar, true);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Net->Active(); }, WaitMs))
+        << Messages().join("|").toStdString();
+    EXPECT_EQ(liar->HostShipsSunk, FleetShipCount);
+    EXPECT_EQ(W->Game->End().How, TEndHow::PeerHidFleet);
+    EXPECT_EQ(W->Game->End().Winner, 0);
+    EXPECT_EQ(HostOutcome(), QStringLiteral("Spojení se soupeřem se přerušilo"));
+    EXPECT_TRUE(StoredTotals().Empty());
+    EXPECT_TRUE(Messages().filter(QStringLiteral("Zvítězil")).isEmpty())
+        << Messages().join("|").toStdString();
 }
 
 } // namespace
