@@ -246,6 +246,11 @@ void TNetGame::ProcessQueue() {
         }
         return;
     }
+    if (Entered) {
+        // Called from a window handler (a send that found the link gone): after the handler.
+        QTimer::singleShot(0, this, &TNetGame::ProcessQueue);
+        return;
+    }
     Processing = true;
     while (!Events.empty()) {
         const TQueued queued = Events.front();
@@ -366,6 +371,7 @@ void TNetGame::LockSettings(bool locked) {
 // The game
 
 bool TNetGame::NewGameStarting() {
+    const TEntered entered(Entered);
     if (!Active()) return true;
     RemoteIsReady = false;
     if (FromRemote || Session->NewGame()) return true;
@@ -374,6 +380,7 @@ bool TNetGame::NewGameStarting() {
 }
 
 void TNetGame::LocalReady() {
+    const TEntered entered(Entered);
     if (!Active()) return;
     if (!Session->Ready(FleetRecord(*Local()))) return;
     if (!RemoteIsReady)
@@ -391,6 +398,7 @@ void TNetGame::BattleStarted(bool localOpens) {
 }
 
 bool TNetGame::InterceptShot(QObject* button) {
+    const TEntered entered(Entered);
     if (!Active() || Applying) return false;
     // The local board is shot only by the peer's shots, which come over the wire.
     if (Game->CurrentSide() != Side) return true;
@@ -458,6 +466,8 @@ void TNetGame::CheatFound(const TNetEvent& event) {
         return;
     }
     RemoteFleetShown(event.RemoteRecord);
+    // A game already ended as a cheat is not ended again by the reveal that follows.
+    if (!Game->AwaitingPeerFleet() && Game->End().How == TEndHow::PeerCheated) return;
     if (PendingWinner == LocalSide()) AnnounceWinner();
     PendingWinner = 0;
     ShowMessage(text);
@@ -477,6 +487,7 @@ void TNetGame::RemoteFleetShown(const TLayoutFileRecord& record) {
 }
 
 bool TNetGame::GiveUp() {
+    const TEntered entered(Entered);
     if (!Active() || !Game->InBattle()) return false;
     if (!AskQuestion(Local()->Name + QStringLiteral(" to vzdává?"))) return true;
     if (!Game->InBattle() || !Active()) return true; // the battle ended behind the question
@@ -490,6 +501,7 @@ bool TNetGame::GiveUp() {
 }
 
 void TNetGame::GameEnded() {
+    const TEntered entered(Entered);
     if (!Active()) return;
     LockSettings(true);
     // Newcomers were refused while the first game ran; now the port is closed.

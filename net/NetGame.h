@@ -103,6 +103,13 @@ class TNetGame : public QObject {
     static constexpr int RetryMs = 20;
     std::deque<TQueued> Events;
     bool Processing = false;
+    // Depth of the calls from the window's handlers: events wait until they have returned.
+    int Entered = 0;
+    struct TEntered {
+        explicit TEntered(int& depth) : Depth(depth) { ++Depth; }
+        ~TEntered() { --Depth; }
+        int& Depth;
+    };
     bool RetryPending = false;
     // The joiner's own settings, shown again when the connection ends.
     TNetSettings OwnSettings;
