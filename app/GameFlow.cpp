@@ -28,7 +28,7 @@ void THlavni::NovaHra1Click(QObject*) {
     ClearEditLayout();
     Player1->Reset();
     Player2->Reset();
-    CurrentPlayer = Player1;
+    Game->NewGame();
     switch (Player1->Kind) {
     case pkHuman:
         BeginPlacement();
@@ -60,26 +60,26 @@ void THlavni::ShowPlacementControls(bool placing) {
 
 void THlavni::BeginPlacement() {
     ShowPlacementControls(true);
-    CurrentPlayer->SaveButton->show();
-    CurrentPlayer->OkButton->show();
-    CurrentPlayer->HideCellButtons();
+    CurrentPlayer()->SaveButton->show();
+    CurrentPlayer()->OkButton->show();
+    CurrentPlayer()->HideCellButtons();
     RefreshPlacementButtons();
     PlaySoundEffect(sePlacementTurn);
-    ShowMessage(QStringLiteral(" Nyní může zadat lodě ") + CurrentPlayer->Name);
+    ShowMessage(QStringLiteral(" Nyní může zadat lodě ") + CurrentPlayer()->Name);
 }
 
 void THlavni::EndPlacement() {
     ShowPlacementControls(false);
-    CurrentPlayer->SaveButton->hide();
-    CurrentPlayer->OkButton->hide();
-    CurrentPlayer->ShowCellButtons();
+    CurrentPlayer()->SaveButton->hide();
+    CurrentPlayer()->OkButton->hide();
+    CurrentPlayer()->ShowCellButtons();
 }
 
 void THlavni::B1OKClick(QObject*) {
     EndPlacement();
-    CurrentPlayer->TakeLayout();
+    CurrentPlayer()->TakeLayout();
     ClearEditLayout();
-    CurrentPlayer = Player2;
+    Game->SetCurrentSide(2);
     switch (Player2->Kind) {
     case pkHuman:
         BeginPlacement();
@@ -96,50 +96,51 @@ void THlavni::B1OKClick(QObject*) {
 }
 
 void THlavni::B2OKClick(QObject*) {
-    CurrentPlayer->TakeLayout();
+    CurrentPlayer()->TakeLayout();
     ClearEditLayout();
     EndPlacement();
     if (Player1->Kind == pkNetwork && Net->Active()) {
         Net->LocalReady();
         return;
     }
-    if (!Demo) ShowMessage(QStringLiteral("Hra může začít …"));
+    if (!Game->Demo()) ShowMessage(QStringLiteral("Hra může začít …"));
     StartBattle();
 }
 
 void THlavni::StartBattle() {
     ShotHit = false;
-    GameWon = false;
     for (QWidget* w :
          {static_cast<QWidget*>(Ram1Mezi), static_cast<QWidget*>(Ram2Mezi), static_cast<QWidget*>(ILodky)})
         w->show();
     for (QObject* component : Components)
         if (auto* label = qobject_cast<QLabel*>(component); label && Tag(label) == -100) label->show();
-    InBattle = true;
-    emit BattleStarted();
-    CurrentPlayer->EnableCellButtons();
-    CurrentPlayer->NameLabel->setEnabled(false);
-    if (RightOpens) PassTurn();
-    RightOpens = !RightOpens;
+    Game->StartBattle(*Player1, *Player2);
+    CurrentPlayer()->EnableCellButtons();
+    CurrentPlayer()->NameLabel->setEnabled(false);
+    const bool rightOpens = Game->RightOpens();
+    if (rightOpens) PassTurn();
+    Game->SetRightOpens(!rightOpens);
     PlaySoundEffect(seStartRound);
 }
 
 void THlavni::PassTurn() {
-    CurrentPlayer->DisableCellButtons();
-    CurrentPlayer->NameLabel->setEnabled(true);
-    CurrentPlayer = CurrentPlayer->Number == 1 ? Player2 : Player1;
-    CurrentPlayer->EnableCellButtons();
-    CurrentPlayer->NameLabel->setEnabled(false);
+    CurrentPlayer()->DisableCellButtons();
+    CurrentPlayer()->NameLabel->setEnabled(true);
+    Game->PassTurn();
+    CurrentPlayer()->EnableCellButtons();
+    CurrentPlayer()->NameLabel->setEnabled(false);
 }
 
-void THlavni::EndGame() {
+void THlavni::EndGame(const TGameEnd& end) {
     ShotHit = false;
-    InBattle = false;
+    TGameEnd record = end;
+    Net->MarkEnd(record);
+    Game->EndBattle(record);
     Player1->RevealBoard();
     Player2->RevealBoard();
-    if (GameWon && !Net->AnnounceLater()) {
-        THrac* winner = CurrentPlayer->Opponent;
-        if (Demo) {
+    if (end.How == TEndHow::FleetSunk && !Net->AnnounceLater(end.Winner)) {
+        THrac* winner = PlayerOf(end.Winner);
+        if (Game->Demo()) {
             ShowMessage(QStringLiteral(" Konec DEMO ukázky!!! Zvítězil ") + winner->Name);
         } else {
             ShowMessage(QStringLiteral(" Konec HRY!!! Zvítězil ") + winner->Name);
@@ -150,31 +151,43 @@ void THlavni::EndGame() {
     for (QObject* component : Components)
         if (auto* label = qobject_cast<QLabel*>(component); label && Tag(label) == -100) label->hide();
     SetEnabled({Clovek1, Pocitac1, Clovek2, Pocitac2}, true);
-    CurrentPlayer->NameLabel->setEnabled(true);
+    CurrentPlayer()->NameLabel->setEnabled(true);
     SetEnabled({TCP1, TCP2}, true);
     Net->GameEnded();
-    emit BattleEnded(GameWon);
+    Game->Publish();
 }
 
 void THlavni::Konec1Click(QObject*) {
-    if (!InBattle) {
+    if (!Game->InBattle()) {
         if (AskQuestion(QStringLiteral("Chceš ukončit program?"))) close();
         return;
     }
     if (Net->GiveUp()) return;
-    const bool answered = Demo ? AskQuestion(QStringLiteral("Ukončit DEMO?"))
-                               : AskQuestion(CurrentPlayer->Opponent->Name + QStringLiteral(" to vzdává?"));
+    const bool demo = Game->Demo();
+    const bool answered = demo ? AskQuestion(QStringLiteral("Ukončit DEMO?"))
+                               : AskQuestion(CurrentPlayer()->Opponent->Name + QStringLiteral(" to vzdává?"));
     // Behind the open question a computer may have finished the battle; it is not ended twice.
-    if (answered && InBattle) EndGame();
+    if (!answered || !Game->InBattle()) return;
+    TGameEnd end;
+    if (demo) {
+        end.How = TEndHow::Stopped;
+    } else {
+        // The shooter on turn gives up; the side under fire wins.
+        end.How = TEndHow::GaveUp;
+        end.GaveUpSide = Game->Shooter();
+        end.Winner = Game->CurrentSide();
+    }
+    EndGame(end);
 }
 
 void THlavni::Timer1Timer() {
     QString format = QLocale::system().timeFormat(QLocale::LongFormat);
     format.remove(QLatin1Char('t')); // the clock shows no time zone
     SpodniListaPanels[0]->setText(QTime::currentTime().toString(format.trimmed()));
-    if (!CurrentPlayer || !InBattle || CurrentPlayer->Opponent->Kind != pkComputer || MP1->Playing()) return;
-    const TCellPos cell = ChooseComputerShot(*CurrentPlayer);
-    CellButtonClick(CurrentPlayer->Cells[cell.Col][cell.Row].Button);
+    THrac* target = CurrentPlayer();
+    if (!target || !Game->InBattle() || target->Opponent->Kind != pkComputer || MP1->Playing()) return;
+    const TCellPos cell = ChooseComputerShot(*target);
+    CellButtonClick(target->Cells[cell.Col][cell.Row].Button);
 }
 
 void THlavni::ShowStatus(const QString& text) {

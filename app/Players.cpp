@@ -15,31 +15,30 @@ void THlavni::Clovek1Click(QObject* Sender) {
     if (Tag(Sender) == 3 && !Net->Choose(Sender)) return;
     auto* item = qobject_cast<QAction*>(Sender);
     if (item) item->setChecked(true);
+    THrac* player = nullptr;
     switch (GroupIndex(Sender)) {
     case 1:
-        CurrentPlayer = Player1;
+        player = Player1;
         break;
     case 2:
-        CurrentPlayer = Player2;
+        player = Player2;
         break;
     default:
         return;
     }
     switch (Tag(Sender)) {
     case 1:
-        CurrentPlayer->SetKind(pkHuman);
+        player->SetKind(pkHuman);
         break;
     case 2:
-        CurrentPlayer->SetKind(pkComputer);
+        player->SetKind(pkComputer);
         break;
     case 3:
-        CurrentPlayer->SetKind(pkNetwork);
+        player->SetKind(pkNetwork);
         break;
     }
-    if (CurrentPlayer->Opponent->Kind == pkComputer)
-        CurrentPlayer->Opponent->SetName(QStringLiteral("Počítač"));
-    Demo = Player1->Kind == pkComputer && Player2->Kind == pkComputer;
-    if (Demo) {
+    if (player->Opponent->Kind == pkComputer) player->Opponent->SetName(QStringLiteral("Počítač"));
+    if (Game->Demo()) {
         Player1->SetName(QStringLiteral("Počítač I."));
         Player2->SetName(QStringLiteral("Počítač II."));
     }

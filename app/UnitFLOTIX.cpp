@@ -1,7 +1,9 @@
 #include "app/UnitFLOTIX.h"
 
 #include "app/Platform.h"
+#include "app/WindowForNet.h"
 #include "forms/FormLook.h"
+#include "forms/UnitAboutBox.h"
 #include "model/GameGlobals.h"
 #include "model/Random.h"
 #include "model/THrac.h"
@@ -34,6 +36,7 @@ constexpr int StatusHeight = 18;
 
 THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
     Hlavni = this;
+    AboutBoxOwner = this;
     InstallHintSwitch();
     SetShowHints(this, false);
     setWindowTitle(QStringLiteral("FLOTIX"));
@@ -41,10 +44,11 @@ THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(ClassicFont(11));
+    Game = new TGame(this);
     CreateControls();
     CreateMenus();
-    Statistics = new TStatistics(this);
-    Net = new TNetGame(this);
+    Statistics = new TStatistics(Game, {this, Hra1, N6, Nastaveni1, DotekRohy1, UlozNastaveni1});
+    Net = new TNetGame(Game, NetWindowOf(this), this);
     Client->setFixedSize(ClientWidth, ClientHeight - StatusHeight);
     adjustSize();
     setFixedSize(sizeHint());
@@ -55,6 +59,7 @@ THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
 THlavni::~THlavni() {
     FormDestroy();
     if (Hlavni == this) Hlavni = nullptr;
+    if (AboutBoxOwner == this) AboutBoxOwner = nullptr;
 }
 
 void THlavni::CreateControls() {
@@ -388,9 +393,8 @@ void THlavni::FormCreate() {
     BindRightPlayer(Player2);
     Player1->Opponent = Player2;
     Player2->Opponent = Player1;
-    CurrentPlayer = Player1;
-    RevealMode = rmFull;
-    SetCornerTouchRule(false);
+    Game->SetReveal(rmFull);
+    Game->SetCornersMayTouch(false);
     // A configuration file that cannot be written is reported, and start-up goes on.
     Dispatch([this] { ReadConfiguration(); });
     Dispatch([this] { Statistics->ReadSettings(); });
@@ -418,8 +422,11 @@ void THlavni::BindPlayer(THrac* player, int number, TImage* board, QLabel* nameL
     player->OkButton = okButton;
     for (int i = 0; i < ShipTypeCount; ++i)
         player->CountLabels[i] = countLabels[i];
-    player->Window = this;
     player->ButtonParent = Client;
+    player->CellClicked = [this](QPushButton* button) { CellButtonClick(button); };
+    player->CellPressed = [this](QPushButton* button, Qt::MouseButton b) { Button1MouseDown(button, b); };
+    player->Changed = [this, player] { Game->SetPlayer(player->Number, player->Kind, player->Name); };
+    player->Changed();
 }
 
 void THlavni::FormDestroy() {
@@ -429,7 +436,6 @@ void THlavni::FormDestroy() {
         delete *player;
         *player = nullptr;
     }
-    CurrentPlayer = nullptr;
     delete MP1;
     MP1 = nullptr;
     for (TFileDialog** d : {&OpenDialog1, &SaveDialog1, &OpenDialogNL, &SaveDialogNL}) {

@@ -4,6 +4,7 @@
 // settings/, sound/); they stay thin over the widget-free rules of the core.
 #include "app/Controls.h"
 #include "battle/ShotRules.h"
+#include "game/Game.h"
 #include "model/CellPos.h"
 #include "model/ShipShape.h"
 #include "sound/SoundTable.h"
@@ -65,13 +66,13 @@ class THlavni : public QMainWindow {
     QTimer* Timer1 = nullptr;
 
     // ---- Game state ----
+    // The game: players, rules, phase, turns and the end record. The window draws it.
+    TGame* Game = nullptr;
     THrac* Player1 = nullptr;
     THrac* Player2 = nullptr;
-    THrac* CurrentPlayer = nullptr;
-    bool InBattle = false;
-    bool Demo = false;
-    bool RightOpens = false;
-    bool GameWon = false;
+    // The records of the game's sides: the one placing or under fire, and either by number.
+    THrac* CurrentPlayer() const { return PlayerOf(Game->CurrentSide()); }
+    THrac* PlayerOf(int side) const { return side == 2 ? Player2 : side == 1 ? Player1 : nullptr; }
     // The statistics: its menu items, the battle record and windows, its files.
     TStatistics* Statistics = nullptr;
     TNetGame* Net = nullptr; // a network game, when one side is the TCPIP player
@@ -91,7 +92,9 @@ class THlavni : public QMainWindow {
     void B2OKClick(QObject* Sender);
     void StartBattle();
     void PassTurn();
-    void EndGame();
+    // Ends the battle (or a placement left) as the record says: boards shown, menus back, the end
+    // announced.
+    void EndGame(const TGameEnd& end);
     void Konec1Click(QObject* Sender);
     void Timer1Timer();
     void ShowStatus(const QString& text);
@@ -141,13 +144,6 @@ class THlavni : public QMainWindow {
     void TestSoundFiles();
     // Where TestSoundFiles found the sound files: "" for the working directory, else the data directory.
     QString SoundDir;
-
-  signals:
-    // What observers of the battle (the statistics) follow: the start, every resolved shot of
-    // `shooter` (1 left, 2 right) at `target`, the end (won: the fleet sunk; else given up).
-    void BattleStarted();
-    void ShotResolved(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result);
-    void BattleEnded(bool won);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -49,7 +49,7 @@ class TWindowShotEvents : public TShotEvents {
 } // namespace
 
 void THlavni::CellButtonClick(QObject* Sender) {
-    if (!InBattle) return;
+    if (!Game->InBattle()) return;
     auto* button = qobject_cast<QPushButton*>(Sender);
     AbortIf(!button, "Mackas neexistujici butonek!!!");
     if (Net->InterceptShot(button)) return; // a network battle: shots cross the wire first
@@ -58,23 +58,25 @@ void THlavni::CellButtonClick(QObject* Sender) {
     AbortIf(tag < 0 || tag > 99, "Mackas neexistujici butonek!!!");
     const TCellPos cell{uint8_t(tag / 10), uint8_t(tag % 10)};
     ShotHit = false;
-    THrac* target = CurrentPlayer;
+    THrac* target = CurrentPlayer();
     const QString prefix = target->Opponent->Name + QStringLiteral(": ") + QChar('A' + cell.Col) +
                            QString::number(cell.Row + 1) + QStringLiteral(" -> ");
     TWindowShotEvents events(this, target, prefix);
     const TShotResult result = ResolveShot(*target, cell, events);
-    emit ShotResolved(target->Opponent->Number, target, cell, result);
+    Game->ShotResolved(target->Opponent->Number, target, cell, result);
     ShotHit = result != TShotResult::Miss;
     if (result == TShotResult::Miss) {
         PassTurn();
     } else if (result == TShotResult::FleetSunk) {
-        GameWon = true;
-        EndGame();
+        TGameEnd end;
+        end.How = TEndHow::FleetSunk;
+        end.Winner = target->Opponent->Number;
+        EndGame(end);
     }
 }
 
 void THlavni::Button1MouseDown(QObject* Sender, Qt::MouseButton Button) {
-    if (!InBattle) return;
+    if (!Game->InBattle()) return;
     auto* button = qobject_cast<QPushButton*>(Sender);
     if (!button) return;
     if (Button == Qt::RightButton)

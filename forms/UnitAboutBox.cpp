@@ -1,7 +1,6 @@
 #include "forms/UnitAboutBox.h"
 
 #include "app/Platform.h"
-#include "app/UnitFLOTIX.h"
 #include "forms/FormLook.h"
 
 #include <QFrame>
@@ -11,6 +10,7 @@
 #include <algorithm>
 
 TAboutBox* AboutBox = nullptr;
+QWidget* AboutBoxOwner = nullptr;
 
 namespace {
 QLabel* AddLabel(QWidget* parent, const QRect& place, const QString& text, const QString& hint) {
@@ -73,7 +73,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 }
 
 void TAboutBox::FormShow() {
-    SetShowHints(this, ShowHints(Hlavni));
+    SetShowHints(this, ShowHints(AboutBoxOwner));
 }
 
 void TAboutBox::setVisible(bool visible) {

@@ -30,3 +30,5 @@ class TAboutBox : public QDialog {
 };
 
 extern TAboutBox* AboutBox;
+// The main window whose hint switch the About window follows (the newest one).
+extern QWidget* AboutBoxOwner;

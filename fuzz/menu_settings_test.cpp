@@ -55,7 +55,7 @@ TEST_P(MenuModelAgainstWindow, StartUpEndsWithTheModelsSettings) {
         EXPECT_EQ(labels[side]->text(), model.Name[side]) << "side " << side + 1;
         EXPECT_TRUE(kindItems[side][model.Kind[side]]->isChecked()) << "side " << side + 1;
     }
-    EXPECT_EQ(W->Demo, model.Demo);
+    EXPECT_EQ(W->Game->Demo(), model.Demo);
     EXPECT_EQ(W->DotekRohy1->isChecked(), model.Corners);
     EXPECT_EQ(CornerTouchActive(), model.Corners);
     EXPECT_EQ(int(RevealMode), model.Reveal);

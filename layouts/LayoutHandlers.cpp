@@ -12,8 +12,8 @@ void THlavni::ButtonGenerateClick(QObject*) {
     PlaySoundEffect(seGenerate);
     GenerateFleet();
     RefreshPlacementButtons();
-    CurrentPlayer->ClearBoard();
-    DrawPlacedShips(CurrentPlayer->Board);
+    CurrentPlayer()->ClearBoard();
+    DrawPlacedShips(CurrentPlayer()->Board);
 }
 
 void THlavni::B1SAVEClick(QObject*) {
@@ -41,6 +41,6 @@ void THlavni::ButtonLoadClick(QObject*) {
     }
     TakeLayoutRecord(record, EditLayout);
     RefreshPlacementButtons();
-    CurrentPlayer->ClearBoard();
-    DrawPlacedShips(CurrentPlayer->Board);
+    CurrentPlayer()->ClearBoard();
+    DrawPlacedShips(CurrentPlayer()->Board);
 }

@@ -2,7 +2,6 @@
 
 #include "app/Controls.h"
 #include "app/Platform.h"
-#include "app/UnitFLOTIX.h"
 #include "placement/BoardDrawing.h"
 #include "placement/EditLayout.h"
 
@@ -61,13 +60,12 @@ void THrac::CreateCellButtons() {
             button->setFocusPolicy(Qt::NoFocus);
             SetTag(button, 10 * c + r);
             button->setToolTip(QChar('A' + c) + QString::number(r + 1));
-            if (Window) {
-                THlavni* window = Window;
-                QObject::connect(button, &QPushButton::clicked, window,
-                                 [window, button] { Dispatch([&] { window->CellButtonClick(button); }); });
+            if (CellClicked)
+                QObject::connect(button, &QPushButton::clicked, button,
+                                 [clicked = CellClicked, button] { Dispatch([&] { clicked(button); }); });
+            if (CellPressed)
                 OnMouseDown(button,
-                            [window, button](Qt::MouseButton b) { window->Button1MouseDown(button, b); });
-            }
+                            [pressed = CellPressed, button](Qt::MouseButton b) { pressed(button, b); });
             button->setEnabled(false);
             button->show();
         }
@@ -118,9 +116,11 @@ void THrac::SetKind(TPlayerKind kind) {
     }
     Kind = kind;
     if (NameLabel) NameLabel->setText(Name);
+    if (Changed) Changed();
 }
 
 void THrac::SetName(const QString& name) {
     Name = name;
     if (NameLabel) NameLabel->setText(name);
+    if (Changed) Changed();
 }

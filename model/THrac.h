@@ -2,11 +2,11 @@
 #include "model/PlayerState.h"
 
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QPushButton;
 class QWidget;
-class THlavni;
 class TImage;
 
 // The player record: the widget-free state plus the side's controls and its 100 cell buttons.
@@ -22,8 +22,12 @@ class THrac : public TPlayerState {
     int32_t BoardLeft = 0;
     int32_t BoardTop = 0;
     QLabel* CountLabels[ShipTypeCount] = {};
-    THlavni* Window = nullptr;       // receives the cell buttons' clicks
     QWidget* ButtonParent = nullptr; // the visual parent of the cell buttons
+    // What the owner of the record is told: a cell button clicked or pressed (the button is given),
+    // and a new kind or name.
+    std::function<void(QPushButton*)> CellClicked;
+    std::function<void(QPushButton*, Qt::MouseButton)> CellPressed;
+    std::function<void()> Changed;
 
     THrac() = default;
     ~THrac();

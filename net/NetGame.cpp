@@ -1,17 +1,15 @@
 #include "net/NetGame.h"
 
 #include "app/Platform.h"
-#include "app/UnitFLOTIX.h"
 #include "forms/UnitSit.h"
 #include "model/GameGlobals.h"
 #include "model/THrac.h"
 #include "placement/BoardDrawing.h"
 #include "placement/EditLayout.h"
 
-#include <QAction>
-#include <QLabel>
-#include <QPushButton>
+#include <QApplication>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 // The first frame a newcomer sent, when it is whole.
@@ -60,25 +58,21 @@ TShipShape OneCell() {
 }
 } // namespace
 
-TNetGame::TNetGame(THlavni* window) : QObject(window), W(window) {
+TNetGame::TNetGame(TGame* game, std::unique_ptr<TNetWindow> window, QObject* parent)
+    : QObject(parent), Game(game), W(std::move(window)) {
     Link.BusyReply = Farewell(TNetByeReason::Busy, QStringLiteral("Tato hra už má soupeře."));
     connect(&Link, &TNetLink::Connected, this, &TNetGame::LinkConnected);
     connect(&Link, &TNetLink::Received, this, [this](const QByteArray& bytes) {
         if (Session) Session->Receive(bytes);
     });
     connect(&Link, &TNetLink::Lost, this, [this](const QString& reason) {
-        // A farewell read just before the close says more than the close itself.
+        // The loss waits its turn behind what was read before it (a farewell says more than the close),
+        // and like every event it is never acted on inside a handler or under an open box.
+        TQueued lost(TNetEvent::TKind::Failed);
+        lost.LinkLost = true;
+        lost.Event.Text = reason;
+        Events.push_back(lost);
         ProcessQueue();
-        if (!IsConnected) {
-            // Also a join whose connection was never made.
-            Session.reset();
-            if (Side) emit ConnectFailed(reason);
-            return;
-        }
-        if (!Session) return;
-        const QString text = Session->LossText(reason);
-        Session.reset();
-        Abandon(text);
     });
     connect(&Link, &TNetLink::HostingFailed, this, [this](const QString& reason) {
         if (!IsConnected) emit ConnectFailed(reason);
@@ -97,11 +91,11 @@ bool TNetGame::Active() const {
 }
 
 THrac* TNetGame::Remote() const {
-    return Side == 1 ? W->Player1 : Side == 2 ? W->Player2 : nullptr;
+    return Side ? W->PlayerRecord(Side) : nullptr;
 }
 
 THrac* TNetGame::Local() const {
-    return Side == 1 ? W->Player2 : Side == 2 ? W->Player1 : nullptr;
+    return Side ? W->PlayerRecord(3 - Side) : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -110,13 +104,11 @@ THrac* TNetGame::Local() const {
 bool TNetGame::Choose(QObject* item) {
     const int side = GroupIndex(item);
     if (side != 1 && side != 2) return false;
-    THrac* player = side == 1 ? W->Player1 : W->Player2;
+    THrac* player = W->PlayerRecord(side);
     if (player->Kind == pkNetwork && Active()) return true; // already connected on this side
-    // The kind item the side had before; Qt has checked the network item already.
-    QAction* previous = side == 1 ? (player->Kind == pkComputer ? W->Pocitac1 : W->Clovek1)
-                                  : (player->Kind == pkComputer ? W->Pocitac2 : W->Clovek2);
     auto refuse = [&](const QString& text) {
-        previous->setChecked(true);
+        // The kind item the side had before; Qt has checked the network item already.
+        W->CheckKindItem(side, player->Kind);
         if (!text.isEmpty()) ShowMessage(text);
         return false;
     };
@@ -125,7 +117,7 @@ bool TNetGame::Choose(QObject* item) {
 
     Side = side;
     LastError.clear();
-    TSitForm form(this, W);
+    TSitForm form(this, W->DialogParent());
     const bool connected = ExecuteSitForm(form) && Active();
     if (!connected) {
         if (form.Cancelled) {
@@ -183,12 +175,17 @@ void TNetGame::Cancel() {
     if (IsConnected) return;
     Session.reset();
     Link.Close();
+    Events.clear();
 }
 
 void TNetGame::LinkConnected(const QByteArray& first) {
     const TNetSettings settings = CurrentSettings();
     OwnSettings = settings;
-    Session = std::make_unique<TNetSession>(Role, Local()->Name, Code, settings);
+    // The name the local player will have once the other side is the network: a computer facing a
+    // person is "Počítač" (a demonstration's "Počítač I." is renamed as the kind changes), so both
+    // copies call it alike.
+    const QString name = Local()->Kind == pkComputer ? QStringLiteral("Počítač") : Local()->Name;
+    Session = std::make_unique<TNetSession>(Role, name, Code, settings);
     Session->Send = [this](const QByteArray& bytes) { Link.Send(bytes); };
     Session->Event = [this](const TNetEvent& event) { Queue(event); };
     Session->Owed = [this](bool owed) { Link.SetReplyOwed(owed); };
@@ -206,6 +203,7 @@ void TNetGame::Leave() {
     if (IsConnected) {
         IsConnected = false;
         LockSettings(false);
+        W->ShowStatus(QStringLiteral("Spojení se soupeřem skončilo."));
     }
 }
 
@@ -225,33 +223,69 @@ void TNetGame::KindsChanged() {
 // waits until it is closed.
 
 void TNetGame::Queue(const TNetEvent& event) {
-    Events.push_back(event);
+    Events.push_back(TQueued(event));
     QTimer::singleShot(0, this, &TNetGame::ProcessQueue);
 }
 
+// A modal box of the window is open (the connection dialog is not one: it waits for these events).
+static bool BoxOpen() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && !qobject_cast<TSitForm*>(modal);
+}
+
 void TNetGame::ProcessQueue() {
-    if (Processing) return;
+    if (Processing || Events.empty()) return;
+    if (BoxOpen()) {
+        // Looked at again until the box is closed; the handler that opened it finishes first.
+        if (!RetryPending) {
+            RetryPending = true;
+            QTimer::singleShot(RetryMs, this, [this] {
+                RetryPending = false;
+                ProcessQueue();
+            });
+        }
+        return;
+    }
+    if (Entered) {
+        // Called from a window handler (a send that found the link gone): after the handler.
+        QTimer::singleShot(0, this, &TNetGame::ProcessQueue);
+        return;
+    }
     Processing = true;
     while (!Events.empty()) {
-        const TNetEvent event = Events.front();
+        const TQueued queued = Events.front();
         Events.pop_front();
-        Dispatch([&] { Handle(event); });
+        Dispatch([&] { queued.LinkLost ? LinkLost(queued.Event.Text) : Handle(queued.Event); });
     }
     Processing = false;
 }
 
+void TNetGame::LinkLost(const QString& reason) {
+    if (!IsConnected) {
+        // Also a join whose connection was never made.
+        Session.reset();
+        if (Side) emit ConnectFailed(reason);
+        return;
+    }
+    if (!Session) return;
+    const QString text = Session->LossText(reason);
+    Session.reset();
+    Abandon(text);
+}
+
 void TNetGame::Handle(const TNetEvent& event) {
     using K = TNetEvent::TKind;
-    if (!Session && event.Kind != K::Connected) return;
+    // After Zrušit or a loss, what the closed session said before is void.
+    if (!Session) return;
     switch (event.Kind) {
     case K::Connected:
         Connected(event);
         break;
     case K::NewGame:
         RemoteIsReady = false;
-        if (W->NovaHra1->isEnabled()) {
+        if (Game->Phase() != TGamePhase::Placing && !Game->InBattle()) {
             FromRemote = true;
-            W->NovaHra1Click(nullptr);
+            W->StartNewGame();
             FromRemote = false;
         }
         break;
@@ -261,8 +295,7 @@ void TNetGame::Handle(const TNetEvent& event) {
         break;
     case K::BothReady: {
         // The host decides by its own alternation, as in a local game.
-        const bool rightOpens = W->RightOpens;
-        Session->StartBattle(rightOpens == (Side == 1));
+        Session->StartBattle(Game->RightOpens() == (Side == 1));
         break;
     }
     case K::BattleStarted:
@@ -275,21 +308,22 @@ void TNetGame::Handle(const TNetEvent& event) {
         IncomingShot(event.Answer);
         break;
     case K::RemoteGaveUp:
-        if (W->InBattle) {
-            W->GameWon = false;
-            W->EndGame();
+        if (Game->InBattle()) {
+            TGameEnd end;
+            end.How = TEndHow::GaveUp;
+            end.GaveUpSide = Side;
+            end.Winner = LocalSide();
+            W->EndGame(end);
             ShowMessage(Remote()->Name + QStringLiteral(" to vzdává. Konec hry."));
         }
         break;
     case K::Verified:
         RemoteFleetShown(event.RemoteRecord);
         AnnounceWinner();
+        Game->PeerFleetChecked();
         break;
     case K::CheatFound:
-        RemoteFleetShown(event.RemoteRecord);
-        if (PendingWinner == Local()) AnnounceWinner();
-        PendingWinner = nullptr;
-        ShowMessage(QStringLiteral("Soupeř ") + Remote()->Name + QStringLiteral(" podváděl: ") + event.Text);
+        CheatFound(event);
         break;
     case K::Failed:
     case K::RemoteLeft:
@@ -314,25 +348,21 @@ void TNetGame::Connected(const TNetEvent& event) {
 
 TNetSettings TNetGame::CurrentSettings() const {
     TNetSettings settings;
-    settings.CornersAllowed = W->DotekRohy1->isChecked();
-    // The menu's checked item is this window's own choice (RevealMode follows it).
-    settings.RevealMode = W->Vubec1->isChecked() ? rmNone : W->JenOznacit1->isChecked() ? rmMark : rmFull;
+    settings.CornersAllowed = Game->Rules().CornersMayTouch;
+    settings.RevealMode = Game->Rules().Reveal;
     return settings;
 }
 
 void TNetGame::ApplySettings(const TNetSettings& settings) {
-    if (W->DotekRohy1->isChecked() != settings.CornersAllowed) W->DotekRohy1Click(W->DotekRohy1);
-    QAction* items[] = {W->Vubec1, W->JenOznacit1, W->Uplne1};
-    if (settings.RevealMode <= rmFull) W->OdkryvatOkoli1Click(items[settings.RevealMode]);
+    W->ApplyRules(settings.CornersAllowed,
+                  settings.RevealMode <= rmFull ? TRevealMode(settings.RevealMode) : Game->Rules().Reveal);
     SettingsReplaced = true;
 }
 
 // While connected both copies keep the rules they agreed on, and the joiner's menus, which show the
 // host's, are not saved as its own.
 void TNetGame::LockSettings(bool locked) {
-    for (QAction* item : {W->DotekRohy1, W->Vubec1, W->JenOznacit1, W->Uplne1})
-        item->setEnabled(!locked);
-    W->UlozNastaveni1->setEnabled(!(locked && Role == TNetRole::Joiner));
+    W->LockRules(locked, locked && Role == TNetRole::Joiner);
     if (!locked && SettingsReplaced) {
         ApplySettings(OwnSettings);
         SettingsReplaced = false;
@@ -343,6 +373,7 @@ void TNetGame::LockSettings(bool locked) {
 // The game
 
 bool TNetGame::NewGameStarting() {
+    const TEntered entered(Entered);
     if (!Active()) return true;
     RemoteIsReady = false;
     if (FromRemote || Session->NewGame()) return true;
@@ -351,6 +382,7 @@ bool TNetGame::NewGameStarting() {
 }
 
 void TNetGame::LocalReady() {
+    const TEntered entered(Entered);
     if (!Active()) return;
     if (!Session->Ready(FleetRecord(*Local()))) return;
     if (!RemoteIsReady)
@@ -359,16 +391,19 @@ void TNetGame::LocalReady() {
 
 void TNetGame::BattleStarted(bool localOpens) {
     // RightOpens names the opener; StartBattle inverts it afterwards, as in every game.
-    W->RightOpens = localOpens == (Side == 1);
-    W->CurrentPlayer = W->Player2;
+    Game->SetRightOpens(localOpens == (Side == 1));
+    Game->SetCurrentSide(2);
     ShowMessage(QStringLiteral("Hra může začít …"));
+    // Looked at again after the box: the game may have ended meanwhile.
+    if (!Active() || Game->Phase() != TGamePhase::Placing) return;
     W->StartBattle();
 }
 
 bool TNetGame::InterceptShot(QObject* button) {
+    const TEntered entered(Entered);
     if (!Active() || Applying) return false;
     // The local board is shot only by the peer's shots, which come over the wire.
-    if (W->CurrentPlayer != Remote()) return true;
+    if (Game->CurrentSide() != Side) return true;
     const int tag = Tag(button);
     if (tag < 0 || tag > 99) return true;
     Session->Shoot(TCellPos{uint8_t(tag / 10), uint8_t(tag % 10)});
@@ -377,40 +412,76 @@ bool TNetGame::InterceptShot(QObject* button) {
 
 void TNetGame::ShotAnswered(const TNetAnswer& answer) {
     THrac* remote = Remote();
-    if (!W->InBattle || W->CurrentPlayer != remote) return;
+    if (!Game->InBattle() || Game->CurrentSide() != Side) return;
     StageRemoteAnswer(*remote, answer);
     // The board under the buttons shows what the answer told: a hit cell, a whole sunk ship.
     if (answer.Result != TShotResult::Miss) DrawShipCells(OneCell(), Qt::black, answer.Cell, remote->Board);
     for (TCellPos cell : answer.SunkCells)
         DrawShipCells(OneCell(), Qt::black, cell, remote->Board);
     Applying = true;
-    Dispatch([&] { W->CellButtonClick(remote->Cells[answer.Cell.Col][answer.Cell.Row].Button); });
+    Dispatch([&] { W->ResolveShot(remote, answer.Cell); });
     Applying = false;
 }
 
 void TNetGame::IncomingShot(const TNetAnswer& answer) {
     THrac* local = Local();
-    if (!W->InBattle || W->CurrentPlayer != local) {
+    if (!Game->InBattle() || Game->CurrentSide() != LocalSide()) {
         Abandon(QStringLiteral("Hra se rozešla se soupeřovou: střela mimo pořadí."));
         return;
     }
     Applying = true;
-    Dispatch([&] { W->CellButtonClick(local->Cells[answer.Cell.Col][answer.Cell.Row].Button); });
+    Dispatch([&] { W->ResolveShot(local, answer.Cell); });
     Applying = false;
 }
 
-bool TNetGame::AnnounceLater() {
+bool TNetGame::AnnounceLater(int winner) {
     if (!Active()) return false;
-    PendingWinner = W->CurrentPlayer->Opponent;
+    PendingWinner = winner;
     return true;
 }
 
+void TNetGame::MarkEnd(TGameEnd& end) const {
+    if (!Active() || end.Network) return;
+    end.Network = true;
+    end.NetworkSide = Side;
+}
+
 void TNetGame::AnnounceWinner() {
-    THrac* winner = PendingWinner;
-    PendingWinner = nullptr;
+    THrac* winner = PendingWinner ? W->PlayerRecord(PendingWinner) : nullptr;
+    PendingWinner = 0;
     if (!winner) return;
     ShowMessage(QStringLiteral(" Konec HRY!!! Zvítězil ") + winner->Name);
-    W->PlaySoundEffect(winner->Kind == pkComputer ? seComputerWon : seHumanWon);
+    W->PlaySound(winner->Kind == pkComputer ? seComputerWon : seHumanWon);
+}
+
+// The peer lied: at the reveal, or at once after a lying answer. Its win, if any, is void.
+void TNetGame::CheatFound(const TNetEvent& event) {
+    const QString text =
+        QStringLiteral("Soupeř ") + Remote()->Name + QStringLiteral(" podváděl: ") + event.Text;
+    if (Game->InBattle()) {
+        TGameEnd end;
+        end.How = TEndHow::PeerCheated;
+        end.Reason = event.Text;
+        PendingWinner = 0;
+        W->EndGame(end);
+        ShowMessage(text);
+        // The session has said its farewell to the liar: the connection goes too, and the side becomes a
+        // person again, so that a new game can start at once.
+        if (Session && Session->Phase() == TNetPhase::Closed) {
+            const int side = Side;
+            Leave();
+            Side = 0;
+            if (side) W->ChooseKind(side, pkHuman);
+        }
+        return;
+    }
+    RemoteFleetShown(event.RemoteRecord);
+    // A game already ended as a cheat is not ended again by the reveal that follows.
+    if (!Game->AwaitingPeerFleet() && Game->End().How == TEndHow::PeerCheated) return;
+    if (PendingWinner == LocalSide()) AnnounceWinner();
+    PendingWinner = 0;
+    ShowMessage(text);
+    Game->PeerCheated(event.Text, LocalSide());
 }
 
 void TNetGame::RemoteFleetShown(const TLayoutFileRecord& record) {
@@ -424,16 +495,21 @@ void TNetGame::RemoteFleetShown(const TLayoutFileRecord& record) {
 }
 
 bool TNetGame::GiveUp() {
-    if (!Active() || !W->InBattle) return false;
+    const TEntered entered(Entered);
+    if (!Active() || !Game->InBattle()) return false;
     if (!AskQuestion(Local()->Name + QStringLiteral(" to vzdává?"))) return true;
-    if (!W->InBattle) return true; // the battle ended behind the question
+    if (!Game->InBattle() || !Active()) return true; // the battle ended behind the question
     Session->GiveUp();
-    W->GameWon = false;
-    W->EndGame();
+    TGameEnd end;
+    end.How = TEndHow::GaveUp;
+    end.GaveUpSide = LocalSide();
+    end.Winner = Side;
+    W->EndGame(end);
     return true;
 }
 
 void TNetGame::GameEnded() {
+    const TEntered entered(Entered);
     if (!Active()) return;
     LockSettings(true);
     // Newcomers were refused while the first game ran; now the port is closed.
@@ -444,16 +520,23 @@ void TNetGame::Abandon(const QString& reason) {
     const int side = Side;
     Leave();
     Side = 0;
-    PendingWinner = nullptr;
-    if (W->InBattle || !W->NovaHra1->isEnabled()) {
-        if (!W->InBattle) {
-            if (W->CurrentPlayer->OkButton->isVisible()) W->EndPlacement();
-            ClearEditLayout();
-        }
-        W->GameWon = false;
-        W->EndGame();
+    PendingWinner = 0;
+    // A lost connection is nobody's give-up: the end record says what happened.
+    TGameEnd end;
+    end.Network = true;
+    end.NetworkSide = side;
+    end.Reason = reason;
+    if (Game->InBattle()) {
+        end.How = TEndHow::ConnectionLost;
+        W->EndGame(end);
+    } else if (Game->Phase() == TGamePhase::Placing) {
+        W->LeavePlacement();
+        end.How = TEndHow::LeftInPlacement;
+        W->EndGame(end);
+    } else if (Game->AwaitingPeerFleet()) {
+        Game->PeerLeftBeforeCheck(reason);
     }
     // The side becomes a person again, so that a new game can start at once.
-    if (side) W->Clovek1Click(side == 1 ? W->Clovek1 : W->Clovek2);
+    if (side) W->ChooseKind(side, pkHuman);
     ShowMessage(QStringLiteral("Hra po síti skončila: ") + reason);
 }

@@ -1,23 +1,23 @@
 #pragma once
 // A network game in the window: the connection (transport and session) and the turning of the
-// session's events into the window's own handlers. The window owns one and asks it at the few points
-// where a network player differs from a local one; with no connection every answer leaves the local
-// paths as they are.
+// session's events into calls on the game and the window's own handlers (through TNetWindow). The
+// window owns one and asks it at the few points where a network player differs from a local one; with
+// no connection every answer leaves the local paths as they are.
+#include "game/Game.h"
 #include "net/NetLink.h"
+#include "net/NetWindow.h"
 #include "net/Session.h"
 
 #include <QObject>
 #include <deque>
 #include <memory>
 
-class QAction;
-class THlavni;
 class THrac;
 
 class TNetGame : public QObject {
     Q_OBJECT
   public:
-    explicit TNetGame(THlavni* window);
+    TNetGame(TGame* game, std::unique_ptr<TNetWindow> window, QObject* parent);
     ~TNetGame() override;
 
     // ---- From the window ----
@@ -33,7 +33,9 @@ class TNetGame : public QObject {
     // A shot at the remote board: sent, and true (the answer resolves it later).
     bool InterceptShot(QObject* button);
     // The battle ended with a winner: in a network game the winner waits for the peer's fleet.
-    bool AnnounceLater();
+    bool AnnounceLater(int winner);
+    // A network game's end record names the connection's side.
+    void MarkEnd(TGameEnd& end) const;
     // Konec during a network battle: asks, gives up and ends the game. False when not a network game.
     bool GiveUp();
     // After EndGame: the menus that stay locked while connected.
@@ -42,6 +44,8 @@ class TNetGame : public QObject {
     bool Active() const;
     THrac* Remote() const;
     THrac* Local() const;
+    int RemoteSide() const { return Side; }
+    int LocalSide() const { return Side ? 3 - Side : 0; }
 
     // ---- Connection (the dialog calls these) ----
     bool Host(quint16 port);
@@ -71,13 +75,15 @@ class TNetGame : public QObject {
     void IncomingShot(const TNetAnswer& answer);
     void RemoteFleetShown(const TLayoutFileRecord& record);
     void AnnounceWinner();
+    void CheatFound(const TNetEvent& event);
     // The connection is over: the game ends, the network side becomes a person again, the reason shown.
     void Abandon(const QString& reason);
     void LockSettings(bool locked);
     void ApplySettings(const TNetSettings& settings);
     TNetSettings CurrentSettings() const;
 
-    THlavni* W;
+    TGame* Game;
+    std::unique_ptr<TNetWindow> W;
     int Side = 0; // the network side (1 left, 2 right) while connected or connecting
     TNetRole Role = TNetRole::Host;
     uint32_t Code = 0;
@@ -86,9 +92,25 @@ class TNetGame : public QObject {
     bool FromRemote = false;    // a new game started by the peer
     bool Applying = false;      // an answer is being resolved on the remote board
     bool RemoteIsReady = false; // the peer's fleet of this game is placed
-    THrac* PendingWinner = nullptr;
-    std::deque<TNetEvent> Events;
+    int PendingWinner = 0;      // the side announced once the peer's fleet is checked
+    // A session event, or the loss of the link, waiting for its turn.
+    struct TQueued {
+        explicit TQueued(const TNetEvent& event) : Event(event) {}
+        TNetEvent Event;
+        bool LinkLost = false;
+    };
+    void LinkLost(const QString& reason);
+    static constexpr int RetryMs = 20;
+    std::deque<TQueued> Events;
     bool Processing = false;
+    // Depth of the calls from the window's handlers: events wait until they have returned.
+    int Entered = 0;
+    struct TEntered {
+        explicit TEntered(int& depth) : Depth(depth) { ++Depth; }
+        ~TEntered() { --Depth; }
+        int& Depth;
+    };
+    bool RetryPending = false;
     // The joiner's own settings, shown again when the connection ends.
     TNetSettings OwnSettings;
     bool SettingsReplaced = false;

@@ -1,7 +1,6 @@
 #include "placement/BoardDrawing.h"
 
 #include "app/Controls.h"
-#include "app/UnitFLOTIX.h"
 #include "model/Random.h"
 #include "model/THrac.h"
 #include "placement/EditLayout.h"
@@ -247,8 +246,4 @@ void DrawLegendOn(TImage* image) {
     }
     painter.end();
     image->update();
-}
-
-void THlavni::DrawLegend() {
-    DrawLegendOn(ILodky);
 }

@@ -58,22 +58,22 @@ void THlavni::RefreshPlacementButtons() {
     }
     ButtonSmazat->setEnabled(EditLayout.ShipHeld);
     const bool complete = EditLayout.PlacedCount == FleetShipCount;
-    CurrentPlayer->OkButton->setEnabled(complete);
-    CurrentPlayer->SaveButton->setEnabled(complete);
+    CurrentPlayer()->OkButton->setEnabled(complete);
+    CurrentPlayer()->SaveButton->setEnabled(complete);
 }
 
 void THlavni::Hrac1PoleMouseMove(QObject* Sender, int X, int Y) {
-    if (!CurrentPlayer || Sender != CurrentPlayer->Board || !EditLayout.ShipHeld) return;
+    if (!CurrentPlayer() || Sender != CurrentPlayer()->Board || !EditLayout.ShipHeld) return;
     const TCellPos cell = CellAt(X, Y);
     if (OnImage(X, Y) && ShapeOnBoard(HeldShape, cell.Col, cell.Row))
-        DrawPreview(HeldShape, cell, CurrentPlayer->Board);
+        DrawPreview(HeldShape, cell, CurrentPlayer()->Board);
     else
-        RemovePreview(CurrentPlayer->Board);
+        RemovePreview(CurrentPlayer()->Board);
 }
 
 void THlavni::Hrac1PoleMouseDown(QObject* Sender, Qt::MouseButton Button, int X, int Y) {
-    if (!CurrentPlayer || Sender != CurrentPlayer->Board || !OnImage(X, Y)) return;
-    TImage* board = CurrentPlayer->Board;
+    if (!CurrentPlayer() || Sender != CurrentPlayer()->Board || !OnImage(X, Y)) return;
+    TImage* board = CurrentPlayer()->Board;
     const TCellPos cell = CellAt(X, Y);
     if (EditLayout.ShipHeld) {
         if (Button == Qt::RightButton) {
@@ -109,5 +109,9 @@ void THlavni::PickUpShip(TCellPos cell, TImage* image) {
 }
 
 void THlavni::FormMouseMove(QObject*, int, int) {
-    if (EditLayout.ShipHeld && !PreviewErased && CurrentPlayer) RemovePreview(CurrentPlayer->Board);
+    if (EditLayout.ShipHeld && !PreviewErased && CurrentPlayer()) RemovePreview(CurrentPlayer()->Board);
+}
+
+void THlavni::DrawLegend() {
+    DrawLegendOn(ILodky);
 }

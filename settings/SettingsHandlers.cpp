@@ -58,13 +58,13 @@ void THlavni::UlozNastaveni1Click(QObject*) {
 
 void THlavni::DotekRohy1Click(QObject* Sender) {
     ToggleCheck(Sender);
-    SetCornerTouchRule(DotekRohy1->isChecked());
+    Game->SetCornersMayTouch(DotekRohy1->isChecked());
 }
 
 void THlavni::OdkryvatOkoli1Click(QObject* Sender) {
     if (auto* item = qobject_cast<QAction*>(Sender)) item->setChecked(true);
     const int mode = Tag(Sender);
-    if (mode >= rmNone && mode <= rmFull) RevealMode = TRevealMode(mode);
+    if (mode >= rmNone && mode <= rmFull) Game->SetReveal(TRevealMode(mode));
 }
 
 void THlavni::Zvuky1Click(QObject* Sender) {

@@ -1,25 +1,18 @@
 #include "stats/StatsFeature.h"
 
 #include "app/Platform.h"
-#include "app/UnitFLOTIX.h"
 #include "computer/Levels.h"
 #include "model/Abort.h"
-#include "model/THrac.h"
 #include "stats/StatsWindows.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QDateTime>
 #include <QFile>
 #include <QMenu>
 
 namespace {
 const char* const DamagedTotalsCopy = "flotix-stat.bad";
 const char* const DamagedSettingsCopy = "flotix2.bad";
-
-int64_t NowMs() {
-    return QDateTime::currentMSecsSinceEpoch();
-}
 
 QString TotalsPath() {
     return QString::fromLatin1(TotalsFileName);
@@ -50,7 +43,8 @@ QString Sentence(QString reason) {
 }
 } // namespace
 
-TStatistics::TStatistics(THlavni* window) : QObject(window), W(window) {
+TStatistics::TStatistics(TGame* game, const TStatsPlaces& places)
+    : QObject(places.Owner), Game(game), Places(places) {
     auto item = [this](QMenu* menu, const QString& caption, const QString& hint, int tag) {
         auto* action = new QAction(caption, menu);
         action->setToolTip(hint); // stored with the item as every menu hint
@@ -58,19 +52,19 @@ TStatistics::TStatistics(THlavni* window) : QObject(window), W(window) {
         return action;
     };
 
-    Statistika1 = item(W->Hra1, QStringLiteral("Statistika"),
+    Statistika1 = item(Places.GameMenu, QStringLiteral("Statistika"),
                        QStringLiteral("Zobrazí výsledky hráčů ze všech odehraných her"), 0);
-    W->Hra1->insertAction(W->N6, Statistika1);
+    Places.GameMenu->insertAction(Places.BeforeItem, Statistika1);
     connect(Statistika1, &QAction::triggered, this, [this] { Dispatch([this] { ShowTotals(); }); });
 
-    N7 = W->Nastaveni1->addSeparator();
-    PoHre1 = item(W->Nastaveni1, QStringLiteral("Statistika po hře"),
+    N7 = Places.SettingsMenu->addSeparator();
+    PoHre1 = item(Places.SettingsMenu, QStringLiteral("Statistika po hře"),
                   QStringLiteral("Po skončení hry se zobrazí okno se statistikou"), 0);
     PoHre1->setCheckable(true);
     PoHre1->setChecked(true);
-    W->Nastaveni1->addAction(PoHre1);
+    Places.SettingsMenu->addAction(PoHre1);
 
-    SilaPocitace1 = W->Nastaveni1->addMenu(QStringLiteral("Síla počítače"));
+    SilaPocitace1 = Places.SettingsMenu->addMenu(QStringLiteral("Síla počítače"));
     SilaPocitace1->menuAction()->setToolTip(QStringLiteral("Jak dobře bude hrát počítač"));
     Slaby1 = item(SilaPocitace1, QStringLiteral("Slabý"), QStringLiteral("Počítač bude hrát slabě"),
                   int(TComputerLevel::Weak));
@@ -88,30 +82,30 @@ TStatistics::TStatistics(THlavni* window) : QObject(window), W(window) {
     ShowLevel();
 
     // The level is a rule of the game: locked with the corner rule from a new game to its end.
-    connect(W->DotekRohy1, &QAction::changed, this, [this] {
+    connect(Places.CornerRule, &QAction::changed, this, [this] {
         for (QAction* level : {Slaby1, Normalni1, Silny1})
-            level->setEnabled(W->DotekRohy1->isEnabled());
+            level->setEnabled(Places.CornerRule->isEnabled());
     });
 
-    connect(W, &THlavni::BattleStarted, this, &TStatistics::BattleStarted);
-    connect(W, &THlavni::ShotResolved, this, &TStatistics::ShotResolved);
-    connect(W, &THlavni::BattleEnded, this, &TStatistics::BattleEnded);
-    connect(W->UlozNastaveni1, &QAction::triggered, this, [this] { Dispatch([this] { SaveSettings(); }); });
+    connect(Game, &TGame::BattleStarted, this, &TStatistics::BattleStarted);
+    connect(Game, &TGame::ShotFired, this, &TStatistics::ShotResolved);
+    connect(Game, &TGame::Ended, this, &TStatistics::GameEnded);
+    connect(Places.SaveSettings, &QAction::triggered, this, [this] { Dispatch([this] { SaveSettings(); }); });
 }
 
 void TStatistics::ChooseLevel(QAction* item) {
-    SetComputerLevel(TComputerLevel(Tag(item)));
+    Game->SetLevel(TComputerLevel(Tag(item)));
     ShowLevel();
 }
 
 void TStatistics::ShowLevel() {
     for (QAction* level : {Slaby1, Normalni1, Silny1})
-        level->setChecked(Tag(level) == int(ComputerLevel()));
+        level->setChecked(Tag(level) == int(Game->Rules().Level));
 }
 
 TStatsSettings TStatistics::CurrentSettings() const {
     TStatsSettings settings;
-    settings.Level = int(ComputerLevel());
+    settings.Level = int(Game->Rules().Level);
     settings.ShowAfterGame = PoHre1->isChecked();
     return settings;
 }
@@ -123,7 +117,7 @@ void TStatistics::ReadSettings() {
     const bool read = state == TStatsSettingsFileState::Read;
     PoHre1->setChecked(settings.ShowAfterGame);
     // Without a good file the level stays the one the program starts with, the default.
-    if (read) SetComputerLevel(TComputerLevel(settings.Level));
+    if (read) Game->SetLevel(TComputerLevel(settings.Level));
     ShowLevel();
     // A cut-short file is what a failed write left: the person chose a level that is now lost, so
     // they are told, unlike for a missing file or a line typed wrong by hand.
@@ -139,49 +133,64 @@ void TStatistics::SaveSettings() {
     WriteStatsSettingsFile(QString::fromLatin1(StatsSettingsFileName), CurrentSettings());
 }
 
-void TStatistics::BattleStarted() {
-    Current.Start(NowMs(), *W->Player1, *W->Player2);
+void TStatistics::BattleStarted(const TPlayerState& left, const TPlayerState& right) {
+    Current.Start(Game->Now(), left, right);
 }
 
 void TStatistics::ShotResolved(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result) {
     if (target) Current.RecordShot(shooter, *target, cell, result);
 }
 
-void TStatistics::BattleEnded(bool won) {
-    Current.Finish(NowMs());
-    // The side on turn sank the fleet, or gave up.
-    const THrac* onTurn = W->CurrentPlayer->Opponent;
-    if (!W->Demo) RecordTotals(won);
-    if (!PoHre1->isChecked()) return;
-    QString outcome;
-    if (won)
-        outcome = QStringLiteral("Zvítězil ") + onTurn->Name;
-    else if (W->Demo)
-        outcome = QStringLiteral("DEMO ukázka ukončena");
-    else
-        outcome = onTurn->Name + QStringLiteral(" to vzdal");
-    if (!BattleWindow) BattleWindow = new TBattleStatsWindow(W);
-    BattleWindow->ShowBattle(Current, W->Player1->Name, W->Player2->Name, outcome);
+namespace {
+// The line on top of the battle window: who won, or why nobody did.
+QString OutcomeText(const TGameEnd& end) {
+    auto name = [&](int side) { return side == 1 || side == 2 ? end.Players[side - 1].Name : QString(); };
+    switch (end.How) {
+    case TEndHow::FleetSunk:
+        return QStringLiteral("Zvítězil ") + name(end.Winner);
+    case TEndHow::GaveUp:
+        return name(end.GaveUpSide) + QStringLiteral(" to vzdal");
+    case TEndHow::Stopped:
+        return QStringLiteral("DEMO ukázka ukončena");
+    case TEndHow::PeerCheated:
+        return QStringLiteral("Soupeř ") + name(end.NetworkSide) + QStringLiteral(" podváděl");
+    case TEndHow::ConnectionLost:
+    case TEndHow::PeerHidFleet:
+        return QStringLiteral("Spojení se soupeřem se přerušilo");
+    case TEndHow::None:
+    case TEndHow::LeftInPlacement:
+        break;
+    }
+    return QString();
 }
 
-namespace {
-TPlayerClass ClassOf(const THrac& player) {
+TPlayerClass ClassOf(const TGamePlayer& player) {
     if (player.Kind != pkComputer) return TPlayerClass::Human;
-    return TPlayerClass(int(TPlayerClass::ComputerWeak) + int(ComputerLevel()));
+    return TPlayerClass(int(TPlayerClass::ComputerWeak) + int(player.Level));
 }
 } // namespace
 
-void TStatistics::RecordTotals(bool won) {
+void TStatistics::GameEnded(const TGameEnd& end) {
+    // A game left before its battle has no battle to show or count.
+    if (end.How == TEndHow::LeftInPlacement || end.How == TEndHow::None || !Current.Started()) return;
+    Current.Finish(end.EndMs);
+    if (end.Counts()) RecordTotals(end);
+    if (!PoHre1->isChecked()) return;
+    if (!BattleWindow) BattleWindow = new TBattleStatsWindow(Places.Owner);
+    BattleWindow->ShowBattle(Current, end.Players[0].Name, end.Players[1].Name, OutcomeText(end));
+}
+
+void TStatistics::RecordTotals(const TGameEnd& end) {
     TTotals totals;
     if (!LoadTotals(totals)) return;
-    const THrac* onTurn = W->CurrentPlayer->Opponent;
-    for (const THrac* player : {W->Player1, W->Player2}) {
+    for (int side = 1; side <= 2; ++side) {
+        const TGamePlayer& player = end.Players[side - 1];
         TGameResult result;
-        result.Class = ClassOf(*player);
-        result.Name = player->Name;
-        result.Won = won ? player == onTurn : player != onTurn;
-        result.FleetSunk = won;
-        result.Shots = Current.Side(player->Number).Shots;
+        result.Class = ClassOf(player);
+        result.Name = player.Name;
+        result.Won = side == end.Winner;
+        result.FleetSunk = end.How == TEndHow::FleetSunk;
+        result.Shots = Current.Side(side).Shots;
         totals.AddGame(result);
     }
     SaveTotals(totals);
@@ -219,7 +228,7 @@ void TStatistics::ShowTotals() {
     if (!LoadTotals(totals)) return;
     if (missing || totals.Empty()) SaveTotals(totals); // a missing or damaged file is created anew
     if (!TotalsWindow) {
-        TotalsWindow = new TTotalsWindow(W);
+        TotalsWindow = new TTotalsWindow(Places.Owner);
         connect(TotalsWindow, &TTotalsWindow::ClearRequested, this,
                 [this] { Dispatch([this] { ClearTotals(); }); });
     }

@@ -2,6 +2,8 @@
 // The statistics of the game as one object the main window owns: its menu items (the statistics
 // switch and the computer's level in Nastavení, the totals in Hra), the record of the battle in
 // progress, the battle window at the end of a battle, the totals file and the second settings file.
+// It hears about the game from the game object alone: the battle's start, each shot, the end record.
+#include "game/Game.h"
 #include "stats/BattleStats.h"
 #include "stats/StatsSettings.h"
 #include "stats/Totals.h"
@@ -10,15 +12,25 @@
 
 class QAction;
 class QMenu;
-class THlavni;
+class QWidget;
 class TBattleStatsWindow;
 class TTotalsWindow;
 struct TPlayerState;
 
+// Where the statistics put their items and windows in the main window.
+struct TStatsPlaces {
+    QWidget* Owner = nullptr;  // the main window: the windows open beside it
+    QMenu* GameMenu = nullptr; // Hra: the totals item goes before `BeforeItem`
+    QAction* BeforeItem = nullptr;
+    QMenu* SettingsMenu = nullptr;   // Nastavení: the switch and the level go at its end
+    QAction* CornerRule = nullptr;   // the level is locked whenever this rule is
+    QAction* SaveSettings = nullptr; // Ulož nastavení also writes the second settings file
+};
+
 class TStatistics : public QObject {
     Q_OBJECT
   public:
-    explicit TStatistics(THlavni* window);
+    TStatistics(TGame* game, const TStatsPlaces& places);
 
     // ---- Menu ----
     QAction* Statistika1 = nullptr; // Hra: the totals window
@@ -40,9 +52,9 @@ class TStatistics : public QObject {
     void ShowTotals();
 
   private:
-    void BattleStarted();
+    void BattleStarted(const TPlayerState& left, const TPlayerState& right);
     void ShotResolved(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result);
-    void BattleEnded(bool won);
+    void GameEnded(const TGameEnd& end);
     // Checks the item of the level in force.
     void ShowLevel();
     TStatsSettings CurrentSettings() const;
@@ -51,9 +63,10 @@ class TStatistics : public QObject {
     // cannot be read (it is then left alone).
     bool LoadTotals(TTotals& totals);
     void SaveTotals(const TTotals& totals);
-    void RecordTotals(bool won);
+    void RecordTotals(const TGameEnd& end);
     void ClearTotals();
 
-    THlavni* W;
+    TGame* Game;
+    TStatsPlaces Places;
     TBattleStats Current;
 };

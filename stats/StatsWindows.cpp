@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <array>
+#include <cmath>
 
 namespace {
 constexpr int Margin = 14;
@@ -57,7 +59,39 @@ QColor Shaded(QColor colour, int index, int count) {
     colour.setAlphaF(0.25 + 0.75 * share);
     return colour;
 }
+
+// The smallest scale the battle window is drawn at before it may cover the main window.
+constexpr double MinScale = 0.6;
+constexpr int Gap = 8; // between the main window and the battle window
 } // namespace
+
+TWindowPlace PlaceBesideMain(const QRect& screen, const QRect& main, const QSize& size, const QSize& frame) {
+    auto clamp = [](int value, int low, int high) { return std::max(low, std::min(value, high)); };
+    // The four places beside the main window for a window of size w x h, slid along the main
+    // window's edge so that they stay on the screen.
+    auto candidates = [&](int w, int h) {
+        const int y = clamp(main.top(), screen.top(), screen.bottom() + 1 - h);
+        const int x = clamp(main.left(), screen.left(), screen.right() + 1 - w);
+        return std::array<QRect, 4>{QRect(main.right() + Gap, y, w, h), QRect(main.left() - Gap - w, y, w, h),
+                                    QRect(x, main.bottom() + 1 + Gap, w, h),
+                                    QRect(x, main.top() - Gap - h, w, h)};
+    };
+    for (int step = 0;; ++step) {
+        const double scale = 1.0 - 0.05 * step;
+        if (scale < MinScale - 1e-9) break;
+        const int w = int(std::lround(size.width() * scale)) + frame.width();
+        const int h = int(std::lround(size.height() * scale)) + frame.height();
+        for (const QRect& place : candidates(w, h))
+            if (screen.contains(place) && !place.intersects(main)) return {place.topLeft(), scale};
+    }
+    // No room anywhere: the smallest window, on the screen, on the side with the most room.
+    const int w = int(std::lround(size.width() * MinScale)) + frame.width();
+    const int h = int(std::lround(size.height() * MinScale)) + frame.height();
+    const int rightRoom = screen.right() - main.right(), leftRoom = main.left() - screen.left();
+    const int x = rightRoom >= leftRoom ? screen.right() + 1 - w : screen.left();
+    const int y = clamp(main.top(), screen.top(), screen.bottom() + 1 - h);
+    return {QPoint(std::max(screen.left(), x), y), MinScale};
+}
 
 TBattleStatsWindow::TBattleStatsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setWindowTitle(QStringLiteral("Statistika hry"));
@@ -72,10 +106,25 @@ void TBattleStatsWindow::ShowBattle(const TBattleStats& battle, const QString& l
     Names[0] = leftName;
     Names[1] = rightName;
     OutcomeText = outcome;
-    if (!isVisible()) PlaceBeside(this, parentWidget());
+    if (!isVisible()) Place();
     show();
     raise();
     update();
+}
+
+// Wholly on the screen and beside the main window, smaller where the screen has no room for it.
+void TBattleStatsWindow::Place() {
+    const QWidget* owner = parentWidget();
+    if (!owner) return;
+    const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // The window's frame is taken to be as large as the main window's.
+    const QSize frame = owner->frameGeometry().size() - owner->size();
+    const TWindowPlace place = PlaceBesideMain(screen->availableGeometry(), owner->frameGeometry(),
+                                               QSize(WindowWidth, WindowHeight), frame);
+    Scale = place.Scale;
+    setFixedSize(int(std::lround(WindowWidth * Scale)), int(std::lround(WindowHeight * Scale)));
+    move(place.TopLeft);
 }
 
 QString TBattleStatsWindow::DurationText() const {
@@ -100,13 +149,14 @@ QStringList TBattleStatsWindow::SideLines(int side) const {
 void TBattleStatsWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().window());
+    p.scale(Scale, Scale);
     const QFont bold = ClassicFont(12, true);
     const QFont title = ClassicFont(15, true);
 
     p.setFont(title);
-    p.drawText(QRect(0, Margin, width(), 22), Qt::AlignCenter, OutcomeText);
+    p.drawText(QRect(0, Margin, WindowWidth, 22), Qt::AlignCenter, OutcomeText);
     p.setFont(font());
-    p.drawText(QRect(0, Margin + 22, width(), 18), Qt::AlignCenter,
+    p.drawText(QRect(0, Margin + 22, WindowWidth, 18), Qt::AlignCenter,
                DurationText() + QStringLiteral(", výstřelů celkem %1").arg(Shown.Shots().size()));
 
     for (int side = 1; side <= 2; ++side) {
@@ -143,7 +193,7 @@ void TBattleStatsWindow::paintEvent(QPaintEvent*) {
     swatch(MissColour, true, QStringLiteral("voda"));
     swatch(ShipColour, false, QStringLiteral("loď, kam se nestřílelo"));
     p.setPen(palette().windowText().color());
-    p.drawText(QRect(Margin, y + LineHeight, width() - 2 * Margin, LineHeight),
+    p.drawText(QRect(Margin, y + LineHeight, WindowWidth - 2 * Margin, LineHeight),
                Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Čím světlejší značka, tím dřívější výstřel."));
 }

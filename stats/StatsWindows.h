@@ -3,12 +3,26 @@
 #include "stats/BattleStats.h"
 #include "stats/Totals.h"
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 
 class QLabel;
 class QPushButton;
 class QTableWidget;
+
+// Where the battle window goes on `screen` (its available area) beside `main` (the main window's
+// frame), for a window of `size` and a frame of `frame` (which is not scaled): right of it, left, below or
+// above, at full size where that lies wholly on the screen and off the main window; else at the largest
+// smaller scale (in steps of 5 %, down to 60 %) that does; else at 60 %, on the screen, on the side with more
+// room.
+struct TWindowPlace {
+    QPoint TopLeft;
+    double Scale = 1.0;
+};
+TWindowPlace PlaceBesideMain(const QRect& screen, const QRect& main, const QSize& size, const QSize& frame);
 
 // "Statistika hry": each side's figures and a picture of the board it fired at, every shot on it
 // (hits and misses distinct, earlier shots lighter).
@@ -29,8 +43,12 @@ class TBattleStatsWindow : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
 
+    double DrawingScale() const { return Scale; }
+
   private:
+    void Place();
     void DrawBoard(class QPainter& painter, int shooter, int x, int y) const;
+    double Scale = 1.0;
     TBattleStats Shown;
     QString Names[2];
     QString OutcomeText;

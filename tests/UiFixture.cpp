@@ -10,7 +10,9 @@
 #include "placement/BoardDrawing.h"
 #include "sound/SoundTable.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -27,12 +29,14 @@ void UiFixture::SetUp() {
     ResetPreviewState();
     SetMessageHook([this](TMessageKind kind, const QString& text) {
         Boxes.push_back({kind, text});
+        if (NestedBoxes) RunModalLoop([] { return false; }, NestedBoxMs);
         if (kind != TMessageKind::Question || Answers.empty()) return true;
         const bool answer = Answers.front();
         Answers.pop_front();
         return answer;
     });
     SetFileDialogHook([this](TFileDialog& dialog) {
+        if (NestedBoxes) RunModalLoop([] { return false; }, NestedBoxMs);
         if (DialogFiles.empty()) return false;
         dialog.FileName = DialogFiles.front();
         DialogFiles.pop_front();
@@ -40,6 +44,19 @@ void UiFixture::SetUp() {
     });
     RefuseConnectionDialog();
     if (CreateWindowInSetUp()) CreateWindow();
+}
+
+void UiFixture::RunModalLoop(const std::function<bool()>& done, int maxMs) {
+    QDialog box;
+    box.setModal(true);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &box, [&] {
+        if (done() || elapsed.elapsed() >= maxMs) box.accept();
+    });
+    poll.start(2);
+    box.exec();
 }
 
 void UiFixture::RefuseConnectionDialog() {
@@ -89,7 +106,7 @@ void UiFixture::ReachBattle() {
     Click(W->B1OK);
     Click(W->ButtonGenerate);
     Click(W->B2OK);
-    ASSERT_TRUE(W->InBattle);
+    ASSERT_TRUE(W->Game->InBattle());
 }
 
 QStringList UiFixture::Messages() const {

@@ -51,6 +51,13 @@ class UiFixture : public ::testing::Test {
     void CreateWindow();
     virtual bool CreateWindowInSetUp() const { return true; }
 
+    // With NestedBoxes every message box, question and file dialog runs a real modal event loop for
+    // NestedBoxMs before it is answered, as a box on the screen does: whatever arrives meanwhile
+    // (network events, timers) meets the program with the box open.
+    bool NestedBoxes = false;
+    static constexpr int NestedBoxMs = 10;
+    // Runs a modal dialog's event loop until `done` holds or `maxMs` have passed.
+    static void RunModalLoop(const std::function<bool()>& done, int maxMs);
     // Boxes shown so far; questions are answered from Answers (OK when it is empty).
     std::vector<TShownBox> Boxes;
     std::deque<bool> Answers;

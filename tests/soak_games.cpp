@@ -58,7 +58,7 @@ class SoakFixture : public UiFixture {
     void MakeDemonstration(bool corners, TRevealMode reveal) {
         ASSERT_TRUE(Run([&] { W->Clovek1Click(W->Pocitac1); }));
         ASSERT_TRUE(Run([&] { W->Clovek1Click(W->Pocitac2); }));
-        ASSERT_TRUE(W->Demo);
+        ASSERT_TRUE(W->Game->Demo());
         if (corners != W->DotekRohy1->isChecked()) {
             ASSERT_TRUE(Run([&] { W->DotekRohy1Click(W->DotekRohy1); }));
         }
@@ -104,7 +104,7 @@ class SoakFixture : public UiFixture {
                 ASSERT_TRUE(target->KnownMap[c][r] == 0 || known);
                 ASSERT_EQ(inLists[c][r], known ? 1 : 0) << "cell " << c << "," << r;
                 // What the reveal mode shows of a cell uncovered around a wreck but never shot.
-                if (known && !log.Shot[c][r] && W->InBattle) {
+                if (known && !log.Shot[c][r] && W->Game->InBattle()) {
                     switch (reveal) {
                     case rmNone:
                         ASSERT_FALSE(cell.Button->isHidden());
@@ -157,13 +157,13 @@ class SoakFixture : public UiFixture {
             ADD_FAILURE() << "the new game ended with an exception";
             return 0;
         }
-        EXPECT_TRUE(W->InBattle);
+        EXPECT_TRUE(W->Game->InBattle());
         EXPECT_TRUE(Boxes.empty()) << "a demonstration starts without a message";
         TBoardLog logs[2];
         auto logOf = [&](const THrac* p) -> TBoardLog& { return logs[p == W->Player1 ? 0 : 1]; };
 
-        for (int tick = 0; tick < 400 && W->InBattle; ++tick) {
-            THrac* target = W->CurrentPlayer;
+        for (int tick = 0; tick < 400 && W->Game->InBattle(); ++tick) {
+            THrac* target = W->CurrentPlayer();
             TBoardLog& log = logOf(target);
             bool before[10][10];
             for (int c = 0; c < 10; ++c)
@@ -187,11 +187,11 @@ class SoakFixture : public UiFixture {
             CheckBoard(target, log, reveal, true);
             if (::testing::Test::HasFatalFailure() || ::testing::Test::HasNonfatalFailure()) return log.Shots;
         }
-        EXPECT_FALSE(W->InBattle) << "the game did not end";
-        EXPECT_TRUE(W->GameWon);
+        EXPECT_FALSE(W->Game->InBattle()) << "the game did not end";
+        EXPECT_TRUE(W->Game->End().How == TEndHow::FleetSunk);
         EXPECT_LE(logs[0].Shots, 100);
         EXPECT_LE(logs[1].Shots, 100);
-        const THrac* winner = W->CurrentPlayer->Opponent;
+        const THrac* winner = W->CurrentPlayer()->Opponent;
         EXPECT_EQ(Messages(), QStringList{QStringLiteral(" Konec DEMO ukázky!!! Zvítězil ") + winner->Name});
         EXPECT_TRUE(W->NovaHra1->isEnabled());
         return logs[0].Shots + logs[1].Shots;
@@ -237,13 +237,13 @@ TEST_F(SoakFixture, NewGamesInARowKeepExactly200CellButtons) {
     for (int game = 0; game < 200; ++game) {
         RandomSource().Seed(uint64_t(game) + 77);
         ASSERT_TRUE(Run([&] { W->NovaHra1Click(W->NovaHra1); })) << "game " << game;
-        ASSERT_TRUE(W->InBattle);
-        for (int tick = 0; tick < game && W->InBattle; ++tick)
+        ASSERT_TRUE(W->Game->InBattle());
+        for (int tick = 0; tick < game && W->Game->InBattle(); ++tick)
             ASSERT_TRUE(Run([&] { W->Timer1Timer(); })) << "game " << game << ", tick " << tick;
-        if (W->InBattle) {
+        if (W->Game->InBattle()) {
             Answers.push_back(true);
             ASSERT_TRUE(Run([&] { W->Konec1Click(W->Konec1); }));
-            ASSERT_FALSE(W->InBattle);
+            ASSERT_FALSE(W->Game->InBattle());
         }
         ASSERT_EQ(CellButtonsUnderClient(), 200) << "game " << game;
     }

@@ -89,7 +89,7 @@ class BattleUi : public UiFixture {
             ASSERT_TRUE(ShapeFits(*ship.Shape, anchor.Col, anchor.Row)) << ship.Anchor;
             PlaceShip(*ship.Shape, anchor);
         }
-        DrawPlacedShips(W->CurrentPlayer->Board);
+        DrawPlacedShips(W->CurrentPlayer()->Board);
         W->RefreshPlacementButtons();
     }
 
@@ -102,8 +102,8 @@ class BattleUi : public UiFixture {
         Click(W->B1OK);
         PlaceKnownFleet();
         Click(W->B2OK);
-        ASSERT_TRUE(W->InBattle);
-        ASSERT_EQ(W->CurrentPlayer, W->Player2);
+        ASSERT_TRUE(W->Game->InBattle());
+        ASSERT_EQ(W->CurrentPlayer(), W->Player2);
     }
 
     void Shoot(THrac* target, const char* cell) { ClickCell(target, At(cell).Col, At(cell).Row); }
@@ -114,7 +114,7 @@ class BattleUi : public UiFixture {
     // Only the target's buttons react, and the target's name label is greyed.
     void ExpectOnlyTargetEnabled() {
         for (THrac* player : {W->Player1, W->Player2}) {
-            const bool target = player == W->CurrentPlayer;
+            const bool target = player == W->CurrentPlayer();
             int wrong = 0;
             for (const auto& column : player->Cells)
                 for (const TBoardCell& cell : column)
@@ -168,7 +168,7 @@ TEST_F(BattleUi, ShotsReportTheirOutcomeAndPassOrKeepTheTurn) {
     for (const TStep& step : steps) {
         SCOPED_TRACE(step.Cell);
         THrac* target = step.Target == 1 ? W->Player1 : W->Player2;
-        ASSERT_EQ(W->CurrentPlayer, target);
+        ASSERT_EQ(W->CurrentPlayer(), target);
         // The shooter's own board does not react.
         ClickCell(target->Opponent, 5, 5);
         EXPECT_TRUE(CellButton(target->Opponent, 5, 5)->isVisible());
@@ -176,12 +176,12 @@ TEST_F(BattleUi, ShotsReportTheirOutcomeAndPassOrKeepTheTurn) {
         Shoot(target, step.Cell);
         EXPECT_EQ(Status(), QString::fromUtf8(step.Status));
         EXPECT_FALSE(Button(target, step.Cell)->isVisible());
-        EXPECT_EQ(W->CurrentPlayer, step.NextTarget == 1 ? W->Player1 : W->Player2);
+        EXPECT_EQ(W->CurrentPlayer(), step.NextTarget == 1 ? W->Player1 : W->Player2);
         EXPECT_EQ(Counts(W->Player1), QString::fromLatin1(step.Counts1));
         EXPECT_EQ(Counts(W->Player2), QString::fromLatin1(step.Counts2));
         ExpectOnlyTargetEnabled();
     }
-    EXPECT_TRUE(W->InBattle);
+    EXPECT_TRUE(W->Game->InBattle());
     EXPECT_EQ(Messages().size(), 3) << "shots show no boxes";
 }
 
@@ -191,7 +191,7 @@ TEST_F(BattleUi, LastSinkingNamesTheWinnerAndUncoversBothBoards) {
     for (const TShipAt& ship : KnownFleet) {
         const TCellPos anchor = At(ship.Anchor);
         for (int i = 1; i <= ship.Shape->CellCount; ++i) {
-            ASSERT_TRUE(W->InBattle);
+            ASSERT_TRUE(W->Game->InBattle());
             ClickCell(W->Player2, anchor.Col + ship.Shape->ColOffset(i),
                       anchor.Row + ship.Shape->RowOffset(i));
         }
@@ -199,8 +199,8 @@ TEST_F(BattleUi, LastSinkingNamesTheWinnerAndUncoversBothBoards) {
     EXPECT_EQ(Status(), QStringLiteral("Hráč 1: J10 ->  viteztvi!!!"));
     EXPECT_EQ(Messages().back(), QStringLiteral(" Konec HRY!!! Zvítězil Hráč 1"));
     EXPECT_EQ(Messages().size(), 4);
-    EXPECT_FALSE(W->InBattle);
-    EXPECT_TRUE(W->GameWon);
+    EXPECT_FALSE(W->Game->InBattle());
+    EXPECT_TRUE(W->Game->End().How == TEndHow::FleetSunk);
     EXPECT_EQ(Counts(W->Player2), QStringLiteral("0000"));
     EXPECT_EQ(Counts(W->Player1), QStringLiteral("5321"));
     EXPECT_TRUE(AllButtonsHidden(W->Player1)) << "the winner's fleet lies open too";
@@ -241,9 +241,9 @@ TEST_F(BattleUi, NothingHappensOutsideTheBattle) {
 
     PlaceKnownFleet();
     Click(W->B2OK);
-    ASSERT_TRUE(W->InBattle);
+    ASSERT_TRUE(W->Game->InBattle());
     W->Konec1->trigger(); // "Hráč 1 to vzdává?" answered OK
-    ASSERT_FALSE(W->InBattle);
+    ASSERT_FALSE(W->Game->InBattle());
     expectUntouched("after the game");
 }
 
@@ -284,7 +284,7 @@ TEST_F(BattleUi, RightButtonTogglesTheMarkAndAnyOtherPressClearsIt) {
     EXPECT_EQ(cell->text(), QString());
     EXPECT_FALSE(cell->isVisible());
     EXPECT_EQ(Status(), QStringLiteral("Hráč 1: E3 -> voda"));
-    EXPECT_EQ(W->CurrentPlayer, W->Player1);
+    EXPECT_EQ(W->CurrentPlayer(), W->Player1);
 }
 
 // ---------------------------------------------------------------- reveal around a wreck
@@ -312,14 +312,14 @@ TEST_P(BattleRevealUi, WreckSurroundingsFollowTheRevealModeAndTouchRule) {
 
     QTest::mouseClick(Button(W->Player2, place.Marked), Qt::RightButton);
     Shoot(W->Player2, place.ShotBefore);
-    ASSERT_EQ(W->CurrentPlayer, W->Player1);
+    ASSERT_EQ(W->CurrentPlayer(), W->Player1);
     Shoot(W->Player1, "C7");
-    ASSERT_EQ(W->CurrentPlayer, W->Player2);
+    ASSERT_EQ(W->CurrentPlayer(), W->Player2);
 
     Shoot(W->Player2, place.Submarine);
     EXPECT_EQ(Status(), QStringLiteral("Hráč 1: ") + place.Submarine + QStringLiteral(" ->  shorela!"));
     EXPECT_EQ(Counts(W->Player2), QStringLiteral("4321"));
-    EXPECT_EQ(W->CurrentPlayer, W->Player2);
+    EXPECT_EQ(W->CurrentPlayer(), W->Player2);
 
     const TCellPos sub = At(place.Submarine);
     int revealedUnshot = 0;
@@ -364,7 +364,7 @@ TEST_P(BattleRevealUi, WreckSurroundingsFollowTheRevealModeAndTouchRule) {
         ClickCell(W->Player2, At(qPrintable(firstUnshotNeighbour)).Col,
                   At(qPrintable(firstUnshotNeighbour)).Row);
         EXPECT_EQ(Status(), QStringLiteral("Hráč 1: ") + firstUnshotNeighbour + QStringLiteral(" -> voda"));
-        EXPECT_EQ(W->CurrentPlayer, W->Player1);
+        EXPECT_EQ(W->CurrentPlayer(), W->Player1);
     }
 }
 
@@ -446,13 +446,13 @@ class BattleComputerUi : public BattleUi {
         else
             Click(W->ButtonGenerate);
         Click(computerSide == 1 ? W->B2OK : W->B1OK);
-        ASSERT_TRUE(W->InBattle);
+        ASSERT_TRUE(W->Game->InBattle());
         ASSERT_EQ(Messages().back(), QStringLiteral("Hra může začít …"));
     }
 
     // The computer's tick: exactly one shot, at its target.
     void ComputerTick() {
-        THrac* target = W->CurrentPlayer;
+        THrac* target = W->CurrentPlayer();
         const int before = ShotCells(target), other = ShotCells(target->Opponent);
         EXPECT_TRUE(Run([this] { W->Timer1Timer(); })) << "the tick ended in an abort";
         ASSERT_EQ(ShotCells(target), before + 1) << "one shot per tick";
@@ -463,7 +463,7 @@ class BattleComputerUi : public BattleUi {
 
     // The person's click: a ship cell when sinking, else a water cell, of those still covered.
     void PersonShot(bool sink) {
-        THrac* target = W->CurrentPlayer;
+        THrac* target = W->CurrentPlayer();
         for (int c = 0; c < 10; ++c)
             for (int r = 0; r < 10; ++r)
                 if (target->Cells[c][r].Button->isVisible() && (target->Cells[c][r].ShipNumber > 0) == sink) {
@@ -474,9 +474,9 @@ class BattleComputerUi : public BattleUi {
     }
 
     void PlayToTheEnd(bool personSinks) {
-        for (int turn = 0; W->InBattle; ++turn) {
+        for (int turn = 0; W->Game->InBattle(); ++turn) {
             ASSERT_LT(turn, 400) << "the game does not end";
-            if (W->CurrentPlayer->Opponent->Kind == pkComputer)
+            if (W->CurrentPlayer()->Opponent->Kind == pkComputer)
                 ComputerTick();
             else
                 PersonShot(personSinks);
@@ -506,10 +506,10 @@ TEST_P(BattleVersusUi, PlayedToTheEndWithTheWinnerAndItsSound) {
     THrac* person = computer->Opponent;
     EXPECT_EQ(computer->Name, QStringLiteral("Počítač"));
     // The left player opens the first game.
-    EXPECT_EQ(W->CurrentPlayer, W->Player2);
+    EXPECT_EQ(W->CurrentPlayer(), W->Player2);
 
     PlayToTheEnd(test.PersonWins);
-    ASSERT_FALSE(W->InBattle);
+    ASSERT_FALSE(W->Game->InBattle());
     THrac* winner = test.PersonWins ? person : computer;
     EXPECT_EQ(Messages().back(), QStringLiteral(" Konec HRY!!! Zvítězil ") + winner->Name);
     EXPECT_TRUE(Status().startsWith(winner->Name + QStringLiteral(": "))) << Status().toStdString();
@@ -534,12 +534,12 @@ INSTANTIATE_TEST_SUITE_P(, BattleVersusUi,
 TEST_F(BattleComputerUi, DemonstrationPlaysItselfToTheEnd) {
     W->Pocitac1->trigger();
     W->Pocitac2->trigger();
-    ASSERT_TRUE(W->Demo);
+    ASSERT_TRUE(W->Game->Demo());
     W->NovaHra1->trigger();
-    ASSERT_TRUE(W->InBattle);
+    ASSERT_TRUE(W->Game->InBattle());
     EXPECT_TRUE(Messages().isEmpty()) << "no placement prompt, no \"Hra může začít …\"";
     PlayToTheEnd(false);
-    ASSERT_FALSE(W->InBattle);
+    ASSERT_FALSE(W->Game->InBattle());
 
     THrac* winner = Counts(W->Player2) == QStringLiteral("0000") ? W->Player1 : W->Player2;
     EXPECT_EQ(Counts(winner->Opponent), QStringLiteral("0000"));
@@ -591,19 +591,19 @@ TEST_F(BattleComputerUi, ComputerKeepsFiringAfterThePersonHitsTwoShips) {
     KnownPersonFleet = true;
     StartAgainstComputer(2);
     PersonShot(false); // a miss: the computer's turn
-    ASSERT_EQ(W->CurrentPlayer, W->Player1);
+    ASSERT_EQ(W->CurrentPlayer(), W->Player1);
 
     Shoot(W->Player1, "A9"); // the big ship
     EXPECT_EQ(Status(), QStringLiteral("Počítač: A9 -> zasah"))
         << "a shot in the computer's turn is its shot";
     Shoot(W->Player1, "B4"); // a cross
     EXPECT_EQ(Status(), QStringLiteral("Počítač: B4 -> zasah"));
-    ASSERT_EQ(W->CurrentPlayer, W->Player1);
+    ASSERT_EQ(W->CurrentPlayer(), W->Player1);
     ASSERT_EQ(ListLength(W->Player1->HitList), 2);
 
     ComputerTick();
     PlayToTheEnd(false);
-    ASSERT_FALSE(W->InBattle);
+    ASSERT_FALSE(W->Game->InBattle());
     EXPECT_EQ(Messages().back(), QStringLiteral(" Konec HRY!!! Zvítězil Počítač"));
     EXPECT_EQ(Counts(W->Player1), QStringLiteral("0000"));
 }

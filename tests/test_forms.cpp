@@ -226,7 +226,7 @@ TEST(SplashWindow, TheTitleIsAsLargeAsFitsUpToItsDesignedSize) {
     }
 }
 
-// ---------------------------------------------------------------- the windows as designed
+// ---------------------------------------------------------------- the windows' places, texts and hints
 
 TEST_F(AuxWindows, SecondaryWindowsHaveTheirDesignedCaptionsSizesTextsAndHints) {
     TUvodniForm splash;

@@ -27,7 +27,7 @@ class GameFlow : public UiFixture {
         NewGame();
         GenerateAndConfirm(W->B1OK);
         GenerateAndConfirm(W->B2OK);
-        ASSERT_TRUE(W->InBattle);
+        ASSERT_TRUE(W->Game->InBattle());
         Boxes.clear();
     }
 
@@ -71,19 +71,19 @@ class GameFlow : public UiFixture {
 
     // The shooter misses once: a click on a water cell of the target that is still covered.
     void Miss() {
-        THrac* target = W->CurrentPlayer;
+        THrac* target = W->CurrentPlayer();
         for (int c = 0; c < 10; ++c)
             for (int r = 0; r < 10; ++r)
                 if (target->Cells[c][r].ShipNumber == 0 && !CellButton(target, c, r)->isHidden()) {
                     ClickCell(target, c, r);
-                    ASSERT_NE(W->CurrentPlayer, target) << "a miss passes the turn";
+                    ASSERT_NE(W->CurrentPlayer(), target) << "a miss passes the turn";
                     return;
                 }
         FAIL() << "no covered water left";
     }
     // The shooter sinks every ship of the target; hits keep the turn.
     void SinkAll() {
-        THrac* target = W->CurrentPlayer;
+        THrac* target = W->CurrentPlayer();
         std::vector<QPushButton*> ships;
         for (int c = 0; c < 10; ++c)
             for (int r = 0; r < 10; ++r)
@@ -95,7 +95,7 @@ class GameFlow : public UiFixture {
 };
 
 TEST_F(GameFlow, IdleWindowBeforeTheFirstGame) {
-    EXPECT_FALSE(W->InBattle);
+    EXPECT_FALSE(W->Game->InBattle());
     for (QAction* a : LockedItems())
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     for (QWidget* w : PlacementControls())
@@ -145,18 +145,18 @@ TEST_F(GameFlow, NewGameLocksTheMenuAndOpensTheLeftPlacement) {
     EXPECT_EQ(W->ButtonM->text(), "&Ponorka (0/5)");
 
     // The left board is uncovered for placing, the right one covered and locked.
-    EXPECT_EQ(W->CurrentPlayer, W->Player1);
+    EXPECT_EQ(W->CurrentPlayer(), W->Player1);
     EXPECT_EQ(Visible(W->Player1), 0);
     EXPECT_EQ(Visible(W->Player2), 100);
     EXPECT_EQ(Enabled(W->Player2), 0);
-    EXPECT_FALSE(W->InBattle);
+    EXPECT_FALSE(W->Game->InBattle());
 }
 
 TEST_F(GameFlow, LeftOkHandsThePlacementToTheRightPlayer) {
     NewGame();
     GenerateAndConfirm(W->B1OK);
     EXPECT_EQ(Messages().last(), QStringLiteral(" Nyní může zadat lodě Hráč 2"));
-    EXPECT_EQ(W->CurrentPlayer, W->Player2);
+    EXPECT_EQ(W->CurrentPlayer(), W->Player2);
     EXPECT_EQ(EditLayout.PlacedCount, 0) << "the layout is free for the right player";
     EXPECT_EQ(W->ButtonL->text(), "&Velká (0/1)");
     EXPECT_TRUE(W->ButtonL->isEnabled());
@@ -189,8 +189,8 @@ TEST_F(GameFlow, RightOkStartsTheBattleWithTheLeftShooting) {
     Boxes.clear();
     GenerateAndConfirm(W->B2OK);
     EXPECT_EQ(Messages(), QStringList({QStringLiteral("Hra může začít …")}));
-    EXPECT_TRUE(W->InBattle);
-    EXPECT_EQ(W->CurrentPlayer, W->Player2) << "the right board is under fire";
+    EXPECT_TRUE(W->Game->InBattle());
+    EXPECT_EQ(W->CurrentPlayer(), W->Player2) << "the right board is under fire";
     for (QWidget* w : Legend())
         EXPECT_FALSE(w->isHidden());
     for (QWidget* w : PlacementControls())
@@ -216,7 +216,7 @@ TEST_F(GameFlow, RightOkStartsTheBattleWithTheLeftShooting) {
     // A miss hands the turn over: the other board is clickable and the other name greyed.
     Miss();
     EXPECT_TRUE(Status().startsWith(QStringLiteral("Hráč 1: "))) << Status().toStdString();
-    EXPECT_EQ(W->CurrentPlayer, W->Player1);
+    EXPECT_EQ(W->CurrentPlayer(), W->Player1);
     EXPECT_EQ(Enabled(W->Player1), 100);
     EXPECT_EQ(Enabled(W->Player2), 0);
     EXPECT_FALSE(W->LabelHrac1->isEnabled());
@@ -228,7 +228,7 @@ TEST_F(GameFlow, TheOpeningShooterAlternatesFromGameToGame) {
     for (int game = 0; game < 4; ++game) {
         SCOPED_TRACE(game + 1);
         StartBattle();
-        THrac* target = W->CurrentPlayer;
+        THrac* target = W->CurrentPlayer();
         EXPECT_EQ(target, firstTarget[game]);
         EXPECT_EQ(Enabled(target), 100);
         EXPECT_EQ(Enabled(target->Opponent), 0);
@@ -240,7 +240,7 @@ TEST_F(GameFlow, TheOpeningShooterAlternatesFromGameToGame) {
         } else {
             SinkAll();
         }
-        ASSERT_FALSE(W->InBattle);
+        ASSERT_FALSE(W->Game->InBattle());
     }
 }
 
@@ -257,7 +257,7 @@ TEST_F(GameFlow, GivingUpEndsTheBattleWithBothBoardsOpenAndNoWinner) {
     EXPECT_EQ(Boxes[0].Kind, TMessageKind::Question);
     EXPECT_EQ(Boxes[0].Text, QStringLiteral("Adéla to vzdává?"));
 
-    EXPECT_FALSE(W->InBattle);
+    EXPECT_FALSE(W->Game->InBattle());
     EXPECT_EQ(Visible(W->Player1), 0);
     EXPECT_EQ(Visible(W->Player2), 0);
     for (QLabel* l : Counters())
@@ -294,8 +294,8 @@ TEST_F(GameFlow, CancellingTheGiveUpQuestionChangesNothing) {
     const std::vector<int> visible = {Visible(W->Player1), Visible(W->Player2)};
     Answers = {false};
     W->Konec1->trigger();
-    EXPECT_TRUE(W->InBattle);
-    EXPECT_EQ(W->CurrentPlayer, W->Player1);
+    EXPECT_TRUE(W->Game->InBattle());
+    EXPECT_EQ(W->CurrentPlayer(), W->Player1);
     EXPECT_EQ(std::vector<int>({Visible(W->Player1), Visible(W->Player2)}), visible);
     EXPECT_EQ(Enabled(W->Player1), 100);
     EXPECT_EQ(Enabled(W->Player2), 0);
@@ -324,13 +324,13 @@ class QuitQuestion : public GameFlow, public ::testing::WithParamInterface<int> 
 
 TEST_P(QuitQuestion, CancelKeepsTheWindowAndOkClosesIt) {
     Reach(GetParam());
-    const THrac* placing = W->CurrentPlayer;
+    const THrac* placing = W->CurrentPlayer();
     Answers = {false};
     W->Konec1->trigger();
     EXPECT_EQ(Messages(), QStringList({QStringLiteral("Chceš ukončit program?")}));
     EXPECT_TRUE(W->isVisible());
-    EXPECT_EQ(W->CurrentPlayer, placing);
-    EXPECT_FALSE(W->InBattle);
+    EXPECT_EQ(W->CurrentPlayer(), placing);
+    EXPECT_FALSE(W->Game->InBattle());
 
     W->Konec1->trigger(); // OK
     EXPECT_EQ(Boxes.size(), 2u);
@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(GameFlow, QuitQuestion, ::testing::Values(0, 1, 2, 3), 
 TEST_F(GameFlow, WinningShowsTheWinnerOnceAndUnlocksTheMenu) {
     StartBattle();
     SinkAll();
-    EXPECT_FALSE(W->InBattle);
+    EXPECT_FALSE(W->Game->InBattle());
     EXPECT_EQ(Messages(), QStringList({QStringLiteral(" Konec HRY!!! Zvítězil Hráč 1")}));
     EXPECT_EQ(Visible(W->Player1), 0);
     EXPECT_EQ(Visible(W->Player2), 0);
@@ -359,7 +359,7 @@ TEST_F(GameFlow, WinningShowsTheWinnerOnceAndUnlocksTheMenu) {
 
     // The next game starts afresh with the other side opening.
     StartBattle();
-    EXPECT_EQ(W->CurrentPlayer, W->Player1);
+    EXPECT_EQ(W->CurrentPlayer(), W->Player1);
     EXPECT_EQ(Visible(W->Player1), 100);
     EXPECT_EQ(Visible(W->Player2), 100);
     SinkAll();
@@ -382,7 +382,7 @@ TEST_F(GameFlow, ABattleThatEndsBehindTheOpenQuestionEndsOnce) {
     });
     W->Konec1->trigger();
     EXPECT_EQ(questions, 1);
-    EXPECT_FALSE(W->InBattle);
+    EXPECT_FALSE(W->Game->InBattle());
     EXPECT_EQ(Messages(), QStringList({QStringLiteral("Hráč 2 to vzdává?"),
                                        QStringLiteral(" Konec HRY!!! Zvítězil Hráč 2")}));
     for (QAction* a : LockedItems())
@@ -394,7 +394,7 @@ TEST_F(GameFlow, ABattleThatEndsBehindTheOpenQuestionEndsOnce) {
         return true;
     });
     StartBattle();
-    EXPECT_EQ(W->CurrentPlayer, W->Player1);
+    EXPECT_EQ(W->CurrentPlayer(), W->Player1);
 }
 
 // The player kinds decide which placements wait for a person.
@@ -413,9 +413,9 @@ TEST_P(Kinds, NewGameReachesTheBattle) {
     NewGame();
     if (!k.LeftComputer) GenerateAndConfirm(W->B1OK);
     if (!k.RightComputer) GenerateAndConfirm(W->B2OK);
-    EXPECT_TRUE(W->InBattle);
+    EXPECT_TRUE(W->Game->InBattle());
     EXPECT_EQ(Messages(), k.Expected);
-    EXPECT_EQ(W->CurrentPlayer, W->Player2);
+    EXPECT_EQ(W->CurrentPlayer(), W->Player2);
     for (QWidget* w : PlacementControls())
         EXPECT_TRUE(w->isHidden());
     for (QWidget* w : {W->B1OK, W->B1SAVE, W->B2OK, W->B2SAVE})
@@ -454,9 +454,9 @@ TEST_F(GameFlow, TheDemoPlaysItselfOneShotPerTickAndEndsWithTheDemoMessage) {
     W->Pocitac1->trigger();
     W->Pocitac2->trigger();
     NewGame();
-    ASSERT_TRUE(W->InBattle);
+    ASSERT_TRUE(W->Game->InBattle());
     int ticks = 0;
-    while (W->InBattle && ticks < 300) {
+    while (W->Game->InBattle() && ticks < 300) {
         const int covered = Visible(W->Player1) + Visible(W->Player2);
         const QString before = Status();
         ASSERT_TRUE(Run([this] { W->Timer1Timer(); }));
@@ -464,7 +464,7 @@ TEST_F(GameFlow, TheDemoPlaysItselfOneShotPerTickAndEndsWithTheDemoMessage) {
         ASSERT_NE(Status(), before) << "one shot per tick";
         ASSERT_LT(Visible(W->Player1) + Visible(W->Player2), covered);
     }
-    ASSERT_FALSE(W->InBattle);
+    ASSERT_FALSE(W->Game->InBattle());
     ASSERT_EQ(Boxes.size(), 1u);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^ Konec DEMO ukázky!!! Zvítězil Počítač II?\\.$"))
                     .match(Boxes[0].Text)
@@ -475,10 +475,10 @@ TEST_F(GameFlow, TheDemoPlaysItselfOneShotPerTickAndEndsWithTheDemoMessage) {
     // The question of the demo, answered OK, ends it without a winner.
     Boxes.clear();
     NewGame();
-    ASSERT_TRUE(W->InBattle);
+    ASSERT_TRUE(W->Game->InBattle());
     W->Konec1->trigger();
     EXPECT_EQ(Messages(), QStringList({QStringLiteral("Ukončit DEMO?")}));
-    EXPECT_FALSE(W->InBattle);
+    EXPECT_FALSE(W->Game->InBattle());
 }
 
 // Without a battle the clock's tick only shows the time, even with a computer on the other side.
@@ -498,7 +498,7 @@ TEST_P(ClockTick, WritesTheTimeAndDoesNothingElseOutsideTheBattle) {
         W->Konec1->trigger();
         break;
     }
-    ASSERT_FALSE(W->InBattle);
+    ASSERT_FALSE(W->Game->InBattle());
     const int visible[2] = {Visible(W->Player1), Visible(W->Player2)};
     const size_t boxes = Boxes.size();
     const QImage left = W->Hrac1Pole->Picture, right = W->Hrac2Pole->Picture;

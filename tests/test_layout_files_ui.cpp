@@ -94,7 +94,7 @@ class LayoutFilesUi : public UiFixture {
         if (corners) W->DotekRohy1->trigger();
         W->NovaHra1->trigger();
         ASSERT_TRUE(W->ButtonLoad->isVisible());
-        ASSERT_EQ(W->CurrentPlayer, W->Player1);
+        ASSERT_EQ(W->CurrentPlayer(), W->Player1);
         Boxes.clear();
     }
     // The VELKA put down by hand at E5 and a submarine in hand over the board.
@@ -123,7 +123,7 @@ class LayoutFilesUi : public UiFixture {
     }
     void Save(const QString& path) {
         DialogFiles = {path};
-        Click(W->CurrentPlayer->SaveButton);
+        Click(W->CurrentPlayer()->SaveButton);
     }
     QString FleetPath(const QByteArray& bytes, const QString& name = QStringLiteral("fleet.nl")) {
         WriteBytes(PathIn(name), bytes);
@@ -133,7 +133,7 @@ class LayoutFilesUi : public UiFixture {
     TPlacementView View() const {
         TPlacementView view;
         view.Layout = BytesOf(EditLayout) + BytesOf(HeldShape);
-        view.Picture = W->CurrentPlayer->Board->Picture;
+        view.Picture = W->CurrentPlayer()->Board->Picture;
         for (QPushButton* b : {W->ButtonL, W->ButtonK, W->ButtonT, W->ButtonM, W->ButtonSmazat,
                                W->ButtonGenerate, W->ButtonLoad, W->B1OK, W->B1SAVE, W->B2OK, W->B2SAVE})
             view.Buttons << QStringLiteral("%1 %2 %3")
@@ -156,7 +156,7 @@ class LayoutFilesUi : public UiFixture {
         for (int t = 0; t < ShipTypeCount; ++t)
             EXPECT_EQ(EditLayout.PlacedPerType[t], FleetCounts[t]);
         EXPECT_FALSE(EditLayout.ShipHeld);
-        EXPECT_TRUE(ShowsOnly(W->CurrentPlayer->Board->Picture, file));
+        EXPECT_TRUE(ShowsOnly(W->CurrentPlayer()->Board->Picture, file));
     }
 
     QByteArray Fleet;
@@ -236,7 +236,7 @@ TEST_F(LayoutFilesUi, TheRightPlayerLoadsOntoTheRightBoard) {
     Click(W->ButtonGenerate);
     const QImage left = W->Hrac1Pole->Picture;
     Click(W->B1OK);
-    ASSERT_EQ(W->CurrentPlayer, W->Player2);
+    ASSERT_EQ(W->CurrentPlayer(), W->Player2);
     Load(FleetPath(Fleet));
     ExpectLoaded(Fleet);
     EXPECT_TRUE(W->B2OK->isEnabled());

@@ -243,11 +243,11 @@ TEST_F(MainWindow, StartsBeforeAnyGameWithTheClockShownAndNothingElse) {
     EXPECT_TRUE(W->Hrac2Pole->Picture.isNull());
     EXPECT_FALSE(W->ILodky->Picture.isNull());
     EXPECT_EQ(CellButtonsOn(W->Client), 0);
-    EXPECT_FALSE(W->InBattle);
-    EXPECT_FALSE(W->Demo);
-    EXPECT_FALSE(W->RightOpens);
-    EXPECT_FALSE(W->GameWon);
-    EXPECT_EQ(W->CurrentPlayer, W->Player1);
+    EXPECT_FALSE(W->Game->InBattle());
+    EXPECT_FALSE(W->Game->Demo());
+    EXPECT_FALSE(W->Game->RightOpens());
+    EXPECT_FALSE(W->Game->End().How == TEndHow::FleetSunk);
+    EXPECT_EQ(W->CurrentPlayer(), W->Player1);
     EXPECT_EQ(RevealMode, rmFull);
     EXPECT_EQ(ZoneOffsetCount, 9);
     EXPECT_FALSE(ShowHints(W));
@@ -578,11 +578,11 @@ TEST_F(MainWindow, DoubleClickOnABoardOrTheLegendShowsTheHowToStartMessageInEver
     Click(W->B1OK);
     Click(W->ButtonGenerate);
     Click(W->B2OK);
-    ASSERT_TRUE(W->InBattle);
-    THrac* const target = W->CurrentPlayer;
+    ASSERT_TRUE(W->Game->InBattle());
+    THrac* const target = W->CurrentPlayer();
     doubleClickShowsOnlyTheMessage(W->ILodky, {10, 10});
-    EXPECT_TRUE(W->InBattle);
-    EXPECT_EQ(W->CurrentPlayer, target);
+    EXPECT_TRUE(W->Game->InBattle());
+    EXPECT_EQ(W->CurrentPlayer(), target);
     EXPECT_EQ(Status(), QString());
 }
 
@@ -679,8 +679,8 @@ TEST_F(MainWindow, ASecondShotAtTheSameCellEndsSilentlyAndTheBattleGoesOn) {
     Click(W->ButtonGenerate);
     ASSERT_TRUE(W->B2OK->isEnabled());
     Click(W->B2OK);
-    ASSERT_TRUE(W->InBattle);
-    THrac* const target = W->CurrentPlayer;
+    ASSERT_TRUE(W->Game->InBattle());
+    THrac* const target = W->CurrentPlayer();
     // Two cells of the big ship: hits keep the turn, and the ship stays afloat.
     std::vector<std::pair<int, int>> bigShip;
     for (int c = 0; c < 10; ++c)
@@ -701,15 +701,15 @@ TEST_F(MainWindow, ASecondShotAtTheSameCellEndsSilentlyAndTheBattleGoesOn) {
     ClickCell(target, c1, r1);
     EXPECT_TRUE(Boxes.empty());
     EXPECT_EQ(Status(), firstReport);
-    EXPECT_EQ(W->CurrentPlayer, target);
-    EXPECT_TRUE(W->InBattle);
+    EXPECT_EQ(W->CurrentPlayer(), target);
+    EXPECT_TRUE(W->Game->InBattle());
     EXPECT_EQ(target->Remaining[stVelka], 1);
 
     ClickCell(target, c2, r2);
     EXPECT_EQ(target->Cells[c2][r2].ShipNumber, -1);
     const QString cell2 = QChar('A' + c2) + QString::number(r2 + 1);
     EXPECT_TRUE(Status().contains(cell2 + QStringLiteral(" -> zasah"))) << Status().toStdString();
-    EXPECT_EQ(W->CurrentPlayer, target);
+    EXPECT_EQ(W->CurrentPlayer(), target);
     EXPECT_TRUE(Boxes.empty());
 }
 

@@ -9,6 +9,9 @@
 #include "model/GameGlobals.h"
 #include "model/THrac.h"
 #include "net/NetGame.h"
+#include "stats/StatsFeature.h"
+#include "stats/StatsWindows.h"
+#include "stats/Totals.h"
 #include "tests/UiFixture.h"
 
 #include <QAction>
@@ -16,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QDateTime>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +111,7 @@ class TLiarPeer {
         }
     }
     bool Connected = false;
+    bool HideFleet = false; // leaves instead of revealing its fleet
     int HostShipsSunk = 0;
     bool ShipAt(int col, int row) const { return Own.Cells[col][row].ShipNumber != 0; }
 
@@ -174,7 +179,9 @@ class TLiarPeer {
                 for (int c = cell.Col - 1; c <= cell.Col + 1; ++c)
                     for (int r = cell.Row - 1; r <= cell.Row + 1; ++r)
                         if (CellOnBoard(c, r)) Seen[c * 10 + r] = true;
-            if (HostShipsSunk == FleetShipCount) {
+            if (HostShipsSunk == FleetShipCount && HideFleet) {
+                Socket.close(); // gone without showing its fleet
+            } else if (HostShipsSunk == FleetShipCount) {
                 reply.Type = TNetType::Reveal;
                 reply.Record = Record;
                 reply.Salt = Salt;
@@ -204,6 +211,9 @@ class NetUi : public UiFixture {
   protected:
     void SetUp() override {
         UiFixture::SetUp();
+        // Boxes run real event loops here, as on the screen, so that nothing of the network is
+        // handled in the middle of a handler that shows one.
+        NestedBoxes = true;
         // The joiner: the network player on the left, its own computer on the right.
         W2 = new THlavni();
         W2->Timer1->stop();
@@ -268,7 +278,7 @@ class NetUi : public UiFixture {
         Click(W->B1OK);
         // The peer was ready first: nobody is waited for.
         EXPECT_EQ(W->SpodniListaPanels[2]->text(), QStringLiteral("Počítač má lodě rozmístěné."));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return W->InBattle && W2->InBattle; }, WaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return W->Game->InBattle() && W2->Game->InBattle(); }, WaitMs));
     }
 
     // Both windows agree on what each board shows.
@@ -292,7 +302,7 @@ class NetUi : public UiFixture {
     // One shot of whoever is on turn; false when nothing happened in time.
     bool OneShot() {
         const int before = KnownCells(W->Player1) + KnownCells(W->Player2);
-        if (W->CurrentPlayer == W->Player2) {
+        if (W->CurrentPlayer() == W->Player2) {
             for (int r = 0; r < 10; ++r)
                 for (int c = 0; c < 10; ++c)
                     if (W->Player2->Cells[c][r].Button->isVisible() &&
@@ -311,11 +321,25 @@ class NetUi : public UiFixture {
                 const int now = KnownCells(W->Player1) + KnownCells(W->Player2);
                 const bool same = KnownCells(W->Player1) == KnownCells(W2->Player1) &&
                                   KnownCells(W->Player2) == KnownCells(W2->Player2) &&
-                                  W->InBattle == W2->InBattle &&
-                                  (W->CurrentPlayer == W->Player1) == (W2->CurrentPlayer == W2->Player1);
+                                  W->Game->InBattle() == W2->Game->InBattle() &&
+                                  (W->CurrentPlayer() == W->Player1) == (W2->CurrentPlayer() == W2->Player1);
                 return now > before && same;
             },
             WaitMs);
+    }
+
+    void PlayAgainstLiar(std::unique_ptr<TLiarPeer>& liar, bool hideFleet = false);
+
+    // The host's statistics after a game: the line on top of its battle window ("" when none is
+    // shown) and its totals file.
+    QString HostOutcome() const {
+        TBattleStatsWindow* window = W->Statistics->BattleWindow;
+        return window && window->isVisible() ? window->Outcome() : QString();
+    }
+    TTotals StoredTotals() const {
+        TTotals totals;
+        ReadTotalsFile(PathIn(TotalsFileName), totals);
+        return totals;
     }
 
     THlavni* W2 = nullptr;
@@ -358,17 +382,17 @@ TEST_F(NetUi, WholeGameShowsTheSameOnBothScreens) {
 
     StartGame();
     // The left player opens the first game on both screens.
-    EXPECT_EQ(W->CurrentPlayer, W->Player2);
-    EXPECT_EQ(W2->CurrentPlayer, W2->Player2);
+    EXPECT_EQ(W->CurrentPlayer(), W->Player2);
+    EXPECT_EQ(W2->CurrentPlayer(), W2->Player2);
     EXPECT_TRUE(Messages().contains(QStringLiteral("Hra může začít …")));
 
-    for (int shots = 0; shots < 250 && W->InBattle; ++shots) {
+    for (int shots = 0; shots < 250 && W->Game->InBattle(); ++shots) {
         ASSERT_TRUE(OneShot()) << "shot " << shots;
         ExpectSameScreens();
         if (HasFailure()) return;
     }
-    ASSERT_FALSE(W->InBattle);
-    ASSERT_FALSE(W2->InBattle);
+    ASSERT_FALSE(W->Game->InBattle());
+    ASSERT_FALSE(W2->Game->InBattle());
     ExpectSameScreens();
     // One winner, announced on both screens after the fleets were checked.
     ASSERT_TRUE(
@@ -389,8 +413,8 @@ TEST_F(NetUi, WholeGameShowsTheSameOnBothScreens) {
 
     // The next game: the right side opens, on both screens.
     StartGame();
-    EXPECT_EQ(W->CurrentPlayer, W->Player1);
-    EXPECT_EQ(W2->CurrentPlayer, W2->Player1);
+    EXPECT_EQ(W->CurrentPlayer(), W->Player1);
+    EXPECT_EQ(W2->CurrentPlayer(), W2->Player1);
 }
 
 TEST_F(NetUi, JoinerShowsTheHostsRulesLockedAndGetsItsOwnBack) {
@@ -420,9 +444,9 @@ TEST_F(NetUi, GivingUpEndsTheGameOnBothWithTheName) {
     ASSERT_TRUE(OneShot());
     Answers.push_back(true);
     W->Konec1->trigger();
-    EXPECT_FALSE(W->InBattle);
+    EXPECT_FALSE(W->Game->InBattle());
     EXPECT_TRUE(Messages().contains(QStringLiteral("Hráč 1 to vzdává?")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !W2->InBattle; }, WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W2->Game->InBattle(); }, WaitMs));
     EXPECT_TRUE(Messages().contains(QStringLiteral("Hráč 1 to vzdává. Konec hry.")));
     EXPECT_TRUE(Messages().filter(QStringLiteral("Zvítězil")).isEmpty());
     EXPECT_TRUE(W2->NovaHra1->isEnabled());
@@ -449,7 +473,7 @@ TEST_F(NetUi, LostConnectionMidBattleEndsTheGameCleanly) {
     ASSERT_TRUE(OneShot());
     // The joiner's socket goes away without a farewell.
     W2->Net->Link.Close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->InBattle; }, WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Game->InBattle(); }, WaitMs));
     EXPECT_FALSE(W->Net->Active());
     EXPECT_TRUE(W->NovaHra1->isEnabled());
     EXPECT_TRUE(W->Clovek2->isChecked());
@@ -469,7 +493,7 @@ TEST_F(NetUi, SilentPeerWhileAReplyIsOwedEndsTheGame) {
     W2->Net->Link.blockSignals(true);
     QTest::mouseClick(W->Player2->Cells[0][0].Button, Qt::LeftButton);
     W->Net->Link.Tick(QDateTime::currentMSecsSinceEpoch() + W->Net->Link.ReplyMs + 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->InBattle; }, WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Game->InBattle(); }, WaitMs));
     EXPECT_FALSE(Messages().filter(QStringLiteral("Soupeř neodpovídá.")).isEmpty());
     W2->Net->Link.blockSignals(false);
 }
@@ -487,7 +511,7 @@ TEST_F(NetUi, KeepAlivesWhileAPersonThinksAndSilenceWhenNothingIsOwed) {
     // Nothing at all for longer than the silence limit: the peer is gone.
     W2->Net->Link.Tick(now + W2->Net->Link.SilenceMs + W->Net->Link.KeepAliveMs + 1);
     EXPECT_FALSE(W2->Net->Active());
-    EXPECT_FALSE(W2->InBattle);
+    EXPECT_FALSE(W2->Game->InBattle());
     EXPECT_FALSE(Messages().filter(QStringLiteral("Soupeř neodpovídá.")).isEmpty());
 }
 
@@ -495,7 +519,7 @@ TEST_F(NetUi, GarbageFromThePeerEndsTheGameOnBoth) {
     Connect();
     StartGame();
     W2->Net->Link.Send(QByteArray("\x00\x05\xEE\xEE\xEE\xEE\xEE garbage", 14));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->InBattle && !W2->InBattle; }, WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Game->InBattle() && !W2->Game->InBattle(); }, WaitMs));
     EXPECT_FALSE(W->Net->Active());
     EXPECT_FALSE(W2->Net->Active());
     EXPECT_EQ(Messages().filter(QStringLiteral("Hra po síti skončila")).size(), 2);
@@ -548,30 +572,39 @@ TEST_F(NetUi, JoinerWithAWrongCodeKeepsItsKind) {
     EXPECT_FALSE(Messages().filter(QStringLiteral("Hra po síti nebyla navázána")).isEmpty());
 }
 
-TEST_F(NetUi, LiarThatSinksTheFleetIsNamedAndNotTheWinner) {
-    std::unique_ptr<TLiarPeer> liar;
+// The host's person against the liar: the person shoots only at the liar's water, so the liar sinks
+// the whole fleet first and then reveals a fleet that does not match its commitment.
+void NetUi::PlayAgainstLiar(std::unique_ptr<TLiarPeer>& liar, bool hideFleet) {
     ASSERT_TRUE(HostRight([&](TSitForm&) {
         liar = std::make_unique<TLiarPeer>(Port, Code);
+        liar->HideFleet = hideFleet;
         return QTest::qWaitFor([&] { return W->Net->Active() && liar->Connected; }, WaitMs);
     }));
     EXPECT_EQ(W->Player2->Name, QStringLiteral("Lhář"));
     W->NovaHra1->trigger();
     Click(W->ButtonGenerate);
     Click(W->B1OK);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return W->InBattle; }, WaitMs));
-    // The host's person shoots only at the liar's water, so the liar sinks the whole fleet first.
-    for (int cell = 0; cell < 100 && W->InBattle; ++cell) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W->Game->InBattle(); }, WaitMs));
+    for (int cell = 0; cell < 100 && W->Game->InBattle(); ++cell) {
         if (liar->ShipAt(cell % 10, cell / 10)) continue;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !W->InBattle || W->CurrentPlayer == W->Player2; }, WaitMs));
-        if (!W->InBattle) break;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Game->InBattle() || W->CurrentPlayer() == W->Player2; },
+                                    WaitMs));
+        if (!W->Game->InBattle()) break;
         QTest::mouseClick(W->Player2->Cells[cell % 10][cell / 10].Button, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !W->InBattle || W->Player2->KnownMap[cell % 10][cell / 10] == KnownCell; }, WaitMs));
+            [&] { return !W->Game->InBattle() || W->Player2->KnownMap[cell % 10][cell / 10] == KnownCell; },
+            WaitMs));
     }
+}
+
+TEST_F(NetUi, LiarThatSinksTheFleetIsNamedAndNotTheWinner) {
+    std::unique_ptr<TLiarPeer> liar;
+    PlayAgainstLiar(liar);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !Messages().filter(QStringLiteral("podváděl")).isEmpty(); }, WaitMs))
         << Messages().join("|").toStdString();
-    EXPECT_FALSE(W->InBattle);
+    EXPECT_FALSE(W->Game->InBattle());
     EXPECT_EQ(liar->HostShipsSunk, FleetShipCount);
     EXPECT_TRUE(Messages().filter(QStringLiteral("Zvítězil")).isEmpty())
         << Messages().join("|").toStdString();
@@ -723,18 +756,18 @@ TEST_F(NetUi, ALoserThatNeverShowsItsFleetIsCutOffAndNewGameWorksAgain) {
     W->NovaHra1->trigger();
     Click(W->ButtonGenerate);
     Click(W->B1OK);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return W->InBattle; }, WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W->Game->InBattle(); }, WaitMs));
     // The host's person hits only ships, so the peer never has a turn after its first miss.
-    for (int cell = 0; cell < 100 && W->InBattle; ++cell) {
+    for (int cell = 0; cell < 100 && W->Game->InBattle(); ++cell) {
         const int col = cell % 10, row = cell / 10;
         if (!loser->ShipAt(col, row)) continue;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !W->InBattle || W->CurrentPlayer == W->Player2; }, WaitMs));
-        if (!W->InBattle) break;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Game->InBattle() || W->CurrentPlayer() == W->Player2; }, WaitMs));
+        if (!W->Game->InBattle()) break;
         QTest::mouseClick(W->Player2->Cells[col][row].Button, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !W->InBattle || W->Player2->KnownMap[col][row] == KnownCell; }, WaitMs));
+            [&] { return !W->Game->InBattle() || W->Player2->KnownMap[col][row] == KnownCell; }, WaitMs));
     }
-    ASSERT_FALSE(W->InBattle);
+    ASSERT_FALSE(W->Game->InBattle());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Net->Active(); }, WaitMs))
         << Messages().join("|").toStdString();
     EXPECT_TRUE(Messages().contains(QStringLiteral(
@@ -792,7 +825,7 @@ TEST_F(NetUi, NewGameRefusedWhileThePeersFleetIsAwaitedSaysWhy) {
     W2->Net->Link.blockSignals(true);
     Answers.push_back(true);
     W->Konec1->trigger();
-    ASSERT_FALSE(W->InBattle);
+    ASSERT_FALSE(W->Game->InBattle());
     W->NovaHra1->trigger();
     EXPECT_EQ(Boxes.back().Text,
               QStringLiteral("Soupeř teď novou hru začít nemůže. Soupeř ještě neukázal svou flotilu z minulé "
@@ -838,6 +871,189 @@ TEST_F(NetUi, TextsFromOutsideShowAsPlainText) {
     EXPECT_EQ(boxText, name);
 }
 
+// The joiner's program ends on the host person's turn: nobody gave up and nobody won.
+TEST_F(NetUi, LostConnectionIsNoGiveUpAndNoWin) {
+    Connect();
+    StartGame();
+    ASSERT_EQ(W->CurrentPlayer(), W->Player2) << "the host's person shoots";
+    W2->Net->Link.Close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Net->Active(); }, WaitMs));
+    EXPECT_FALSE(W->Game->InBattle());
+    EXPECT_EQ(W->Game->End().How, TEndHow::ConnectionLost);
+    EXPECT_EQ(W->Game->End().Winner, 0);
+    EXPECT_EQ(HostOutcome(), QStringLiteral("Spojení se soupeřem se přerušilo"));
+    EXPECT_TRUE(StoredTotals().Empty()) << "a lost connection counts for nobody";
+    EXPECT_TRUE(Messages().filter(QStringLiteral("vzdal")).isEmpty()) << Messages().join("|").toStdString();
+}
+
+// The connection ends while the host's person places the fleet: no battle, nothing to show or count.
+TEST_F(NetUi, ConnectionLostDuringPlacementCountsNothingAndShowsNoStatistics) {
+    Connect();
+    W->NovaHra1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return W->SpodniListaPanels[2]->text() == QStringLiteral("Počítač má lodě rozmístěné."); },
+        WaitMs));
+    ASSERT_TRUE(W->B1OK->isVisible());
+    W2->Net->Link.Close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Net->Active(); }, WaitMs));
+    EXPECT_EQ(W->Game->End().How, TEndHow::LeftInPlacement);
+    EXPECT_EQ(HostOutcome(), QString()) << "no statistics window";
+    EXPECT_FALSE(QFile::exists(PathIn(TotalsFileName)));
+    EXPECT_FALSE(W->B1OK->isVisible());
+    EXPECT_TRUE(W->NovaHra1->isEnabled());
+}
+
+// The liar sank the host's fleet and was caught at the reveal: the statistics name the cheat and the
+// totals give the liar nothing.
+TEST_F(NetUi, CaughtLiarGetsNoWinInTheStatistics) {
+    std::unique_ptr<TLiarPeer> liar;
+    PlayAgainstLiar(liar);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !Messages().filter(QStringLiteral("podváděl")).isEmpty(); }, WaitMs))
+        << Messages().join("|").toStdString();
+    EXPECT_EQ(W->Game->End().How, TEndHow::PeerCheated);
+    EXPECT_EQ(W->Game->End().Winner, 0);
+    EXPECT_EQ(HostOutcome(), QStringLiteral("Soupeř Lhář podváděl"));
+    const TTotals totals = StoredTotals();
+    for (const TPlayerTotals& entry : totals.Entries())
+        EXPECT_EQ(entry.Wins, 0) << entry.Name.toStdString();
+}
+
+// After the peer's farewell the status bar no longer names a connected peer.
+TEST_F(NetUi, StatusBarSaysTheConnectionEnded) {
+    Connect();
+    ASSERT_EQ(Status(), QStringLiteral("Připojen soupeř: Počítač"));
+    W2->Clovek1->trigger(); // the joiner leaves with a farewell
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Net->Active(); }, WaitMs));
+    EXPECT_FALSE(Messages().filter(QStringLiteral("Soupeř ukončil spojení.")).isEmpty());
+    EXPECT_EQ(Status(), QStringLiteral("Spojení se soupeřem skončilo."));
+    EXPECT_EQ(W2->SpodniListaPanels[2]->text(), QStringLiteral("Spojení se soupeřem skončilo."));
+    EXPECT_TRUE(W->Clovek2->isChecked());
+}
+
+// The connection ends while the host's box "Hra může začít …" is open: the loss waits until the box is
+// closed and then ends the battle that the box's handler began, instead of ending the placement under
+// the box and letting a battle start after it.
+TEST_F(NetUi, LossUnderAnOpenBoxWaitsUntilTheBoxIsClosed) {
+    Connect();
+    W->NovaHra1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return W->SpodniListaPanels[2]->text() == QStringLiteral("Počítač má lodě rozmístěné."); },
+        WaitMs));
+    // The joiner stops reading, so that only the host shows the box.
+    W2->Net->Link.blockSignals(true);
+    bool lostUnderTheBox = false;
+    SetMessageHook([&](TMessageKind kind, const QString& text) {
+        Boxes.push_back({kind, text});
+        if (text == QStringLiteral("Hra může začít …") && !lostUnderTheBox) {
+            W2->Net->Link.Close();
+            RunModalLoop([&] { return !W->Net->Link.IsConnected(); }, WaitMs);
+            lostUnderTheBox = !W->Net->Link.IsConnected();
+        }
+        return true;
+    });
+    Click(W->ButtonGenerate);
+    Click(W->B1OK);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Net->Active(); }, WaitMs));
+    ASSERT_TRUE(lostUnderTheBox);
+    EXPECT_FALSE(W->Game->InBattle());
+    EXPECT_EQ(W->Game->End().How, TEndHow::ConnectionLost);
+    EXPECT_TRUE(W->NovaHra1->isEnabled());
+    for (THrac* player : {W->Player1, W->Player2})
+        for (int c = 0; c < 10; ++c)
+            for (int r = 0; r < 10; ++r)
+                EXPECT_FALSE(player->Cells[c][r].Button->isVisible()) << "the boards are shown whole";
+    W2->Net->Link.blockSignals(false);
+}
+
+// Zrušit in the same turn of the event loop as the joiner's queued "connected" event: the joiner stays
+// unconnected, and its rule items and Ulož nastavení stay free.
+TEST_F(NetUi, CancelInTheTurnOfTheConnectedEventLeavesTheRulesFree) {
+    bool cancelled = false;
+    HostRight([&](TSitForm&) {
+        SetSitFormHook([&](TSitForm& form) {
+            QObject::connect(&form, &QDialog::rejected, [&] { cancelled = true; });
+            QObject::connect(&W2->Net->Link, &TNetLink::Connected, &form, [&] {
+                // The session exists now: Zrušit is posted right before its first event is queued.
+                auto forward = W2->Net->Session->Event;
+                W2->Net->Session->Event = [&form, forward](const TNetEvent& event) {
+                    if (event.Kind == TNetEvent::TKind::Connected)
+                        QMetaObject::invokeMethod(form.CancelButton, &QPushButton::click,
+                                                  Qt::QueuedConnection);
+                    forward(event);
+                };
+            });
+            form.Tabs->setCurrentIndex(1);
+            form.JoinAddress->setText(QStringLiteral("127.0.0.1"));
+            form.JoinPort->setValue(Port);
+            form.JoinCode->setText(QStringLiteral("%1").arg(Code, 6, 10, QLatin1Char('0')));
+            Click(form.JoinButton);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return cancelled; }, WaitMs));
+            QTest::qWait(20); // the turn that held the event, and a few after it
+            return W2->Net->Active();
+        });
+        W2->TCP1->trigger();
+        RefuseConnectionDialog();
+        return false;
+    });
+    ASSERT_TRUE(cancelled);
+    EXPECT_FALSE(W2->Net->Active());
+    EXPECT_TRUE(W2->Clovek1->isChecked());
+    for (QAction* item : {W2->DotekRohy1, W2->Vubec1, W2->JenOznacit1, W2->Uplne1, W2->UlozNastaveni1})
+        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+    EXPECT_FALSE(W2->SpodniListaPanels[2]->text().startsWith(QStringLiteral("Připojen soupeř")));
+}
+
+// The host's computer was "Počítač I." of a demonstration when it connected and is renamed as its
+// opponent becomes the network: the joiner must know it by the name the host shows.
+TEST_F(NetUi, BothCopiesCallTheHostsComputerAlike) {
+    W->Pocitac1->trigger();
+    W->Pocitac2->trigger();
+    ASSERT_EQ(W->Player1->Name, QStringLiteral("Počítač I."));
+    Connect();
+    EXPECT_EQ(W->Player1->Name, QStringLiteral("Počítač"));
+    EXPECT_EQ(W2->Player1->Name, W->Player1->Name);
+    EXPECT_EQ(W->Player2->Name, W2->Player2->Name);
+}
+
+// A lie proved by an answer during the battle ends the game at once as a cheat, as one found at the
+// reveal does: the liar gets no win and the statistics name it.
+TEST_F(NetUi, CheatFoundDuringTheBattleEndsTheGameAsACheat) {
+    Connect();
+    StartGame();
+    ASSERT_TRUE(OneShot());
+    TNetEvent cheat(TNetEvent::TKind::CheatFound);
+    cheat.Text = QStringLiteral("na B2 nezbylo místo pro zbylé lodě.");
+    W->Net->Session->Event(cheat);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Game->InBattle(); }, WaitMs));
+    EXPECT_EQ(W->Game->End().How, TEndHow::PeerCheated);
+    EXPECT_EQ(W->Game->End().Winner, 0);
+    EXPECT_TRUE(
+        Messages().contains(QStringLiteral("Soupeř Počítač podváděl: na B2 nezbylo místo pro zbylé lodě.")))
+        << Messages().join("|").toStdString();
+    EXPECT_EQ(HostOutcome(), QStringLiteral("Soupeř Počítač podváděl"));
+    EXPECT_TRUE(StoredTotals().Empty());
+    EXPECT_TRUE(W->NovaHra1->isEnabled());
+}
+
+// The peer sank the host's fleet and left without showing its own: its win was never proved, so it
+// counts for nobody.
+TEST_F(NetUi, PeerGoneBeforeShowingItsFleetWinsNothing) {
+    std::unique_ptr<TLiarPeer> liar;
+    PlayAgainstLiar(liar, true);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Net->Active(); }, WaitMs))
+        << Messages().join("|").toStdString();
+    EXPECT_EQ(liar->HostShipsSunk, FleetShipCount);
+    EXPECT_EQ(W->Game->End().How, TEndHow::PeerHidFleet);
+    EXPECT_EQ(W->Game->End().Winner, 0);
+    EXPECT_EQ(HostOutcome(), QStringLiteral("Spojení se soupeřem se přerušilo"));
+    EXPECT_TRUE(StoredTotals().Empty());
+    EXPECT_TRUE(Messages().filter(QStringLiteral("Zvítězil")).isEmpty())
+        << Messages().join("|").toStdString();
+}
+
 } // namespace
 
 // A peer whose program sends keep-alives but whose person never makes the move it owes is cut off at
@@ -873,14 +1089,14 @@ TEST_F(NetUi, APeerThatOnlyKeepsTheConnectionAliveIsCutOffAtTheLimitOfTheMoveItO
         if (c.Stall == TLiarPeer::TStall::Shooting) {
             Click(W->ButtonGenerate);
             Click(W->B1OK);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return W->InBattle; }, WaitMs));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return W->Game->InBattle(); }, WaitMs));
             // The host's person opens and misses: the peer is on turn from when the answer came.
             int water = 0;
             while (peer->ShipAt(water % 10, water / 10))
                 ++water;
             owed.start();
             QTest::mouseClick(W->Player2->Cells[water % 10][water / 10].Button, Qt::LeftButton);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return W->CurrentPlayer == W->Player1; }, WaitMs));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return W->CurrentPlayer() == W->Player1; }, WaitMs));
         }
         // The host's person has placed or shot at once; the peer's time runs all the same.
         ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Net->Active(); }, 4 * limit + WaitMs))
@@ -889,7 +1105,7 @@ TEST_F(NetUi, APeerThatOnlyKeepsTheConnectionAliveIsCutOffAtTheLimitOfTheMoveItO
         EXPECT_GE(heard.count(), 5) << "the peer's program was heard all along";
         EXPECT_EQ(Messages().filter(QStringLiteral("Hra po síti skončila")),
                   QStringList{QStringLiteral("Hra po síti skončila: ") + c.Reason});
-        EXPECT_FALSE(W->InBattle);
+        EXPECT_FALSE(W->Game->InBattle());
         EXPECT_TRUE(W->Clovek2->isChecked());
         EXPECT_TRUE(W->NovaHra1->isEnabled());
         EXPECT_TRUE(W->TCP2->isEnabled());
@@ -914,12 +1130,12 @@ TEST_F(NetUi, APeerThatPlaysWithinTheLimitsIsNeverCutOff) {
     QTest::qWait(1000);
     Click(W->ButtonGenerate);
     Click(W->B1OK);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return W->InBattle && W2->InBattle; }, WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W->Game->InBattle() && W2->Game->InBattle(); }, WaitMs));
     int turns[2] = {0, 0};
     const THrac* onTurn = nullptr;
-    for (int shots = 0; shots < 40 && W->InBattle; ++shots) {
-        if (W->CurrentPlayer != onTurn) ++turns[W->CurrentPlayer == W->Player2 ? 0 : 1];
-        onTurn = W->CurrentPlayer;
+    for (int shots = 0; shots < 40 && W->Game->InBattle(); ++shots) {
+        if (W->CurrentPlayer() != onTurn) ++turns[W->CurrentPlayer() == W->Player2 ? 0 : 1];
+        onTurn = W->CurrentPlayer();
         if (game.elapsed() > 3 * 1500 && turns[0] >= 2 && turns[1] >= 2) break;
         // Each move a third of the shot limit after the last one.
         QTest::qWait(500);

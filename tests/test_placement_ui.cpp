@@ -112,7 +112,7 @@ class HandPlacement : public UiFixture {
     void SetUp() override {
         UiFixture::SetUp();
         W->NovaHra1->trigger(); // the left player, a person, places
-        ASSERT_EQ(W->CurrentPlayer, W->Player1);
+        ASSERT_EQ(W->CurrentPlayer(), W->Player1);
         Boxes.clear();
     }
 
@@ -193,7 +193,7 @@ TEST_F(HandPlacement, WholeFleetByHandEnablesOkAndSaveWithTheEleventhShip) {
     EXPECT_EQ(Picture(), FleetPicture) << Show(Picture());
 
     Click(W->B1OK);
-    EXPECT_EQ(W->CurrentPlayer, W->Player2);
+    EXPECT_EQ(W->CurrentPlayer(), W->Player2);
     // Each ship's number is its slot.
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(W->Player1->Cells[Fleet[i].Col][Fleet[i].Row].ShipNumber, i + 1) << "slot " << i + 1;
@@ -438,7 +438,7 @@ TEST_F(HandPlacement, TheOtherPlayersBoardChangesNothing) {
     // The right player's turn: now the left board is the other one.
     Run([&] { W->ButtonGenerateClick(nullptr); });
     Click(W->B1OK);
-    ASSERT_EQ(W->CurrentPlayer, W->Player2);
+    ASSERT_EQ(W->CurrentPlayer(), W->Player2);
     Click(W->ButtonM);
     MoveToCell(W->Hrac2Pole, 3, 3);
     before = State();

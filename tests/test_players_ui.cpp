@@ -41,7 +41,7 @@ class PlayersUi : public UiFixture {
 
 TEST_F(PlayersUi, DefaultNamesFollowTheKindsOfBothSides) {
     ExpectNames(QStringLiteral("Hráč 1"), QStringLiteral("Hráč 2"));
-    EXPECT_FALSE(W->Demo);
+    EXPECT_FALSE(W->Game->Demo());
     struct TStep {
         QAction* THlavni::*Item;
         const char* Left;
@@ -63,7 +63,7 @@ TEST_F(PlayersUi, DefaultNamesFollowTheKindsOfBothSides) {
         item->trigger();
         EXPECT_TRUE(item->isChecked());
         ExpectNames(QString::fromUtf8(step.Left), QString::fromUtf8(step.Right));
-        EXPECT_EQ(W->Demo, step.Demo);
+        EXPECT_EQ(W->Game->Demo(), step.Demo);
         EXPECT_EQ(W->Player1->Kind, W->Pocitac1->isChecked() ? pkComputer : pkHuman);
         EXPECT_EQ(W->Player2->Kind, W->Pocitac2->isChecked() ? pkComputer : pkHuman);
         EXPECT_NE(W->Clovek1->isChecked(), W->Pocitac1->isChecked());
@@ -168,8 +168,8 @@ TEST_F(PlayersUi, RenamingDuringTheBattleShowsInLaterReports) {
     Click(W->B1OK);
     Click(W->ButtonGenerate);
     Click(W->B2OK);
-    ASSERT_TRUE(W->InBattle);
-    ASSERT_EQ(W->CurrentPlayer, W->Player2);
+    ASSERT_TRUE(W->Game->InBattle());
+    ASSERT_EQ(W->CurrentPlayer(), W->Player2);
 
     // The target's name label does not react; the menu item always does.
     AnswerNameDialog([](TJmenoForm*) {});
@@ -189,7 +189,7 @@ TEST_F(PlayersUi, RenamingDuringTheBattleShowsInLaterReports) {
     };
     missOn(W->Player2);
     EXPECT_TRUE(Status().startsWith(QStringLiteral("Adam: "))) << Status().toStdString();
-    ASSERT_EQ(W->CurrentPlayer, W->Player1);
+    ASSERT_EQ(W->CurrentPlayer(), W->Player1);
 
     AnswerNameDialog([this](TJmenoForm* form) { TypeAndPress(form, QStringLiteral("Bára"), form->BitBtn1); });
     Click(W->LabelHrac2);
@@ -202,7 +202,7 @@ TEST_F(PlayersUi, RenamingDuringTheBattleShowsInLaterReports) {
     Answers.push_back(false);
     W->Konec1->trigger();
     EXPECT_EQ(Messages().back(), QStringLiteral("Adam to vzdává?"));
-    EXPECT_TRUE(W->InBattle);
+    EXPECT_TRUE(W->Game->InBattle());
 }
 
 struct TComputerSideCase {
@@ -221,7 +221,7 @@ TEST_P(PlayersComputerFleetUi, ComputerPlacesItsFleetAtOnce) {
 
     W->NovaHra1->trigger();
     EXPECT_EQ(Messages(), QStringList(QStringLiteral(" Nyní může zadat lodě ") + person->Name));
-    EXPECT_EQ(W->CurrentPlayer, person);
+    EXPECT_EQ(W->CurrentPlayer(), person);
     EXPECT_TRUE(person->OkButton->isVisible());
     EXPECT_FALSE(computer->OkButton->isVisible());
 
@@ -229,7 +229,7 @@ TEST_P(PlayersComputerFleetUi, ComputerPlacesItsFleetAtOnce) {
     Click(person->OkButton);
     EXPECT_EQ(Messages().size(), 2) << "no placement prompt for the computer";
     EXPECT_EQ(Messages().back(), QStringLiteral("Hra může začít …"));
-    ASSERT_TRUE(W->InBattle);
+    ASSERT_TRUE(W->Game->InBattle());
     for (THrac* player : {W->Player1, W->Player2}) {
         int shipCells = 0;
         for (const auto& column : player->Cells)

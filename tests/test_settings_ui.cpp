@@ -90,18 +90,18 @@ TEST_F(SettingsMenuUi, CornerContactCannotChangeDuringPlacement) {
 TEST_F(SettingsMenuUi, CornerContactLockedFromBattleStartToGameEnd) {
     W->Pocitac1->trigger();
     W->Pocitac2->trigger();
-    ASSERT_TRUE(W->Demo);
+    ASSERT_TRUE(W->Game->Demo());
     W->NovaHra1->trigger();
-    ASSERT_TRUE(W->InBattle);
+    ASSERT_TRUE(W->Game->InBattle());
     EXPECT_FALSE(W->DotekRohy1->isEnabled());
     W->DotekRohy1->trigger();
     EXPECT_FALSE(W->DotekRohy1->isChecked());
     EXPECT_TRUE(ActiveRuleIs(SquareZone, 9));
 
     // Two fleets of 11 ships sink within 200 shots; every tick is one shot of the computer.
-    for (int tick = 0; tick < 400 && W->InBattle; ++tick)
+    for (int tick = 0; tick < 400 && W->Game->InBattle(); ++tick)
         Run([this] { W->Timer1Timer(); });
-    ASSERT_FALSE(W->InBattle) << "the demonstration should have ended";
+    ASSERT_FALSE(W->Game->InBattle()) << "the demonstration should have ended";
     EXPECT_TRUE(W->DotekRohy1->isEnabled());
     W->DotekRohy1->trigger();
     EXPECT_TRUE(W->DotekRohy1->isChecked());
@@ -266,7 +266,7 @@ class ConfigStartUi : public UiFixture {
 
 TEST_F(ConfigStartUi, TwoComputersStartTheDemonstration) {
     StartWith(Lines({"[levy hrac]", "kdo=1", "[pravy hrac]", "kdo=1"}));
-    EXPECT_TRUE(W->Demo);
+    EXPECT_TRUE(W->Game->Demo());
     EXPECT_EQ(W->Player1->Kind, pkComputer);
     EXPECT_EQ(W->Player2->Kind, pkComputer);
     EXPECT_EQ(W->Player1->Name, QStringLiteral("Počítač I."));
@@ -282,7 +282,7 @@ TEST_F(ConfigStartUi, KindAfterNameResetsTheName) {
     EXPECT_EQ(W->Player1->Kind, pkComputer);
     EXPECT_EQ(W->Player1->Name, QStringLiteral("Počítač"));
     EXPECT_EQ(W->LabelHrac1->text(), QStringLiteral("Počítač"));
-    EXPECT_FALSE(W->Demo);
+    EXPECT_FALSE(W->Game->Demo());
 }
 
 TEST_F(ConfigStartUi, NameAfterKindStays) {

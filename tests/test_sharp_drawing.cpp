@@ -166,7 +166,7 @@ TEST_F(SharpWindow, PicturesFollowTheScreenAndPlacementHitsTheCellUnderThePointe
         EXPECT_EQ(ratio, 2.0);
     }
     W->NovaHra1->trigger();
-    ASSERT_EQ(W->CurrentPlayer, W->Player1);
+    ASSERT_EQ(W->CurrentPlayer(), W->Player1);
     for (TImage* image : {W->Hrac1Pole, W->ILodky}) {
         EXPECT_EQ(image->Picture.devicePixelRatio(), ratio);
         EXPECT_EQ(image->Picture.size(), image->size() * ratio);

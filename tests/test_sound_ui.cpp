@@ -380,7 +380,7 @@ TEST_F(SoundUi, EachGameEventInTheWindowAsksForItsSound) {
     EXPECT_EQ(opensDuring([&] { Click(W->B1OK); }), QStringList{gong});
     EXPECT_EQ(opensDuring([&] { Click(W->ButtonGenerate); }), QStringList{morse});
     EXPECT_EQ(opensDuring([&] { Click(W->B2OK); }).value(0), QStringLiteral("StartRound.wav"));
-    ASSERT_TRUE(W->InBattle);
+    ASSERT_TRUE(W->Game->InBattle());
     int prompts = 0;
     for (const auto& [text, opened] : boxes)
         if (text.startsWith(QStringLiteral(" Nyní může zadat lodě "))) {
@@ -390,7 +390,7 @@ TEST_F(SoundUi, EachGameEventInTheWindowAsksForItsSound) {
     EXPECT_EQ(prompts, 2);
 
     // The target's cells by ship: a submarine (one cell), a cell of a bigger ship, and water.
-    THrac* const target = W->CurrentPlayer;
+    THrac* const target = W->CurrentPlayer();
     std::map<int, std::vector<std::pair<int, int>>> ships;
     std::pair<int, int> water{-1, -1};
     for (int c = 0; c < 10; ++c)
@@ -418,9 +418,9 @@ TEST_F(SoundUi, EachGameEventInTheWindowAsksForItsSound) {
     ASSERT_EQ(sunk.size(), 2);
     EXPECT_TRUE(explosions.contains(sunk[0])) << sunk[0].toStdString();
     EXPECT_EQ(sunk[1], QStringLiteral("PodVodník.wav"));
-    EXPECT_EQ(W->CurrentPlayer, target) << "hits keep the turn";
+    EXPECT_EQ(W->CurrentPlayer(), target) << "hits keep the turn";
     const QStringList miss = opensDuring([&] { ClickCell(target, water.first, water.second); });
     ASSERT_EQ(miss.size(), 1);
     EXPECT_TRUE(splashes.contains(miss[0])) << miss[0].toStdString();
-    EXPECT_NE(W->CurrentPlayer, target);
+    EXPECT_NE(W->CurrentPlayer(), target);
 }

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 
@@ -41,7 +42,7 @@ class StatsUi : public UiFixture {
     // One shot of the side on turn through a click: a hit on the first ship cell left, or a miss on
     // the first covered water cell.
     void Fire(bool hit) {
-        THrac* target = W->CurrentPlayer;
+        THrac* target = W->CurrentPlayer();
         const int shooter = target->Opponent->Number;
         for (uint8_t c = 0; c < 10; ++c)
             for (uint8_t r = 0; r < 10; ++r) {
@@ -70,8 +71,8 @@ class StatsUi : public UiFixture {
     // The left side hits four times and misses once, over and over; the right side hits once and
     // misses. `shots` bounds the game (0: to the end).
     void Play(int shots = 0) {
-        for (int i = 0; W->InBattle && (shots == 0 || i < shots) && i < 300; ++i) {
-            const bool leftFires = W->CurrentPlayer == W->Player2;
+        for (int i = 0; W->Game->InBattle() && (shots == 0 || i < shots) && i < 300; ++i) {
+            const bool leftFires = W->CurrentPlayer() == W->Player2;
             const int fired = Tally.Shots[leftFires ? 0 : 1];
             Fire(leftFires ? fired % 5 != 4 : fired % 2 == 0);
             if (HasFatalFailure()) return;
@@ -205,7 +206,7 @@ TEST_F(StatsUi, LevelChangesBetweenGamesAndIsLockedThroughOne) {
     S()->Slaby1->trigger();
     EXPECT_EQ(ComputerLevel(), TComputerLevel::Strong);
     Play();
-    ASSERT_FALSE(W->InBattle);
+    ASSERT_FALSE(W->Game->InBattle());
     expectLocked(false, "after the game");
     S()->Normalni1->trigger();
     EXPECT_EQ(ComputerLevel(), TComputerLevel::Normal);
@@ -214,8 +215,8 @@ TEST_F(StatsUi, LevelChangesBetweenGamesAndIsLockedThroughOne) {
 TEST_F(StatsUi, WonGameOpensTheWindowWithTheGamesFiguresAndCountsInTheTotals) {
     ReachBattle();
     Play();
-    ASSERT_FALSE(W->InBattle);
-    ASSERT_TRUE(W->GameWon);
+    ASSERT_FALSE(W->Game->InBattle());
+    ASSERT_TRUE(W->Game->End().How == TEndHow::FleetSunk);
     EXPECT_EQ(Messages().back(), QStringLiteral(" Konec HRY!!! Zvítězil Hráč 1"));
     ExpectWindowShowsTheTally(QStringLiteral("Zvítězil Hráč 1"));
     EXPECT_EQ(S()->BattleWindow->Battle().Side(1).SunkShips(), FleetShipCount);
@@ -237,7 +238,7 @@ TEST_F(StatsUi, WonGameOpensTheWindowWithTheGamesFiguresAndCountsInTheTotals) {
     ReachBattle();
     Tally = TTally();
     Play();
-    ASSERT_FALSE(W->InBattle);
+    ASSERT_FALSE(W->Game->InBattle());
     ExpectWindowShowsTheTally(QStringLiteral("Zvítězil Hráč 1"));
     int windows = 0;
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -249,12 +250,12 @@ TEST_F(StatsUi, WonGameOpensTheWindowWithTheGamesFiguresAndCountsInTheTotals) {
 TEST_F(StatsUi, GivenUpGameOpensTheWindowAndTheOtherSideWins) {
     ReachBattle();
     Play(9);
-    ASSERT_TRUE(W->InBattle);
-    const QString quitter = W->CurrentPlayer->Opponent->Name;
-    const QString other = W->CurrentPlayer->Name;
+    ASSERT_TRUE(W->Game->InBattle());
+    const QString quitter = W->CurrentPlayer()->Opponent->Name;
+    const QString other = W->CurrentPlayer()->Name;
     Answers = {true};
     W->Konec1->trigger();
-    ASSERT_FALSE(W->InBattle);
+    ASSERT_FALSE(W->Game->InBattle());
     ExpectWindowShowsTheTally(quitter + QStringLiteral(" to vzdal"));
 
     const TTotals totals = Totals();
@@ -268,12 +269,38 @@ TEST_F(StatsUi, GivenUpGameOpensTheWindowAndTheOtherSideWins) {
     EXPECT_EQ(gaveUp->Games, 1);
 }
 
+// A demonstration of a minute and a half whose end box stays open for a minute: the battle lasted
+// until its last shot.
+TEST_F(StatsUi, BattleTimeEndsWithTheLastShotNotWhenTheEndBoxCloses) {
+    int64_t clock = 0;
+    W->Game->SetClock([&] { return clock; });
+    SetMessageHook([&](TMessageKind, const QString& text) {
+        Boxes.push_back({TMessageKind::Message, text});
+        if (text.contains(QStringLiteral("Konec DEMO"))) clock += 60000;
+        return true;
+    });
+    W->Pocitac1->trigger();
+    W->Pocitac2->trigger();
+    W->NovaHra1->trigger();
+    ASSERT_TRUE(W->Game->InBattle());
+    int shots = 0;
+    for (int tick = 0; W->Game->InBattle() && tick < 250; ++tick, ++shots) {
+        clock += 1000;
+        W->Timer1Timer();
+    }
+    ASSERT_FALSE(W->Game->InBattle());
+    ASSERT_NE(S()->BattleWindow, nullptr);
+    EXPECT_EQ(S()->BattleWindow->Battle().DurationMs(), shots * 1000);
+    EXPECT_EQ(S()->BattleWindow->DurationText(),
+              QStringLiteral("Doba bitvy: %1:%2").arg(shots / 60).arg(shots % 60, 2, 10, QLatin1Char('0')));
+}
+
 TEST_F(StatsUi, SwitchedOffNoWindowOpensButTheTotalsCount) {
     S()->PoHre1->trigger();
     EXPECT_FALSE(S()->PoHre1->isChecked());
     ReachBattle();
     Play();
-    ASSERT_FALSE(W->InBattle);
+    ASSERT_FALSE(W->Game->InBattle());
     EXPECT_TRUE(S()->BattleWindow == nullptr || !S()->BattleWindow->isVisible());
     EXPECT_EQ(Totals().Entries().size(), 2u);
 }
@@ -284,10 +311,10 @@ TEST_F(StatsUi, DemonstrationShowsTheWindowAndLeavesTheTotalsAlone) {
     S()->Silny1->trigger();
     for (int game = 0; game < 2; ++game) {
         W->NovaHra1->trigger();
-        ASSERT_TRUE(W->InBattle);
-        for (int tick = 0; W->InBattle && tick < 250; ++tick)
+        ASSERT_TRUE(W->Game->InBattle());
+        for (int tick = 0; W->Game->InBattle() && tick < 250; ++tick)
             W->Timer1Timer();
-        ASSERT_FALSE(W->InBattle);
+        ASSERT_FALSE(W->Game->InBattle());
         ASSERT_NE(S()->BattleWindow, nullptr);
         EXPECT_TRUE(S()->BattleWindow->isVisible());
         const TBattleStats& battle = S()->BattleWindow->Battle();
@@ -297,6 +324,39 @@ TEST_F(StatsUi, DemonstrationShowsTheWindowAndLeavesTheTotalsAlone) {
                   QStringLiteral("Zvítězil ") + (winner == 1 ? W->Player1 : W->Player2)->Name);
     }
     EXPECT_FALSE(QFile::exists(PathIn(TotalsFileName))) << "demonstrations are no player's games";
+}
+
+// The battle window (500 x 512 with its frame of 0 x 30) beside the main window (540 x 300): wholly on
+// the screen, beside the main window where there is room, smaller before it covers the main window.
+TEST(StatsWindowPlace, BesideTheMainWindowOnTheScreenSmallerWhereThereIsNoRoom) {
+    const QSize size(500, 482), frame(0, 30);
+    const struct {
+        const char* Name;
+        QRect Screen, Main;
+        QPoint TopLeft;
+        double Scale;
+    } cases[] = {
+        {"room on the right", {0, 0, 1920, 1080}, {100, 100, 540, 300}, {647, 100}, 1.0},
+        {"room on the left only", {0, 0, 1280, 1024}, {700, 100, 540, 300}, {192, 100}, 1.0},
+        {"main window low: moved up", {0, 0, 1920, 1080}, {100, 700, 540, 300}, {647, 568}, 1.0},
+        {"1280 wide, main centred: smaller on the right", {0, 0, 1280, 1024}, {370, 362, 540, 300}, {917, 362}, 0.7},
+        {"room below only", {0, 0, 700, 1200}, {80, 40, 540, 300}, {80, 348}, 1.0},
+        {"no room anywhere", {0, 0, 800, 600}, {130, 150, 540, 300}, {500, 150}, 0.6},
+        {"a screen that does not start at 0", {1920, 0, 1280, 1024}, {2290, 362, 540, 300}, {2837, 362}, 0.7},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const TWindowPlace place = PlaceBesideMain(test.Screen, test.Main, size, frame);
+        EXPECT_EQ(place.TopLeft, test.TopLeft);
+        EXPECT_NEAR(place.Scale, test.Scale, 1e-9);
+        const QRect window(place.TopLeft, QSize(int(std::lround(size.width() * place.Scale)),
+                                                int(std::lround(size.height() * place.Scale))) +
+                                              frame);
+        EXPECT_TRUE(test.Screen.contains(window)) << "wholly on the screen";
+        if (place.Scale > 0.6) {
+            EXPECT_FALSE(window.intersects(test.Main)) << "the main window stays free";
+        }
+    }
 }
 
 TEST_F(StatsUi, TotalsWindowListsPeopleAndComputersApartAndClearsAfterTheQuestion) {
@@ -374,7 +434,7 @@ TEST_F(StatsUi, TotalsFileThatCannotBeReadOrWrittenIsReportedAndTheGameGoesOn) {
         ReachBattle();
         Boxes.clear();
         Play();
-        ASSERT_FALSE(W->InBattle);
+        ASSERT_FALSE(W->Game->InBattle());
         ASSERT_EQ(Boxes.size(), 2u);
         EXPECT_TRUE(Boxes[1].Text.startsWith(test.Message)) << Boxes[1].Text.toStdString();
         EXPECT_TRUE(S()->BattleWindow->isVisible());
@@ -430,7 +490,7 @@ TEST_F(StatsUi, AFullDiskKeepsTheTotalsFileAsItWas) {
         TFullDisk full(16);
         Play();
     }
-    ASSERT_FALSE(W->InBattle);
+    ASSERT_FALSE(W->Game->InBattle());
     ASSERT_EQ(Boxes.size(), 2u); // the end of the game, then the file
     EXPECT_EQ(
         Boxes[1].Text,

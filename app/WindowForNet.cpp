@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/WindowForNet.h"
+
+#include "app/Platform.h"
+#include "app/UnitFLOTIX.h"
+#include "model/THrac.h"
+#include "placement/EditLayout.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace {
+// Each call is the window's own handler, so a network game runs the paths of a local one.
+class TWindowForNet : public TNetWindow {
+  public:
+    explicit TWindowForNet(THlavni* window) : W(window) {}
+    THrac* PlayerRecord(int side) const override { return W->PlayerOf(side); }
+    QWidget* DialogParent() const override { return W; }
+    void StartNewGame() override { W->NovaHra1Click(nullptr); }
+    void StartBattle() override { W->StartBattle(); }
+    void ResolveShot(THrac* target, TCellPos cell) override {
+        W->CellButtonClick(target->Cells[cell.Col][cell.Row].Button);
+    }
+    void EndGame(const TGameEnd& end) override { W->EndGame(end); }
+    void LeavePlacement() override {
+        if (W->CurrentPlayer()->OkButton->isVisible()) W->EndPlacement();
+        ClearEditLayout();
+    }
+    void ShowStatus(const QString& text) override { W->ShowStatus(text); }
+    void PlaySound(TSoundEffect effect) override { W->PlaySoundEffect(effect); }
+    void ChooseKind(int side, TPlayerKind kind) override { W->Clovek1Click(KindItem(side, kind)); }
+    void CheckKindItem(int side, TPlayerKind kind) override { KindItem(side, kind)->setChecked(true); }
+    void ApplyRules(bool cornersMayTouch, TRevealMode reveal) override {
+        if (W->DotekRohy1->isChecked() != cornersMayTouch) W->DotekRohy1Click(W->DotekRohy1);
+        QAction* items[] = {W->Vubec1, W->JenOznacit1, W->Uplne1};
+        W->OdkryvatOkoli1Click(items[reveal <= rmFull ? reveal : rmFull]);
+    }
+    void LockRules(bool rulesLocked, bool saveLocked) override {
+        for (QAction* item : {W->DotekRohy1, W->Vubec1, W->JenOznacit1, W->Uplne1})
+            item->setEnabled(!rulesLocked);
+        W->UlozNastaveni1->setEnabled(!saveLocked);
+    }
+
+  private:
+    QAction* KindItem(int side, TPlayerKind kind) const {
+        if (side == 1) return kind == pkComputer ? W->Pocitac1 : kind == pkNetwork ? W->TCP1 : W->Clovek1;
+        return kind == pkComputer ? W->Pocitac2 : kind == pkNetwork ? W->TCP2 : W->Clovek2;
+    }
+    THlavni* W;
+};
+} // namespace
+
+std::unique_ptr<TNetWindow> NetWindowOf(THlavni* window) {
+    return std::make_unique<TWindowForNet>(window);
+}

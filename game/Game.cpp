@@ -1,0 +1,141 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/Game.h"
+
+#include "model/ShipShape.h"
+
+#include <QDateTime>
+
+bool TGameEnd::Counts() const {
+    if (Demo || (How != TEndHow::FleetSunk && How != TEndHow::GaveUp)) return false;
+    return !Network || PeerFleetChecked;
+}
+
+TGame::TGame(QObject* parent) : QObject(parent) {
+    // The level may have been read before the window existed; the other rules start at their defaults.
+    RulesValue.Level = ComputerLevel();
+}
+
+int64_t TGame::Now() const {
+    return Clock ? Clock() : QDateTime::currentMSecsSinceEpoch();
+}
+
+bool TGame::Demo() const {
+    return Players[0].Kind == pkComputer && Players[1].Kind == pkComputer;
+}
+
+void TGame::SetPlayer(int side, TPlayerKind kind, const QString& name) {
+    if (side != 1 && side != 2) return;
+    Players[side - 1].Kind = kind;
+    Players[side - 1].Name = name;
+}
+
+void TGame::SetRules(const TGameRules& rules) {
+    SetCornersMayTouch(rules.CornersMayTouch);
+    SetReveal(rules.Reveal);
+    SetLevel(rules.Level);
+}
+
+void TGame::SetCornersMayTouch(bool allowed) {
+    RulesValue.CornersMayTouch = allowed;
+    SetCornerTouchRule(allowed);
+}
+
+void TGame::SetReveal(TRevealMode mode) {
+    if (mode > rmFull) return;
+    RulesValue.Reveal = mode;
+    RevealMode = mode;
+}
+
+void TGame::SetLevel(TComputerLevel level) {
+    if (level > TComputerLevel::Strong) return;
+    RulesValue.Level = level;
+    SetComputerLevel(level);
+}
+
+void TGame::SetPhase(TGamePhase phase) {
+    if (phase == PhaseValue) return;
+    PhaseValue = phase;
+    emit PhaseChanged(phase);
+}
+
+void TGame::NewGame() {
+    EndValue = TGameEnd();
+    Awaiting = false;
+    SetCurrentSide(1);
+    SetPhase(TGamePhase::Placing);
+}
+
+void TGame::SetCurrentSide(int side) {
+    if (side != 1 && side != 2) return;
+    const bool changed = side != Current;
+    Current = side;
+    if (changed) emit TurnChanged(side);
+}
+
+void TGame::PassTurn() {
+    SetCurrentSide(3 - Current);
+}
+
+void TGame::StartBattle(const TPlayerState& left, const TPlayerState& right) {
+    EndValue = TGameEnd();
+    Awaiting = false;
+    for (TGamePlayer& player : Players)
+        player.Level = RulesValue.Level;
+    LastShotMs = Now();
+    SetPhase(TGamePhase::Battle);
+    emit BattleStarted(left, right);
+}
+
+void TGame::ShotResolved(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result) {
+    LastShotMs = Now();
+    emit ShotFired(shooter, target, cell, result);
+}
+
+void TGame::EndBattle(TGameEnd end) {
+    // The battle ends when its last shot falls: a box that stays open after it adds nothing.
+    end.EndMs = end.How == TEndHow::FleetSunk ? LastShotMs : Now();
+    end.Demo = Demo();
+    end.Players[0] = Players[0];
+    end.Players[1] = Players[1];
+    EndValue = end;
+    Awaiting = false;
+    SetPhase(TGamePhase::Ended);
+}
+
+void TGame::Publish() {
+    const bool needsCheck = EndValue.Network && !EndValue.PeerFleetChecked &&
+                            (EndValue.How == TEndHow::FleetSunk || EndValue.How == TEndHow::GaveUp);
+    if (needsCheck) {
+        Awaiting = true;
+        return;
+    }
+    Announce();
+}
+
+void TGame::Announce() {
+    Awaiting = false;
+    emit Ended(EndValue);
+}
+
+void TGame::PeerFleetChecked() {
+    if (!Awaiting) return;
+    EndValue.PeerFleetChecked = true;
+    Announce();
+}
+
+void TGame::PeerCheated(const QString& reason, int honestSide) {
+    if (!Awaiting) return;
+    EndValue.Winner = EndValue.Winner == honestSide ? honestSide : 0;
+    EndValue.How = TEndHow::PeerCheated;
+    EndValue.Reason = reason;
+    Announce();
+}
+
+void TGame::PeerLeftBeforeCheck(const QString& reason) {
+    if (!Awaiting) return;
+    EndValue.How = TEndHow::PeerHidFleet;
+    EndValue.Winner = 0;
+    EndValue.Reason = reason;
+    Announce();
+}

@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One game from Nová hra to its end, without widgets: who plays each side, the rules in force, the
+// phase and whose board is open, who opens the next battle, and an explicit record of how the game
+// ended. The window draws it and turns input into calls on it; the network side and the statistics
+// act on it and hear about it through its signals, never through the window's fields.
+#include "battle/ShotRules.h"
+#include "computer/Levels.h"
+#include "model/CellPos.h"
+#include "model/GameGlobals.h"
+#include "model/PlayerState.h"
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+enum class TGamePhase : uint8_t {
+    Idle,    // no game yet
+    Placing, // CurrentSide() places its fleet
+    Battle,  // CurrentSide()'s board is under fire
+    Ended,   // the end record says how
+};
+
+// The rules in force. The core still reads program-wide copies (the zone table, RevealMode, the
+// computer's level); the game sets them from this value whenever it changes.
+struct TGameRules {
+    bool CornersMayTouch = false;
+    TRevealMode Reveal = rmFull;
+    TComputerLevel Level = TComputerLevel::Normal;
+};
+
+struct TGamePlayer {
+    TPlayerKind Kind = pkHuman;
+    QString Name;
+    // The computer's level when the battle started (meaningful for a computer).
+    TComputerLevel Level = TComputerLevel::Normal;
+};
+
+enum class TEndHow : uint8_t {
+    None,            // not ended
+    FleetSunk,       // Winner sank the whole fleet
+    GaveUp,          // GaveUpSide gave up; Winner is the other side
+    Stopped,         // a demonstration stopped before its end
+    ConnectionLost,  // the network connection ended during the battle
+    PeerCheated,     // the network peer's fleet or answers disagreed with what it committed to
+    PeerHidFleet,    // the connection ended before the peer showed its fleet
+    LeftInPlacement, // the game ended before its battle began
+};
+
+struct TGameEnd {
+    TEndHow How = TEndHow::None;
+    int Winner = 0;     // 1 left, 2 right, 0 neither
+    int GaveUpSide = 0; // GaveUp: who gave up
+    int64_t EndMs = 0;  // the last shot of a sunk fleet, else when the end was decided
+    bool Demo = false;
+    bool Network = false;
+    int NetworkSide = 0;           // the side behind the connection (Network)
+    bool PeerFleetChecked = false; // the peer's revealed fleet agreed with its commitment
+    QString Reason;                // ConnectionLost, PeerCheated, PeerHidFleet: the Czech reason
+    TGamePlayer Players[2];        // as they were at the end
+    // Whether the end counts in the totals: a fleet sunk or a give-up, over the network only once the
+    // peer's fleet was checked.
+    bool Counts() const;
+};
+
+class TGame : public QObject {
+    Q_OBJECT
+  public:
+    using TClock = std::function<int64_t()>;
+    explicit TGame(QObject* parent = nullptr);
+
+    // ---- State ----
+    TGamePhase Phase() const { return PhaseValue; }
+    bool InBattle() const { return PhaseValue == TGamePhase::Battle; }
+    // The side placing its fleet, or in the battle the side whose board is under fire (its opponent
+    // shoots); 1 left, 2 right.
+    int CurrentSide() const { return Current; }
+    int Shooter() const { return 3 - Current; }
+    bool Demo() const;
+    // Whether the right side opens the next battle.
+    bool RightOpens() const { return RightOpensValue; }
+    const TGamePlayer& Player(int side) const { return Players[side == 2 ? 1 : 0]; }
+    const TGameRules& Rules() const { return RulesValue; }
+    const TGameEnd& End() const { return EndValue; }
+    // A network game's end waiting for the peer's fleet.
+    bool AwaitingPeerFleet() const { return Awaiting; }
+    // The game's clock, in milliseconds.
+    int64_t Now() const;
+
+    // ---- Set-up between games ----
+    void SetPlayer(int side, TPlayerKind kind, const QString& name);
+    void SetRules(const TGameRules& rules);
+    void SetCornersMayTouch(bool allowed);
+    void SetReveal(TRevealMode mode);
+    void SetLevel(TComputerLevel level);
+    void SetRightOpens(bool right) { RightOpensValue = right; }
+    // The time source of the end record (tests put a fake one in).
+    void SetClock(TClock clock) { Clock = std::move(clock); }
+
+    // ---- The game ----
+    void NewGame();
+    void SetCurrentSide(int side);
+    void PassTurn();
+    // The battle begins with these fleets (left, right): the level of each computer is taken now.
+    void StartBattle(const TPlayerState& left, const TPlayerState& right);
+    // A resolved shot of `shooter` at `target`.
+    void ShotResolved(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result);
+    // The battle (or the placement) is over: the record is kept and the phase changes. Ended follows
+    // from Publish, once the window has shown the end.
+    void EndBattle(TGameEnd end);
+    // Announces the end record; a network game that ended by sinking or a give-up waits for the peer's
+    // fleet first.
+    void Publish();
+    // The peer's fleet agreed with its commitment.
+    void PeerFleetChecked();
+    // The peer lied; `honestSide` keeps a win it had by sinking the liar's fleet.
+    void PeerCheated(const QString& reason, int honestSide);
+    // The connection ended after the battle, before the peer showed its fleet.
+    void PeerLeftBeforeCheck(const QString& reason);
+
+  signals:
+    void PhaseChanged(TGamePhase phase);
+    void TurnChanged(int side);
+    void BattleStarted(const TPlayerState& left, const TPlayerState& right);
+    void ShotFired(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result);
+    // The end record is final.
+    void Ended(const TGameEnd& end);
+
+  private:
+    void SetPhase(TGamePhase phase);
+    void Announce();
+
+    TGamePhase PhaseValue = TGamePhase::Idle;
+    int Current = 1;
+    bool RightOpensValue = false;
+    TGamePlayer Players[2];
+    TGameRules RulesValue;
+    TGameEnd EndValue;
+    bool Awaiting = false;
+    int64_t LastShotMs = 0;
+    TClock Clock;
+};

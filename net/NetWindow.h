@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the network side asks of the window it plays in: the handlers of a local game, so that a
+// network game looks and sounds like one. The main window implements it; the network side knows
+// nothing else of it.
+#include "game/Game.h"
+#include "sound/SoundTable.h"
+
+class QString;
+class QWidget;
+class THrac;
+
+class TNetWindow {
+  public:
+    virtual ~TNetWindow() = default;
+    // The record of a side (1 left, 2 right).
+    virtual THrac* PlayerRecord(int side) const = 0;
+    // The parent of the connection dialog.
+    virtual QWidget* DialogParent() const = 0;
+    // Nová hra as if pressed here.
+    virtual void StartNewGame() = 0;
+    // Both fleets are placed: the battle begins on the side the game names.
+    virtual void StartBattle() = 0;
+    // A shot at a cell of `target`'s board, resolved as a click on its button.
+    virtual void ResolveShot(THrac* target, TCellPos cell) = 0;
+    virtual void EndGame(const TGameEnd& end) = 0;
+    // The placement controls of a side that was placing are put away, the hand emptied.
+    virtual void LeavePlacement() = 0;
+    virtual void ShowStatus(const QString& text) = 0;
+    virtual void PlaySound(TSoundEffect effect) = 0;
+    // Chooses a kind for a side through the Hráči menu, or only checks its item again.
+    virtual void ChooseKind(int side, TPlayerKind kind) = 0;
+    virtual void CheckKindItem(int side, TPlayerKind kind) = 0;
+    // The rules through the settings menu, so that menus and the game agree.
+    virtual void ApplyRules(bool cornersMayTouch, TRevealMode reveal) = 0;
+    // Locks the rule items (and Ulož nastavení, when the menus show another copy's rules).
+    virtual void LockRules(bool rulesLocked, bool saveLocked) = 0;
+};

@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game object without a window: the end record, when it is announced, and which ends count.
+#include "game/Game.h"
+#include "model/GameGlobals.h"
+#include "model/ShipShape.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameObject : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetCoreState();
+        Game.SetClock([this] { return Clock; });
+        Game.SetPlayer(1, pkHuman, QStringLiteral("Eva"));
+        Game.SetPlayer(2, pkComputer, QStringLiteral("Počítač"));
+    }
+    void TearDown() override { ResetCoreState(); }
+
+    // A battle with one shot of the left side at 10 s.
+    void Battle() {
+        Game.NewGame();
+        Game.SetCurrentSide(2);
+        Game.StartBattle(Left, Right);
+        Clock = 10000;
+        Game.ShotResolved(1, &Right, {0, 0}, TShotResult::FleetSunk);
+    }
+
+    TGame Game;
+    TPlayerState Left, Right;
+    int64_t Clock = 0;
+};
+
+TEST_F(GameObject, PhasesAndTurnsFollowTheCalls) {
+    QSignalSpy phases(&Game, &TGame::PhaseChanged);
+    QSignalSpy turns(&Game, &TGame::TurnChanged);
+    EXPECT_EQ(Game.Phase(), TGamePhase::Idle);
+    Game.NewGame();
+    EXPECT_EQ(Game.Phase(), TGamePhase::Placing);
+    EXPECT_EQ(Game.CurrentSide(), 1);
+    Game.SetCurrentSide(2);
+    Game.StartBattle(Left, Right);
+    EXPECT_TRUE(Game.InBattle());
+    Game.PassTurn();
+    EXPECT_EQ(Game.CurrentSide(), 1);
+    EXPECT_EQ(Game.Shooter(), 2);
+    EXPECT_EQ(phases.count(), 2);
+    EXPECT_EQ(turns.count(), 2);
+}
+
+TEST_F(GameObject, RulesAreMirroredWhereTheCoreReadsThem) {
+    Game.SetRules({true, rmMark, TComputerLevel::Strong});
+    EXPECT_TRUE(CornerTouchActive());
+    EXPECT_EQ(RevealMode, rmMark);
+    EXPECT_EQ(ComputerLevel(), TComputerLevel::Strong);
+    // A level or a mode out of range changes nothing.
+    Game.SetLevel(TComputerLevel(7));
+    Game.SetReveal(TRevealMode(9));
+    EXPECT_EQ(Game.Rules().Level, TComputerLevel::Strong);
+    EXPECT_EQ(RevealMode, rmMark);
+}
+
+TEST_F(GameObject, ALocalEndIsAnnouncedWhenPublishedWithTheLastShotsTime) {
+    QSignalSpy ended(&Game, &TGame::Ended);
+    Battle();
+    Clock = 70000; // the end box stays open for a minute
+    TGameEnd end;
+    end.How = TEndHow::FleetSunk;
+    end.Winner = 1;
+    Game.EndBattle(end);
+    EXPECT_EQ(Game.Phase(), TGamePhase::Ended);
+    EXPECT_EQ(ended.count(), 0) << "the window shows the end first";
+    Game.Publish();
+    ASSERT_EQ(ended.count(), 1);
+    EXPECT_EQ(Game.End().EndMs, 10000);
+    EXPECT_EQ(Game.End().Players[0].Name, QStringLiteral("Eva"));
+    EXPECT_TRUE(Game.End().Counts());
+}
+
+// Each way a network game can end, and what its record says once it is announced.
+TEST_F(GameObject, ANetworkEndWaitsForThePeersFleet) {
+    enum class TAfter { Checked, Cheated, Left, Nothing };
+    const struct {
+        const char* Name;
+        TEndHow How;
+        int Winner;
+        TAfter After;
+        bool Announced;
+        TEndHow FinalHow;
+        int FinalWinner;
+        bool Counts;
+    } cases[] = {
+        {"peer sunk, fleet checked", TEndHow::FleetSunk, 2, TAfter::Checked, true, TEndHow::FleetSunk, 2,
+         true},
+        {"peer sunk, then caught", TEndHow::FleetSunk, 2, TAfter::Cheated, true, TEndHow::PeerCheated, 0,
+         false},
+        {"local sank a liar", TEndHow::FleetSunk, 1, TAfter::Cheated, true, TEndHow::PeerCheated, 1, false},
+        {"peer gone before its fleet", TEndHow::FleetSunk, 2, TAfter::Left, true, TEndHow::PeerHidFleet, 0,
+         false},
+        {"no answer yet", TEndHow::GaveUp, 1, TAfter::Nothing, false, TEndHow::GaveUp, 1, false},
+        {"connection lost", TEndHow::ConnectionLost, 0, TAfter::Nothing, true, TEndHow::ConnectionLost, 0,
+         false},
+        {"cheat in the battle", TEndHow::PeerCheated, 0, TAfter::Nothing, true, TEndHow::PeerCheated, 0,
+         false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        QSignalSpy ended(&Game, &TGame::Ended);
+        Battle();
+        TGameEnd end;
+        end.How = test.How;
+        end.Winner = test.Winner;
+        end.Network = true;
+        end.NetworkSide = 2;
+        Game.EndBattle(end);
+        Game.Publish();
+        switch (test.After) {
+        case TAfter::Checked:
+            Game.PeerFleetChecked();
+            break;
+        case TAfter::Cheated:
+            Game.PeerCheated(QStringLiteral("lež"), 1);
+            break;
+        case TAfter::Left:
+            Game.PeerLeftBeforeCheck(QStringLiteral("pryč"));
+            break;
+        case TAfter::Nothing:
+            break;
+        }
+        EXPECT_EQ(ended.count(), test.Announced ? 1 : 0);
+        EXPECT_EQ(Game.AwaitingPeerFleet(), !test.Announced);
+        if (test.Announced) {
+            // Once announced, nothing later changes the record.
+            Game.PeerFleetChecked();
+            Game.PeerCheated(QStringLiteral("znovu"), 1);
+            EXPECT_EQ(ended.count(), 1);
+        }
+        EXPECT_EQ(Game.End().How, test.FinalHow);
+        EXPECT_EQ(Game.End().Winner, test.FinalWinner);
+        EXPECT_EQ(Game.End().Counts(), test.Counts);
+    }
+}
+
+TEST_F(GameObject, OnlySunkFleetsAndGiveUpsCountAndNeverADemonstration) {
+    const struct {
+        TEndHow How;
+        bool Demo, Counts;
+    } cases[] = {
+        {TEndHow::FleetSunk, false, true},       {TEndHow::GaveUp, false, true},
+        {TEndHow::FleetSunk, true, false},       {TEndHow::Stopped, true, false},
+        {TEndHow::ConnectionLost, false, false}, {TEndHow::LeftInPlacement, false, false},
+        {TEndHow::PeerHidFleet, false, false},
+    };
+    for (const auto& test : cases) {
+        TGameEnd end;
+        end.How = test.How;
+        end.Demo = test.Demo;
+        EXPECT_EQ(end.Counts(), test.Counts) << int(test.How) << " demo " << test.Demo;
+    }
+}
+
+} // namespace
