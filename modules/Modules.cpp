@@ -54,6 +54,7 @@ void* ModuleFunction(const char* module, const char* function, QString* error) {
 QString ModuleCheckReport(bool* ok) {
     QString error;
     *ok = ModuleFunction(SoundModuleName, CreateMediaBackendFunction, &error) &&
+          ModuleFunction(SoundModuleName, DefaultAudioOutputFunction, &error) &&
           ModuleFunction(NetModuleName, CreateNetTransportFunction, &error) &&
           ModuleFunction(NetModuleName, LocalAddressesFunction, &error);
     if (!*ok) return QStringLiteral("modules missing: %1").arg(error);

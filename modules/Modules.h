@@ -8,8 +8,11 @@
 // The file names of the modules, without directory.
 inline constexpr char SoundModuleName[] = "libflotix-sound.so";
 inline constexpr char NetModuleName[] = "libflotix-net.so";
-// The sound module's entry point (the network module's are in net/NetTransport.h).
+// The sound module's entry points (the network module's are in net/NetTransport.h): the media
+// player, silent where no audio output exists, and bool (QString* description) telling whether an
+// audio output exists and which one is the default.
 inline constexpr char CreateMediaBackendFunction[] = "FlotixCreateMediaBackend";
+inline constexpr char DefaultAudioOutputFunction[] = "FlotixDefaultAudioOutput";
 
 // The command-line check that proves an installed game has its modules.
 inline constexpr char CheckModulesOption[] = "--check-modules";

@@ -40,6 +40,7 @@ TEST(Modules, EntryPointsAreFoundAndEachFailureSaysWhy) {
     };
     const TCase cases[] = {
         {"sound entry", "", SoundModuleName, CreateMediaBackendFunction, true, ""},
+        {"audio output entry", "", SoundModuleName, DefaultAudioOutputFunction, true, ""},
         {"network entry", "", NetModuleName, CreateNetTransportFunction, true, ""},
         {"addresses entry", "", NetModuleName, LocalAddressesFunction, true, ""},
         {"no such function", "", NetModuleName, "FlotixNoSuchFunction", false,
