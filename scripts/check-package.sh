@@ -16,7 +16,7 @@ build=${1:-build}
 scratch=$(mktemp -d)
 xvfb_pid=""
 cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -76,13 +76,15 @@ echo "lintian -I --pedantic: no error, warning, hardening or stripping fault in 
 
 unpacked="$scratch/unpacked"
 dpkg-deb -x "$deb" "$unpacked"
-display=:93
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of its own, free whatever else runs on the machine: Xvfb picks the number and tells it.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 50); do
-    xdpyinfo -display "$display" >/dev/null 2>&1 && break
+for _ in $(seq 100); do
+    [ -s "$scratch/display" ] && break
     sleep 0.1
 done
+[ -s "$scratch/display" ] || { echo "Xvfb did not start." >&2; exit 1; }
+display=:$(head -n 1 "$scratch/display")
 elsewhere="$scratch/elsewhere"
 mkdir -p "$elsewhere" "$scratch/data-home"
 game="$unpacked/usr/games/flotix"
@@ -109,13 +111,15 @@ echo "$report"
 [ -z "$(ls -A "$elsewhere")" ] || { echo "The checks wrote into the working directory:" "$(ls -A "$elsewhere")" >&2; exit 1; }
 echo "Unpacked package: --version without a display; sounds and modules found from another directory, nothing written."
 
-display=:93
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of its own, free whatever else runs on the machine: Xvfb picks the number and tells it.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 50); do
-    xdpyinfo -display "$display" >/dev/null 2>&1 && break
+for _ in $(seq 100); do
+    [ -s "$scratch/display" ] && break
     sleep 0.1
 done
+[ -s "$scratch/display" ] || { echo "Xvfb did not start." >&2; exit 1; }
+display=:$(head -n 1 "$scratch/display")
 # Started as the menu entry starts it, then from a terminal: the window comes up, flotix.cfg is
 # where it belongs, and neither module nor the libraries under them is loaded before it is needed.
 for how in menu terminal; do
