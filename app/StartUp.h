@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up of the game and the checks of its command line (app/CommandLine.h):
 //   --user-dir      keep flotix.cfg and every other file of the game in the per-user directory

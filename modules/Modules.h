@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Parts of the program kept in modules of their own and loaded when first used: the sound player
 // (Qt Multimedia, PulseAudio and the codecs under it) and the network transport (Qt Network and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The FLOTIX developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed game and its Debian package, from the configured and built tree in build/:
 #  - every file of the source tree says its licence (reuse lint);
 #  - a staged install (DESTDIR) holds exactly the expected files, the menu entry and the AppStream

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The FLOTIX developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package the game, its tests and its tools need, but only those missing.
 set -euo pipefail
 BUILD_PKGS="qt6-base-dev qt6-multimedia-dev qt6-tools-dev libfontconfig-dev libgtest-dev libbenchmark-dev cmake ninja-build g++"

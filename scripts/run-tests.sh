@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The FLOTIX developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test headless; ends with ctest's summary.
 #
 # Three stages; the first failure stops the script with a non-zero status:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound module: the media player of Qt Multimedia behind the game's back-end interface. It is
 // loaded when the game first sounds (see modules/Modules.h).
 #include "sound/MediaPlayer.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small windows: the name dialog's refusal of an empty name, the About window's hints, the one
 // rules window with its sections, and the splash window's look.
 #include "app/Platform.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An installed game: where the sound files are taken from (the working directory, else the data
 // directory beside the executable's own place) and the per-user directory of the desktop entry.
 #include "app/StartUp.h"
