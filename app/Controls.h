@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small controls the main window is built of: an image with a drawing canvas and mouse events,
 // and mouse hooks for ordinary widgets.

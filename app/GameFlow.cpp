@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game from the new-game command to its end: placement turns, the battle, turns, the end.
 #include "app/Platform.h"
 #include "app/UnitFLOTIX.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a classic form library offers and Qt lacks, in one place: a tag and a group index on every
 // control and menu item, the silent abort dropped by the event dispatch, hints switched per window,

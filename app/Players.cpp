@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing who plays each side, the default names, and renaming.
 #include "app/Platform.h"
 #include "app/UnitFLOTIX.h"

@@ -1,13 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StartUp.h"
 
+#include "app/CommandLine.h"
 #include "app/Platform.h"
-#include "app/UnitFLOTIX.h"
+#include "modules/Modules.h"
 #include "settings/UserDir.h"
+#include "sound/SoundDir.h"
+#include "sound/SoundTable.h"
 
-#include <QAction>
 #include <QDBusConnection>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdio>
 #include <fontconfig/fontconfig.h>
+
+QString PrepareStartUp(bool userDir) {
+    return userDir ? EnterUserDataDir(UserDataDir()) : QString();
+}
 
 QString PrepareStartUp(const QStringList& arguments) {
     return ApplyDirectoryOptions(arguments);
@@ -17,11 +29,59 @@ void FinishStartUp(const QString& message) {
     if (!message.isEmpty()) ShowMessage(message);
 }
 
-QString SoundCheckReport(const THlavni* window) {
-    const QString dir = window->SoundDir.isEmpty() ? QDir::currentPath() : window->SoundDir;
-    return QStringLiteral("sounds %1 %2")
-        .arg(window->Zvuky1->isEnabled() ? QStringLiteral("available") : QStringLiteral("missing"),
-             QDir::toNativeSeparators(QDir::cleanPath(QDir(dir).absolutePath())));
+TSoundFiles LocateSoundFiles(bool userDir) {
+    QString base = QDir::currentPath();
+    if (userDir) {
+        // The window would enter it only if it can write there; it is not made here.
+        const QFileInfo dir(UserDataDir());
+        if (dir.isDir() && dir.isWritable()) base = dir.absoluteFilePath();
+    }
+    const QString installed = InstalledDataDir(ExecutableDir());
+    TSoundFiles found;
+    found.Dir = !HoldsAnySoundFile(base) && HoldsAnySoundFile(installed) ? installed : base;
+    found.Dir = QDir::cleanPath(QDir(found.Dir).absolutePath());
+    found.Complete = std::all_of(std::begin(SoundFiles), std::end(SoundFiles), [&](const char* name) {
+        return QFile::exists(SoundFilePath(found.Dir, name));
+    });
+    return found;
+}
+
+std::optional<QString> WhySilent() {
+    QString error;
+    using TAsk = bool (*)(QString*);
+    auto ask = reinterpret_cast<TAsk>(ModuleFunction(SoundModuleName, DefaultAudioOutputFunction, &error));
+    if (!ask) return error;
+    QString description;
+    if (!ask(&description)) return QStringLiteral("žádný zvukový výstup");
+    return std::nullopt;
+}
+
+QString SoundCheckReport(const TSoundFiles& files, const std::optional<QString>& silence) {
+    const QString dir = QDir::toNativeSeparators(files.Dir);
+    if (!files.Complete) return QStringLiteral("sounds missing %1").arg(dir);
+    if (silence) return QStringLiteral("sounds silent %1: %2").arg(dir, *silence);
+    return QStringLiteral("sounds available %1").arg(dir);
+}
+
+int RunChecks(const TCommandLine& commandLine) {
+    bool ok = true;
+    const auto print = [](const QString& line) {
+        std::printf("%s\n", line.toLocal8Bit().constData());
+        std::fflush(stdout);
+    };
+    if (commandLine.CheckSounds) {
+        const TSoundFiles files = LocateSoundFiles(commandLine.UserDir);
+        // Asking for the output loads the sound module: only where there is something to play.
+        const std::optional<QString> silence = files.Complete ? WhySilent() : std::nullopt;
+        print(SoundCheckReport(files, silence));
+        ok = ok && files.Complete && !silence;
+    }
+    if (commandLine.CheckModules) {
+        bool found = false;
+        print(ModuleCheckReport(&found));
+        ok = ok && found;
+    }
+    return ok ? 0 : 1;
 }
 
 void LoadFontConfiguration() {

@@ -1,27 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The command line of the game:
+// Start-up of the game and the checks of its command line (app/CommandLine.h):
 //   --user-dir      keep flotix.cfg and every other file of the game in the per-user directory
 //                   (the desktop entry passes it); without it the working directory, as always;
-//   --check-sounds  start as usual, print where the sound files were found, and quit (status 0
-//                   when sounds can be switched on). Proves an installed game finds its data without
-//                   a sound card.
-//   --check-modules print where the modules loaded on first use (modules/Modules.h) are, and quit
-//                   (status 0 when both can be loaded).
+//   --check-sounds  print where the sound files would be taken from and whether sound can be played
+//                   (status 0 when it can). Proves an installed game finds its data.
+//   --check-modules print where the modules loaded on first use (modules/Modules.h) are (status 0
+//                   when both can be loaded).
+// The checks make no window and write nothing, not even the per-user directory.
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <thread>
 
-class THlavni;
+struct TCommandLine;
 
 inline constexpr char CheckSoundsOption[] = "--check-sounds";
 
 // Before the main window is made: moves to the per-user directory when asked; returns the message
 // to show once the window is up, or an empty string.
-QString PrepareStartUp(const QStringList& arguments);
+QString PrepareStartUp(bool userDir);
+QString PrepareStartUp(const QStringList& arguments); // the same, --user-dir looked up in the list
 // Once the main window is shown: the message of PrepareStartUp, if any.
 void FinishStartUp(const QString& message);
-// The line --check-sounds prints: where the sounds come from and whether they can be switched on.
-QString SoundCheckReport(const THlavni* window);
+
+// Where the sound files would be taken from, found as the window finds them at start-up (the
+// per-user directory when asked for and usable, else the working directory; then the installed data
+// directory) but without entering or making the per-user directory.
+struct TSoundFiles {
+    QString Dir;           // absolute
+    bool Complete = false; // every sound file is there
+};
+TSoundFiles LocateSoundFiles(bool userDir);
+// Empty when the sound module finds an audio output, else the reason sound cannot be played.
+std::optional<QString> WhySilent();
+// The line --check-sounds prints: "sounds available DIR", "sounds silent DIR: reason" or
+// "sounds missing DIR".
+QString SoundCheckReport(const TSoundFiles& files, const std::optional<QString>& silence);
+// Runs the checks the command line asks for (an application object exists, no window); prints a line
+// for each and returns the exit status.
+int RunChecks(const TCommandLine& commandLine);
 
 // Start-up work that needs no window, done in a thread of its own while the main thread goes on;
 // Wait() (or the end of the scope) joins it.

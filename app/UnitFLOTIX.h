@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: every control, the menus, and the game's handlers. The handlers are defined in
 // the folder that owns their behaviour (game flow here in app/, placement/, battle/, layouts/,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CommandLine.h"
 #include "app/Platform.h"
 #include "app/StartUp.h"
 #include "app/UnitFLOTIX.h"
@@ -5,8 +8,8 @@
 #include "forms/UnitJmeno.h"
 #include "forms/UnitPravidla.h"
 #include "forms/UnitUvod.h"
-#include "modules/Modules.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTimer>
@@ -14,18 +17,29 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    // Read before the application object: --help, --version and a wrong option need no display,
+    // and the checks no window.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const TCommandLine commandLine = ReadCommandLine(arguments);
+    if (commandLine.ExitStatus) {
+        std::fputs(commandLine.Output.toLocal8Bit().constData(), stdout);
+        std::fputs(commandLine.Errors.toLocal8Bit().constData(), stderr);
+        return *commandLine.ExitStatus;
+    }
+    if (commandLine.CheckSounds || commandLine.CheckModules) {
+        QCoreApplication application(argc, argv);
+        return RunChecks(commandLine);
+    }
+
     // What needs no window is done beside the main thread: the font configuration loads while the
     // application connects to the display, the session bus is reached while the splash is made.
     TBackgroundWork fontConfiguration(LoadFontConfiguration);
     TApplication application(argc, argv);
     TBackgroundWork sessionBus(ConnectSessionBus);
     // Before anything reads or writes a file of the game.
-    const QString startMessage = PrepareStartUp(application.arguments());
-    if (application.arguments().contains(QString::fromLatin1(CheckModulesOption))) {
-        bool ok = false;
-        std::printf("%s\n", ModuleCheckReport(&ok).toLocal8Bit().constData());
-        return ok ? 0 : 1;
-    }
+    const QString startMessage = PrepareStartUp(commandLine.UserDir);
     // The game speaks Czech; so do Qt's own dialogs and buttons (Zrušit, Uložit, ...).
     QTranslator qtTranslator;
     if (qtTranslator.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -52,13 +66,6 @@ int main(int argc, char** argv) {
         JmenoForm = new TJmenoForm();
     });
     FinishStartUp(startMessage);
-    if (application.arguments().contains(QString::fromLatin1(CheckSoundsOption))) {
-        QTimer::singleShot(0, window, [window] {
-            std::printf("%s\n", SoundCheckReport(window).toLocal8Bit().constData());
-            std::fflush(stdout);
-            QCoreApplication::exit(window->Zvuky1->isEnabled() ? 0 : 1);
-        });
-    }
     const int result = application.exec();
     delete window;
     delete JmenoForm;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A shot at a cell button of the board under fire, and the "o" marks.
 #include "app/Platform.h"
 #include "app/UnitFLOTIX.h"

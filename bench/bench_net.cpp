@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One shot's round trip over the loopback address through the session and the transport: the shooter's
 // session sends it, the target's session resolves it on its fleet and answers, the shooter's session
 // reports the answer. Games are played to their end and started again outside the timing. Besides the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one mouse move with a ship in hand over a board that holds ten ships: each move
 // redraws the old preview's zone, the placed ships and the new preview, without checking whether
 // the cell changed. It must stay far below the time between two mouse events.

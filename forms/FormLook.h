@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the small windows share: the classic dialog font and placement in the middle of the screen.
 #include <QFont>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The name dialog: asks for a player's new name; an empty name is refused.
 #include <QDialog>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The connection dialog of a network game: host one (a port, this machine's addresses and the game
 // code to read to the other player) or join one (address, port, game code). It stays open while the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A failed expectation inside a fuzz target: report it and stop, so libFuzzer keeps the input.
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings of the main window's menus without the window, for the configuration fuzz target; a
 // widget test holds it against the real window on every seed.

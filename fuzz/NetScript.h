@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The input of the network fuzz target, and of its seeds: one session's life as a script.
 //   byte 0           bit 0: the session is the host (else the joiner); bit 1: corners may touch.

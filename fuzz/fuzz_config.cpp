@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as flotix.cfg: the reader applies them to settings kept the way the window's menus keep
 // them, every setting stays in its range, and what the writer makes of the result reads back to it.
 #include "fuzz/FuzzCheck.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a layout file. The first 288 bytes are the record the loader reads (fewer are a bad file);
 // the bytes after them, which the loader never reads, drive the hands of a player who goes on placing.
 // A refused record changes nothing; a taken one leaves eleven slots on the board that the player can

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as one session's life (fuzz/NetScript.h): chunks from an untrusted peer between the local
 // side's own actions. The session never sends a frame it could not read back, never speaks or reports
 // after it closed, and every answer it passes on resolves on the window's boards exactly as it says:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpora of the fuzz targets: files the game's own writers produce, and the edge cases
 // and faults of each format. Usage: fuzz_seeds <fuzz/corpus directory>
 #include "fuzz/NetScript.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration fuzz target judges the reader by a model of the window's menus. Here the model meets
 // the real window: every seed file, read at start-up, leaves the window with exactly the model's
 // settings, and a faulty file is rewritten from them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "modules/Modules.h"
 
 #include "net/NetTransport.h"
@@ -69,6 +71,7 @@ int ProgramModuleVersion() {
 QString ModuleCheckReport(bool* ok) {
     QString error;
     *ok = ModuleFunction(SoundModuleName, CreateMediaBackendFunction, &error) &&
+          ModuleFunction(SoundModuleName, DefaultAudioOutputFunction, &error) &&
           ModuleFunction(NetModuleName, CreateNetTransportFunction, &error) &&
           ModuleFunction(NetModuleName, LocalAddressesFunction, &error);
     if (!*ok) return QStringLiteral("modules missing: %1").arg(error);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Parts of the program kept in modules of their own and loaded when first used: the sound player
 // (Qt Multimedia, PulseAudio and the codecs under it) and the network transport (Qt Network and
@@ -8,8 +10,11 @@
 // The file names of the modules, without directory.
 inline constexpr char SoundModuleName[] = "libflotix-sound.so";
 inline constexpr char NetModuleName[] = "libflotix-net.so";
-// The sound module's entry point (the network module's are in net/NetTransport.h).
+// The sound module's entry points (the network module's are in net/NetTransport.h): the media
+// player, silent where no audio output exists, and bool (QString* description) telling whether an
+// audio output exists and which one is the default.
 inline constexpr char CreateMediaBackendFunction[] = "FlotixCreateMediaBackend";
+inline constexpr char DefaultAudioOutputFunction[] = "FlotixDefaultAudioOutput";
 // Every module's version (modules/ModuleEntry.cpp), checked against ProgramModuleVersion() before
 // any other entry point of the module is used.
 inline constexpr char ModuleVersionFunction[] = "FlotixModuleVersion";

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A network game in the window: the connection (transport and session) and the turning of the
 // session's events into calls on the game and the window's own handlers (through TNetWindow). The

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The transport of a network game: one TCP connection to one peer, carrying bytes both ways. It knows
 // nothing of the messages; the caller decides from the first bytes of a newcomer whether it may stay

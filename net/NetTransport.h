@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sockets behind a TNetLink. They live in the network module (Qt Network), which the link loads
 // the first time a game is hosted or joined; the link keeps the settings (gate, replies, time

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One connection's game logic: the hello, the host's settings, each game's placement, battle and the
 // reveal at its end, with the fleet commitment that makes a lying peer visible. No sockets, no widgets:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The network module: the sockets of a TNetLink over Qt Network. It is loaded when a game is first
 // hosted or joined (see modules/Modules.h); the settings it follows are the link's.
 #include "net/NetLink.h"

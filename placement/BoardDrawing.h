@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two pictures the game paints itself: the board images and the ship legend.
 #include "model/ShipShape.h"

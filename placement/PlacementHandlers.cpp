@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing a fleet by hand: the type buttons, the ship in hand following the pointer, turning,
 // putting down and picking up again.
 #include "app/Platform.h"

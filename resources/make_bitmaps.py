@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The FLOTIX developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the legend bitmaps and the application icon into this folder.
 
 The legend bitmaps are 37 x 37, 16 colours (4 bits per pixel), black ship silhouettes on silver.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The FLOTIX developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up figures of the game under Xvfb: the time from launch until the main window (title "FLOTIX",
 # 540 pixels wide) is mapped, and the peak resident memory (VmHWM) once it is shown. The same is
 # measured of a bare Qt Widgets window with one label (build/startup_baseline), launched in turn with

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The FLOTIX developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test headless; ends with ctest's summary.
 #
 # Three stages; the first failure stops the script with a non-zero status:
 #  1. build/: the game, its tests and tools; every test.
-#  1b. the install of build/, its Debian package and lintian, the unpacked game finding its sounds
+#  1b. reuse lint, the install of build/ and its manual pages, its Debian package and lintian
+#     (pedantic, informational tags too), the unpacked game's command line and start-ups
 #     (scripts/check-package.sh).
 #  2. build-fuzz/ (clang++, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer): the readers of
 #     flotix.cfg and of layout files and the network session, each fuzzed for FUZZ_SECONDS (60) from
@@ -18,7 +21,7 @@ scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j2
 
-echo "== Installed game and Debian package =="
+echo "== Licences, installed game and Debian package =="
 scripts/check-package.sh build
 
 echo "== Fuzzing the file readers =="

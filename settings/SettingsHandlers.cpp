@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings menu, and the configuration file applied by replaying it.
 #include "app/Platform.h"
 #include "app/UnitFLOTIX.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-user directory: with the option below the game keeps flotix.cfg and every other file it
 // keeps in ${XDG_DATA_HOME:-~/.local/share}/flotix instead of the working directory. It becomes the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The invisible media player of the main window, used through four operations: set the file name,
 // open it, play without waiting, and ask whether it is playing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the sound files are taken from: the working directory when it holds any of them (a game
 // started beside its files, as from the build tree), else the installed data directory, found from

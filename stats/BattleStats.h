@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The record of one battle, kept from the shots as they are resolved: who shot where and with what
 // outcome, and when the battle began and ended. Every figure of a side is derived from that record.

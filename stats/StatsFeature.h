@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The statistics of the game as one object the main window owns: its menu items (the statistics
 // switch and the computer's level in Nastavení, the totals in Hra), the record of the battle in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings of the computer's level and of the statistics window, kept by "Ulož nastavení" in a
 // second file beside flotix.cfg with its conventions (Windows-1250, CR LF, comment lines, sections),

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Totals across games per player, kept in a text file of their own beside flotix.cfg
 // (Windows-1250, CR LF, comment lines). People and each computer level are separate entries.

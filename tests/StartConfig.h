@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bytes of the configuration file a first start leaves behind (Windows-1250, CR LF); the left
 // name can be replaced to see one line change.

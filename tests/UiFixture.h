@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real main window in a fresh working directory, with message boxes and file dialogs answered
 // by the test and the clock's timer stopped (tests call Timer1Timer themselves).

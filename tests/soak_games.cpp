@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole demonstrations of two computers on the real window, shot by shot through the timer's handler,
 // with the battle's bookkeeping checked after every shot; then many new games in a row that must not
 // pile up cell buttons. FLOTIX_SOAK_GAMES sets how many demonstrations are played in all (spread over

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle on the real window: shots by clicks on the cell buttons, the reports in the status bar,
 // turns, counters, the reveal around a wreck, the "o" marks, the end of a game, and the computer
 // shooting from the timer tick (driven by calling Timer1Timer, with a fake media back end and clock).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small windows: the name dialog's refusal of an empty name, the About window's hints, the one
 // rules window with its sections, and the splash window's look.
 #include "app/Platform.h"
@@ -202,6 +204,26 @@ TEST_F(AuxWindows, RulesTextHasItsTenSectionsInOrder) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(needed))) << needed;
     for (const QString& line : lines)
         EXPECT_LE(line.size(), 115) << line.toStdString();
+}
+
+// The text keeps up with the game: what exists is described where it is used, the plans announce
+// none of it, and the settings are where the game keeps them whichever way it was started.
+TEST_F(AuxWindows, RulesTextDescribesTheGameAsItIs) {
+    const QString text = PravidlaForm->PravidlaText->toPlainText();
+    const qsizetype plans = text.indexOf(QStringLiteral("Budoucnost patří aluminiu:"));
+    ASSERT_GT(plans, 0);
+    const QString before = text.left(plans);
+    QString planned = text.mid(plans);
+    planned.truncate(planned.indexOf(QStringLiteral("\n\n")));
+    for (const char* feature :
+         {"Síla počítače", "Slabý", "Normální", "Silný", "Statistika hry", "TCPIP", "po síti", "Založit hru",
+          "Připojit se", "flotix2.cfg", "flotix-stat.txt", "~/.local/share/flotix", "--user-dir"})
+        EXPECT_TRUE(before.contains(QString::fromUtf8(feature))) << feature;
+    for (const char* stale : {"Přibudou", "úrovně obtížnosti", "Dnes střílí naslepo", "netrpělivě čeká"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(stale))) << stale;
+    for (const char* idea :
+         {"varianty hry", "obrázky a barvy hráčů", "klávesnice", "odečítačem obrazovky", "anglická verze"})
+        EXPECT_TRUE(planned.contains(QString::fromUtf8(idea))) << idea;
 }
 
 TEST(SplashWindow, AquaBackgroundAndTheTitleFitsItsWidth) {

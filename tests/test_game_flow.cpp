@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game through the real window: new game, the two placements, the battle's start and turns, the
 // end by victory or by giving up, the quit question, and the clock.
 #include "model/THrac.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout files through the real window: the save and load buttons of the placing player, with the
 // file dialogs answered by the test.
 #include "layouts/Generator.h"

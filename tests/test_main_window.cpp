@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it is built: every control in its place with its caption, hint, tag and state,
 // the menu tree and its bindings, the window frame and the status bar, hints switched on and off,
 // the event dispatch that drops the silent abort and reports other exceptions, and Czech text.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modules loaded on first use: where their entry points are found, what a missing or broken
 // module tells, and that the game's sound and network go through them.
 #include "modules/Modules.h"
@@ -42,6 +44,7 @@ TEST(Modules, EntryPointsAreFoundAndEachFailureSaysWhy) {
     };
     const TCase cases[] = {
         {"sound entry", "", SoundModuleName, CreateMediaBackendFunction, true, ""},
+        {"audio output entry", "", SoundModuleName, DefaultAudioOutputFunction, true, ""},
         {"network entry", "", NetModuleName, CreateNetTransportFunction, true, ""},
         {"addresses entry", "", NetModuleName, LocalAddressesFunction, true, ""},
         {"no such function", "", NetModuleName, "FlotixNoSuchFunction", false,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A network game between two real windows of this process over the loopback address: the host's
 // person (left) against the joiner's computer (right), driven by clicks and by calling the joiner's
 // timer tick; and the ways a connection ends or is refused: a lost peer, garbage, a second comer, a

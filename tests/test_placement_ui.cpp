@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing a fleet by hand through the real window: type buttons, the ship in hand over the board,
 // turning, putting down, picking up and deleting, with the captions and buttons that follow.
 #include "model/THrac.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player record on the real window: the 100 cell buttons made anew at every reset, the four
 // list operations on them, stamping a placed fleet into the board, release and the default names.
 #include "app/Controls.h"

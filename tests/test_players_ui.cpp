@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Who plays each side: the kind items of the Players menu, the default names they give, renaming
 // with the name dialog, and a computer's fleet placed without asking anybody.
 #include "forms/UnitJmeno.h"

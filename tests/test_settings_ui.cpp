@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings menu and the configuration file, through the real main window: what the menu items
 // change, what a configuration file at start-up leaves in the window, and what the window writes.
 #include "forms/UnitJmeno.h"

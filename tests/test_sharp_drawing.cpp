@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board pictures and the legend on a high-density screen: drawn at the device's pixels.
 #include "app/Controls.h"
 #include "model/GameGlobals.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects: the media player whose "playing" always ends, the sound routine of the main window
 // with a fake back end and a fake clock, and the start-up test that the sound files exist.
 #include "model/Random.h"

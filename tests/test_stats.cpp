@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of one battle, the totals file and the second settings file.
 #include "battle/ShotRules.h"
 #include "model/GameGlobals.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics on the real window: the new menu items through a game, the battle window after a
 // won and a given-up game checked against the shots the test fired, the totals file and window, and
 // the level and the switch kept in the second settings file while flotix.cfg keeps its bytes.

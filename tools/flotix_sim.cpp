@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays many games of the computer shooting at random fleets, without any window, and reports how
 // many shots it needs to sink a whole fleet, beside a shooter that only ever shoots at random.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The FLOTIX developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesises the game's eleven sound effects as 16-bit mono PCM WAVE files at 22050 Hz.
 
 Plain standard library and a fixed seed, so every run writes the same bytes. Run it from anywhere:
