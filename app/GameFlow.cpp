@@ -78,6 +78,7 @@ void THlavni::EndPlacement() {
 }
 
 void THlavni::B1OKClick(QObject*) {
+    if (Net->RefuseLocalFleet()) return;
     EndPlacement();
     CurrentPlayer()->TakeLayout();
     ClearEditLayout();
@@ -98,6 +99,7 @@ void THlavni::B1OKClick(QObject*) {
 }
 
 void THlavni::B2OKClick(QObject*) {
+    if (Net->RefuseLocalFleet()) return;
     CurrentPlayer()->TakeLayout();
     ClearEditLayout();
     EndPlacement();

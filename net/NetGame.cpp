@@ -383,6 +383,15 @@ bool TNetGame::NewGameStarting() {
     return false;
 }
 
+bool TNetGame::RefuseLocalFleet() {
+    const TEntered entered(Entered);
+    if (!Active() || Game->CurrentSide() != LocalSide()) return false;
+    const QString refusal = Session->FleetRefusal(BuildLayoutRecord(EditLayout, CornerTouchActive()));
+    if (refusal.isEmpty()) return false;
+    ShowMessage(refusal);
+    return true;
+}
+
 void TNetGame::LocalReady() {
     const TEntered entered(Entered);
     if (!Active()) return;

@@ -30,6 +30,10 @@ class TNetGame : public QObject {
     void KindsChanged();
     // Nová hra pressed here: tells the peer; false when the peer cannot start a game now.
     bool NewGameStarting();
+    // OK pressed for the local fleet: over the network it is committed at once, so a fleet the
+    // session could not commit (a loaded layout with an empty slot) is refused with the reason while
+    // the person can still mend it. True when refused.
+    bool RefuseLocalFleet();
     // The local fleet is taken over (OK or generated): the commitment goes out.
     void LocalReady();
     // A shot at the remote board: sent, and true (the answer resolves it later).

@@ -763,7 +763,8 @@ TEST_F(NetUi, ALoserThatNeverShowsItsFleetIsCutOffAndNewGameWorksAgain) {
     for (int cell = 0; cell < 100 && W->Game->InBattle(); ++cell) {
         const int col = cell % 10, row = cell / 10;
         if (!loser->ShipAt(col, row)) continue;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Game->InBattle() || W->CurrentPlayer() == W->Player2; }, WaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Game->InBattle() || W->CurrentPlayer() == W->Player2; },
+                                    WaitMs));
         if (!W->Game->InBattle()) break;
         QTest::mouseClick(W->Player2->Cells[col][row].Button, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor(
@@ -889,6 +890,39 @@ TEST_F(NetUi, LostConnectionIsNoGiveUpAndNoWin) {
 }
 
 // The connection ends while the host's person places the fleet: no battle, nothing to show or count.
+// A saved layout may lack a ship, and a local game takes it; the network cannot commit it, so OK says
+// what is missing and the placement stays open until the fleet is whole.
+TEST_F(NetUi, AFleetTheNetworkCannotCommitIsRefusedAtOkWithWhatIsMissing) {
+    Connect();
+    W->NovaHra1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return W->SpodniListaPanels[2]->text() == QStringLiteral("Počítač má lodě rozmístěné."); },
+        WaitMs));
+    Click(W->ButtonGenerate);
+    TLayoutFileRecord record = BuildLayoutRecord(EditLayout, CornerTouchActive());
+    for (TPlacedShip& ship : record.Slots)
+        if (ship.Shape.CellCount == 1) {
+            ship = TPlacedShip{};
+            break;
+        }
+    WriteLayoutFile(PathIn("partial.nl"), record);
+    DialogFiles = {PathIn("partial.nl")};
+    Click(W->ButtonLoad);
+    ASSERT_TRUE(W->B1OK->isEnabled());
+
+    Boxes.clear();
+    Click(W->B1OK);
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral(
+                              "Toto rozmístění nelze ve hře po síti použít: ve flotile chybí 1 ponorka.")});
+    EXPECT_TRUE(W->B1OK->isVisible()) << "the placement stays open";
+    EXPECT_EQ(W->Game->Phase(), TGamePhase::Placing);
+    EXPECT_EQ(W2->SpodniListaPanels[2]->text(), QStringLiteral("Čekám, až Hráč 1 rozmístí lodě …"));
+
+    Click(W->ButtonGenerate);
+    Click(W->B1OK);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W->Game->InBattle() && W2->Game->InBattle(); }, WaitMs));
+}
+
 TEST_F(NetUi, ConnectionLostDuringPlacementCountsNothingAndShowsNoStatistics) {
     Connect();
     W->NovaHra1->trigger();
