@@ -5,6 +5,7 @@
 #include "model/Abort.h"
 #include "settings/FileError.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <cerrno>
 
@@ -35,4 +36,16 @@ void WriteWholeFile(const QString& path, const QByteArray& content) {
         throw EInOutError(QStringLiteral("Do souboru „%1“ nelze zapsat: %2")
                               .arg(path, FileErrorText(file, systemError))
                               .toStdString());
+}
+
+bool ReadWholeFile(const QString& path, QByteArray& content, QString* reason) {
+    QFile file(path);
+    errno = 0;
+    bool read = file.open(QIODevice::ReadOnly);
+    if (read) {
+        content = file.readAll();
+        read = file.error() == QFileDevice::NoError;
+    }
+    if (!read && reason) *reason = FileErrorText(file, errno);
+    return read;
 }

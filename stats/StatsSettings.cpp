@@ -3,12 +3,9 @@
 #include "stats/StatsSettings.h"
 
 #include "settings/Config.h"
-#include "settings/FileError.h"
 #include "settings/TextFile.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <cerrno>
 
 namespace {
 const char* const SectionComputer = "pocitac";
@@ -67,18 +64,8 @@ TStatsSettingsFileState ReadStatsSettingsFileState(const QString& path, TStatsSe
                                                    QString* reason) {
     settings = TStatsSettings();
     if (!QFileInfo::exists(path)) return TStatsSettingsFileState::Missing;
-    QFile file(path);
-    errno = 0;
-    bool read = file.open(QIODevice::ReadOnly);
     QByteArray content;
-    if (read) {
-        content = file.readAll();
-        read = file.error() == QFileDevice::NoError;
-    }
-    if (!read) {
-        if (reason) *reason = FileErrorText(file, errno);
-        return TStatsSettingsFileState::Unreadable;
-    }
+    if (!ReadWholeFile(path, content, reason)) return TStatsSettingsFileState::Unreadable;
     // The writer ends every line; an empty file would otherwise read as the defaults without a word.
     if (!content.endsWith("\r\n")) return TStatsSettingsFileState::Damaged;
     return ParseStatsSettings(content, settings) ? TStatsSettingsFileState::Read

@@ -3,14 +3,11 @@
 #include "stats/Totals.h"
 
 #include "settings/CodePage.h"
-#include "settings/FileError.h"
 #include "settings/TextFile.h"
 #include "stats/BattleStats.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <cerrno>
 
 namespace {
 
@@ -129,18 +126,8 @@ TTotalsFileState ReadTotalsFile(const QString& path, TTotals& totals, QString* r
     totals.Clear();
     // A link to nothing is missing too: writing creates its target.
     if (!QFileInfo::exists(path)) return TTotalsFileState::Missing;
-    QFile file(path);
-    errno = 0;
-    bool read = file.open(QIODevice::ReadOnly);
     QByteArray content;
-    if (read) {
-        content = file.readAll();
-        read = file.error() == QFileDevice::NoError;
-    }
-    if (!read) {
-        if (reason) *reason = FileErrorText(file, errno);
-        return TTotalsFileState::Unreadable;
-    }
+    if (!ReadWholeFile(path, content, reason)) return TTotalsFileState::Unreadable;
     // Nothing at all, or a last line without its end, is what an interrupted write leaves: taking it
     // as a good file would lose the players' games without a word.
     if (!content.endsWith("\r\n")) return TTotalsFileState::Damaged;
