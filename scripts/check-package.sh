@@ -78,15 +78,6 @@ echo "lintian -I --pedantic: no error, warning, hardening or stripping fault in 
 
 unpacked="$scratch/unpacked"
 dpkg-deb -x "$deb" "$unpacked"
-# A display of its own, free whatever else runs on the machine: Xvfb picks the number and tells it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start." >&2; exit 1; }
-display=:$(head -n 1 "$scratch/display")
 elsewhere="$scratch/elsewhere"
 mkdir -p "$elsewhere" "$scratch/data-home"
 game="$unpacked/usr/games/flotix"
