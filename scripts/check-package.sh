@@ -24,7 +24,7 @@ cleanup() {
 trap cleanup EXIT
 
 reuse lint >"$scratch/reuse.log" 2>&1 || { cat "$scratch/reuse.log"; echo "reuse lint failed." >&2; exit 1; }
-echo "reuse lint: $(grep -o 'compliant with version [0-9.]* of the REUSE Specification' "$scratch/reuse.log")"
+echo "reuse lint: every file carries its copyright and licence."
 
 stage="$scratch/stage"
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null

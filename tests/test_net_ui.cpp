@@ -331,6 +331,8 @@ class NetUi : public UiFixture {
     }
 
     void PlayAgainstLiar(std::unique_ptr<TLiarPeer>& liar, bool hideFleet = false);
+    // The same game, up to the box that names the liar.
+    void PlayAgainstLiarUntilNamed(std::unique_ptr<TLiarPeer>& liar);
 
     // The host's statistics after a game: the line on top of its battle window ("" when none is
     // shown) and its totals file.
@@ -574,6 +576,14 @@ TEST_F(NetUi, JoinerWithAWrongCodeKeepsItsKind) {
     EXPECT_FALSE(Messages().filter(QStringLiteral("Hra po síti nebyla navázána")).isEmpty());
 }
 
+void NetUi::PlayAgainstLiarUntilNamed(std::unique_ptr<TLiarPeer>& liar) {
+    PlayAgainstLiar(liar);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !Messages().filter(QStringLiteral("podváděl")).isEmpty(); }, WaitMs))
+        << Messages().join("|").toStdString();
+}
+
 // The host's person against the liar: the person shoots only at the liar's water, so the liar sinks
 // the whole fleet first and then reveals a fleet that does not match its commitment.
 void NetUi::PlayAgainstLiar(std::unique_ptr<TLiarPeer>& liar, bool hideFleet) {
@@ -601,11 +611,8 @@ void NetUi::PlayAgainstLiar(std::unique_ptr<TLiarPeer>& liar, bool hideFleet) {
 
 TEST_F(NetUi, LiarThatSinksTheFleetIsNamedAndNotTheWinner) {
     std::unique_ptr<TLiarPeer> liar;
-    PlayAgainstLiar(liar);
+    PlayAgainstLiarUntilNamed(liar);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !Messages().filter(QStringLiteral("podváděl")).isEmpty(); }, WaitMs))
-        << Messages().join("|").toStdString();
     EXPECT_FALSE(W->Game->InBattle());
     EXPECT_EQ(liar->HostShipsSunk, FleetShipCount);
     EXPECT_TRUE(Messages().filter(QStringLiteral("Zvítězil")).isEmpty())
@@ -943,11 +950,8 @@ TEST_F(NetUi, ConnectionLostDuringPlacementCountsNothingAndShowsNoStatistics) {
 // totals give the liar nothing.
 TEST_F(NetUi, CaughtLiarGetsNoWinInTheStatistics) {
     std::unique_ptr<TLiarPeer> liar;
-    PlayAgainstLiar(liar);
+    PlayAgainstLiarUntilNamed(liar);
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !Messages().filter(QStringLiteral("podváděl")).isEmpty(); }, WaitMs))
-        << Messages().join("|").toStdString();
     EXPECT_EQ(W->Game->End().How, TEndHow::PeerCheated);
     EXPECT_EQ(W->Game->End().Winner, 0);
     EXPECT_EQ(HostOutcome(), QStringLiteral("Soupeř Lhář podváděl"));
