@@ -7,6 +7,7 @@
 #include "model/GameGlobals.h"
 #include "model/Random.h"
 #include "placement/EditLayout.h"
+#include "tests/ShapeOf.h"
 
 #include <gtest/gtest.h>
 
@@ -58,16 +59,6 @@ bool MoveLastSubmarineBesideVelka(TSlots& fleet, bool diagonal) {
             }
         }
     return false;
-}
-
-TShipShape ShapeOf(std::initializer_list<std::pair<int, int>> cells) {
-    TShipShape shape;
-    for (auto [col, row] : cells) {
-        ++shape.CellCount;
-        shape.ColOffset(shape.CellCount) = int8_t(col);
-        shape.RowOffset(shape.CellCount) = int8_t(row);
-    }
-    return shape;
 }
 
 struct TFleetCase {

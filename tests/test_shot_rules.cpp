@@ -4,6 +4,7 @@
 #include "model/Abort.h"
 #include "model/GameGlobals.h"
 #include "model/PlayerState.h"
+#include "tests/ShapeOf.h"
 
 #include <gtest/gtest.h>
 
@@ -62,16 +63,6 @@ class TRecorder : public TShotEvents {
             Log.push_back("reveal 1");
     }
 };
-
-TShipShape CustomShape(std::initializer_list<std::pair<int, int>> cells) {
-    TShipShape shape;
-    for (auto [col, row] : cells) {
-        ++shape.CellCount;
-        shape.ColOffset(shape.CellCount) = int8_t(col);
-        shape.RowOffset(shape.CellCount) = int8_t(row);
-    }
-    return shape;
-}
 
 class ShotRulesTest : public ::testing::Test {
   protected:
@@ -275,7 +266,7 @@ TEST_F(ShotRulesTest, ShootingAShotCellAbortsAndChangesNothing) {
 }
 
 TEST_F(ShotRulesTest, ShipOfUnknownSizeAbortsAfterMergingItsHits) {
-    Place({{CustomShape({{0, 0}, {1, 0}, {2, 0}}), At("C3")}});
+    Place({{ShapeOf({{0, 0}, {1, 0}, {2, 0}}), At("C3")}});
     Shoot("C3");
     Shoot("D3");
     try {
