@@ -6,9 +6,13 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QtMath>
+#include <cmath>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
@@ -17,9 +21,10 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
 QImage& TImage::Canvas() {
     if (Picture.isNull()) {
         // At the device's pixels: sharp on a high-density screen, the control's size at a ratio of 1.
+        // The window's scale is part of the ratio, so the picture keeps its designed coordinates.
         const qreal ratio = devicePixelRatioF();
         Picture = QImage(qCeil(width() * ratio), qCeil(height() * ratio), QImage::Format_RGB32);
-        Picture.setDevicePixelRatio(ratio);
+        Picture.setDevicePixelRatio(ratio * WindowScale(this));
         Picture.fill(Qt::white);
     }
     return Picture;
@@ -28,17 +33,34 @@ QImage& TImage::Canvas() {
 void TImage::paintEvent(QPaintEvent*) {
     if (Picture.isNull()) return; // blank: the window colour shows through
     QPainter painter(this);
-    painter.drawImage(0, 0, Picture);
+    if (WindowScale(this) == 1) {
+        painter.drawImage(0, 0, Picture);
+        return;
+    }
+    // One picture pixel to one device pixel: nothing is resampled.
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(Picture.size()) / devicePixelRatioF()), Picture);
 }
+
+namespace {
+// A position on a control of a scaled window in the designed coordinates. Left of or above the
+// control stays negative, so it is never taken for the first cell.
+int Designed(const QWidget* widget, qreal v) {
+    const double scale = WindowScale(widget);
+    return scale == 1 ? int(v) : int(std::floor(v / scale));
+}
+} // namespace
 
 void TImage::mousePressEvent(QMouseEvent* event) {
     if (OnMouseDown)
-        Dispatch(
-            [&] { OnMouseDown(event->button(), int(event->position().x()), int(event->position().y())); });
+        Dispatch([&] {
+            OnMouseDown(event->button(), Designed(this, event->position().x()),
+                        Designed(this, event->position().y()));
+        });
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* event) {
-    if (OnMouseMove) Dispatch([&] { OnMouseMove(int(event->position().x()), int(event->position().y())); });
+    if (OnMouseMove)
+        Dispatch([&] { OnMouseMove(Designed(this, event->position().x()), Designed(this, event->position().y())); });
 }
 
 // The second press of a double click is a press as well; the left one runs the double-click handler first.
@@ -103,6 +125,18 @@ void TStaticText::paintEvent(QPaintEvent*) {
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     const QStringList words = Caption.split(' ', Qt::SkipEmptyParts);
+    const double scale = WindowScale(this);
+    if (scale != 1) {
+        const qreal pitch = Pitch * scale;
+        for (int i = 0; i < words.size(); ++i) {
+            if (Orientation == Qt::Vertical)
+                painter.drawText(QRectF(0, i * pitch, width(), pitch), Qt::AlignRight | Qt::AlignVCenter,
+                                 words[i]);
+            else
+                painter.drawText(QRectF(i * pitch, 0, pitch, height()), Qt::AlignCenter, words[i]);
+        }
+        return;
+    }
     for (int i = 0; i < words.size(); ++i) {
         if (Orientation == Qt::Vertical)
             painter.drawText(QRect(0, i * Pitch, width(), Pitch), Qt::AlignRight | Qt::AlignVCenter,
@@ -142,4 +176,151 @@ class TGlyphWhenShown : public QObject {
 
 void SetGlyphWhenShown(QAbstractButton* button, QStyle::StandardPixmap glyph) {
     button->installEventFilter(new TGlyphWhenShown(button, glyph));
+}
+
+// ---- The scale of a window ----
+
+namespace {
+const char* const ScaleProperty = "flotixWindowScale";
+const char* const BaseGeometryProperty = "flotixBaseGeometry";
+const char* const BaseFixedSizeProperty = "flotixBaseFixedSize";
+const char* const BaseFontProperty = "flotixBaseFont";
+const char* const BaseStyleSheetProperty = "flotixBaseStyleSheet";
+const char* const BaseIconSizeProperty = "flotixBaseIconSize";
+
+// Edges rather than sizes are scaled, so controls that touch as designed still touch.
+int ScaledEdge(int v, double scale) {
+    return int(std::floor(v * scale + 0.5));
+}
+
+QRect ScaledRect(const QRect& base, double scale) {
+    const int left = ScaledEdge(base.x(), scale), top = ScaledEdge(base.y(), scale);
+    return QRect(left, top, ScaledEdge(base.x() + base.width(), scale) - left,
+                 ScaledEdge(base.y() + base.height(), scale) - top);
+}
+
+// A line never thins away: one pixel stays at least one.
+int ScaledLength(int v, double scale) {
+    return v > 0 ? std::max(1, ScaledEdge(v, scale)) : v;
+}
+
+QFont ScaledFont(QFont font, double scale) {
+    if (font.pixelSize() > 0)
+        font.setPixelSize(ScaledLength(font.pixelSize(), scale));
+    else
+        font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
+
+QString ScaledStyleSheet(const QString& sheet, double scale) {
+    static const QRegularExpression length(QStringLiteral("(\\d+)px"));
+    QString out;
+    qsizetype done = 0;
+    for (auto it = length.globalMatch(sheet); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        out += sheet.mid(done, match.capturedStart() - done);
+        out += QString::number(ScaledLength(match.captured(1).toInt(), scale)) + QStringLiteral("px");
+        done = match.capturedEnd();
+    }
+    return out + sheet.mid(done);
+}
+
+// The designed value of a property, taken from the control the first time the window is scaled.
+template <class T> T Base(QWidget* widget, const char* name, const T& now) {
+    const QVariant stored = widget->property(name);
+    if (stored.isValid()) return stored.value<T>();
+    widget->setProperty(name, QVariant::fromValue(now));
+    return now;
+}
+
+// The window a control belongs to; a menu belongs to the window it drops down from.
+QWidget* OwnerWindow(QWidget* widget) {
+    while (qobject_cast<QMenu*>(widget) && widget->parentWidget())
+        widget = widget->parentWidget();
+    return widget->window();
+}
+
+// Takes down the designed values the first time the window is scaled, before anything changes.
+void RememberDesign(QWidget* widget) {
+    // Every control's font is set, not only those set by hand: under a style sheet a control keeps
+    // the font it was polished with whatever its parent's becomes, and menus are windows of their own
+    // that take none from the window.
+    Base(widget, BaseFontProperty, widget->font());
+    if (!widget->styleSheet().isEmpty()) Base(widget, BaseStyleSheetProperty, widget->styleSheet());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        Base(widget, BaseIconSizeProperty, button->iconSize());
+}
+
+void ScaleControl(QWidget* widget, double scale) {
+    const QVariant font = widget->property(BaseFontProperty);
+    if (font.isValid()) widget->setFont(ScaledFont(font.value<QFont>(), scale));
+    const QVariant sheet = widget->property(BaseStyleSheetProperty);
+    if (sheet.isValid()) widget->setStyleSheet(ScaledStyleSheet(sheet.toString(), scale));
+    const QVariant icon = widget->property(BaseIconSizeProperty);
+    if (icon.isValid())
+        static_cast<QAbstractButton*>(widget)->setIconSize(
+            QSize(ScaledLength(icon.toSize().width(), scale), ScaledLength(icon.toSize().height(), scale)));
+    const QVariant fixed = widget->property(BaseFixedSizeProperty);
+    if (fixed.isValid()) {
+        const QSize size = fixed.toSize();
+        if (size.width() >= 0) widget->setFixedWidth(ScaledLength(size.width(), scale));
+        if (size.height() >= 0) widget->setFixedHeight(ScaledLength(size.height(), scale));
+    }
+    const QVariant geometry = widget->property(BaseGeometryProperty);
+    if (geometry.isValid()) widget->setGeometry(ScaledRect(geometry.toRect(), scale));
+}
+} // namespace
+
+double WindowScale(const QWidget* widget) {
+    const QVariant scale = widget->window()->property(ScaleProperty);
+    return scale.isValid() ? scale.toDouble() : 1.0;
+}
+
+void SetBaseGeometry(QWidget* widget, const QRect& base) {
+    widget->setProperty(BaseGeometryProperty, base);
+    widget->setGeometry(ScaledRect(base, WindowScale(widget)));
+}
+
+QRect BaseGeometry(const QWidget* widget) {
+    const QVariant base = widget->property(BaseGeometryProperty);
+    return base.isValid() ? base.toRect() : widget->geometry();
+}
+
+void SetBaseFixedSize(QWidget* widget, int width, int height) {
+    widget->setProperty(BaseFixedSizeProperty, QSize(width, height));
+    const double scale = WindowScale(widget);
+    if (width >= 0) widget->setFixedWidth(ScaledLength(width, scale));
+    if (height >= 0) widget->setFixedHeight(ScaledLength(height, scale));
+}
+
+void ScaleWindow(QWidget* window, double scale) {
+    if (scale == WindowScale(window)) return;
+    const bool fixed = window->minimumSize() == window->maximumSize();
+    // Other windows owned by this one (dialogs, the statistics) keep their own size.
+    QList<QWidget*> controls;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if (OwnerWindow(widget) == window) controls << widget;
+    RememberDesign(window);
+    for (QWidget* widget : controls)
+        RememberDesign(widget);
+    window->setProperty(ScaleProperty, scale);
+    ScaleControl(window, scale);
+    for (QWidget* widget : controls)
+        ScaleControl(widget, scale);
+    for (auto* image : window->findChildren<TImage*>())
+        image->update();
+    if (fixed) {
+        window->setMinimumSize(0, 0);
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        window->adjustSize();
+        window->setFixedSize(window->sizeHint());
+    }
+    // Grown, the window stays wholly on its screen where it fits.
+    if (QScreen* screen = window->screen(); screen && window->isVisible()) {
+        const QRect area = screen->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+        const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+        window->move(x, y);
+    }
 }

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small controls the main window is built of: an image with a drawing canvas and mouse events,
-// and mouse hooks for ordinary widgets.
+// mouse hooks for ordinary widgets, and the scale a whole window is drawn at.
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QStyle>
 #include <QWidget>
 #include <functional>
@@ -19,6 +20,9 @@ struct TCanvasPen {
 };
 
 // An image control: shows its Picture (nothing, i.e. the window colour, until the first drawing).
+// In a window drawn at a scale (ScaleWindow) the picture keeps its designed size in coordinates and
+// holds the device's pixels of the scaled control, and mouse positions are given in the designed
+// coordinates, so drawing and hit-testing do not know the scale.
 class TImage : public QWidget {
     Q_OBJECT
   public:
@@ -51,6 +55,7 @@ void SetGlyphWhenShown(QAbstractButton* button, QStyle::StandardPixmap glyph);
 
 // Coordinate text: each word of the caption in its own cell of a fixed pitch, so that the letters
 // and numbers stand exactly over the board's columns and beside its rows.
+// The pitch follows the window's scale.
 class TStaticText : public QWidget {
     Q_OBJECT
   public:
@@ -62,3 +67,21 @@ class TStaticText : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override;
 };
+
+// ---- The scale of a window ----
+// A window drawn larger than designed: the controls placed with SetBaseGeometry and sized with
+// SetBaseFixedSize keep their designed values, and ScaleWindow multiplies them, the fonts, the
+// lengths in pixels of the style sheets and the buttons' glyphs by one factor. At a factor of 1
+// everything is as designed, to the pixel.
+
+// The scale of the widget's window: 1 until ScaleWindow sets another.
+double WindowScale(const QWidget* widget);
+// Places a control at its designed geometry, multiplied by its window's present scale.
+void SetBaseGeometry(QWidget* widget, const QRect& base);
+// The designed geometry: the one given to SetBaseGeometry, else the present one.
+QRect BaseGeometry(const QWidget* widget);
+// Fixes a designed width and/or height (-1 leaves that one free), multiplied by the scale.
+void SetBaseFixedSize(QWidget* widget, int width, int height);
+// Draws the window and all its controls (its menus included) at `factor` times the designed size.
+// A window of fixed size gets the fixed size its contents then need; it stays on its screen.
+void ScaleWindow(QWidget* window, double factor);

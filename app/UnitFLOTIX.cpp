@@ -12,6 +12,7 @@
 #include "net/NetGame.h"
 #include "sound/MediaPlayer.h"
 #include "stats/StatsFeature.h"
+#include "view/ViewFeature.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -51,7 +52,9 @@ THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
     CreateMenus();
     Statistics = new TStatistics(Game, {this, Hra1, N6, Nastaveni1, DotekRohy1, UlozNastaveni1});
     Net = new TNetGame(Game, NetWindowOf(this), this);
-    Client->setFixedSize(ClientWidth, ClientHeight - StatusHeight);
+    // Its items go after the statistics' at the end of Nastavení.
+    new TViewFeature(Game, Statistics, {this, Client, Nastaveni1, [this](int side) { return PlayerOf(side); }});
+    SetBaseFixedSize(Client, ClientWidth, ClientHeight - StatusHeight);
     adjustSize();
     setFixedSize(sizeHint());
     CentreOnScreen(this);
@@ -81,7 +84,7 @@ void THlavni::CreateControls() {
         auto* f = new QFrame(Client);
         f->setFrameStyle(QFrame::Panel | (raised ? QFrame::Raised : QFrame::Sunken));
         f->setLineWidth(1);
-        f->setGeometry(x, y, w, h);
+        SetBaseGeometry(f, QRect(x, y, w, h));
         f->setAttribute(Qt::WA_TransparentForMouseEvents); // bevels are decoration; the window gets the moves
         SetTag(f, tag);
         Components << f;
@@ -89,7 +92,7 @@ void THlavni::CreateControls() {
     };
     auto label = [this](const QString& caption, int x, int y, int w, int h, const QString& hint, int tag) {
         auto* l = new QLabel(caption, Client);
-        l->setGeometry(x, y, w, h);
+        SetBaseGeometry(l, QRect(x, y, w, h));
         l->setToolTip(hint);
         SetTag(l, tag);
         Components << l;
@@ -97,7 +100,7 @@ void THlavni::CreateControls() {
     };
     auto image = [this](int x, int y, int w, int h, const QString& hint, int tag) {
         auto* i = new TImage(Client);
-        i->setGeometry(x, y, w, h);
+        SetBaseGeometry(i, QRect(x, y, w, h));
         i->setToolTip(hint);
         SetTag(i, tag);
         Components << i;
@@ -106,7 +109,7 @@ void THlavni::CreateControls() {
     auto button = [this](const QString& caption, int x, int y, const QString& hint, int tag, bool visible,
                          bool enabled, QStyle::StandardPixmap glyph) {
         auto* b = new QPushButton(caption, Client);
-        b->setGeometry(x, y, 75, 25);
+        SetBaseGeometry(b, QRect(x, y, 75, 25));
         b->setToolTip(hint);
         if (glyph != QStyle::SP_CustomBase) SetGlyphWhenShown(b, glyph);
         b->setVisible(visible);
@@ -147,7 +150,7 @@ void THlavni::CreateControls() {
     auto coordinateText = [this, &coordinates](const QString& caption, Qt::Orientation orientation, int x,
                                                int y, int w, int h) {
         auto* t = new TStaticText(caption, orientation, 15, Client);
-        t->setGeometry(x, y, w, h);
+        SetBaseGeometry(t, QRect(x, y, w, h));
         t->setToolTip(coordinates);
         SetTag(t, 0);
         Components << t;
@@ -178,13 +181,13 @@ void THlavni::CreateControls() {
     }
 
     SpodniLista = new QStatusBar(this);
-    SpodniLista->setFixedHeight(StatusHeight);
+    SetBaseFixedSize(SpodniLista, -1, StatusHeight);
     SpodniLista->setSizeGripEnabled(false);
     for (int i = 0; i < 3; ++i) {
         SpodniListaPanels[i] = new QLabel(SpodniLista);
         SpodniListaPanels[i]->setTextFormat(Qt::PlainText); // reports quote names
         SpodniListaPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        if (i < 2) SpodniListaPanels[i]->setFixedWidth(50);
+        if (i < 2) SetBaseFixedSize(SpodniListaPanels[i], 50, -1);
         SpodniLista->addWidget(SpodniListaPanels[i], i < 2 ? 0 : 1);
     }
     SpodniListaPanels[0]->setAlignment(Qt::AlignCenter);
@@ -416,8 +419,8 @@ void THlavni::BindPlayer(THrac* player, int number, TImage* board, QLabel* nameL
                          QPushButton* okButton, const std::array<QLabel*, ShipTypeCount>& countLabels) {
     player->Number = number;
     player->Board = board;
-    player->BoardLeft = board->x();
-    player->BoardTop = board->y();
+    player->BoardLeft = BaseGeometry(board).x();
+    player->BoardTop = BaseGeometry(board).y();
     player->NameLabel = nameLabel;
     player->Name = nameLabel->text();
     player->SaveButton = saveButton;

@@ -58,7 +58,7 @@ void THrac::CreateCellButtons() {
             button->setObjectName(QStringLiteral("CellButton"));
             Cells[c][r].Button = button;
             CellButtons = new ListNode<QPushButton*>{button, CellButtons};
-            button->setGeometry(BoardLeft + 15 * c, BoardTop + 15 * r, 15, 15);
+            SetBaseGeometry(button, QRect(BoardLeft + 15 * c, BoardTop + 15 * r, 15, 15));
             button->setFocusPolicy(Qt::NoFocus);
             SetTag(button, 10 * c + r);
             button->setToolTip(QChar('A' + c) + QString::number(r + 1));

@@ -11,6 +11,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <array>
+#include <vector>
 #include <cmath>
 
 TPlacedShip LastPreview;
@@ -98,7 +100,50 @@ void FillRectangle(QImage& picture, const TDevice& device, const TCanvasPen& pen
     }
 }
 
+// ---- What a picture is made of ----
+// Every drawing step is kept with the picture, so that a window drawn at another scale draws the
+// picture again at its new pixels rather than stretching the old ones. A solid rectangle hides what
+// lay wholly under it, so those steps are dropped: a board keeps a few steps per cell.
+struct TStep {
+    enum TKind { Rect, Line, Legend };
+    TKind Kind = Rect;
+    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0; // the area, right and bottom edges excluded
+    TFill Fill = TFill::Solid;
+    QRgb Colour = 0;
+    TCanvasPen Pen;
+    std::array<int, 8> Tilts{}; // the legend's numbers, as first drawn
+    bool Covers() const { return Kind == Legend || (Kind == Rect && Fill == TFill::Solid); }
+    bool Within(const TStep& other) const {
+        return X1 >= other.X1 && Y1 >= other.Y1 && X2 <= other.X2 && Y2 <= other.Y2;
+    }
+};
+
+const char* const JournalName = "flotixDrawingSteps";
+
+class TJournal : public QObject {
+  public:
+    explicit TJournal(TImage* image) : QObject(image) { setObjectName(QLatin1String(JournalName)); }
+    std::vector<TStep> Steps;
+    bool Replaying = false;
+};
+
+TJournal* JournalOf(TImage* image, bool create) {
+    auto* journal = static_cast<TJournal*>(
+        image->findChild<QObject*>(QLatin1String(JournalName), Qt::FindDirectChildrenOnly));
+    if (!journal && create) journal = new TJournal(image);
+    return journal;
+}
+
+void Record(TImage* image, const TStep& step) {
+    TJournal* journal = JournalOf(image, true);
+    if (journal->Replaying) return;
+    if (step.Covers())
+        std::erase_if(journal->Steps, [&](const TStep& old) { return old.Within(step); });
+    journal->Steps.push_back(step);
+}
+
 void Rectangle(TImage* image, int x1, int y1, int x2, int y2, TFill fill, QRgb colour) {
+    Record(image, {TStep::Rect, x1, y1, x2, y2, fill, colour, image->Pen, {}});
     QImage& picture = image->Canvas();
     const TDevice device(picture);
     x1 = device.At(x1), y1 = device.At(y1), x2 = device.At(x2), y2 = device.At(y2);
@@ -113,11 +158,12 @@ void Rectangle(TImage* image, int x1, int y1, int x2, int y2, TFill fill, QRgb c
 void Line(TImage* image, int x1, int y1, int x2, int y2) {
     const TCanvasPen& pen = image->Pen;
     if (pen.Style == TCanvasPen::Clear || (x1 == x2 && y1 == y2)) return;
-    QImage& picture = image->Canvas();
-    const TDevice device(picture);
     // The window pixels the line covers, as a rectangle [left, right) x [top, bottom).
     const int left = x2 >= x1 ? x1 : x2 + 1, right = x2 > x1 ? x2 : x1 + 1;
     const int top = y2 >= y1 ? y1 : y2 + 1, bottom = y2 > y1 ? y2 : y1 + 1;
+    Record(image, {TStep::Line, left, top, right, bottom, TFill::Solid, 0, pen, {}});
+    QImage& picture = image->Canvas();
+    const TDevice device(picture);
     const int dx1 = std::max(device.At(left), 0), dx2 = std::min(device.At(right), picture.width());
     const int dy1 = std::max(device.At(top), 0), dy2 = std::min(device.At(bottom), picture.height());
     for (int y = dy1; y < dy2; ++y)
@@ -214,8 +260,9 @@ void TiltedText(QPainter& painter, int x, int y, int escapement, const QString& 
 
 } // namespace
 
-void DrawLegendOn(TImage* image) {
-    InitLegendResources();
+namespace {
+// Draws the legend with the given tilts of its numbers (two per row, from the top).
+void PaintLegend(TImage* image, const std::array<int, 8>& tilts) {
     QImage& picture = image->Canvas();
     image->Pen.Style = TCanvasPen::Clear;
     const QSize size = picture.deviceIndependentSize().toSize();
@@ -231,7 +278,7 @@ void DrawLegendOn(TImage* image) {
             font.setPixelSize(27); // 20 points at 96 dots per inch
             font.setBold(true);
             painter.setFont(font);
-            const int escapement = Random(700) - 350;
+            const int escapement = tilts[2 * r + k];
             const QString text = QString::number(FleetCounts[rowType[r]]);
             const int x = 93 * k + 15;
             const int y = 37 * r + 5;
@@ -247,5 +294,47 @@ void DrawLegendOn(TImage* image) {
         painter.drawImage(57, 36 * i, bitmap);
     }
     painter.end();
+    image->update();
+}
+} // namespace
+
+void DrawLegendOn(TImage* image) {
+    InitLegendResources();
+    std::array<int, 8> tilts{};
+    for (int& tilt : tilts)
+        tilt = Random(700) - 350;
+    TJournal* journal = JournalOf(image, true);
+    const bool replaying = journal->Replaying;
+    journal->Replaying = true; // the legend is kept as one step, not as its background
+    PaintLegend(image, tilts);
+    journal->Replaying = replaying;
+    const QSize size = image->Picture.deviceIndependentSize().toSize();
+    TStep step{TStep::Legend, 0, 0, size.width(), size.height(), TFill::Solid, 0, image->Pen, tilts};
+    Record(image, step);
+}
+
+void RedrawPicture(TImage* image) {
+    TJournal* journal = JournalOf(image, false);
+    if (!journal || journal->Steps.empty()) return;
+    const TCanvasPen pen = image->Pen;
+    const std::vector<TStep> steps = journal->Steps;
+    image->Picture = QImage();
+    journal->Replaying = true;
+    for (const TStep& step : steps) {
+        image->Pen = step.Pen;
+        switch (step.Kind) {
+        case TStep::Rect:
+            Rectangle(image, step.X1, step.Y1, step.X2, step.Y2, step.Fill, step.Colour);
+            break;
+        case TStep::Line:
+            Line(image, step.X1, step.Y1, step.X2, step.Y2);
+            break;
+        case TStep::Legend:
+            PaintLegend(image, step.Tilts);
+            break;
+        }
+    }
+    journal->Replaying = false;
+    image->Pen = pen;
     image->update();
 }

@@ -30,3 +30,6 @@ void DrawPreview(const TShipShape& shape, TCellPos cell, TImage* image);
 void RemovePreview(TImage* image);
 // Paints the legend into an image (the window's DrawLegend calls it with ILodky).
 void DrawLegendOn(TImage* image);
+// Draws an image's picture again, at the pixels its control has now (after the window's scale
+// changed): the same drawing, sharp at the new size.
+void RedrawPicture(TImage* image);

@@ -109,6 +109,8 @@ TStatsSettings TStatistics::CurrentSettings() const {
     TStatsSettings settings;
     settings.Level = int(Game->Rules().Level);
     settings.ShowAfterGame = PoHre1->isChecked();
+    for (const auto& fill : SettingsSources)
+        fill(settings);
     return settings;
 }
 
@@ -121,6 +123,7 @@ void TStatistics::ReadSettings() {
     // Without a good file the level stays the one the program starts with, the default.
     if (read) Game->SetLevel(TComputerLevel(settings.Level));
     ShowLevel();
+    emit SettingsRead(settings);
     // A cut-short file is what a failed write left: the person chose a level that is now lost, so
     // they are told, unlike for a missing file or a line typed wrong by hand.
     if (state == TStatsSettingsFileState::Damaged)
@@ -133,6 +136,10 @@ void TStatistics::ReadSettings() {
 
 void TStatistics::SaveSettings() {
     WriteStatsSettingsFile(QString::fromLatin1(StatsSettingsFileName), CurrentSettings());
+}
+
+void TStatistics::AddSettingsSource(std::function<void(TStatsSettings&)> fill) {
+    SettingsSources.push_back(std::move(fill));
 }
 
 void TStatistics::BattleStarted(const TPlayerState& left, const TPlayerState& right) {

@@ -11,6 +11,8 @@
 #include "stats/Totals.h"
 
 #include <QObject>
+#include <functional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -52,6 +54,12 @@ class TStatistics : public QObject {
     // With "Ulož nastavení".
     void SaveSettings();
     void ShowTotals();
+    // Another feature whose settings the second file keeps puts them into what is written.
+    void AddSettingsSource(std::function<void(TStatsSettings&)> fill);
+
+  signals:
+    // At start-up: the second settings file as read, the defaults when it could not be.
+    void SettingsRead(const TStatsSettings& settings);
 
   private:
     void BattleStarted(const TPlayerState& left, const TPlayerState& right);
@@ -71,4 +79,5 @@ class TStatistics : public QObject {
     TGame* Game;
     TStatsPlaces Places;
     TBattleStats Current;
+    std::vector<std::function<void(TStatsSettings&)>> SettingsSources;
 };

@@ -4,6 +4,7 @@
 
 #include "settings/Config.h"
 #include "settings/TextFile.h"
+#include "view/WindowSize.h"
 
 #include <QFileInfo>
 
@@ -12,6 +13,9 @@ const char* const SectionComputer = "pocitac";
 const char* const SectionStats = "statistika";
 const char* const KeyLevel = "sila";
 const char* const KeyShow = "okno";
+const char* const SectionWindow = "okno";
+const char* const KeyWindowSize = "velikost";
+const char* const KeyOwnShips = "vlastni_lode";
 } // namespace
 
 QByteArray FormatStatsSettings(const TStatsSettings& settings) {
@@ -28,6 +32,19 @@ QByteArray FormatStatsSettings(const TStatsSettings& settings) {
     line("; okno statistiky po hre: 0 ne, 1 ano");
     line(QByteArray(KeyShow) + "=" + QByteArray(settings.ShowAfterGame ? "1" : "0"));
     line("");
+    const TStatsSettings defaults;
+    if (settings.WindowSize != defaults.WindowSize || settings.ShowOwnShips != defaults.ShowOwnShips) {
+        line(QByteArray("[") + SectionWindow + "]");
+        if (settings.WindowSize != defaults.WindowSize) {
+            line("; velikost okna v procentech: 100, 125, 150, 200");
+            line(QByteArray(KeyWindowSize) + "=" + QByteArray::number(settings.WindowSize));
+        }
+        if (settings.ShowOwnShips != defaults.ShowOwnShips) {
+            line("; vlastni lode videt pri hre proti pocitaci a po siti: 0 ne, 1 ano");
+            line(QByteArray(KeyOwnShips) + "=" + QByteArray(settings.ShowOwnShips ? "1" : "0"));
+        }
+        line("");
+    }
     return out;
 }
 
@@ -39,7 +56,7 @@ bool ParseStatsSettings(const QByteArray& content, TStatsSettings& settings) {
         if (line[0] == '[') {
             const qsizetype close = line.indexOf(']', 1);
             section = close < 0 ? QByteArray() : line.mid(1, close - 1);
-            return section == SectionComputer || section == SectionStats;
+            return section == SectionComputer || section == SectionStats || section == SectionWindow;
         }
         const qsizetype equals = line.indexOf('=');
         if (equals < 0) return false;
@@ -52,6 +69,14 @@ bool ParseStatsSettings(const QByteArray& content, TStatsSettings& settings) {
         }
         if (section == SectionStats && key == KeyShow && (number == 0 || number == 1)) {
             read.ShowAfterGame = number == 1;
+            return true;
+        }
+        if (section == SectionWindow && key == KeyWindowSize && IsWindowSize(number)) {
+            read.WindowSize = number;
+            return true;
+        }
+        if (section == SectionWindow && key == KeyOwnShips && (number == 0 || number == 1)) {
+            read.ShowOwnShips = number == 1;
             return true;
         }
         return false;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The settings of the computer's level and of the statistics window, kept by "Ulož nastavení" in a
+// The settings of the computer's level, of the statistics window and of the main window's look, kept by "Ulož nastavení" in a
 // second file beside flotix.cfg with its conventions (Windows-1250, CR LF, comment lines, sections),
 // so that flotix.cfg keeps its bytes.
 #include <QByteArray>
@@ -12,6 +12,10 @@ inline const char* const StatsSettingsFileName = "flotix2.cfg";
 struct TStatsSettings {
     int Level = 1; // 0 weak, 1 normal, 2 strong
     bool ShowAfterGame = true;
+    // The main window's look, in a section of its own that is written only when a value differs
+    // from its default, so that a file of unchanged settings keeps its bytes.
+    int WindowSize = 100;      // per cent, one of WindowSizes
+    bool ShowOwnShips = false; // a person's own board uncovered against a computer or a network player
     friend bool operator==(const TStatsSettings&, const TStatsSettings&) = default;
 };
 

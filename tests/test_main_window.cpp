@@ -17,6 +17,7 @@
 #include "sound/SoundTable.h"
 #include "stats/StatsFeature.h"
 #include "tests/UiFixture.h"
+#include "view/ViewFeature.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -327,6 +328,7 @@ TEST_F(MainMenu, EveryItemHasItsDesignedCaptionShortcutGroupTagAndState) {
     QMenuBar* bar = W->menuBar();
     const QKeySequence none, f1(Qt::Key_F1), f2(Qt::Key_F2), ctrlO(Qt::CTRL | Qt::Key_O),
         ctrlS(Qt::CTRL | Qt::Key_S), altK(Qt::ALT | Qt::Key_K);
+    const TViewFeature* V = TViewFeature::Of(W);
     // clang-format off
     const std::vector<TRow> table = {
         {"Hra1", W->Hra1->menuAction(), bar, "&Hra", 0, 0, false, false, false, true, none,
@@ -397,6 +399,19 @@ TEST_F(MainMenu, EveryItemHasItsDesignedCaptionShortcutGroupTagAndState) {
          true, none, "Počítač bude hrát normálně"},
         {"Silny1", W->Statistics->Silny1, W->Statistics->SilaPocitace1, "Silný", 2, 0, true, true, false, true,
          none, "Počítač bude hrát co nejlépe"},
+        {"N8", V->N8, W->Nastaveni1, "-", 0, 0, false, false, false, true, none, ""},
+        {"VelikostOkna1", V->VelikostOkna1->menuAction(), W->Nastaveni1, "Velikost okna", 0, 0, false, false,
+         false, true, none, "Jak velké bude okno hry"},
+        {"Size100", V->Sizes[0], V->VelikostOkna1, "100 %", 100, 0, true, true, true, true, none,
+         "Okno hry bude velké 100 %"},
+        {"Size125", V->Sizes[1], V->VelikostOkna1, "125 %", 125, 0, true, true, false, true, none,
+         "Okno hry bude velké 125 %"},
+        {"Size150", V->Sizes[2], V->VelikostOkna1, "150 %", 150, 0, true, true, false, true, none,
+         "Okno hry bude velké 150 %"},
+        {"Size200", V->Sizes[3], V->VelikostOkna1, "200 %", 200, 0, true, true, false, true, none,
+         "Okno hry bude velké 200 %"},
+        {"VlastniLode1", V->VlastniLode1, W->Nastaveni1, "Ukazovat vlastní lodě", 0, 0, false, true, false, true,
+         none, "Při hře proti počítači nebo po síti budou vlastní lodě vidět i během boje"},
         {"Napoveda1", W->Napoveda1->menuAction(), bar, "&Nápověda", 0, 0, false, false, false, true, none,
          "Pravidla, popisky, o hře Flotix"},
         {"Pravidla1", W->Pravidla1, W->Napoveda1, "&Pravidla", 0, 0, false, false, false, true, f1,

@@ -138,7 +138,7 @@ TEST_F(StatsUi, NewItemsStandWhereTheyBelongWithTheirHintsAndStates) {
     EXPECT_EQ(W->Hra1->actions(),
               (QList<QAction*>{W->NovaHra1, W->Nacist1, W->Ulozit1, S()->Statistika1, W->N6, W->Konec1}));
     const QList<QAction*> settings = W->Nastaveni1->actions();
-    ASSERT_EQ(settings.size(), 10);
+    ASSERT_GE(settings.size(), 10); // the window's own items follow
     EXPECT_EQ(settings.mid(0, 8), (QList<QAction*>{W->DotekRohy1, W->OdkryvatOkoli1->menuAction(), W->N2,
                                                    W->Zvuky1, W->Hudba1, W->N5, W->UlozNastaveni1, S()->N7}));
     EXPECT_TRUE(S()->N7->isSeparator());
