@@ -296,6 +296,7 @@ void SetBaseFixedSize(QWidget* widget, int width, int height) {
 void ScaleWindow(QWidget* window, double scale) {
     if (scale == WindowScale(window)) return;
     const bool fixed = window->minimumSize() == window->maximumSize();
+    const QPoint centre = window->frameGeometry().center();
     // Other windows owned by this one (dialogs, the statistics) keep their own size.
     QList<QWidget*> controls;
     for (QWidget* widget : window->findChildren<QWidget*>())
@@ -315,12 +316,13 @@ void ScaleWindow(QWidget* window, double scale) {
         window->adjustSize();
         window->setFixedSize(window->sizeHint());
     }
-    // Grown, the window stays wholly on its screen where it fits.
-    if (QScreen* screen = window->screen(); screen && window->isVisible()) {
+    // The window grows or shrinks about its centre and stays wholly on its screen where it fits.
+    if (QScreen* screen = window->screen()) {
         const QRect area = screen->availableGeometry();
-        const QRect frame = window->frameGeometry();
-        const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
-        const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+        const QSize size = window->frameGeometry().size();
+        const QPoint wanted = centre - QPoint(size.width() / 2, size.height() / 2);
+        const int x = std::max(area.left(), std::min(wanted.x(), area.right() + 1 - size.width()));
+        const int y = std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - size.height()));
         window->move(x, y);
     }
 }
