@@ -15,6 +15,7 @@
 #include "stats/StatsWindows.h"
 #include "stats/Totals.h"
 #include "tests/UiFixture.h"
+#include "view/ViewFeature.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1186,4 +1187,26 @@ TEST_F(NetUi, APeerThatPlaysWithinTheLimitsIsNeverCutOff) {
     EXPECT_GE(turns[0], 2);
     EXPECT_GE(turns[1], 2);
     EXPECT_TRUE(Messages().filter(QStringLiteral("Hra po síti skončila")).isEmpty());
+}
+
+// Against a network player a person sees their own fleet when the item is on; the window of the
+// other copy, where a computer plays against the network player, shows no fleet of its own.
+TEST_F(NetUi, APersonAgainstANetworkPlayerSeesTheirOwnFleetWithTheItem) {
+    TViewFeature::Of(W)->VlastniLode1->trigger();
+    TViewFeature::Of(W2)->VlastniLode1->trigger();
+    Connect();
+    StartGame();
+    EXPECT_TRUE(TViewFeature::Of(W)->OwnBoardShown(1));
+    EXPECT_FALSE(TViewFeature::Of(W)->OwnBoardShown(2));
+    EXPECT_FALSE(TViewFeature::Of(W2)->OwnBoardShown(1));
+    EXPECT_FALSE(TViewFeature::Of(W2)->OwnBoardShown(2));
+    // Through the tiles of the person's board its ships are darker than its water.
+    int ship = -1, water = -1;
+    for (int c = 0; c < 10; ++c)
+        for (int r = 0; r < 10; ++r)
+            (W->Player1->Cells[c][r].ShipNumber > 0 ? ship : water) = 10 * c + r;
+    ASSERT_TRUE(ship >= 0 && water >= 0);
+    const QImage seen = W->Client->grab(W->Hrac1Pole->geometry()).toImage();
+    const auto grey = [&](int cell) { return qGray(seen.pixel(15 * (cell / 10) + 7, 15 * (cell % 10) + 7)); };
+    EXPECT_LT(grey(ship), grey(water) - 60);
 }
