@@ -60,7 +60,9 @@ void TImage::mousePressEvent(QMouseEvent* event) {
 
 void TImage::mouseMoveEvent(QMouseEvent* event) {
     if (OnMouseMove)
-        Dispatch([&] { OnMouseMove(Designed(this, event->position().x()), Designed(this, event->position().y())); });
+        Dispatch([&] {
+            OnMouseMove(Designed(this, event->position().x()), Designed(this, event->position().y()));
+        });
 }
 
 // The second press of a double click is a press as well; the left one runs the double-click handler first.

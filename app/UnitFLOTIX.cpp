@@ -53,7 +53,8 @@ THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
     Statistics = new TStatistics(Game, {this, Hra1, N6, Nastaveni1, DotekRohy1, UlozNastaveni1});
     Net = new TNetGame(Game, NetWindowOf(this), this);
     // Its items go after the statistics' at the end of Nastavení.
-    new TViewFeature(Game, Statistics, {this, Client, Nastaveni1, [this](int side) { return PlayerOf(side); }});
+    new TViewFeature(Game, Statistics,
+                     {this, Client, Nastaveni1, [this](int side) { return PlayerOf(side); }});
     SetBaseFixedSize(Client, ClientWidth, ClientHeight - StatusHeight);
     adjustSize();
     setFixedSize(sizeHint());

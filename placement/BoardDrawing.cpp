@@ -137,8 +137,7 @@ TJournal* JournalOf(TImage* image, bool create) {
 void Record(TImage* image, const TStep& step) {
     TJournal* journal = JournalOf(image, true);
     if (journal->Replaying) return;
-    if (step.Covers())
-        std::erase_if(journal->Steps, [&](const TStep& old) { return old.Within(step); });
+    if (step.Covers()) std::erase_if(journal->Steps, [&](const TStep& old) { return old.Within(step); });
     journal->Steps.push_back(step);
 }
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The settings of the computer's level, of the statistics window and of the main window's look, kept by "Ulož nastavení" in a
-// second file beside flotix.cfg with its conventions (Windows-1250, CR LF, comment lines, sections),
-// so that flotix.cfg keeps its bytes.
+// The settings of the computer's level, of the statistics window and of the main window's look,
+// kept by "Ulož nastavení" in a second file beside flotix.cfg with its conventions (Windows-1250,
+// CR LF, comment lines, sections), so that flotix.cfg keeps its bytes.
 #include <QByteArray>
 #include <QString>
 

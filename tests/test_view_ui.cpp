@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -40,6 +41,11 @@ class ViewUi : public UiFixture {
         QRect Geometry;
         int FontPixels;
         bool operator==(const TLook&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const TLook& look) {
+            const QRect& g = look.Geometry;
+            return out << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << " font "
+                       << look.FontPixels;
+        }
     };
     std::map<QWidget*, TLook> Looks() const {
         std::map<QWidget*, TLook> looks;
@@ -69,8 +75,8 @@ TEST_F(ViewUi, SizeItemsAreExclusiveAtTheEndOfTheSettingsMenu) {
         EXPECT_TRUE(item->isCheckable());
         EXPECT_EQ(item->isChecked(), item->text() == QStringLiteral("100 %"));
     }
-    EXPECT_EQ(captions, QStringList({QStringLiteral("100 %"), QStringLiteral("125 %"), QStringLiteral("150 %"),
-                                     QStringLiteral("200 %")}));
+    EXPECT_EQ(captions, QStringList({QStringLiteral("100 %"), QStringLiteral("125 %"),
+                                     QStringLiteral("150 %"), QStringLiteral("200 %")}));
     ChooseSize(150);
     for (QAction* item : View()->VelikostOkna1->actions())
         EXPECT_EQ(item->isChecked(), item->text() == QStringLiteral("150 %"));
@@ -115,12 +121,7 @@ TEST_F(ViewUi, AtTwiceTheSizeEveryControlDoublesAndComesBackToThePixel) {
     EXPECT_EQ(W->size(), window);
     const auto after = Looks();
     for (const auto& [control, look] : before)
-        EXPECT_TRUE(after.at(control) == look)
-            << control->metaObject()->className() << " " << control->objectName().toStdString() << " "
-            << look.Geometry.x() << "," << look.Geometry.y() << " " << look.Geometry.width() << "x"
-            << look.Geometry.height() << " font " << look.FontPixels << " now " << after.at(control).Geometry.x()
-            << "," << after.at(control).Geometry.y() << " " << after.at(control).Geometry.width() << "x"
-            << after.at(control).Geometry.height() << " font " << after.at(control).FontPixels;
+        EXPECT_EQ(after.at(control), look) << control->metaObject()->className();
     EXPECT_EQ(QFontInfo(W->Nastaveni1->font()).pixelSize(), menuFont);
     EXPECT_EQ(W->B1OK->iconSize(), icon);
 }
@@ -153,8 +154,8 @@ TEST_F(ViewUi, APressAtTwiceTheSizeHitsTheCellUnderThePointer) {
         bool Placed;
         TCellPos Cell;
     } presses[] = {
-        {{0, 1}, true, {0, 0}},       {{299, 299}, true, {9, 9}},   {{89, 179}, true, {2, 5}},
-        {{150, 29}, true, {5, 0}},    {{-1, 100}, false, {}},       {{100, -1}, false, {}},
+        {{0, 1}, true, {0, 0}},    {{299, 299}, true, {9, 9}}, {{89, 179}, true, {2, 5}},
+        {{150, 29}, true, {5, 0}}, {{-1, 100}, false, {}},     {{100, -1}, false, {}},
         {{300, 100}, false, {}},
     };
     for (const auto& p : presses) {
@@ -233,10 +234,11 @@ TEST_F(ViewUi, SizeAndOwnShipsAreKeptByTheSaveSettingsItem) {
     View()->VlastniLode1->trigger();
     EXPECT_EQ(ReadBytes(path), unchanged) << "chosen, not yet saved";
     W->UlozNastaveni1->trigger();
-    EXPECT_TRUE(ReadBytes(path).endsWith("[okno]\r\n; velikost okna v procentech: 100, 125, 150, 200\r\n"
-                                         "velikost=150\r\n"
-                                         "; vlastni lode videt pri hre proti pocitaci a po siti: 0 ne, 1 ano\r\n"
-                                         "vlastni_lode=1\r\n\r\n"));
+    EXPECT_TRUE(
+        ReadBytes(path).endsWith("[okno]\r\n; velikost okna v procentech: 100, 125, 150, 200\r\n"
+                                 "velikost=150\r\n"
+                                 "; vlastni lode videt pri hre proti pocitaci a po siti: 0 ne, 1 ano\r\n"
+                                 "vlastni_lode=1\r\n\r\n"));
     delete W;
     W = nullptr;
     CreateWindow();
@@ -302,7 +304,9 @@ class OwnShips : public ViewUi, public ::testing::WithParamInterface<TOwnCase> {
     }
     // The fleets as the battle started (a shot cell's number no longer tells).
     bool Ships[3][10][10] = {};
-    bool ShipAt(const THrac* player, TCellPos cell) const { return Ships[player->Number][cell.Col][cell.Row]; }
+    bool ShipAt(const THrac* player, TCellPos cell) const {
+        return Ships[player->Number][cell.Col][cell.Row];
+    }
     // A ship cell and a water cell of the record.
     std::pair<TCellPos, TCellPos> ShipAndWater(const THrac* player) const {
         TCellPos ship{}, water{};
@@ -391,9 +395,18 @@ TEST_F(OwnShips, TheComputersShotsShowOnTheOwnBoardAsTheyFall) {
             }
     }
     EXPECT_TRUE(hit && missed);
+    // A ship not hit yet is still seen through its tile, unlike a hit.
+    int afloat = 0;
+    for (uint8_t c = 0; c < 10; ++c)
+        for (uint8_t r = 0; r < 10; ++r)
+            if (ShipAt(person, {c, r}) && !CellButton(person, c, r)->isHidden()) {
+                ++afloat;
+                EXPECT_GT(qGray(Seen(person, {c, r})), 60);
+            }
+    EXPECT_GT(afloat, 0);
 }
 
-// Switched during a battle, the item acts at once; the end of the battle uncovers every board as ever.
+// Switched during a battle, the item acts at once, both ways.
 TEST_F(OwnShips, TheItemActsAtOnceDuringABattle) {
     StartGame({"", false, true, false, false, false});
     const auto [ship, water] = ShipAndWater(W->Player1);

@@ -86,16 +86,25 @@ TEST(WindowSettings, EverySizeAndSwitchRoundTrip) {
 // the whole file means the defaults, as every faulty line of this file does.
 TEST(WindowSettings, AFaultyWindowLineMeansTheDefaults) {
     const char* faulty[] = {
-        "[okno]\r\nvelikost=120\r\n",     "[okno]\r\nvelikost=0\r\n",     "[okno]\r\nvelikost=-200\r\n",
-        "[okno]\r\nvelikost=2000\r\n",    "[okno]\r\nvelikost=\r\n",      "[okno]\r\nvelikost=150%\r\n",
-        "[okno]\r\nvlastni_lode=2\r\n",   "[okno]\r\nvlastni_lode=-1\r\n", "[okno]\r\nVelikost=200\r\n",
-        "[okno]\r\nsila=2\r\n",           "[okno]\r\nokno=0\r\n",         "[statistika]\r\nvelikost=200\r\n",
+        "[okno]\r\nvelikost=120\r\n",
+        "[okno]\r\nvelikost=0\r\n",
+        "[okno]\r\nvelikost=-200\r\n",
+        "[okno]\r\nvelikost=2000\r\n",
+        "[okno]\r\nvelikost=\r\n",
+        "[okno]\r\nvelikost=150%\r\n",
+        "[okno]\r\nvlastni_lode=2\r\n",
+        "[okno]\r\nvlastni_lode=-1\r\n",
+        "[okno]\r\nVelikost=200\r\n",
+        "[okno]\r\nsila=2\r\n",
+        "[okno]\r\nokno=0\r\n",
+        "[statistika]\r\nvelikost=200\r\n",
         "[pocitac]\r\nvlastni_lode=1\r\n",
     };
     for (const char* text : faulty) {
         SCOPED_TRACE(text);
         TStatsSettings read{0, false, 200, true};
-        EXPECT_FALSE(ParseStatsSettings("[pocitac]\r\nsila=2\r\n[okno]\r\nvelikost=150\r\n" + QByteArray(text), read));
+        EXPECT_FALSE(
+            ParseStatsSettings("[pocitac]\r\nsila=2\r\n[okno]\r\nvelikost=150\r\n" + QByteArray(text), read));
         EXPECT_EQ(read, TStatsSettings());
     }
 }

@@ -44,7 +44,8 @@ TViewFeature::TViewFeature(TGame* game, TStatistics* settings, const TViewPlaces
         item->setCheckable(true);
         item->setChecked(percent == Size);
         sizes->addAction(item);
-        connect(item, &QAction::triggered, this, [this, percent] { Dispatch([&] { SetWindowSize(percent); }); });
+        connect(item, &QAction::triggered, this,
+                [this, percent] { Dispatch([&] { SetWindowSize(percent); }); });
         Sizes[i] = item;
     }
     VlastniLode1 = menu->addAction(QStringLiteral("Ukazovat vlastní lodě"));

@@ -18,9 +18,9 @@ class TStatistics;
 
 // Where the view acts in the main window.
 struct TViewPlaces {
-    QWidget* Window = nullptr;       // the main window, drawn at the chosen size
-    QWidget* BoardArea = nullptr;    // the client area: the cell buttons' parent and their style sheet
-    QMenu* SettingsMenu = nullptr;   // Nastavení: the items go at its end
+    QWidget* Window = nullptr;     // the main window, drawn at the chosen size
+    QWidget* BoardArea = nullptr;  // the client area: the cell buttons' parent and their style sheet
+    QMenu* SettingsMenu = nullptr; // Nastavení: the items go at its end
     std::function<THrac*(int side)> PlayerOf; // the player records, 1 left and 2 right
 };
 
