@@ -185,6 +185,7 @@ void SetGlyphWhenShown(QAbstractButton* button, QStyle::StandardPixmap glyph) {
 namespace {
 const char* const ScaleProperty = "flotixWindowScale";
 const char* const BaseGeometryProperty = "flotixBaseGeometry";
+const char* const BaseAnchorProperty = "flotixBaseAnchor";
 const char* const BaseFixedSizeProperty = "flotixBaseFixedSize";
 const char* const BaseFontProperty = "flotixBaseFont";
 const char* const BaseStyleSheetProperty = "flotixBaseStyleSheet";
@@ -195,10 +196,12 @@ int ScaledEdge(int v, double scale) {
     return int(std::floor(v * scale + 0.5));
 }
 
-QRect ScaledRect(const QRect& base, double scale) {
-    const int left = ScaledEdge(base.x(), scale), top = ScaledEdge(base.y(), scale);
-    return QRect(left, top, ScaledEdge(base.x() + base.width(), scale) - left,
-                 ScaledEdge(base.y() + base.height(), scale) - top);
+QRect ScaledRect(const QRect& base, double scale, const QPoint& anchor = QPoint()) {
+    const QRect from = base.translated(-anchor);
+    const int left = ScaledEdge(from.x(), scale), top = ScaledEdge(from.y(), scale);
+    return QRect(left, top, ScaledEdge(from.x() + from.width(), scale) - left,
+                 ScaledEdge(from.y() + from.height(), scale) - top)
+        .translated(ScaledEdge(anchor.x(), scale), ScaledEdge(anchor.y(), scale));
 }
 
 // A line never thins away: one pixel stays at least one.
@@ -269,7 +272,9 @@ void ScaleControl(QWidget* widget, double scale) {
         if (size.height() >= 0) widget->setFixedHeight(ScaledLength(size.height(), scale));
     }
     const QVariant geometry = widget->property(BaseGeometryProperty);
-    if (geometry.isValid()) widget->setGeometry(ScaledRect(geometry.toRect(), scale));
+    if (geometry.isValid())
+        widget->setGeometry(
+            ScaledRect(geometry.toRect(), scale, widget->property(BaseAnchorProperty).toPoint()));
 }
 } // namespace
 
@@ -278,9 +283,10 @@ double WindowScale(const QWidget* widget) {
     return scale.isValid() ? scale.toDouble() : 1.0;
 }
 
-void SetBaseGeometry(QWidget* widget, const QRect& base) {
+void SetBaseGeometry(QWidget* widget, const QRect& base, const QPoint& anchor) {
     widget->setProperty(BaseGeometryProperty, base);
-    widget->setGeometry(ScaledRect(base, WindowScale(widget)));
+    widget->setProperty(BaseAnchorProperty, anchor);
+    widget->setGeometry(ScaledRect(base, WindowScale(widget), anchor));
 }
 
 QRect BaseGeometry(const QWidget* widget) {

@@ -76,8 +76,10 @@ class TStaticText : public QWidget {
 
 // The scale of the widget's window: 1 until ScaleWindow sets another.
 double WindowScale(const QWidget* widget);
-// Places a control at its designed geometry, multiplied by its window's present scale.
-void SetBaseGeometry(QWidget* widget, const QRect& base);
+// Places a control at its designed geometry, multiplied by its window's present scale. Edges are
+// rounded as distances from `anchor` (the window's origin unless given), so controls measured from
+// one point (a board's picture and its cell buttons) share their rounding at any scale.
+void SetBaseGeometry(QWidget* widget, const QRect& base, const QPoint& anchor = QPoint());
 // The designed geometry: the one given to SetBaseGeometry, else the present one.
 QRect BaseGeometry(const QWidget* widget);
 // Fixes a designed width and/or height (-1 leaves that one free), multiplied by the scale.

@@ -101,7 +101,7 @@ void THlavni::CreateControls() {
     };
     auto image = [this](int x, int y, int w, int h, const QString& hint, int tag) {
         auto* i = new TImage(Client);
-        SetBaseGeometry(i, QRect(x, y, w, h));
+        SetBaseGeometry(i, QRect(x, y, w, h), QPoint(x, y)); // the picture's size, as its drawing rounds it
         i->setToolTip(hint);
         SetTag(i, tag);
         Components << i;

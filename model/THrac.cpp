@@ -58,7 +58,9 @@ void THrac::CreateCellButtons() {
             button->setObjectName(QStringLiteral("CellButton"));
             Cells[c][r].Button = button;
             CellButtons = new ListNode<QPushButton*>{button, CellButtons};
-            SetBaseGeometry(button, QRect(BoardLeft + 15 * c, BoardTop + 15 * r, 15, 15));
+            // Measured from the board, so that a cell's button covers exactly the cell drawn under it.
+            SetBaseGeometry(button, QRect(BoardLeft + 15 * c, BoardTop + 15 * r, 15, 15),
+                            QPoint(BoardLeft, BoardTop));
             button->setFocusPolicy(Qt::NoFocus);
             SetTag(button, 10 * c + r);
             button->setToolTip(QChar('A' + c) + QString::number(r + 1));

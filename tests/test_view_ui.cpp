@@ -142,6 +142,27 @@ TEST_F(ViewUi, AtAFractionalSizeTheCellsTileTheBoard) {
     const QRect last = CellButton(W->Player1, 9, 9)->geometry();
     EXPECT_EQ(first.topLeft(), W->Hrac1Pole->geometry().topLeft());
     EXPECT_EQ(last.bottomRight(), W->Hrac1Pole->geometry().bottomRight());
+
+    // Each button covers exactly the cell drawn under it: uncovered, every ship cell shows black over
+    // the whole of its button's place, with nothing of a neighbour in it. (On a screen of its own
+    // scale the buttons lie on whole window pixels and the picture on device pixels, which may
+    // differ by one.)
+    if (W->devicePixelRatioF() != 1) return;
+    W->Player1->HideCellButtons();
+    const QImage seen = W->Client->grab().toImage();
+    int ships = 0;
+    for (int c = 0; c < 10; ++c)
+        for (int r = 0; r < 10; ++r) {
+            if (W->Player1->Cells[c][r].ShipNumber <= 0) continue;
+            ++ships;
+            const QRect place = CellButton(W->Player1, c, r)->geometry();
+            int other = 0;
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x)
+                    other += seen.pixel(x, y) != qRgb(0, 0, 0);
+            EXPECT_EQ(other, 0) << "cell " << c << "," << r;
+        }
+    EXPECT_EQ(ships, 34);
 }
 
 // The pointer over the board at 200 %: a press anywhere in a cell's 30 x 30 pixels places the ship
