@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "stats/BattleStats.h"
 #include "stats/StatsSettings.h"
+#include "stats/StatsWindows.h"
 #include "stats/Totals.h"
 
 #include <QObject>
@@ -52,6 +53,8 @@ class TStatistics : public QObject {
     // With "Ulož nastavení".
     void SaveSettings();
     void ShowTotals();
+    // How the windows mark a player's name (the players' looks); unset: names as always.
+    std::function<TNameMark(const QString& name, int side, qreal ratio)> NameMarks;
 
   private:
     void BattleStarted(const TPlayerState& left, const TPlayerState& right);
