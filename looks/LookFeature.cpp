@@ -34,8 +34,8 @@ TLookFeature::TLookFeature(TGame* game, const TLookPlaces& places, QObject* pare
     static const char* const hints[2] = {"Barva a obrázek levého hráče", "Barva a obrázek pravého hráče"};
     for (int i = 0; i < 2; ++i) {
         const int side = i + 1;
-        QAction* separator = Places.SideMenus[i]->addSeparator();
-        SetGroupIndex(separator, side);
+        Separators[i] = Places.SideMenus[i]->addSeparator();
+        SetGroupIndex(Separators[i], side);
         Items[i] = Places.SideMenus[i]->addAction(QStringLiteral("Vzhled hráče …"));
         Items[i]->setToolTip(QString::fromUtf8(hints[i])); // stored with the item as every menu hint
         SetTag(Items[i], side);

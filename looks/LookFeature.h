@@ -36,6 +36,7 @@ class TLookFeature : public QObject {
   public:
     TLookFeature(TGame* game, const TLookPlaces& places, QObject* parent);
 
+    QAction* Separators[2] = {};   // before the items
     QAction* Items[2] = {};        // "Vzhled hráče …" of each side
     QLabel* PictureLabels[2] = {}; // beside the names; hidden without a picture
     // While a side is played over the network by a player with a look: the picture and the name in

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -345,4 +346,24 @@ TEST_F(LooksUi, StatisticsWindowsMarkTheNamesOfPlayersWithALook) {
         EXPECT_EQ(item->foreground().color() == PaletteColour(1), left);
         EXPECT_EQ(!item->icon().isNull(), left);
     }
+}
+
+TEST_F(LooksUi, NetworkSideWithALookIsNamedInTheStatusBar) {
+    const auto mark = [this] { return W->SpodniLista->findChild<QWidget*>(QStringLiteral("SitovyHrac")); };
+    W->Game->SetPlayer(2, pkNetwork, QStringLiteral("Petr"));
+    EXPECT_EQ(mark(), nullptr); // nobody has a look: the status bar keeps its widgets
+
+    const QString name = QStringLiteral("<b>Petr</b>"); // a peer's name is shown as it came
+    Looks()->SetLook(name, {5, QStringLiteral("velryba")});
+    W->Game->SetPlayer(2, pkNetwork, name);
+    ASSERT_NE(mark(), nullptr);
+    EXPECT_TRUE(mark()->isVisible());
+    auto* text = Looks()->NetName;
+    EXPECT_EQ(text->text(), name);
+    EXPECT_EQ(text->textFormat(), Qt::PlainText);
+    EXPECT_EQ(text->palette().color(QPalette::WindowText), PaletteColour(5));
+    EXPECT_TRUE(Looks()->NetPicture->isVisible());
+
+    W->Game->SetPlayer(2, pkHuman, QStringLiteral("Hráč 2"));
+    EXPECT_FALSE(mark()->isVisible());
 }
