@@ -20,6 +20,15 @@ namespace {
 // The picture stands this far left of the name's text.
 constexpr int PictureGap = 4;
 
+// A name's palette: the colour for an enabled name; an empty palette (the window's) without one.
+QPalette NamePalette(const QWidget* widget, const QColor& colour) {
+    if (!colour.isValid()) return QPalette();
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText, colour);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+    return palette;
+}
+
 template <class F> void Reporting(const QString& what, F&& action) {
     try {
         action();
@@ -160,14 +169,9 @@ void TLookFeature::Apply(int side) {
     const QColor colour = ColourOf(name);
     QLabel* label = Places.NameLabels[side - 1];
     SetShipColour(Places.Boards[side - 1], colour.isValid() ? colour : QColor(Qt::black));
-    // Without a colour the label takes its palette from the window again, as it always did.
-    if (colour.isValid()) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        label->setPalette(palette);
-    } else {
-        label->setPalette(QPalette());
-    }
+    // Without a colour the label takes its palette from the window again, as it always did. A
+    // disabled name marks the side under fire: it stays grey as ever.
+    label->setPalette(NamePalette(label, colour));
     const qreal ratio = label->devicePixelRatioF();
     const QImage picture = PictureOf(name, int(LabelPicture * ratio + 0.5));
     if (!picture.isNull()) {
@@ -211,10 +215,7 @@ void TLookFeature::ShowNetMark() {
     NetPicture->setPixmap(pixmap);
     NetPicture->setVisible(!picture.isNull());
     NetName->setText(name);
-    const QColor colour = ColourOf(name);
-    QPalette palette = NetName->palette();
-    if (colour.isValid()) palette.setColor(QPalette::WindowText, colour);
-    NetName->setPalette(colour.isValid() ? palette : QPalette());
+    NetName->setPalette(NamePalette(NetName, ColourOf(name)));
     NetMark->show();
 }
 

@@ -126,6 +126,15 @@ TEST_F(LooksUi, ChosenColourAndPictureShowOnTheOwnBoardAndBesideTheNameAndAreKep
     ReachBattle();
     ExpectShipsIn(W->Player1, PaletteColour(2));
     ExpectShipsIn(W->Player2, Qt::black);
+    // A greyed name still tells whose board is under fire, with a colour or without.
+    for (int turn = 0; turn < 2; ++turn) {
+        QLabel* underFire = W->CurrentPlayer()->NameLabel;
+        EXPECT_FALSE(underFire->isEnabled());
+        const QColor grey = W->palette().color(QPalette::Disabled, QPalette::WindowText);
+        EXPECT_EQ(underFire->palette().color(underFire->foregroundRole()), grey);
+        EXPECT_NE(grey, PaletteColour(2));
+        Run([this] { W->PassTurn(); });
+    }
 }
 
 TEST_F(LooksUi, DefaultLookLeavesEveryPixelOfTheWindowAsItWas) {
