@@ -23,6 +23,8 @@ const int DrawnSizes[] = {24, 36, 48, 72, 96};
 // A file larger than this is no picture a player means for a 96-pixel square.
 constexpr qint64 MaxPictureFileBytes = 8 * 1024 * 1024;
 constexpr int MaxPictureSide = 8192;
+// Decoded, a larger picture would take more than 64 MiB only to be shrunk to 96 x 96.
+constexpr qint64 MaxPicturePixels = 16 * 1024 * 1024;
 
 // The picture fitted into a transparent square, centred.
 QImage FitIntoSquare(const QImage& image, int side) {
@@ -66,7 +68,8 @@ QImage ReadOwnPicture(const QString& path, QString* reason) {
     if (format != "png" && format != "jpeg" && format != "jpg" && format != "svg")
         return fail(QStringLiteral("Soubor není obrázek PNG, JPEG ani SVG."));
     const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty() || size.width() > MaxPictureSide || size.height() > MaxPictureSide)
+    if (!size.isValid() || size.isEmpty() || size.width() > MaxPictureSide || size.height() > MaxPictureSide ||
+        qint64(size.width()) * size.height() > MaxPicturePixels)
         return fail(QStringLiteral("Obrázek má nepřípustnou velikost."));
     // A drawing is rendered at the size it will have, so it stays sharp.
     if (format == "svg") reader.setScaledSize(size.scaled(OwnPictureSize, OwnPictureSize, Qt::KeepAspectRatio));

@@ -208,6 +208,9 @@ TEST_F(LooksUi, PictureFilesAreCheckedBeforeTheyAreTaken) {
     QImage huge(9000, 2, QImage::Format_Mono);
     huge.fill(0);
     ASSERT_TRUE(huge.save(PathIn(QStringLiteral("huge.png"))));
+    QImage heavy(4200, 4200, QImage::Format_Mono); // within the sides, too many pixels
+    heavy.fill(0);
+    ASSERT_TRUE(heavy.save(PathIn(QStringLiteral("heavy.png"))));
     QImage gif(10, 10, QImage::Format_RGB32);
     gif.fill(Qt::green);
     ASSERT_TRUE(gif.save(PathIn(QStringLiteral("pic.ico")), "ICO"));
@@ -220,7 +223,8 @@ TEST_F(LooksUi, PictureFilesAreCheckedBeforeTheyAreTaken) {
     };
     const TCase cases[] = {{"wide.png", true, {48, 2}},    {"photo.jpg", true, {48, 2}},
                            {"drawing.svg", true, {2, 48}}, {"text.png", false, {}},
-                           {"huge.png", false, {}},        {"pic.ico", false, {}},
+                           {"huge.png", false, {}},        {"heavy.png", false, {}},
+                           {"pic.ico", false, {}},
                            {"gone.png", false, {}}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.File);
