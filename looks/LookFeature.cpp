@@ -129,7 +129,7 @@ QImage TLookFeature::PictureOf(const QString& name, int devicePixels) {
 void TLookFeature::SetLook(const QString& name, const TPlayerLook& look, const QImage& newPicture) {
     TPlayerLook chosen = look;
     if (chosen.Picture == TLookDialog::NewPictureId) {
-        chosen.Picture.clear();
+        chosen.Picture = Table.Of(name).Picture; // kept when the new one cannot be stored
         Reporting(QStringLiteral("Obrázek nelze uložit."), [&] {
             const int number = Own.Store(newPicture, Table.OwnPicturesInUse());
             OwnCache.remove(number);

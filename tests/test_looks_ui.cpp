@@ -380,3 +380,21 @@ TEST_F(LooksUi, NetworkSideWithALookIsNamedInTheStatusBar) {
     W->Game->SetPlayer(2, pkHuman, QStringLiteral("Hráč 2"));
     EXPECT_FALSE(mark()->isVisible());
 }
+
+TEST_F(LooksUi, PictureThatCannotBeStoredLeavesThePreviousOne) {
+    Looks()->SetLook(Left, {1, QStringLiteral("kotva")});
+    WriteBytes(PathIn(QString::fromLatin1(LooksPictureDir)), "a file where the folder should be");
+    QImage square(30, 30, QImage::Format_RGB32);
+    square.fill(Qt::yellow);
+    ASSERT_TRUE(square.save(PathIn(QStringLiteral("mine.png"))));
+    DialogFiles.push_back(PathIn(QStringLiteral("mine.png")));
+    ASSERT_TRUE(ChooseThroughDialog(1, [](TLookDialog* d) {
+        QTest::mouseClick(d->FileButton, Qt::LeftButton);
+        QTest::mouseClick(d->ColourButtons[3], Qt::LeftButton);
+        QTest::mouseClick(d->OkButton, Qt::LeftButton);
+    }));
+    ASSERT_EQ(Boxes.size(), 1u);
+    EXPECT_TRUE(Boxes[0].Text.startsWith(QStringLiteral("Obrázek nelze uložit.")));
+    EXPECT_EQ(Looks()->Looks().Of(Left), (TPlayerLook{3, QStringLiteral("kotva")}));
+    EXPECT_TRUE(LooksFile().contains("barva=3\r\nobrazek=kotva\r\n"));
+}
