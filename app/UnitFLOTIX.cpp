@@ -6,12 +6,14 @@
 #include "app/WindowForNet.h"
 #include "forms/FormLook.h"
 #include "forms/UnitAboutBox.h"
+#include "looks/LookFeature.h"
 #include "model/GameGlobals.h"
 #include "model/Random.h"
 #include "model/THrac.h"
 #include "net/NetGame.h"
 #include "sound/MediaPlayer.h"
 #include "stats/StatsFeature.h"
+#include "stats/StatsWindows.h"
 #include "view/ViewFeature.h"
 
 #include <QAction>
@@ -52,6 +54,12 @@ THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
     CreateMenus();
     Statistics = new TStatistics(Game, {this, Hra1, N6, Nastaveni1, DotekRohy1, UlozNastaveni1});
     Net = new TNetGame(Game, NetWindowOf(this), this);
+    // The players' looks: a child of the window, which tests and the statistics reach through it.
+    auto* looks = new TLookFeature(
+        Game, {this, {Vlevo1, Vpravo1}, {LabelHrac1, LabelHrac2}, {Hrac1Pole, Hrac2Pole}, SpodniLista}, this);
+    Statistics->NameMarks = [looks](const QString& name, int side, qreal ratio) {
+        return TNameMark{looks->ColourOf(name), looks->PictureOf(name, int(side * ratio + 0.5))};
+    };
     // Its items go after the statistics' at the end of Nastavení.
     new TViewFeature(Game, Statistics,
                      {this, Client, Nastaveni1, [this](int side) { return PlayerOf(side); }});

@@ -28,6 +28,7 @@ void TGame::SetPlayer(int side, TPlayerKind kind, const QString& name) {
     if (side != 1 && side != 2) return;
     Players[side - 1].Kind = kind;
     Players[side - 1].Name = name;
+    emit PlayerChanged(side);
 }
 
 void TGame::SetRules(const TGameRules& rules) {

@@ -123,6 +123,8 @@ class TGame : public QObject {
   signals:
     void PhaseChanged(TGamePhase phase);
     void TurnChanged(int side);
+    // A side's kind or name was set (to the same values too).
+    void PlayerChanged(int side);
     void BattleStarted(const TPlayerState& left, const TPlayerState& right);
     void ShotFired(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result);
     // The end record is final.

@@ -426,9 +426,9 @@ void TNetGame::ShotAnswered(const TNetAnswer& answer) {
     if (!Game->InBattle() || Game->CurrentSide() != Side) return;
     StageRemoteAnswer(*remote, answer);
     // The board under the buttons shows what the answer told: a hit cell, a whole sunk ship.
-    if (answer.Result != TShotResult::Miss) DrawShipCells(OneCell(), Qt::black, answer.Cell, remote->Board);
+    if (answer.Result != TShotResult::Miss) DrawShipCells(OneCell(), ShipColourOf(remote->Board), answer.Cell, remote->Board);
     for (TCellPos cell : answer.SunkCells)
-        DrawShipCells(OneCell(), Qt::black, cell, remote->Board);
+        DrawShipCells(OneCell(), ShipColourOf(remote->Board), cell, remote->Board);
     Applying = true;
     Dispatch([&] { W->ResolveShot(remote, answer.Cell); });
     Applying = false;
@@ -501,7 +501,7 @@ void TNetGame::RemoteFleetShown(const TLayoutFileRecord& record) {
         const bool onBoard = ship.Shape.CellCount <= 7 &&
                              ForEachShipCell(ship, [](int c, int r) { return CellOnBoard(c, r); });
         // A revealed record is drawn only where it lies on the board; the session judged the rest.
-        if (onBoard) DrawShipCells(ship.Shape, Qt::black, ship.Anchor, remote->Board);
+        if (onBoard) DrawShipCells(ship.Shape, ShipColourOf(remote->Board), ship.Anchor, remote->Board);
     }
 }
 

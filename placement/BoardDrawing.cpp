@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QVariant>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -202,7 +203,34 @@ void DrawShipCells(const TShipShape& shape, const QColor& colour, TCellPos cell,
 
 void DrawPlacedShips(TImage* image) {
     for (int k = 1; k <= EditLayout.PlacedCount; ++k)
-        DrawShipCells(EditLayout.Slot(k).Shape, Qt::black, EditLayout.Slot(k).Anchor, image);
+        DrawShipCells(EditLayout.Slot(k).Shape, ShipColourOf(image), EditLayout.Slot(k).Anchor, image);
+    image->update();
+}
+
+namespace {
+const char* const ShipColourProperty = "flotixShipColour";
+} // namespace
+
+QColor ShipColourOf(const TImage* image) {
+    const QVariant colour = image ? image->property(ShipColourProperty) : QVariant();
+    return colour.isValid() ? colour.value<QColor>() : QColor(Qt::black);
+}
+
+// A ship cell is filled whole, so its middle pixel tells the colour it was drawn in; water is white
+// and a held ship's zone hatched red, which no ship colour is.
+void SetShipColour(TImage* image, const QColor& colour) {
+    const QColor old = ShipColourOf(image);
+    image->setProperty(ShipColourProperty, colour == Qt::black ? QVariant() : QVariant(colour));
+    if (old == colour || image->Picture.isNull()) return;
+    const QImage& picture = image->Picture;
+    const TDevice device(picture);
+    for (int c = 0; c < 10; ++c)
+        for (int r = 0; r < 10; ++r) {
+            const int x = device.At(CellToPixel(c) + CellPixels / 2), y = device.At(CellToPixel(r) + CellPixels / 2);
+            if (x >= picture.width() || y >= picture.height()) continue;
+            if ((picture.pixel(x, y) & 0xffffff) == (old.rgb() & 0xffffff))
+                CellRectangle(image, c, r, TFill::Solid, colour.rgb());
+        }
     image->update();
 }
 

@@ -22,7 +22,12 @@ int PixelToCell(int p);
 void DrawEmptyBoard(THrac* player);
 void DrawEmptyBoard(TImage* image);
 void DrawShipCells(const TShipShape& shape, const QColor& colour, TCellPos cell, TImage* image);
+// Ships of the edit layout, in the board's ship colour.
 void DrawPlacedShips(TImage* image);
+// The colour a board draws its side's ships in: black unless the side chose another. Setting it
+// repaints the ship cells already drawn in the old colour.
+QColor ShipColourOf(const TImage* image);
+void SetShipColour(TImage* image, const QColor& colour);
 void HatchZone(const TShipShape& shape, const QColor& colour, TCellPos cell, TImage* image);
 void EraseZone(const TShipShape& shape, TCellPos cell, TImage* image);
 void EraseZone(const TPlacedShip& ship, TImage* image);

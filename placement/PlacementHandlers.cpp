@@ -91,7 +91,7 @@ void THlavni::Hrac1PoleMouseDown(QObject* Sender, Qt::MouseButton Button, int X,
             if (room && ShapeFits(HeldShape, cell.Col, cell.Row)) {
                 EraseZone(HeldShape, cell, board);
                 PlaceShip(HeldShape, cell);
-                DrawShipCells(HeldShape, Qt::black, cell, board);
+                DrawShipCells(HeldShape, ShipColourOf(board), cell, board);
                 RefreshPlacementButtons();
             }
         }

@@ -186,6 +186,7 @@ void TStatistics::GameEnded(const TGameEnd& end) {
     if (end.Counts()) RecordTotals(end);
     if (!PoHre1->isChecked()) return;
     if (!BattleWindow) BattleWindow = new TBattleStatsWindow(Places.Owner);
+    BattleWindow->Marks = NameMarks;
     BattleWindow->ShowBattle(Current, end.Players[0].Name, end.Players[1].Name, OutcomeText(end));
 }
 
@@ -241,6 +242,7 @@ void TStatistics::ShowTotals() {
         connect(TotalsWindow, &TTotalsWindow::ClearRequested, this,
                 [this] { Dispatch([this] { ClearTotals(); }); });
     }
+    TotalsWindow->Marks = NameMarks;
     TotalsWindow->ShowTotals(totals);
 }
 

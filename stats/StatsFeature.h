@@ -8,6 +8,7 @@
 #include "game/Game.h"
 #include "stats/BattleStats.h"
 #include "stats/StatsSettings.h"
+#include "stats/StatsWindows.h"
 #include "stats/Totals.h"
 
 #include <QObject>
@@ -56,6 +57,8 @@ class TStatistics : public QObject {
     void ShowTotals();
     // Another feature whose settings the second file keeps puts them into what is written.
     void AddSettingsSource(std::function<void(TStatsSettings&)> fill);
+    // How the windows mark a player's name (the players' looks); unset: names as always.
+    std::function<TNameMark(const QString& name, int side, qreal ratio)> NameMarks;
 
   signals:
     // At start-up: the second settings file as read, the defaults when it could not be.

@@ -165,8 +165,16 @@ void TBattleStatsWindow::paintEvent(QPaintEvent*) {
         const int x = Margin + (side - 1) * ColumnWidth;
         p.setPen(palette().windowText().color()); // the board before this one left its grid pen
         p.setFont(bold);
-        p.drawText(QRect(x, HeaderHeight + 4, ColumnWidth - 8, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                   Names[side - 1]);
+        const TNameMark mark = Marks ? Marks(Names[side - 1], 18, devicePixelRatioF() * Scale) : TNameMark();
+        int nameX = x;
+        if (!mark.Picture.isNull()) {
+            p.drawImage(QRect(x, HeaderHeight + 4, 18, 18), mark.Picture);
+            nameX += 22;
+        }
+        if (mark.Colour.isValid()) p.setPen(mark.Colour);
+        p.drawText(QRect(nameX, HeaderHeight + 4, ColumnWidth - 8 - (nameX - x), 18),
+                   Qt::AlignLeft | Qt::AlignVCenter, Names[side - 1]);
+        p.setPen(palette().windowText().color());
         p.setFont(font());
         const QStringList lines = SideLines(side);
         for (int i = 0; i < lines.size(); ++i)
@@ -298,6 +306,15 @@ void TTotalsWindow::ShowTotals(const TTotals& totals) {
                                   e.Best ? QString::number(e.Best) : QStringLiteral("–")};
         for (int c = 0; c < 5; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
+            if (c == 0 && Marks) {
+                const TNameMark mark = Marks(e.Name, 16, devicePixelRatioF());
+                if (mark.Colour.isValid()) item->setForeground(mark.Colour);
+                if (!mark.Picture.isNull()) {
+                    QPixmap picture = QPixmap::fromImage(mark.Picture);
+                    picture.setDevicePixelRatio(devicePixelRatioF());
+                    item->setIcon(QIcon(picture));
+                }
+            }
             if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             t->setItem(row, c, item);
         }

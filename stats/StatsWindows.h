@@ -5,15 +5,26 @@
 #include "stats/BattleStats.h"
 #include "stats/Totals.h"
 
+#include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QPushButton;
 class QTableWidget;
+
+// How a player's name is marked where the statistics show it: a colour (invalid: as always) and a
+// picture (null: none) of `side` x `side` window pixels at the device pixel ratio `ratio`.
+struct TNameMark {
+    QColor Colour;
+    QImage Picture;
+};
+using TNameMarks = std::function<TNameMark(const QString& name, int side, qreal ratio)>;
 
 // Where the battle window goes on `screen` (its available area) beside `main` (the main window's
 // frame), for a window of `size` and a frame of `frame` (which is not scaled): right of it, left, below or
@@ -41,6 +52,7 @@ class TBattleStatsWindow : public QWidget {
     QString DurationText() const;
     // The lines of figures of a side (1 left, 2 right) as drawn.
     QStringList SideLines(int side) const;
+    TNameMarks Marks; // unset: names as always
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -63,6 +75,7 @@ class TTotalsWindow : public QWidget {
   public:
     explicit TTotalsWindow(QWidget* owner);
     void ShowTotals(const TTotals& totals);
+    TNameMarks Marks; // unset: names as always
     QTableWidget *People, *Computers;
     QPushButton *ClearButton, *CloseButton;
 

@@ -9,6 +9,7 @@
 #include "forms/UnitAboutBox.h"
 #include "forms/UnitJmeno.h"
 #include "forms/UnitPravidla.h"
+#include "looks/LookFeature.h"
 #include "model/Abort.h"
 #include "model/GameGlobals.h"
 #include "model/ShipShape.h"
@@ -326,6 +327,8 @@ TEST_F(MainMenu, EveryItemHasItsDesignedCaptionShortcutGroupTagAndState) {
         QString Hint;
     };
     QMenuBar* bar = W->menuBar();
+    const TLookFeature* looks = W->findChild<TLookFeature*>();
+    ASSERT_NE(looks, nullptr);
     const QKeySequence none, f1(Qt::Key_F1), f2(Qt::Key_F2), ctrlO(Qt::CTRL | Qt::Key_O),
         ctrlS(Qt::CTRL | Qt::Key_S), altK(Qt::ALT | Qt::Key_K);
     const TViewFeature* V = TViewFeature::Of(W);
@@ -356,6 +359,9 @@ TEST_F(MainMenu, EveryItemHasItsDesignedCaptionShortcutGroupTagAndState) {
         {"N3", W->N3, W->Vlevo1, "-", 0, 1, false, false, false, true, none, ""},
         {"Jmeno1", W->Jmeno1, W->Vlevo1, "Jméno", 1, 1, false, false, false, true, none,
          "Změní jméno levého hráče"},
+        {"N8", looks->Separators[0], W->Vlevo1, "-", 0, 1, false, false, false, true, none, ""},
+        {"Vzhled1", looks->Items[0], W->Vlevo1, "Vzhled hráče …", 1, 1, false, false, false, true, none,
+         "Barva a obrázek levého hráče"},
         {"Vpravo1", W->Vpravo1->menuAction(), W->Hraci1, "&Pravý", 0, 0, false, false, false, true, none,
          "Volby pravého hráče"},
         {"Clovek2", W->Clovek2, W->Vpravo1, "Člověk", 1, 2, true, true, true, true, none,
@@ -366,6 +372,9 @@ TEST_F(MainMenu, EveryItemHasItsDesignedCaptionShortcutGroupTagAndState) {
         {"N4", W->N4, W->Vpravo1, "-", 0, 2, false, false, false, true, none, ""},
         {"Jmeno2", W->Jmeno2, W->Vpravo1, "Jméno", 2, 2, false, false, false, true, none,
          "Změna jména prvého hráče"},
+        {"N9", looks->Separators[1], W->Vpravo1, "-", 0, 2, false, false, false, true, none, ""},
+        {"Vzhled2", looks->Items[1], W->Vpravo1, "Vzhled hráče …", 2, 2, false, false, false, true, none,
+         "Barva a obrázek pravého hráče"},
         {"Nastaveni1", W->Nastaveni1->menuAction(), bar, "N&astavení", 0, 0, false, false, false, true, none,
          "Lodě se smějí/nesmějí dotýkat rohy, okolí potopené lodě se odkryje, zvuky"},
         {"DotekRohy1", W->DotekRohy1, W->Nastaveni1, "&Dotek rohy", 0, 0, false, true, false, true, none,
