@@ -10,6 +10,7 @@
 #include "placement/BoardDrawing.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QFile>
 #include <QLabel>
@@ -54,8 +55,10 @@ TLookFeature::TLookFeature(TGame* game, const TLookPlaces& places, QObject* pare
         PictureLabels[i] = new QLabel(Places.NameLabels[i]);
         PictureLabels[i]->setObjectName(QStringLiteral("ObrazekHrace%1").arg(side));
         PictureLabels[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        PictureLabels[i]->setFixedSize(LabelPicture, LabelPicture);
+        SetBaseFixedSize(PictureLabels[i], LabelPicture, LabelPicture);
         PictureLabels[i]->hide();
+        // A window drawn at another size resizes the name: the picture follows at its new pixels.
+        Places.NameLabels[i]->installEventFilter(this);
     }
     connect(Game, &TGame::PlayerChanged, this, [this](int side) { Apply(side); });
     Dispatch([this] { ReadFile(); });
@@ -172,11 +175,11 @@ void TLookFeature::Apply(int side) {
     // Without a colour the label takes its palette from the window again, as it always did. A
     // disabled name marks the side under fire: it stays grey as ever.
     label->setPalette(NamePalette(label, colour));
-    const qreal ratio = label->devicePixelRatioF();
+    const qreal ratio = label->devicePixelRatioF() * WindowScale(label);
     const QImage picture = PictureOf(name, int(LabelPicture * ratio + 0.5));
     if (!picture.isNull()) {
         QPixmap pixmap = QPixmap::fromImage(picture);
-        pixmap.setDevicePixelRatio(ratio);
+        pixmap.setDevicePixelRatio(label->devicePixelRatioF());
         PictureLabels[side - 1]->setPixmap(pixmap);
     }
     PlacePicture(side, !picture.isNull());
@@ -200,7 +203,7 @@ void TLookFeature::ShowNetMark() {
         row->setContentsMargins(2, 0, 2, 0);
         row->setSpacing(4);
         NetPicture = new QLabel(NetMark);
-        NetPicture->setFixedSize(16, 16);
+        SetBaseFixedSize(NetPicture, 16, 16);
         NetName = new QLabel(NetMark);
         NetName->setTextFormat(Qt::PlainText); // the peer's name as it came
         row->addWidget(NetPicture);
@@ -208,10 +211,10 @@ void TLookFeature::ShowNetMark() {
         Places.StatusBar->addPermanentWidget(NetMark);
     }
     const QString name = NameOf(side);
-    const qreal ratio = NetMark->devicePixelRatioF();
+    const qreal ratio = NetMark->devicePixelRatioF() * WindowScale(NetMark);
     const QImage picture = PictureOf(name, int(16 * ratio + 0.5));
     QPixmap pixmap = QPixmap::fromImage(picture);
-    pixmap.setDevicePixelRatio(ratio);
+    pixmap.setDevicePixelRatio(NetMark->devicePixelRatioF());
     NetPicture->setPixmap(pixmap);
     NetPicture->setVisible(!picture.isNull());
     NetName->setText(name);
@@ -223,12 +226,21 @@ void TLookFeature::ShowNetMark() {
 void TLookFeature::PlacePicture(int side, bool shown) {
     QLabel* label = Places.NameLabels[side - 1];
     QLabel* picture = PictureLabels[side - 1];
-    const int room = LabelPicture + PictureGap;
+    const double scale = WindowScale(label);
+    const int size = int(LabelPicture * scale + 0.5); // the label may not be resized yet
+    const int room = size + int(PictureGap * scale + 0.5);
     label->setContentsMargins(shown ? room : 0, 0, 0, 0);
     picture->setVisible(shown);
     if (!shown) return;
     const int width = label->width() - room;
     const int text = std::min(width, label->fontMetrics().horizontalAdvance(label->text()));
     const int left = room + (width - text) / 2 - room;
-    picture->move(std::max(0, left), (label->height() - LabelPicture) / 2);
+    picture->move(std::max(0, left), (label->height() - size) / 2);
+}
+
+bool TLookFeature::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        for (int i = 0; i < 2; ++i)
+            if (watched == Places.NameLabels[i] && PictureLabels[i] && !PictureLabels[i]->isHidden()) Apply(i + 1);
+    return QObject::eventFilter(watched, event);
 }

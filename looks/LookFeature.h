@@ -60,6 +60,9 @@ class TLookFeature : public QObject {
     void Apply(int side);
     QString FilePath() const { return QString::fromLatin1(LooksFileName); }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void ReadFile();
     void WriteFile();

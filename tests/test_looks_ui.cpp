@@ -10,6 +10,7 @@
 #include "model/THrac.h"
 #include "stats/StatsFeature.h"
 #include "stats/StatsWindows.h"
+#include "view/ViewFeature.h"
 #include "tests/UiFixture.h"
 
 #include <QAction>
@@ -135,6 +136,37 @@ TEST_F(LooksUi, ChosenColourAndPictureShowOnTheOwnBoardAndBesideTheNameAndAreKep
         EXPECT_NE(grey, PaletteColour(2));
         Run([this] { W->PassTurn(); });
     }
+}
+
+// A window drawn larger carries a larger picture, drawn anew at its pixels, and the name still
+// clears it; back at 100 % it is as it was.
+TEST_F(LooksUi, PictureGrowsWithTheWindowSize) {
+    ASSERT_TRUE(ChooseThroughDialog(1, [](TLookDialog* d) {
+        QTest::mouseClick(d->PictureButtons[PictureIndex("kotva")], Qt::LeftButton);
+        QTest::mouseClick(d->OkButton, Qt::LeftButton);
+    }));
+    QLabel* picture = Looks()->PictureLabels[0];
+    const QImage before = Grab(picture);
+    for (const int percent : {200, 150, 100}) {
+        Run([this, percent] { TViewFeature::Of(W)->SetWindowSize(percent); });
+        const int side = 24 * percent / 100;
+        ASSERT_TRUE(picture->isVisible()) << percent;
+        EXPECT_EQ(picture->size(), QSize(side, side)) << percent;
+        const QImage shown = Grab(picture);
+        QImage expected(shown.size(), QImage::Format_RGB32);
+        expected.fill(W->LabelHrac1->palette().color(QPalette::Window));
+        {
+            QPainter p(&expected);
+            p.drawImage(0, 0, BuiltInPictureImage(QStringLiteral("kotva"), shown.width()));
+        }
+        EXPECT_EQ(shown, expected) << percent;
+        const int textLeft = W->LabelHrac1->contentsRect().left() +
+                             (W->LabelHrac1->contentsRect().width() -
+                              W->LabelHrac1->fontMetrics().horizontalAdvance(W->LabelHrac1->text())) /
+                                 2;
+        EXPECT_LE(picture->geometry().right(), textLeft) << percent;
+    }
+    EXPECT_EQ(Grab(picture), before);
 }
 
 TEST_F(LooksUi, DefaultLookLeavesEveryPixelOfTheWindowAsItWas) {
