@@ -6,7 +6,7 @@
 #include "app/WindowForNet.h"
 #include "forms/FormLook.h"
 #include "forms/UnitAboutBox.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "model/THrac.h"
 #include "net/NetGame.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layouts/Generator.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "model/ShipShape.h"
 #include "placement/EditLayout.h"

@@ -4,7 +4,7 @@
 #include "computer/Hunters.h"
 #include "computer/Levels.h"
 #include "layouts/Generator.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "placement/EditLayout.h"
 

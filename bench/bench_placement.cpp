@@ -5,7 +5,7 @@
 // the cell changed. It must stay far below the time between two mouse events.
 #include "app/Platform.h"
 #include "app/UnitFLOTIX.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "model/THrac.h"
 #include "placement/BoardDrawing.h"

@@ -4,7 +4,7 @@
 // The settings of the main window's menus without the window, for the configuration fuzz target; a
 // widget test holds it against the real window on every seed.
 #include "fuzz/FuzzCheck.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/ShipShape.h"
 #include "settings/Config.h"
 

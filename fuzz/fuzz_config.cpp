@@ -4,7 +4,7 @@
 // them, every setting stays in its range, and what the writer makes of the result reads back to it.
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/MenuSettings.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/ShipShape.h"
 #include "settings/Config.h"
 

@@ -10,7 +10,7 @@
 #include "layouts/LayoutFile.h"
 #include "model/Abort.h"
 #include "model/FleetCheck.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/PlayerState.h"
 #include "model/Random.h"
 #include "placement/EditLayout.h"

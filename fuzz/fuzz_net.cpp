@@ -13,7 +13,7 @@
 #include "layouts/Generator.h"
 #include "model/Abort.h"
 #include "model/FleetCheck.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "net/Session.h"
 #include "placement/EditLayout.h"

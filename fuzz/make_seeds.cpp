@@ -5,7 +5,7 @@
 #include "fuzz/NetScript.h"
 #include "layouts/Generator.h"
 #include "layouts/LayoutFile.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "net/Session.h"
 #include "placement/EditLayout.h"

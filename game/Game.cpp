@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Game.h"
 
-#include "model/ShipShape.h"
-
 #include <QDateTime>
 
 bool TGameEnd::Counts() const {
@@ -11,10 +9,7 @@ bool TGameEnd::Counts() const {
     return !Network || PeerFleetChecked;
 }
 
-TGame::TGame(QObject* parent) : QObject(parent) {
-    // The level may have been read before the window existed; the other rules start at their defaults.
-    RulesValue.Level = ComputerLevel();
-}
+TGame::TGame(QObject* parent) : QObject(parent) {}
 
 int64_t TGame::Now() const {
     return Clock ? Clock() : QDateTime::currentMSecsSinceEpoch();
@@ -38,19 +33,16 @@ void TGame::SetRules(const TGameRules& rules) {
 
 void TGame::SetCornersMayTouch(bool allowed) {
     RulesValue.CornersMayTouch = allowed;
-    SetCornerTouchRule(allowed);
 }
 
 void TGame::SetReveal(TRevealMode mode) {
     if (mode > rmFull) return;
     RulesValue.Reveal = mode;
-    RevealMode = mode;
 }
 
 void TGame::SetLevel(TComputerLevel level) {
     if (level > TComputerLevel::Strong) return;
     RulesValue.Level = level;
-    SetComputerLevel(level);
 }
 
 void TGame::SetPhase(TGamePhase phase) {
@@ -83,12 +75,14 @@ void TGame::StartBattle(const TPlayerState& left, const TPlayerState& right) {
     for (TGamePlayer& player : Players)
         player.Level = RulesValue.Level;
     LastShotMs = Now();
+    ShotHitValue = false;
     SetPhase(TGamePhase::Battle);
     emit BattleStarted(left, right);
 }
 
 void TGame::ShotResolved(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result) {
     LastShotMs = Now();
+    ShotHitValue = result != TShotResult::Miss;
     emit ShotFired(shooter, target, cell, result);
 }
 
@@ -100,6 +94,7 @@ void TGame::EndBattle(TGameEnd end) {
     end.Players[1] = Players[1];
     EndValue = end;
     Awaiting = false;
+    ShotHitValue = false;
     SetPhase(TGamePhase::Ended);
 }
 

@@ -6,10 +6,10 @@
 // ended. The window draws it and turns input into calls on it; the network side and the statistics
 // act on it and hear about it through its signals, never through the window's fields.
 #include "battle/ShotRules.h"
-#include "computer/Levels.h"
 #include "model/CellPos.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/PlayerState.h"
+#include "placement/PlacementEdit.h"
 
 #include <QObject>
 #include <QString>
@@ -21,14 +21,6 @@ enum class TGamePhase : uint8_t {
     Placing, // CurrentSide() places its fleet
     Battle,  // CurrentSide()'s board is under fire
     Ended,   // the end record says how
-};
-
-// The rules in force. The core still reads program-wide copies (the zone table, RevealMode, the
-// computer's level); the game sets them from this value whenever it changes.
-struct TGameRules {
-    bool CornersMayTouch = false;
-    TRevealMode Reveal = rmFull;
-    TComputerLevel Level = TComputerLevel::Normal;
 };
 
 struct TGamePlayer {
@@ -82,7 +74,14 @@ class TGame : public QObject {
     // Whether the right side opens the next battle.
     bool RightOpens() const { return RightOpensValue; }
     const TGamePlayer& Player(int side) const { return Players[side == 2 ? 1 : 0]; }
+    // The rules in force (model/GameRules.h); the game's parts get them, or their zone, from here.
     const TGameRules& Rules() const { return RulesValue; }
+    TZone Zone() const { return ZoneOf(RulesValue); }
+    // The fleet being placed: the layout, the ship in hand, its preview.
+    TPlacementEdit& Edit() { return EditValue; }
+    const TPlacementEdit& Edit() const { return EditValue; }
+    // Whether the last shot of the battle hit (false before the first and after the end).
+    bool ShotHit() const { return ShotHitValue; }
     const TGameEnd& End() const { return EndValue; }
     // A network game's end waiting for the peer's fleet.
     bool AwaitingPeerFleet() const { return Awaiting; }
@@ -137,6 +136,8 @@ class TGame : public QObject {
     bool RightOpensValue = false;
     TGamePlayer Players[2];
     TGameRules RulesValue;
+    TPlacementEdit EditValue;
+    bool ShotHitValue = false;
     TGameEnd EndValue;
     bool Awaiting = false;
     int64_t LastShotMs = 0;

@@ -4,10 +4,9 @@
 
 #include "app/Platform.h"
 #include "forms/UnitSit.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/THrac.h"
 #include "placement/BoardDrawing.h"
-#include "placement/EditLayout.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -41,16 +40,13 @@ QByteArray Farewell(TNetByeReason reason, const QString& text) {
     return EncodeFrame(bye);
 }
 
-// The 288-byte record of a fleet already taken over by its player (the edit layout is cleared by
-// then, so it is rebuilt from the ships and put back as it was).
-TLayoutFileRecord FleetRecord(const THrac& player) {
-    const TEditLayout saved = EditLayout;
-    ClearEditLayout();
+// The 288-byte record of a fleet already taken over by its player, rebuilt from the ships under the
+// game's rules (the placement's own layout is cleared by then).
+TLayoutFileRecord FleetRecord(const THrac& player, const TGameRules& rules) {
+    TEditLayout layout;
     for (int k = 1; k <= FleetShipCount; ++k)
-        PlaceShip(player.Ships(k).Shape, player.Ships(k).Anchor);
-    const TLayoutFileRecord record = BuildLayoutRecord(EditLayout, CornerTouchActive());
-    EditLayout = saved;
-    return record;
+        PlaceShip(layout, ZoneOf(rules), player.Ships(k).Shape, player.Ships(k).Anchor);
+    return BuildLayoutRecord(layout, rules.CornersMayTouch);
 }
 
 TShipShape OneCell() {
@@ -386,7 +382,7 @@ bool TNetGame::NewGameStarting() {
 bool TNetGame::RefuseLocalFleet() {
     const TEntered entered(Entered);
     if (!Active() || Game->CurrentSide() != LocalSide()) return false;
-    const QString refusal = Session->FleetRefusal(BuildLayoutRecord(EditLayout, CornerTouchActive()));
+    const QString refusal = Session->FleetRefusal(BuildLayoutRecord(Game->Edit().Layout, Game->Rules().CornersMayTouch));
     if (refusal.isEmpty()) return false;
     ShowMessage(refusal);
     return true;
@@ -395,7 +391,7 @@ bool TNetGame::RefuseLocalFleet() {
 void TNetGame::LocalReady() {
     const TEntered entered(Entered);
     if (!Active()) return;
-    if (!Session->Ready(FleetRecord(*Local()))) return;
+    if (!Session->Ready(FleetRecord(*Local(), Game->Rules()))) return;
     if (!RemoteIsReady)
         W->ShowStatus(QStringLiteral("Čekám, až ") + Remote()->Name + QStringLiteral(" rozmístí lodě …"));
 }

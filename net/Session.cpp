@@ -4,7 +4,7 @@
 
 #include "model/FleetCheck.h"
 #include "model/FleetRoom.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -252,10 +252,8 @@ void TNetSession::HandleBattle(const TNetMessage& m) {
 void TNetSession::HandleIncomingShot(TCellPos cell) {
     const int v = Own.Cells[cell.Col][cell.Row].ShipNumber;
     if (v == -1) return Fail(QStringLiteral("Soupeř vystřelil podruhé na pole %1.").arg(CellName(cell)));
-    const bool shotHit = ShotHit;
     TSilentShot silent;
-    const TShotResult result = ResolveShot(Own, cell, silent);
-    ShotHit = shotHit;
+    const TShotResult result = ResolveShot(Own, ZoneFor(SettingsValue.CornersAllowed), cell, silent);
 
     TNetMessage answer;
     answer.Type = TNetType::Answer;

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Controls.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "model/ShipShape.h"
 #include "placement/BoardDrawing.h"
 #include "placement/EditLayout.h"
+#include "tests/TestRules.h"
 
 #include <gtest/gtest.h>
 
@@ -88,16 +89,16 @@ int ChangesOutside(const QImage& a, const QImage& b, int x0, int x1, int y0, int
     return changes;
 }
 
-class BoardDrawingTest : public ::testing::Test {
+class BoardDrawingTest : public ::testing::Test, protected TTestRules {
   protected:
     void SetUp() override {
-        ResetCoreState();
+        UseRule(false);
         ResetPreviewState();
         Board = std::make_unique<TImage>();
         Board->resize(BoardPixels, BoardPixels);
     }
     void TearDown() override {
-        ResetCoreState();
+        UseRule(false);
         ResetPreviewState();
     }
 
@@ -108,8 +109,8 @@ class BoardDrawingTest : public ::testing::Test {
     }
 
     static void Place(const TShipShape& shape, int col, int row) {
-        ASSERT_TRUE(ShapeFits(shape, col, row)) << "at " << col << "," << row;
-        PlaceShip(shape, At(col, row));
+        ASSERT_TRUE(ShapeFits(Layout, shape, col, row)) << "at " << col << "," << row;
+        PlaceShip(Layout, Zone, shape, At(col, row));
     }
 
     const QImage& Picture() const { return Board->Picture; }
@@ -214,7 +215,7 @@ TEST_F(BoardDrawingTest, PreviewOfASubmarineInTheCorner) {
 }
 
 TEST_F(BoardDrawingTest, PlusRuleHatchesNoCornerCells) {
-    SetCornerTouchRule(true);
+    Zone = ZoneFor(true);
     SecondGameBoard();
     DrawPreview(PONORKA, At(4, 4), Board.get());
     EXPECT_EQ(Show(Looks(Picture())), Show(GridOf({"..........", "..........", "..........", "..../.....",

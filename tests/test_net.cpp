@@ -6,9 +6,10 @@
 #include "computer/Levels.h"
 #include "computer/ShooterView.h"
 #include "layouts/Generator.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "placement/EditLayout.h"
+#include "tests/TestRules.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +39,10 @@ TNetMessage Message(TNetType type) {
 }
 
 TLayoutFileRecord GeneratedFleet(uint64_t seed, bool corners) {
-    SetCornerTouchRule(corners);
     RandomSource().Seed(seed);
-    GenerateFleet();
-    return BuildLayoutRecord(EditLayout, corners);
+    TEditLayout layout;
+    GenerateFleet(layout, ZoneFor(corners));
+    return BuildLayoutRecord(layout, corners);
 }
 
 // Cell i (from 1) of ship slot k (from 1).
@@ -329,10 +330,10 @@ TNetMessage Decoded(const QByteArray& frame) {
     return m;
 }
 
-class NetGameTest : public ::testing::Test {
+class NetGameTest : public ::testing::Test, protected TTestRules {
   public:
-    void SetUp() override { ResetCoreState(); }
-    void TearDown() override { ResetCoreState(); }
+    void SetUp() override { UseRule(false); }
+    void TearDown() override { UseRule(false); }
 
     void Connect(TNetSettings settings, uint32_t joinerCode = 123456) {
         Host = std::make_unique<TPeer>(TNetRole::Host, "Hostitel", 123456, settings);
@@ -401,10 +402,10 @@ TEST_F(NetGameTest, HelloCarriesNamesAndTheHostsRulesToBoth) {
 TEST_F(NetGameTest, WholeGameStagesEveryAnswerLikeTheRealFleetAndEndsVerified) {
     for (bool corners : {false, true}) {
         SCOPED_TRACE(corners ? "corners may touch" : "no contact");
-        ResetCoreState();
+        UseRule(false);
         const TLayoutFileRecord hostFleet = GeneratedFleet(11, corners);
         const TLayoutFileRecord joinerFleet = GeneratedFleet(29, corners);
-        SetCornerTouchRule(corners);
+        Zone = ZoneFor(corners);
         Connect({corners, 2});
 
         // What the host's window keeps: the joiner's board staged from answers, the real one beside it.
@@ -416,8 +417,8 @@ TEST_F(NetGameTest, WholeGameStagesEveryAnswerLikeTheRealFleetAndEndsVerified) {
             ++answers;
             StageRemoteAnswer(staged, e.Answer);
             TShotLog stagedLog, realLog;
-            const TShotResult a = ResolveShot(staged, e.Answer.Cell, stagedLog);
-            const TShotResult b = ResolveShot(real, e.Answer.Cell, realLog);
+            const TShotResult a = ResolveShot(staged, Zone, e.Answer.Cell, stagedLog);
+            const TShotResult b = ResolveShot(real, Zone, e.Answer.Cell, realLog);
             if (a != b || a != e.Answer.Result || stagedLog.Lines != realLog.Lines) ++mismatches;
         };
         // The joiner's window resolves incoming shots on its own fleet; they must agree with the answer.
@@ -426,7 +427,7 @@ TEST_F(NetGameTest, WholeGameStagesEveryAnswerLikeTheRealFleetAndEndsVerified) {
         Joiner->OnEvent = [&](const TNetEvent& e) {
             if (e.Kind != TNetEvent::TKind::IncomingShot) return;
             TShotLog log;
-            if (ResolveShot(own, e.Answer.Cell, log) != e.Answer.Result) ++mismatches;
+            if (ResolveShot(own, Zone, e.Answer.Cell, log) != e.Answer.Result) ++mismatches;
         };
 
         Place(hostFleet, joinerFleet);
@@ -740,7 +741,7 @@ TEST_F(NetGameTest, ALyingPeerIsCaughtAtTheRevealWithWhatDisagreed) {
     };
     for (const LieCase& lie : cases) {
         SCOPED_TRACE(lie.Name);
-        ResetCoreState();
+        UseRule(false);
         answers = 0;
         Tamper = [&](const QByteArray& frame) {
             TNetMessage m = Decoded(frame);
@@ -943,7 +944,7 @@ TEST_F(NetViolationTest, EachBreachEndsTheGameWithItsReasonAndAFarewell) {
     };
     for (const ViolationCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        ResetCoreState();
+        UseRule(false);
         Open();
         c.Script(*this, [this](const TNetMessage& m) { SendFromJoiner(m); });
         const TNetEvent* failed = Host->Last(TNetEvent::TKind::Failed);
@@ -1008,7 +1009,7 @@ class NetLieTest : public NetViolationTest {
     // fires at the host's water to give the turn back. Stops after the step expected to end the game;
     // with cheatAt -2, after the first step that ends it as a cheat.
     void Play(const TLieScript& script, bool corners, int cheatAt) {
-        ResetCoreState();
+        UseRule(false);
         Open({corners, 2});
         ScriptedBattle(true);
         std::vector<TCellPos> water;
@@ -1115,8 +1116,7 @@ TEST_F(NetLieTest, AComputerFedTheLiesStillShoots) {
                 SCOPED_TRACE(testing::Message()
                              << script.Name << (corners ? ", corners touch" : ", no contact") << ", level "
                              << int(level));
-                ResetCoreState();
-                SetCornerTouchRule(corners);
+                UseRule(corners);
                 TPlayerState remote;
                 TShotEvents quiet;
                 int sunk = 0;
@@ -1129,11 +1129,11 @@ TEST_F(NetLieTest, AComputerFedTheLiesStillShoots) {
                             answer.SunkCells.push_back(At(c));
                     }
                     StageRemoteAnswer(remote, answer);
-                    ResolveShot(remote, answer.Cell, quiet);
+                    ResolveShot(remote, Zone, answer.Cell, quiet);
                 }
                 for (uint64_t seed : {1u, 2u}) {
                     RandomSource().Seed(seed);
-                    const TCellPos cell = ChooseShotAtLevel(level, ViewOf(remote));
+                    const TCellPos cell = ChooseShotAtLevel(level, Zone, ViewOf(remote));
                     ASSERT_TRUE(CellOnBoard(cell.Col, cell.Row));
                     EXPECT_EQ(remote.KnownMap[cell.Col][cell.Row], 0) << qPrintable(CellName(cell));
                 }
@@ -1152,23 +1152,23 @@ TEST_F(NetGameTest, HonestGamesNeverEndAsACheat) {
             SCOPED_TRACE(testing::Message()
                          << "seed " << seed << (corners ? ", corners touch" : ", no contact") << ", level "
                          << int(level));
-            ResetCoreState();
+            UseRule(false);
             Connect({corners, 2});
             Place(GeneratedFleet(seed, corners), GeneratedFleet(seed + 100, corners));
-            SetCornerTouchRule(corners);
+            Zone = ZoneFor(corners);
             RandomSource().Seed(seed);
             TPlayerState remote;
             TShotEvents quiet;
             Host->OnEvent = [&](const TNetEvent& e) {
                 if (e.Kind != TNetEvent::TKind::ShotAnswered) return;
                 StageRemoteAnswer(remote, e.Answer);
-                ResolveShot(remote, e.Answer.Cell, quiet);
+                ResolveShot(remote, Zone, e.Answer.Cell, quiet);
             };
             const std::vector<TCellPos> sweep = EveryCell(seed % 2 == 0);
             size_t next = 0;
             for (int shot = 0; shot < 200 && Host->Session.Phase() == TNetPhase::Battle; ++shot) {
                 if (Host->Session.LocalTurn()) {
-                    ASSERT_TRUE(Host->Session.Shoot(ChooseShotAtLevel(level, ViewOf(remote))));
+                    ASSERT_TRUE(Host->Session.Shoot(ChooseShotAtLevel(level, Zone, ViewOf(remote))));
                 } else {
                     while (next < sweep.size() && !Joiner->Session.Shoot(sweep[next]))
                         ++next;

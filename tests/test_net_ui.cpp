@@ -8,7 +8,7 @@
 #include "layouts/Generator.h"
 #include "layouts/LayoutFile.h"
 #include "placement/EditLayout.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/THrac.h"
 #include "net/NetGame.h"
 #include "stats/StatsFeature.h"
@@ -95,10 +95,9 @@ class TLiarPeer {
     enum class TStall { None, Placing, Shooting };
     TLiarPeer(quint16 port, uint32_t code, bool keepAlives = false, TStall stall = TStall::None)
         : Stall(stall) {
-        ClearEditLayout();
-        GenerateFleet();
-        Record = BuildLayoutRecord(EditLayout, false);
-        ClearEditLayout();
+        TEditLayout layout;
+        GenerateFleet(layout, ZoneFor(false));
+        Record = BuildLayoutRecord(layout, false);
         Own.TakeShips(Record.Slots);
         QObject::connect(&Socket, &QTcpSocket::readyRead, [this] { Read(); });
         Socket.connectToHost(QHostAddress::LocalHost, port);
@@ -156,9 +155,7 @@ class TLiarPeer {
         case TNetType::Shot: {
             const int v = Own.Cells[m.Cell.Col][m.Cell.Row].ShipNumber;
             TShotEvents silent;
-            const bool shotHit = ShotHit;
-            const TShotResult result = ResolveShot(Own, m.Cell, silent);
-            ShotHit = shotHit;
+            const TShotResult result = ResolveShot(Own, ZoneFor(false), m.Cell, silent);
             reply.Type = TNetType::Answer;
             reply.Cell = m.Cell;
             reply.Outcome = result == TShotResult::Miss  ? TNetOutcome::Miss
@@ -906,7 +903,7 @@ TEST_F(NetUi, AFleetTheNetworkCannotCommitIsRefusedAtOkWithWhatIsMissing) {
         [&] { return W->SpodniListaPanels[2]->text() == QStringLiteral("Počítač má lodě rozmístěné."); },
         WaitMs));
     Click(W->ButtonGenerate);
-    TLayoutFileRecord record = BuildLayoutRecord(EditLayout, CornerTouchActive());
+    TLayoutFileRecord record = BuildLayoutRecord(Layout(), W->Game->Rules().CornersMayTouch);
     for (TPlacedShip& ship : record.Slots)
         if (ship.Shape.CellCount == 1) {
             ship = TPlacedShip{};

@@ -126,7 +126,7 @@ TEST_F(PlayerRecord, ASecondResetDestroysTheOldButtonsBeforeMakingNewOnes) {
 TEST_F(PlayerRecord, ResetStartsTheNextGameFromScratch) {
     THrac* const player = W->Player1;
     player->Reset();
-    GenerateFleet();
+    GenerateFleet(Layout, Zone);
     player->TakeLayout();
     player->EnableCellButtons();
     player->HideCellButtons();
@@ -200,17 +200,17 @@ TEST_F(PlayerRecord, TakeLayoutStampsEachShipsSlotNumberIntoItsCells) {
     };
     for (const TCase& test : {TCase{false, 1}, TCase{false, 77}, TCase{true, 5}, TCase{true, 2024}}) {
         SCOPED_TRACE(test.Seed);
-        SetCornerTouchRule(test.CornersMayTouch);
+        Zone = ZoneFor(test.CornersMayTouch);
         RandomSource().Seed(test.Seed);
         THrac* const player = W->Player2;
         player->Reset();
-        GenerateFleet();
-        ASSERT_EQ(EditLayout.PlacedCount, FleetShipCount);
+        GenerateFleet(Layout, Zone);
+        ASSERT_EQ(Layout.PlacedCount, FleetShipCount);
         player->TakeLayout();
 
         int expected[10][10] = {};
         for (int i = 1; i <= FleetShipCount; ++i) {
-            const TPlacedShip& ship = EditLayout.Slot(i);
+            const TPlacedShip& ship = Layout.Slot(i);
             EXPECT_EQ(player->Ships(i), ship);
             for (int k = 1; k <= ship.Shape.CellCount; ++k)
                 expected[ship.Anchor.Col + ship.Shape.ColOffset(k)]

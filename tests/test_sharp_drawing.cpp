@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board pictures and the legend on a high-density screen: drawn at the device's pixels.
 #include "app/Controls.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "model/ShipShape.h"
 #include "placement/BoardDrawing.h"
 #include "placement/EditLayout.h"
 #include "tests/UiFixture.h"
+#include "tests/TestRules.h"
 
 #include <QAction>
 #include <QImage>
@@ -38,24 +39,24 @@ QImage Enlarged(const QImage& plain, int ratio) {
     return big;
 }
 
-class SharpBoard : public ::testing::TestWithParam<double> {
+class SharpBoard : public ::testing::TestWithParam<double>, protected TTestRules {
   protected:
     void SetUp() override {
-        ResetCoreState();
+        UseRule(false);
         ResetPreviewState();
     }
     void TearDown() override {
-        ResetCoreState();
+        UseRule(false);
         ResetPreviewState();
     }
     // A second game's board (dotted frame and grid) with two ships placed.
     static void Fleet(TImage* board) {
         DrawEmptyBoard(board);
         DrawEmptyBoard(board);
-        ASSERT_TRUE(ShapeFits(TECKOVA, 4, 1));
-        PlaceShip(TECKOVA, {4, 1});
-        ASSERT_TRUE(ShapeFits(PONORKA, 0, 0));
-        PlaceShip(PONORKA, {0, 0});
+        ASSERT_TRUE(ShapeFits(Layout, TECKOVA, 4, 1));
+        PlaceShip(Layout, Zone, TECKOVA, {4, 1});
+        ASSERT_TRUE(ShapeFits(Layout, PONORKA, 0, 0));
+        PlaceShip(Layout, Zone, PONORKA, {0, 0});
         DrawPlacedShips(board);
     }
 };
@@ -67,7 +68,7 @@ class SharpBoard : public ::testing::TestWithParam<double> {
 TEST_F(SharpBoard, AtTwiceTheResolutionShipsAndGridAreThePlainPictureInBlocks) {
     auto plain = ImageAt(BoardPixels, 1);
     Fleet(plain.get());
-    ResetCoreState();
+    UseRule(false);
     auto sharp = ImageAt(BoardPixels, 2);
     Fleet(sharp.get());
     ASSERT_EQ(sharp->Picture.size(), QSize(300, 300));
@@ -81,7 +82,7 @@ TEST_P(SharpBoard, CellsShowWhatThePlainPictureShows) {
     auto plain = ImageAt(BoardPixels, 1);
     auto sharp = ImageAt(BoardPixels, ratio);
     Fleet(plain.get());
-    ResetCoreState();
+    UseRule(false);
     Fleet(sharp.get());
     // The colours inside a cell, clear of its outline (two device pixels at most).
     const auto colours = [](const QImage& picture, int col, int row) {

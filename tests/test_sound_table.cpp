@@ -3,7 +3,7 @@
 #include "sound/SoundTable.h"
 #include "sound/WaveInfo.h"
 
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 
 #include <QFile>
@@ -42,7 +42,6 @@ struct TGroupCase {
 class SoundGroupTest : public ::testing::TestWithParam<TGroupCase> {
   protected:
     void SetUp() override {
-        ResetCoreState();
         RandomSource().Seed(20240611);
     }
 };
