@@ -114,11 +114,10 @@ QByteArray BytesOf(const TLayoutFileRecord& record) {
 }
 
 TLayoutFileRecord GeneratedRecord(bool corners, uint64_t seed) {
-    ResetCoreState();
-    SetCornerTouchRule(corners);
     RandomSource().Seed(seed);
-    GenerateFleet();
-    return BuildLayoutRecord(EditLayout, corners);
+    TEditLayout layout;
+    GenerateFleet(layout, ZoneFor(corners));
+    return BuildLayoutRecord(layout, corners);
 }
 
 void LayoutSeeds() {

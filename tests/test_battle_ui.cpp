@@ -88,10 +88,10 @@ class BattleUi : public UiFixture {
     void PlaceKnownFleet() {
         for (const TShipAt& ship : KnownFleet) {
             const TCellPos anchor = At(ship.Anchor);
-            ASSERT_TRUE(ShapeFits(*ship.Shape, anchor.Col, anchor.Row)) << ship.Anchor;
-            PlaceShip(*ship.Shape, anchor);
+            ASSERT_TRUE(ShapeFits(Layout(), *ship.Shape, anchor.Col, anchor.Row)) << ship.Anchor;
+            PlaceShip(Layout(), W->Game->Zone(), *ship.Shape, anchor);
         }
-        DrawPlacedShips(W->CurrentPlayer()->Board);
+        DrawPlacedShips(Layout(), W->CurrentPlayer()->Board);
         W->RefreshPlacementButtons();
     }
 
