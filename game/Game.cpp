@@ -25,6 +25,12 @@ void TGame::SetPlayer(int side, TPlayerKind kind, const QString& name) {
     Players[side - 1].Name = name;
 }
 
+void TGame::SetPeer(int side, TPlayerKind kind, TComputerLevel level) {
+    if (side != 1 && side != 2) return;
+    Players[side - 1].PeerKind = kind == pkComputer ? pkComputer : pkHuman;
+    if (level <= TComputerLevel::Strong) Players[side - 1].PeerLevel = level;
+}
+
 void TGame::SetRules(const TGameRules& rules) {
     SetCornersMayTouch(rules.CornersMayTouch);
     SetReveal(rules.Reveal);
@@ -73,7 +79,7 @@ void TGame::StartBattle(const TPlayerState& left, const TPlayerState& right) {
     EndValue = TGameEnd();
     Awaiting = false;
     for (TGamePlayer& player : Players)
-        player.Level = RulesValue.Level;
+        player.Level = player.Kind == pkNetwork ? player.PeerLevel : RulesValue.Level;
     LastShotMs = Now();
     ShotHitValue = false;
     SetPhase(TGamePhase::Battle);

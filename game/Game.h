@@ -26,8 +26,14 @@ enum class TGamePhase : uint8_t {
 struct TGamePlayer {
     TPlayerKind Kind = pkHuman;
     QString Name;
-    // The computer's level when the battle started (meaningful for a computer).
+    // The computer's level when the battle started (meaningful for a computer, and for a network side
+    // the peer said is played by its computer).
     TComputerLevel Level = TComputerLevel::Normal;
+    // A network side: who plays at the peer's copy, as it said (a person unless it said otherwise).
+    TPlayerKind PeerKind = pkHuman;
+    TComputerLevel PeerLevel = TComputerLevel::Normal;
+    // Counted in the totals as a computer: the local one, or the peer's.
+    bool PlayedByComputer() const { return Kind == pkComputer || (Kind == pkNetwork && PeerKind == pkComputer); }
 };
 
 enum class TEndHow : uint8_t {
@@ -90,6 +96,8 @@ class TGame : public QObject {
 
     // ---- Set-up between games ----
     void SetPlayer(int side, TPlayerKind kind, const QString& name);
+    // Who plays behind a network side, as the peer told (a level out of range is ignored).
+    void SetPeer(int side, TPlayerKind kind, TComputerLevel level);
     void SetRules(const TGameRules& rules);
     void SetCornersMayTouch(bool allowed);
     void SetReveal(TRevealMode mode);

@@ -184,6 +184,7 @@ void TNetGame::LinkConnected(const QByteArray& first) {
     // copies call it alike.
     const QString name = Local()->Kind == pkComputer ? QStringLiteral("Počítač") : Local()->Name;
     Session = std::make_unique<TNetSession>(Role, name, Code, settings);
+    Session->SetLocalPlayer(LocalPlayerInfo());
     Session->Send = [this](const QByteArray& bytes) { Link.Send(bytes); };
     Session->Event = [this](const TNetEvent& event) { Queue(event); };
     Session->Owed = [this](bool owed) { Link.SetReplyOwed(owed); };
@@ -391,9 +392,14 @@ bool TNetGame::RefuseLocalFleet() {
 void TNetGame::LocalReady() {
     const TEntered entered(Entered);
     if (!Active()) return;
+    Session->SetLocalPlayer(LocalPlayerInfo());
     if (!Session->Ready(FleetRecord(*Local(), Game->Rules()))) return;
     if (!RemoteIsReady)
         W->ShowStatus(QStringLiteral("Čekám, až ") + Remote()->Name + QStringLiteral(" rozmístí lodě …"));
+}
+
+TNetPlayerInfo TNetGame::LocalPlayerInfo() const {
+    return {Local()->Kind == pkComputer, uint8_t(Game->Rules().Level)};
 }
 
 void TNetGame::BattleStarted(bool localOpens) {
@@ -403,6 +409,11 @@ void TNetGame::BattleStarted(bool localOpens) {
     ShowMessage(QStringLiteral("Hra může začít …"));
     // Looked at again after the box: the game may have ended meanwhile.
     if (!Active() || Game->Phase() != TGamePhase::Placing) return;
+    // The totals count the peer's computer as a computer of its level; an older peer says nothing, and
+    // its player counts as a person.
+    const std::optional<TNetPlayerInfo> peer = Session->RemotePlayer();
+    Game->SetPeer(RemoteSide(), peer && peer->Computer ? pkComputer : pkHuman,
+                  peer ? TComputerLevel(peer->Level) : TComputerLevel::Normal);
     W->StartBattle();
 }
 

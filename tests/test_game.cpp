@@ -67,6 +67,34 @@ TEST_F(GameObject, RulesAreOneValueAndTheZoneFollowsTheCornerRule) {
     EXPECT_EQ(other.Rules(), TGameRules{});
 }
 
+// A network side counts as its peer said at the battle's start: a person, or the peer's computer at the
+// peer's level, whatever the local level.
+TEST_F(GameObject, ANetworkSideTakesThePeersPlayerAtTheBattlesStart) {
+    Game.SetLevel(TComputerLevel::Weak);
+    Game.SetPlayer(2, pkNetwork, QStringLiteral("Počítač"));
+    const struct {
+        TPlayerKind Kind;
+        TComputerLevel Level;
+        bool Computer;
+        TComputerLevel Recorded;
+    } cases[] = {
+        {pkComputer, TComputerLevel::Strong, true, TComputerLevel::Strong},
+        {pkHuman, TComputerLevel::Normal, false, TComputerLevel::Normal},
+        {pkNetwork, TComputerLevel::Weak, false, TComputerLevel::Weak}, // no such peer: a person
+        {pkComputer, TComputerLevel(5), true, TComputerLevel::Weak},    // out of range: the level before
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Kind));
+        Game.SetPeer(2, c.Kind, c.Level);
+        Game.NewGame();
+        Game.StartBattle(Left, Right);
+        EXPECT_EQ(Game.Player(2).PlayedByComputer(), c.Computer);
+        EXPECT_EQ(Game.Player(2).Level, c.Recorded);
+        EXPECT_FALSE(Game.Player(1).PlayedByComputer());
+        EXPECT_EQ(Game.Player(1).Level, TComputerLevel::Weak);
+    }
+}
+
 TEST_F(GameObject, ShotHitFollowsTheLastShotOfTheBattleOnly) {
     Game.NewGame();
     Game.StartBattle(Left, Right);

@@ -1054,6 +1054,46 @@ TEST_F(NetUi, BothCopiesCallTheHostsComputerAlike) {
     EXPECT_EQ(W->Player2->Name, W2->Player2->Name);
 }
 
+// Computers of different levels on both copies: each records the other's computer as a computer of the
+// level it plays at there, not as a person; both copies write the one totals file of this directory.
+TEST_F(NetUi, EachCopyRecordsThePeersComputerUnderItsLevel) {
+    W->Pocitac1->trigger();
+    W->Statistics->Silny1->trigger();
+    W2->Statistics->Slaby1->trigger();
+    Connect();
+    W->NovaHra1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W->Game->InBattle() && W2->Game->InBattle(); }, WaitMs));
+    for (int shots = 0; shots < 250 && W->Game->InBattle(); ++shots) {
+        const int before = KnownCells(W->Player1) + KnownCells(W->Player2);
+        // The host's computer shoots at the right board, the joiner's at the left one.
+        if (W->CurrentPlayer() == W->Player2)
+            W->Timer1Timer();
+        else
+            W2->Timer1Timer();
+        ASSERT_TRUE(Settled(before)) << "shot " << shots;
+    }
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return W->Game->Phase() == TGamePhase::Ended && W2->Game->Phase() == TGamePhase::Ended &&
+                   !W->Game->AwaitingPeerFleet() && !W2->Game->AwaitingPeerFleet();
+        },
+        WaitMs));
+    const TGamePlayer& hostSeenByJoiner = W2->Game->End().Players[0];
+    EXPECT_TRUE(hostSeenByJoiner.PlayedByComputer());
+    EXPECT_EQ(hostSeenByJoiner.Level, TComputerLevel::Strong);
+    const TGamePlayer& joinerSeenByHost = W->Game->End().Players[1];
+    EXPECT_TRUE(joinerSeenByHost.PlayedByComputer());
+    EXPECT_EQ(joinerSeenByHost.Level, TComputerLevel::Weak);
+
+    const TTotals totals = StoredTotals();
+    const QString name = QStringLiteral("Počítač");
+    ASSERT_TRUE(totals.Find(TPlayerClass::ComputerStrong, name));
+    EXPECT_EQ(totals.Find(TPlayerClass::ComputerStrong, name)->Games, 2);
+    ASSERT_TRUE(totals.Find(TPlayerClass::ComputerWeak, name));
+    EXPECT_EQ(totals.Find(TPlayerClass::ComputerWeak, name)->Games, 2);
+    EXPECT_FALSE(totals.Find(TPlayerClass::Human, name)) << "no computer is counted as a person";
+}
+
 // A lie proved by an answer during the battle ends the game at once as a cheat, as one found at the
 // reveal does: the liar gets no win and the statistics name it.
 TEST_F(NetUi, CheatFoundDuringTheBattleEndsTheGameAsACheat) {
