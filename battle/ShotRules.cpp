@@ -16,7 +16,8 @@ bool AllCellsShot(const TPlayerState& target, const TPlacedShip& ship) {
 
 // Uncovers the zone of a sunk ship. The effect comes first so that the window can act on the cell
 // while it is still unknown; the shooter's knowledge is the same in every reveal mode.
-void RevealSurroundings(TPlayerState& target, const TZone& zone, const TPlacedShip& ship, TShotEvents& events) {
+void RevealSurroundings(TPlayerState& target, const TZone& zone, const TPlacedShip& ship,
+                        TShotEvents& events) {
     ForEachZoneCell(zone, ship.Shape, ship.Anchor.Col, ship.Anchor.Row, [&](int col, int row) {
         const TCellPos cell{uint8_t(col), uint8_t(row)};
         events.RevealNeighbour(cell);

@@ -499,8 +499,9 @@ double MostOn(const double (&counts)[100], TBits allowed) {
 // Greedy counting looks one shot ahead only: of two cells counted alike, the one whose answer leaves
 // the surer next shot is the better. Only the best few cells by count are weighed; the rest drop out.
 // ships holds perSample placements for every sampled fleet, weights the fleets' weights.
-void AddNextShotValue(const TZone& zone, const TShooterView& view, const std::vector<TBits>& ships, size_t perSample,
-                      const std::vector<double>& weights, const bool (&open)[100], double (&counts)[100]) {
+void AddNextShotValue(const TZone& zone, const TShooterView& view, const std::vector<TBits>& ships,
+                      size_t perSample, const std::vector<double>& weights, const bool (&open)[100],
+                      double (&counts)[100]) {
     if (perSample == 0) return;
     const size_t samples = ships.size() / perSample;
     TBits unknown = 0;

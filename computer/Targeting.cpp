@@ -146,7 +146,8 @@ TCellPos ChooseTargetedShot(const TZone& zone, const TShooterView& target) {
 }
 
 TCellPos ChooseNormalShot(const TZone& zone, const TShooterView& target) {
-    return target.Wounded && !target.Hits.empty() ? ChooseTargetedShot(zone, target) : ChooseRandomShot(target);
+    return target.Wounded && !target.Hits.empty() ? ChooseTargetedShot(zone, target)
+                                                  : ChooseRandomShot(target);
 }
 
 void ShiftShapeToCell(TShipShape& shape, int k) {

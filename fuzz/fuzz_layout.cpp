@@ -85,7 +85,8 @@ void PlayHands(TPlacementEdit& edit, const TZone& zone, const uint8_t* script, s
             const int type = ShipTypeOfCount(edit.Held.CellCount);
             const bool room = edit.Layout.PlacedCount < FleetShipCount && type >= 0 &&
                               edit.Layout.PlacedPerType[type] < FleetCounts[type];
-            if (room && ShapeFits(edit.Layout, edit.Held, cell.Col, cell.Row)) PlaceShip(edit.Layout, zone, edit.Held, cell);
+            if (room && ShapeFits(edit.Layout, edit.Held, cell.Col, cell.Row))
+                PlaceShip(edit.Layout, zone, edit.Held, cell);
             break;
         }
         case 2: // right button with a ship in hand
@@ -124,7 +125,8 @@ void SinkTheFleet(const TEditLayout& layout, const TZone& zone) {
     for (int shot = 1; shot <= 100; ++shot) {
         TShotResult result;
         try {
-            const TCellPos cell = target.Wounded ? ChooseTargetedShot(zone, target) : ChooseRandomShot(target);
+            const TCellPos cell =
+                target.Wounded ? ChooseTargetedShot(zone, target) : ChooseRandomShot(target);
             FUZZ_CHECK(target.KnownMap[cell.Col][cell.Row] != KnownCell);
             result = ResolveShot(target, zone, cell, quiet);
         } catch (const EAbort& abort) {

@@ -123,7 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckFrame(frame);
     };
     session.Event = [&](const TNetEvent& e) { window.On(e); };
-    // Everything the peer sent, cut into payloads beside the session: accepted ones encode back the same.
+    // Everything the peer sent, cut into payloads beside the session: accepted ones encode back the same
+    // (About: back to what was read).
     TNetFrameReader reader;
 
     session.Start();
@@ -139,8 +140,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             QString reason;
             while (reader.Next(payload, reason) == TNetFrameReader::TStatus::Frame) {
                 TNetMessage message;
-                if (DecodeMessage(payload.constData(), int(payload.size()), message, reason))
+                if (!DecodeMessage(payload.constData(), int(payload.size()), message, reason)) continue;
+                if (message.Type != TNetType::About) {
                     FUZZ_CHECK(EncodeMessage(message) == payload);
+                } else {
+                    // About drops the fields of later copies: what is left encodes to what it read.
+                    const QByteArray again = EncodeMessage(message);
+                    TNetMessage back;
+                    FUZZ_CHECK(DecodeMessage(again.constData(), int(again.size()), back, reason));
+                    FUZZ_CHECK(back == message);
+                }
             }
         } else {
             switch (c & 0x0F) {

@@ -391,7 +391,8 @@ void NetSeeds() {
     // A host of the first copies: code 0 in its hello, so the joiner never sends About. Its settings and a
     // new game follow, and the joiner commits its fleet.
     const auto chunk = [](const QByteArray& payload) { return char(payload.size() + 1) + Frame(payload); };
-    const QByteArray firstHost = QByteArray(1, 1) + "FLOTIX" + char(1) + QByteArray(4, '\0') + char(4) + "Adam";
+    const QByteArray firstHost =
+        QByteArray(1, 1) + "FLOTIX" + char(1) + QByteArray(4, '\0') + char(4) + "Adam";
     Write("net", "joiner-with-a-first-copy-host.bin",
           QByteArray(1, 0) + chunk(firstHost) + chunk(QByteArray("\x02\x00\x01", 3)) +
               chunk(QByteArray(1, 3)) + char(0x80 | naReady));

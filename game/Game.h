@@ -33,7 +33,9 @@ struct TGamePlayer {
     TPlayerKind PeerKind = pkHuman;
     TComputerLevel PeerLevel = TComputerLevel::Normal;
     // Counted in the totals as a computer: the local one, or the peer's.
-    bool PlayedByComputer() const { return Kind == pkComputer || (Kind == pkNetwork && PeerKind == pkComputer); }
+    bool PlayedByComputer() const {
+        return Kind == pkComputer || (Kind == pkNetwork && PeerKind == pkComputer);
+    }
 };
 
 enum class TEndHow : uint8_t {

@@ -126,7 +126,8 @@ TZone ZoneFor(bool cornersMayTouch);
 
 // Calls fn(col, row) for each zone cell of a shape at (col, row) that lies on the board, in the
 // order ship cell 1..n, offset 1..zone.Count. A cell reached twice is reported twice.
-template <class F> void ForEachZoneCell(const TZone& zone, const TShipShape& shape, int col, int row, F&& fn) {
+template <class F>
+void ForEachZoneCell(const TZone& zone, const TShipShape& shape, int col, int row, F&& fn) {
     ForEachShipCell(shape, col, row, [&](int shipCol, int shipRow) {
         for (int j = 0; j < zone.Count; ++j) {
             const int c = shipCol + zone.Offsets[j].Col, r = shipRow + zone.Offsets[j].Row;

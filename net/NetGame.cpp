@@ -383,7 +383,8 @@ bool TNetGame::NewGameStarting() {
 bool TNetGame::RefuseLocalFleet() {
     const TEntered entered(Entered);
     if (!Active() || Game->CurrentSide() != LocalSide()) return false;
-    const QString refusal = Session->FleetRefusal(BuildLayoutRecord(Game->Edit().Layout, Game->Rules().CornersMayTouch));
+    const QString refusal =
+        Session->FleetRefusal(BuildLayoutRecord(Game->Edit().Layout, Game->Rules().CornersMayTouch));
     if (refusal.isEmpty()) return false;
     ShowMessage(refusal);
     return true;

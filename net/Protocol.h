@@ -55,7 +55,7 @@ enum class TNetType : uint8_t {
     GiveUp = 8,   // the sender gives up the game in progress
     Reveal = 9,   // at the end of a battle: the 288-byte layout record, then the 16-byte salt
     KeepAlive = 10,
-    Bye = 11, // the sender closes the connection: reason code, text
+    Bye = 11,   // the sender closes the connection: reason code, text
     About = 12, // extension (see above): fields of tag, length, value; only to a copy that reads it
 };
 

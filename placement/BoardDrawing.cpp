@@ -153,20 +153,23 @@ void DrawPlacedShips(const TEditLayout& layout, TImage* image) {
     image->update();
 }
 
-void HatchZone(const TZone& zone, const TShipShape& shape, const QColor& colour, TCellPos cell, TImage* image) {
+void HatchZone(const TZone& zone, const TShipShape& shape, const QColor& colour, TCellPos cell,
+               TImage* image) {
     ForEachZoneCell(zone, shape, cell.Col, cell.Row,
                     [&](int c, int r) { CellRectangle(image, c, r, TFill::Hatch, colour.rgb()); });
     image->update();
 }
 
-void EraseZone(TPlacementEdit& edit, const TZone& zone, const TShipShape& shape, TCellPos cell, TImage* image) {
+void EraseZone(TPlacementEdit& edit, const TZone& zone, const TShipShape& shape, TCellPos cell,
+               TImage* image) {
     ForEachZoneCell(zone, shape, cell.Col, cell.Row,
                     [&](int c, int r) { CellRectangle(image, c, r, TFill::Solid, qRgb(255, 255, 255)); });
     edit.PreviewErased = true;
     image->update();
 }
 
-void DrawPreview(TPlacementEdit& edit, const TZone& zone, const TShipShape& shape, TCellPos cell, TImage* image) {
+void DrawPreview(TPlacementEdit& edit, const TZone& zone, const TShipShape& shape, TCellPos cell,
+                 TImage* image) {
     if (!edit.PreviewErased) EraseZone(edit, zone, edit.LastPreview.Shape, edit.LastPreview.Anchor, image);
     DrawPlacedShips(edit.Layout, image);
     HatchZone(zone, shape, Qt::red, cell, image);

@@ -21,11 +21,14 @@ void DrawEmptyBoard(TImage* image);
 void DrawShipCells(const TShipShape& shape, const QColor& colour, TCellPos cell, TImage* image);
 void DrawPlacedShips(const TEditLayout& layout, TImage* image);
 // The zone of a ship at a cell under the rule, hatched in the colour.
-void HatchZone(const TZone& zone, const TShipShape& shape, const QColor& colour, TCellPos cell, TImage* image);
+void HatchZone(const TZone& zone, const TShipShape& shape, const QColor& colour, TCellPos cell,
+               TImage* image);
 // Paints the zone white; the preview counts as removed.
-void EraseZone(TPlacementEdit& edit, const TZone& zone, const TShipShape& shape, TCellPos cell, TImage* image);
+void EraseZone(TPlacementEdit& edit, const TZone& zone, const TShipShape& shape, TCellPos cell,
+               TImage* image);
 // The held ship at a cell: the last preview removed, the placed ships, then the ship and its zone.
-void DrawPreview(TPlacementEdit& edit, const TZone& zone, const TShipShape& shape, TCellPos cell, TImage* image);
+void DrawPreview(TPlacementEdit& edit, const TZone& zone, const TShipShape& shape, TCellPos cell,
+                 TImage* image);
 void RemovePreview(TPlacementEdit& edit, const TZone& zone, TImage* image);
 // Paints the legend into an image (the window's DrawLegend calls it with ILodky).
 void DrawLegendOn(TImage* image);

@@ -8,10 +8,10 @@ bool ShapeFits(const TEditLayout& layout, const TShipShape& shape, int col, int 
     return ForEachShipCell(shape, col, row, [&](int c, int r) { return layout.ZoneCounts[c][r] == 0; });
 }
 
-static void AddZone(TEditLayout& layout, const TZone& zone, const TShipShape& shape, TCellPos cell, int delta) {
-    ForEachZoneCell(zone, shape, cell.Col, cell.Row, [&](int c, int r) {
-        layout.ZoneCounts[c][r] = int8_t(layout.ZoneCounts[c][r] + delta);
-    });
+static void AddZone(TEditLayout& layout, const TZone& zone, const TShipShape& shape, TCellPos cell,
+                    int delta) {
+    ForEachZoneCell(zone, shape, cell.Col, cell.Row,
+                    [&](int c, int r) { layout.ZoneCounts[c][r] = int8_t(layout.ZoneCounts[c][r] + delta); });
 }
 
 void PlaceShip(TEditLayout& layout, const TZone& zone, const TShipShape& shape, TCellPos cell) {

@@ -162,7 +162,8 @@ TEST_F(EditLayoutTest, ShapeFitsIsFalseOffTheBoardWithoutLookingAtTheCounts) {
     for (int fill : {0, 1})
         for (const auto& c : cases) {
             std::memset(Layout.ZoneCounts, fill, sizeof Layout.ZoneCounts);
-            EXPECT_FALSE(ShapeFits(Layout, *c.Shape, c.Col, c.Row)) << c.Col << "," << c.Row << " counts " << fill;
+            EXPECT_FALSE(ShapeFits(Layout, *c.Shape, c.Col, c.Row))
+                << c.Col << "," << c.Row << " counts " << fill;
         }
 }
 

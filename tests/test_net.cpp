@@ -263,7 +263,8 @@ TEST(NetProtocol, AboutSkipsFieldsOfUnknownTags) {
         SCOPED_TRACE(c.Name);
         TNetMessage m;
         QString reason;
-        ASSERT_TRUE(DecodeMessage(c.Payload.constData(), int(c.Payload.size()), m, reason)) << qPrintable(reason);
+        ASSERT_TRUE(DecodeMessage(c.Payload.constData(), int(c.Payload.size()), m, reason))
+            << qPrintable(reason);
         EXPECT_EQ(m.Type, TNetType::About);
         EXPECT_EQ(m.HasPlayer, c.HasPlayer);
         if (c.HasPlayer) EXPECT_EQ(m.Player, (TNetPlayerInfo{true, 0}));
@@ -521,8 +522,7 @@ TEST_F(NetGameTest, AFirstCopyAsHostNeverGetsAbout) {
     ASSERT_EQ(Joiner->Session.Phase(), TNetPhase::Battle);
     EXPECT_EQ(TypesOf(Joiner->Out), (std::vector<TNetType>{TNetType::Hello, TNetType::Ready}));
     // Its own hello is still the first copies' one: version 1, the code it was told.
-    EXPECT_EQ(Joiner->Out.front(),
-              FrameOf(Bytes({1}) + "FLOTIX" + Bytes({1, 0, 1, 0xE2, 0x40, 3}) + "Eva"));
+    EXPECT_EQ(Joiner->Out.front(), FrameOf(Bytes({1}) + "FLOTIX" + Bytes({1, 0, 1, 0xE2, 0x40, 3}) + "Eva"));
     EXPECT_FALSE(Joiner->Session.RemotePlayer().has_value());
 }
 
@@ -538,8 +538,9 @@ TEST_F(NetGameTest, AFirstCopyAsJoinerNeverGetsAbout) {
     ASSERT_TRUE(Host->Session.Ready(GeneratedFleet(11, false)));
     Host->Session.Receive(FrameOf(Bytes({4}) + QByteArray(NetDigestSize, 'c')));
     ASSERT_EQ(Host->Session.Phase(), TNetPhase::Battle);
-    EXPECT_EQ(TypesOf(Host->Out), (std::vector<TNetType>{TNetType::Hello, TNetType::Settings, TNetType::NewGame,
-                                                         TNetType::Ready, TNetType::Opener}));
+    EXPECT_EQ(TypesOf(Host->Out),
+              (std::vector<TNetType>{TNetType::Hello, TNetType::Settings, TNetType::NewGame, TNetType::Ready,
+                                     TNetType::Opener}));
     EXPECT_EQ(Host->Out.front(),
               FrameOf(Bytes({1}) + "FLOTIX" + Bytes({1, 0, 0, 0, uint8_t(NetFeatures), 10}) + "Počítač"));
     EXPECT_FALSE(Host->Session.RemotePlayer().has_value());
@@ -558,9 +559,8 @@ TEST_F(NetGameTest, AboutOutOfPlaceOrOutOfRangeEndsTheConnection) {
         {"FromAHostThatDidNotAnnounceIt", TNetRole::Joiner,
          FrameOf(Bytes({1}) + "FLOTIX" + Bytes({1, 0, 0, 0, 0, 0})), Bytes({12, 1, 2, 0, 1}),
          "v nesprávnou chvíli"},
-        {"LevelOutOfRange", TNetRole::Host,
-         FrameOf(Bytes({1}) + "FLOTIX" + Bytes({1, 0, 1, 0xE2, 0x40, 0})), Bytes({12, 1, 2, 1, 3}),
-         "mimo rozsah (síla počítače)"},
+        {"LevelOutOfRange", TNetRole::Host, FrameOf(Bytes({1}) + "FLOTIX" + Bytes({1, 0, 1, 0xE2, 0x40, 0})),
+         Bytes({12, 1, 2, 1, 3}), "mimo rozsah (síla počítače)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

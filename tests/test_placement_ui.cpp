@@ -139,9 +139,14 @@ class HandPlacement : public UiFixture {
     }
 
     TPlacementState State() const {
-        TPlacementState s{
-            Layout(), Edit().Held, W->Hrac1Pole->Picture, W->Hrac2Pole->Picture, Edit().LastPreview, Edit().PreviewErased,
-            {},         {}};
+        TPlacementState s{Layout(),
+                          Edit().Held,
+                          W->Hrac1Pole->Picture,
+                          W->Hrac2Pole->Picture,
+                          Edit().LastPreview,
+                          Edit().PreviewErased,
+                          {},
+                          {}};
         for (QPushButton* b : {W->ButtonL, W->ButtonK, W->ButtonT, W->ButtonM, W->ButtonSmazat, W->B1OK,
                                W->B1SAVE, W->B2OK, W->B2SAVE}) {
             s.Captions << b->text();

@@ -41,9 +41,7 @@ struct TGroupCase {
 
 class SoundGroupTest : public ::testing::TestWithParam<TGroupCase> {
   protected:
-    void SetUp() override {
-        RandomSource().Seed(20240611);
-    }
+    void SetUp() override { RandomSource().Seed(20240611); }
 };
 
 TEST_P(SoundGroupTest, EveryFileOfTheGroupOccursAboutEquallyOften) {

@@ -84,7 +84,8 @@ TOptions ParseOptions(int argc, char** argv) {
 // Shots until the fleet is gone. The targeted shooter switches to votes while a hit is pending, as the
 // computer player does; the baseline shoots at random throughout, with the same bookkeeping.
 // With a level the targeted shooter is the computer at that level.
-int PlayGame(const TPlacedShip (&fleet)[11], bool targeted, const TGameRules& rules, const TOptions& options) {
+int PlayGame(const TPlacedShip (&fleet)[11], bool targeted, const TGameRules& rules,
+             const TOptions& options) {
     TPlayerState target;
     target.TakeShips(fleet);
     TShotEvents quiet;
