@@ -4,10 +4,9 @@
 #include "app/Platform.h"
 #include "app/UnitFLOTIX.h"
 #include "computer/Levels.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/THrac.h"
 #include "net/NetGame.h"
-#include "placement/EditLayout.h"
 #include "sound/MediaPlayer.h"
 
 #include <QAction>
@@ -27,7 +26,7 @@ void SetEnabled(std::initializer_list<QAction*> items, bool enabled) {
 void THlavni::NovaHra1Click(QObject*) {
     if (!Net->NewGameStarting()) return;
     SetEnabled({NovaHra1, DotekRohy1, Clovek1, Pocitac1, TCP1, Clovek2, Pocitac2, TCP2}, false);
-    ClearEditLayout();
+    ClearEditLayout(Game->Edit().Layout);
     Player1->Reset();
     Player2->Reset();
     Game->NewGame();
@@ -80,8 +79,8 @@ void THlavni::EndPlacement() {
 void THlavni::B1OKClick(QObject*) {
     if (Net->RefuseLocalFleet()) return;
     EndPlacement();
-    CurrentPlayer()->TakeLayout();
-    ClearEditLayout();
+    CurrentPlayer()->TakeLayout(Game->Edit().Layout);
+    ClearEditLayout(Game->Edit().Layout);
     Game->SetCurrentSide(2);
     switch (Player2->Kind) {
     case pkHuman:
@@ -100,8 +99,8 @@ void THlavni::B1OKClick(QObject*) {
 
 void THlavni::B2OKClick(QObject*) {
     if (Net->RefuseLocalFleet()) return;
-    CurrentPlayer()->TakeLayout();
-    ClearEditLayout();
+    CurrentPlayer()->TakeLayout(Game->Edit().Layout);
+    ClearEditLayout(Game->Edit().Layout);
     EndPlacement();
     if (Player1->Kind == pkNetwork && Net->Active()) {
         Net->LocalReady();
@@ -112,7 +111,6 @@ void THlavni::B2OKClick(QObject*) {
 }
 
 void THlavni::StartBattle() {
-    ShotHit = false;
     for (QWidget* w :
          {static_cast<QWidget*>(Ram1Mezi), static_cast<QWidget*>(Ram2Mezi), static_cast<QWidget*>(ILodky)})
         w->show();
@@ -136,7 +134,6 @@ void THlavni::PassTurn() {
 }
 
 void THlavni::EndGame(const TGameEnd& end) {
-    ShotHit = false;
     TGameEnd record = end;
     Net->MarkEnd(record);
     Game->EndBattle(record);
@@ -190,7 +187,7 @@ void THlavni::Timer1Timer() {
     SpodniListaPanels[0]->setText(QTime::currentTime().toString(format.trimmed()));
     THrac* target = CurrentPlayer();
     if (!target || !Game->InBattle() || target->Opponent->Kind != pkComputer || MP1->Playing()) return;
-    const TCellPos cell = ChooseComputerShot(*target);
+    const TCellPos cell = ChooseComputerShot(Game->Rules(), *target);
     CellButtonClick(target->Cells[cell.Col][cell.Row].Button);
 }
 

@@ -7,7 +7,7 @@
 #include "forms/FormLook.h"
 #include "forms/UnitAboutBox.h"
 #include "looks/LookFeature.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "model/THrac.h"
 #include "net/NetGame.h"

@@ -5,7 +5,6 @@
 #include "app/Platform.h"
 #include "app/UnitFLOTIX.h"
 #include "model/THrac.h"
-#include "placement/EditLayout.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -25,7 +24,7 @@ class TWindowForNet : public TNetWindow {
     void EndGame(const TGameEnd& end) override { W->EndGame(end); }
     void LeavePlacement() override {
         if (W->CurrentPlayer()->OkButton->isVisible()) W->EndPlacement();
-        ClearEditLayout();
+        ClearEditLayout(W->Game->Edit().Layout);
     }
     void ShowStatus(const QString& text) override { W->ShowStatus(text); }
     void PlaySound(TSoundEffect effect) override { W->PlaySoundEffect(effect); }

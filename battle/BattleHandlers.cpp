@@ -5,7 +5,7 @@
 #include "app/UnitFLOTIX.h"
 #include "battle/ShotRules.h"
 #include "model/Abort.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/THrac.h"
 #include "net/NetGame.h"
 
@@ -16,8 +16,8 @@ namespace {
 // What the window shows and plays while a shot is resolved.
 class TWindowShotEvents : public TShotEvents {
   public:
-    TWindowShotEvents(THlavni* window, THrac* target, QString prefix)
-        : Window(window), Target(target), Prefix(std::move(prefix)) {}
+    TWindowShotEvents(THlavni* window, THrac* target, TRevealMode reveal, QString prefix)
+        : Window(window), Target(target), Reveal(reveal), Prefix(std::move(prefix)) {}
     void PlayMiss() override { Window->PlaySoundEffect(seMiss); }
     void PlayHit() override { Window->PlaySoundEffect(seHit); }
     void PlaySunk() override { Window->PlaySoundEffect(seSunk); }
@@ -29,7 +29,7 @@ class TWindowShotEvents : public TShotEvents {
     }
     void RevealNeighbour(TCellPos cell) override {
         QPushButton* button = Target->Cells[cell.Col][cell.Row].Button;
-        switch (RevealMode) {
+        switch (Reveal) {
         case rmNone:
             break;
         case rmMark:
@@ -46,6 +46,7 @@ class TWindowShotEvents : public TShotEvents {
   private:
     THlavni* Window;
     THrac* Target;
+    TRevealMode Reveal;
     QString Prefix;
 };
 } // namespace
@@ -59,14 +60,12 @@ void THlavni::CellButtonClick(QObject* Sender) {
     const int tag = Tag(button);
     AbortIf(tag < 0 || tag > 99, "Mackas neexistujici butonek!!!");
     const TCellPos cell{uint8_t(tag / 10), uint8_t(tag % 10)};
-    ShotHit = false;
     THrac* target = CurrentPlayer();
     const QString prefix = target->Opponent->Name + QStringLiteral(": ") + QChar('A' + cell.Col) +
                            QString::number(cell.Row + 1) + QStringLiteral(" -> ");
-    TWindowShotEvents events(this, target, prefix);
-    const TShotResult result = ResolveShot(*target, cell, events);
+    TWindowShotEvents events(this, target, Game->Rules().Reveal, prefix);
+    const TShotResult result = ResolveShot(*target, Game->Zone(), cell, events);
     Game->ShotResolved(target->Opponent->Number, target, cell, result);
-    ShotHit = result != TShotResult::Miss;
     if (result == TShotResult::Miss) {
         PassTurn();
     } else if (result == TShotResult::FleetSunk) {

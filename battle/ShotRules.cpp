@@ -3,7 +3,6 @@
 #include "battle/ShotRules.h"
 
 #include "model/Abort.h"
-#include "model/GameGlobals.h"
 
 namespace {
 
@@ -17,8 +16,9 @@ bool AllCellsShot(const TPlayerState& target, const TPlacedShip& ship) {
 
 // Uncovers the zone of a sunk ship. The effect comes first so that the window can act on the cell
 // while it is still unknown; the shooter's knowledge is the same in every reveal mode.
-void RevealSurroundings(TPlayerState& target, const TPlacedShip& ship, TShotEvents& events) {
-    ForEachZoneCell(ship.Shape, ship.Anchor.Col, ship.Anchor.Row, [&](int col, int row) {
+void RevealSurroundings(TPlayerState& target, const TZone& zone, const TPlacedShip& ship,
+                        TShotEvents& events) {
+    ForEachZoneCell(zone, ship.Shape, ship.Anchor.Col, ship.Anchor.Row, [&](int col, int row) {
         const TCellPos cell{uint8_t(col), uint8_t(row)};
         events.RevealNeighbour(cell);
         if (target.KnownMap[col][row] != KnownCell) target.AddKnown(cell);
@@ -28,8 +28,7 @@ void RevealSurroundings(TPlayerState& target, const TPlacedShip& ship, TShotEven
 
 } // namespace
 
-TShotResult ResolveShot(TPlayerState& target, TCellPos cell, TShotEvents& events) {
-    ShotHit = false;
+TShotResult ResolveShot(TPlayerState& target, const TZone& zone, TCellPos cell, TShotEvents& events) {
     target.KnownMap[cell.Col][cell.Row] = KnownCell;
     const int v = target.Cells[cell.Col][cell.Row].ShipNumber;
     AbortIf(v == -1, "Sem by neměl střílet!!!");
@@ -42,11 +41,10 @@ TShotResult ResolveShot(TPlayerState& target, TCellPos cell, TShotEvents& events
         return TShotResult::Miss;
     }
 
-    ShotHit = true;
     target.AddHit(cell);
     events.PlayHit();
     events.ShowOutcome("zasah");
-    if (!CheckSunk(target, v, events)) return TShotResult::Hit;
+    if (!CheckSunk(target, zone, v, events)) return TShotResult::Hit;
 
     events.ShowOutcome(" shorela!");
     if (!AllShipsSunk(target)) return TShotResult::Sunk;
@@ -55,7 +53,7 @@ TShotResult ResolveShot(TPlayerState& target, TCellPos cell, TShotEvents& events
     return TShotResult::FleetSunk;
 }
 
-bool CheckSunk(TPlayerState& target, int v, TShotEvents& events) {
+bool CheckSunk(TPlayerState& target, const TZone& zone, int v, TShotEvents& events) {
     const TPlacedShip& ship = target.Ships(v);
     if (!AllCellsShot(target, ship)) {
         target.Wounded = true;
@@ -72,7 +70,7 @@ bool CheckSunk(TPlayerState& target, int v, TShotEvents& events) {
     --target.Remaining[type];
     events.CountChanged(type, target.Remaining[type]);
 
-    RevealSurroundings(target, ship, events);
+    RevealSurroundings(target, zone, ship, events);
     return true;
 }
 

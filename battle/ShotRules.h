@@ -20,10 +20,11 @@ class TShotEvents {
 
 enum class TShotResult { Miss, Hit, Sunk, FleetSunk };
 
-// Resolves one shot at a cell of the target: KnownMap, ShipNumber, lists, Wounded, counters, reveal.
-// Aborts with "Sem by neměl střílet!!!" on a cell shot before.
-TShotResult ResolveShot(TPlayerState& target, TCellPos cell, TShotEvents& events);
-// After a hit on ship v: true when the ship is now sunk (then counted off and its surroundings revealed).
-bool CheckSunk(TPlayerState& target, int v, TShotEvents& events);
+// Resolves one shot at a cell of the target: KnownMap, ShipNumber, lists, Wounded, counters, and the
+// reveal of a sunk ship's zone under the rule. Aborts with "Sem by neměl střílet!!!" on a cell shot
+// before.
+TShotResult ResolveShot(TPlayerState& target, const TZone& zone, TCellPos cell, TShotEvents& events);
+// After a hit on ship v: true when the ship is now sunk (then counted off and its zone revealed).
+bool CheckSunk(TPlayerState& target, const TZone& zone, int v, TShotEvents& events);
 // Every cell of ships 1..11 shot.
 bool AllShipsSunk(const TPlayerState& target);

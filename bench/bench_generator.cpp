@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layouts/Generator.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "model/ShipShape.h"
 #include "placement/EditLayout.h"
@@ -19,18 +19,18 @@ namespace {
 constexpr bool SquareRule = false;
 constexpr bool PlusRule = true;
 
-void PrepareRule(bool cornersMayTouch) {
-    ResetCoreState();
-    SetCornerTouchRule(cornersMayTouch);
+TZone PrepareRule(bool cornersMayTouch) {
     RandomSource().Seed(1); // the same fleets on every run
+    return ZoneFor(cornersMayTouch);
 }
 
 // Throughput: whole fleets per second under one rule.
 void BM_GenerateFleet(benchmark::State& state, bool cornersMayTouch) {
-    PrepareRule(cornersMayTouch);
+    const TZone zone = PrepareRule(cornersMayTouch);
+    TEditLayout layout;
     for (auto _ : state) {
-        GenerateFleet();
-        benchmark::DoNotOptimize(EditLayout);
+        GenerateFleet(layout, zone);
+        benchmark::DoNotOptimize(layout);
         benchmark::ClobberMemory();
     }
     state.counters["fleets/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
@@ -63,11 +63,12 @@ void BM_GenerateFleetLatency(benchmark::State& state, bool cornersMayTouch) {
     using Clock = std::chrono::steady_clock;
     std::vector<double> wall(LatencyFleets), cpu(LatencyFleets);
     for (auto _ : state) {
-        PrepareRule(cornersMayTouch);
+        const TZone zone = PrepareRule(cornersMayTouch);
+        TEditLayout layout;
         for (int i = 0; i < LatencyFleets; ++i) {
             Clock::time_point start = Clock::now();
             double cpuStart = ThreadCpuMicros();
-            GenerateFleet();
+            GenerateFleet(layout, zone);
             benchmark::ClobberMemory();
             cpu[i] = ThreadCpuMicros() - cpuStart;
             wall[i] = std::chrono::duration<double, std::micro>(Clock::now() - start).count();

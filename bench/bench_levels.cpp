@@ -4,7 +4,7 @@
 #include "computer/Hunters.h"
 #include "computer/Levels.h"
 #include "layouts/Generator.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "placement/EditLayout.h"
 
@@ -21,19 +21,22 @@ namespace {
 // What the strong computer saw before each of its shots in whole seeded games: the positions a
 // player waits on, from the open board to the last ship.
 std::vector<TShooterView> PositionsFromGames(bool cornersMayTouch, int games) {
-    ResetCoreState();
-    SetCornerTouchRule(cornersMayTouch);
-    SetComputerLevel(TComputerLevel::Strong);
+    TGameRules rules;
+    rules.CornersMayTouch = cornersMayTouch;
+    rules.Level = TComputerLevel::Strong;
     RandomSource().Seed(11);
     std::vector<TShooterView> views;
     TShotEvents quiet;
     for (int g = 0; g < games; ++g) {
-        GenerateFleet();
+        TEditLayout layout;
+        GenerateFleet(layout, ZoneOf(rules));
         TPlayerState target;
-        target.TakeShips(EditLayout.PlacedShips);
+        target.TakeShips(layout.PlacedShips);
         for (int shot = 0; shot < 100; ++shot) {
             views.push_back(ViewOf(target));
-            if (ResolveShot(target, ChooseComputerShot(target), quiet) == TShotResult::FleetSunk) break;
+            if (ResolveShot(target, ZoneOf(rules), ChooseComputerShot(rules, target), quiet) ==
+                TShotResult::FleetSunk)
+                break;
         }
     }
     return views;
@@ -49,13 +52,14 @@ double CpuMicros() {
 // player waits) and the thread's CPU clock (what it costs, whatever else loads the machine); ms.
 void BM_StrongShotLatency(benchmark::State& state, bool cornersMayTouch) {
     const std::vector<TShooterView> views = PositionsFromGames(cornersMayTouch, 40);
+    const TZone zone = ZoneFor(cornersMayTouch);
     std::vector<double> wall(views.size()), cpu(views.size());
     for (auto _ : state) {
         RandomSource().Seed(3);
         for (size_t i = 0; i < views.size(); ++i) {
             const auto start = std::chrono::steady_clock::now();
             const double cpuStart = CpuMicros();
-            benchmark::DoNotOptimize(ChooseStrongShot(views[i]));
+            benchmark::DoNotOptimize(ChooseStrongShot(zone, views[i]));
             cpu[i] = (CpuMicros() - cpuStart) / 1e3;
             wall[i] =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -64,9 +64,9 @@ template <class F> bool Pump(F done) {
 }
 
 TLayoutFileRecord RandomFleet() {
-    ClearEditLayout();
-    GenerateFleet();
-    return BuildLayoutRecord(EditLayout, false);
+    TEditLayout layout;
+    GenerateFleet(layout, ZoneFor(false));
+    return BuildLayoutRecord(layout, false);
 }
 
 bool NewGame(TSide& host, TSide& joiner) {

@@ -5,7 +5,7 @@
 // the cell changed. It must stay far below the time between two mouse events.
 #include "app/Platform.h"
 #include "app/UnitFLOTIX.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "model/THrac.h"
 #include "placement/BoardDrawing.h"
@@ -29,8 +29,6 @@ class TPlacementScene {
     TPlacementScene() {
         OldDir = QDir::currentPath();
         QDir::setCurrent(Dir.path());
-        ResetCoreState();
-        ResetPreviewState();
         SetMessageHook([](TMessageKind, const QString&) { return true; });
         Window = std::make_unique<THlavni>();
         Window->Timer1->stop();
@@ -38,13 +36,14 @@ class TPlacementScene {
         Window->show();
         Window->NovaHra1Click(Window->NovaHra1);
         Dispatch([this] { Window->ButtonGenerateClick(nullptr); });
-        for (int k = 1; k <= EditLayout.PlacedCount && !EditLayout.ShipHeld; ++k)
-            if (EditLayout.Slot(k).Shape.CellCount == 5) {
-                const TPlacedShip ship = EditLayout.Slot(k);
+        const TEditLayout& layout = Window->Game->Edit().Layout;
+        for (int k = 1; k <= layout.PlacedCount && !layout.ShipHeld; ++k)
+            if (layout.Slot(k).Shape.CellCount == 5) {
+                const TPlacedShip ship = layout.Slot(k);
                 Window->Hrac1PoleMouseDown(Window->Hrac1Pole, Qt::RightButton, 15 * ship.Anchor.Col + 7,
                                            15 * ship.Anchor.Row + 7);
             }
-        Ready = EditLayout.PlacedCount == 10 && EditLayout.ShipHeld;
+        Ready = layout.PlacedCount == 10 && layout.ShipHeld;
     }
     ~TPlacementScene() {
         Window.reset();

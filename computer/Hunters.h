@@ -11,7 +11,7 @@ TCellPos ChooseWeakShot(const TShooterView& view);
 // that hand its hits to another type; each sampled fleet counts by how likely the generator lays it with
 // the ships already sunk. Falls back to the votes when the view admits no placement at all (hits of two
 // ships merged by a person shooting in the computer's turn).
-TCellPos ChooseStrongShot(const TShooterView& view);
+TCellPos ChooseStrongShot(const TZone& zone, const TShooterView& view);
 
 // The generator's chance of laying a ship of the shape with its reference cell on each cell after 0 to 3
 // quarter turns, when the taken cells (the ships laid before and their zones) are all it must avoid.

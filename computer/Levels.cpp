@@ -6,42 +6,30 @@
 #include "computer/Targeting.h"
 
 namespace {
-TComputerLevel Level = TComputerLevel::Normal;
-}
 
-TComputerLevel ComputerLevel() {
-    return Level;
-}
-
-void SetComputerLevel(TComputerLevel level) {
-    Level = level;
-}
-
-namespace {
-
-TCellPos ChooseAtLevel(TComputerLevel level, const TShooterView& view) {
+TCellPos ChooseAtLevel(TComputerLevel level, const TZone& zone, const TShooterView& view) {
     switch (level) {
     case TComputerLevel::Weak:
         return ChooseWeakShot(view);
     case TComputerLevel::Strong:
-        return ChooseStrongShot(view);
+        return ChooseStrongShot(zone, view);
     case TComputerLevel::Normal:
         break;
     }
-    return ChooseNormalShot(view);
+    return ChooseNormalShot(zone, view);
 }
 
 } // namespace
 
-TCellPos ChooseShotAtLevel(TComputerLevel level, const TShooterView& view) {
-    const TCellPos cell = ChooseAtLevel(level, view);
+TCellPos ChooseShotAtLevel(TComputerLevel level, const TZone& zone, const TShooterView& view) {
+    const TCellPos cell = ChooseAtLevel(level, zone, view);
     // A network peer that lies can leave a view no fleet agrees with; whatever a level makes of it, the
     // computer still fires at some cell it does not know, or the game would stand still.
     if (CellOnBoard(cell.Col, cell.Row) && view.KnownMap[cell.Col][cell.Row] == 0) return cell;
     return ChooseRandomShot(view);
 }
 
-TCellPos ChooseComputerShot(const TPlayerState& target) {
+TCellPos ChooseComputerShot(const TGameRules& rules, const TPlayerState& target) {
     // The levels see only the view, never the fleet.
-    return ChooseShotAtLevel(Level, ViewOf(target));
+    return ChooseShotAtLevel(rules.Level, ZoneOf(rules), ViewOf(target));
 }

@@ -20,12 +20,12 @@ TBits Bit(int col, int row) {
     return TBits(1) << (col * 10 + row);
 }
 
-// The cells of the active rule's zone around a cell, the cell among them, clipped to the board.
-TBits ZoneAround(int col, int row) {
+// The cells of the rule's zone around a cell, the cell among them, clipped to the board.
+TBits ZoneAround(const TZone& rule, int col, int row) {
     TBits zone = 0;
-    for (int z = 0; z < ZoneOffsetCount; ++z)
-        if (CellOnBoard(col + ZoneOffsets[z].Col, row + ZoneOffsets[z].Row))
-            zone |= Bit(col + ZoneOffsets[z].Col, row + ZoneOffsets[z].Row);
+    for (int z = 0; z < rule.Count; ++z)
+        if (CellOnBoard(col + rule.Offsets[z].Col, row + rule.Offsets[z].Row))
+            zone |= Bit(col + rule.Offsets[z].Col, row + rule.Offsets[z].Row);
     return zone;
 }
 
@@ -63,17 +63,18 @@ struct TPlacement {
     int8_t Turn = 0;    // quarter turns from the type's shape
 };
 
-// Every placement of every type on the empty board under the active touch rule, built again only when
-// a shape or the rule changes.
+// Every placement of every type on the empty board under a touch rule, built again only when a shape
+// or the rule changes.
 struct TPlacementTables {
     TShipShape Shapes[ShipTypeCount] = {};
+    const TZoneOffset* ZoneOffsets = nullptr;
     int ZoneCount = -1;
     std::vector<TPlacement> ByType[ShipTypeCount];
     TShipShape Turned[ShipTypeCount][4] = {}; // each shape after 0 to 3 quarter turns
     int GeneratorTurns[ShipTypeCount] = {};
 };
 
-void BuildPlacements(const TShipShape& original, std::vector<TPlacement>& out) {
+void BuildPlacements(const TZone& zone, const TShipShape& original, std::vector<TPlacement>& out) {
     out.clear();
     if (ShipCellCount(original) == 0) return;
     TShipShape shape = original;
@@ -84,7 +85,7 @@ void BuildPlacements(const TShipShape& original, std::vector<TPlacement>& out) {
                 const bool onBoard = ForEachShipCell(shape, col, row, [&](int c, int r) {
                     if (!CellOnBoard(c, r)) return false;
                     p.Cells |= Bit(c, r);
-                    p.Zone |= ZoneAround(c, r);
+                    p.Zone |= ZoneAround(zone, c, r);
                     return true;
                 });
                 if (!onBoard) continue;
@@ -100,14 +101,15 @@ void BuildPlacements(const TShipShape& original, std::vector<TPlacement>& out) {
             }
 }
 
-const TPlacementTables& Placements(const TShooterView& view) {
+const TPlacementTables& Placements(const TZone& zone, const TShooterView& view) {
     static TPlacementTables tables;
-    if (tables.ZoneCount != ZoneOffsetCount ||
+    if (tables.ZoneCount != zone.Count || tables.ZoneOffsets != zone.Offsets ||
         std::memcmp(tables.Shapes, view.Shapes, sizeof(tables.Shapes)) != 0) {
         std::memcpy(tables.Shapes, view.Shapes, sizeof(tables.Shapes));
-        tables.ZoneCount = ZoneOffsetCount;
+        tables.ZoneOffsets = zone.Offsets;
+        tables.ZoneCount = zone.Count;
         for (int t = 0; t < ShipTypeCount; ++t) {
-            BuildPlacements(view.Shapes[t], tables.ByType[t]);
+            BuildPlacements(zone, view.Shapes[t], tables.ByType[t]);
             tables.GeneratorTurns[t] = GeneratorTurnCount(view.Shapes[t].CellCount);
             tables.Turned[t][0] = view.Shapes[t];
             for (int o = 1; o < 4; ++o)
@@ -187,7 +189,7 @@ constexpr double LookaheadWeight = 1.0;
 // every agreeing fleet equally likely, so the samples drift from how they were started.
 class TFleetSampler {
   public:
-    explicit TFleetSampler(const TShooterView& view) : Tables(Placements(view)) {
+    TFleetSampler(const TZone& zone, const TShooterView& view) : Tables(Placements(zone, view)) {
         for (int col = 0; col < 10; ++col)
             for (int row = 0; row < 10; ++row)
                 if (view.KnownMap[col][row] == 0) Unknown |= Bit(col, row);
@@ -497,8 +499,9 @@ double MostOn(const double (&counts)[100], TBits allowed) {
 // Greedy counting looks one shot ahead only: of two cells counted alike, the one whose answer leaves
 // the surer next shot is the better. Only the best few cells by count are weighed; the rest drop out.
 // ships holds perSample placements for every sampled fleet, weights the fleets' weights.
-void AddNextShotValue(const TShooterView& view, const std::vector<TBits>& ships, size_t perSample,
-                      const std::vector<double>& weights, const bool (&open)[100], double (&counts)[100]) {
+void AddNextShotValue(const TZone& zone, const TShooterView& view, const std::vector<TBits>& ships,
+                      size_t perSample, const std::vector<double>& weights, const bool (&open)[100],
+                      double (&counts)[100]) {
     if (perSample == 0) return;
     const size_t samples = ships.size() / perSample;
     TBits unknown = 0;
@@ -518,7 +521,7 @@ void AddNextShotValue(const TShooterView& view, const std::vector<TBits>& ships,
         const int c = cands[j];
         const TBits bit = TBits(1) << c;
         // The cells a sunk submarine's surroundings would uncover.
-        const TBits beside = ZoneAround(c / 10, c % 10) & ~bit;
+        const TBits beside = ZoneAround(zone, c / 10, c % 10) & ~bit;
         double water[100] = {}, sunk[100] = {}, wounded[100] = {};
         bool anyWater = false, anySunk = false, anyWounded = false;
         for (size_t i = 0; i < samples; ++i) {
@@ -591,11 +594,11 @@ void SetStrongStarts(int starts) {
     StrongStartCount = starts > 0 ? starts : 1;
 }
 
-TCellPos ChooseStrongShot(const TShooterView& view) {
-    TFleetSampler sampler(view);
+TCellPos ChooseStrongShot(const TZone& zone, const TShooterView& view) {
+    TFleetSampler sampler(zone, view);
     double counts[100] = {};
     int fleets = 0;
-    const bool penalize = view.Hits.empty() && CornerTouchActive();
+    const bool penalize = view.Hits.empty() && zone.CornersMayTouch();
     std::vector<TBits> ships, counted, besideShips;
     std::vector<double> odds;
     for (int start = 0; start < StrongStartCount; ++start) {
@@ -611,7 +614,7 @@ TCellPos ChooseStrongShot(const TShooterView& view) {
             }
         }
     }
-    if (fleets == 0) return ChooseNormalShot(view);
+    if (fleets == 0) return ChooseNormalShot(zone, view);
 
     const std::vector<double> weights = GeneratorWeights(odds);
     double neighbours[100] = {};
@@ -624,7 +627,7 @@ TCellPos ChooseStrongShot(const TShooterView& view) {
     // wound a second ship while the first still floats.
     TBits reach = 0;
     for (const TCellPos h : view.Hits)
-        reach |= ZoneAround(h.Col, h.Row);
+        reach |= ZoneAround(zone, h.Col, h.Row);
 
     // A cell no sample puts a ship on is never worth a shot.
     bool open[100] = {};
@@ -635,7 +638,7 @@ TCellPos ChooseStrongShot(const TShooterView& view) {
         PenalizeHardFinishes(view, ships, size_t(sampler.Ships()), weights, counts);
         for (int c = 0; c < 100; ++c)
             counts[c] -= NeighbourPenalty * neighbours[c];
-        AddNextShotValue(view, ships, size_t(sampler.Ships()), weights, open, counts);
+        AddNextShotValue(zone, view, ships, size_t(sampler.Ships()), weights, open, counts);
     }
 
     // The best counted open cell, ties drawn evenly.
@@ -650,6 +653,6 @@ TCellPos ChooseStrongShot(const TShooterView& view) {
         }
         if (Random(++ties) == 0) choice = {uint8_t(c / 10), uint8_t(c % 10)};
     }
-    if (ties == 0) return ChooseNormalShot(view);
+    if (ties == 0) return ChooseNormalShot(zone, view);
     return choice;
 }

@@ -83,12 +83,13 @@ void CountVotes(const TShooterView& target, bool anchorOnly, TVotes& votes) {
 
 // The best-voted cell in the zone of the given pending hits (all of them, or the first only), a coin
 // settling each tie with the best so far. Returns the best vote; 0 means no candidate.
-int PickTargetCell(const std::vector<TCellPos>& hits, bool firstOnly, const TVotes& votes, TCellPos& choice) {
+int PickTargetCell(const TZone& zone, const std::vector<TCellPos>& hits, bool firstOnly, const TVotes& votes,
+                   TCellPos& choice) {
     int best = 0;
     choice = hits.front();
     for (size_t i = 0; i < (firstOnly ? 1 : hits.size()); ++i)
-        for (int z = 0; z < ZoneOffsetCount; ++z) {
-            const int col = hits[i].Col + ZoneOffsets[z].Col, row = hits[i].Row + ZoneOffsets[z].Row;
+        for (int z = 0; z < zone.Count; ++z) {
+            const int col = hits[i].Col + zone.Offsets[z].Col, row = hits[i].Row + zone.Offsets[z].Row;
             if (!CellOnBoard(col, row)) continue;
             const int v = votes[col][row];
             if (v > best || (v == best && Random(2) == 1)) {
@@ -100,10 +101,10 @@ int PickTargetCell(const std::vector<TCellPos>& hits, bool firstOnly, const TVot
 }
 
 // Any cell next to a pending hit that is still unknown, scanning as the vote pick does.
-bool FindUnknownNeighbour(const TShooterView& target, TCellPos& choice) {
+bool FindUnknownNeighbour(const TZone& zone, const TShooterView& target, TCellPos& choice) {
     for (const TCellPos h : target.Hits)
-        for (int z = 0; z < ZoneOffsetCount; ++z) {
-            const int col = h.Col + ZoneOffsets[z].Col, row = h.Row + ZoneOffsets[z].Row;
+        for (int z = 0; z < zone.Count; ++z) {
+            const int col = h.Col + zone.Offsets[z].Col, row = h.Row + zone.Offsets[z].Row;
             if (CellOnBoard(col, row) && target.KnownMap[col][row] == 0) {
                 choice = {uint8_t(col), uint8_t(row)};
                 return true;
@@ -118,8 +119,8 @@ TCellPos ChooseRandomShot(const TPlayerState& target) {
     return ChooseRandomShot(ViewOf(target));
 }
 
-TCellPos ChooseTargetedShot(const TPlayerState& target) {
-    return ChooseTargetedShot(ViewOf(target));
+TCellPos ChooseTargetedShot(const TZone& zone, const TPlayerState& target) {
+    return ChooseTargetedShot(zone, ViewOf(target));
 }
 
 TCellPos ChooseRandomShot(const TShooterView& target) {
@@ -129,23 +130,24 @@ TCellPos ChooseRandomShot(const TShooterView& target) {
     return DrawRandomCell(list, count);
 }
 
-TCellPos ChooseTargetedShot(const TShooterView& target) {
+TCellPos ChooseTargetedShot(const TZone& zone, const TShooterView& target) {
     TVotes votes;
     TCellPos choice;
     CountVotes(target, false, votes);
-    if (PickTargetCell(target.Hits, false, votes, choice) > 0) return choice;
+    if (PickTargetCell(zone, target.Hits, false, votes, choice) > 0) return choice;
 
     // A person may have shot during the computer's turn and left pending hits on two ships, or a
     // sinking may have merged another ship's hits into the known cells: then no placement agrees with
     // everything and the computer would never fire again. Fall back to what still makes sense.
     CountVotes(target, true, votes);
-    if (PickTargetCell(target.Hits, true, votes, choice) > 0) return choice;
-    if (FindUnknownNeighbour(target, choice)) return choice;
+    if (PickTargetCell(zone, target.Hits, true, votes, choice) > 0) return choice;
+    if (FindUnknownNeighbour(zone, target, choice)) return choice;
     return ChooseRandomShot(target);
 }
 
-TCellPos ChooseNormalShot(const TShooterView& target) {
-    return target.Wounded && !target.Hits.empty() ? ChooseTargetedShot(target) : ChooseRandomShot(target);
+TCellPos ChooseNormalShot(const TZone& zone, const TShooterView& target) {
+    return target.Wounded && !target.Hits.empty() ? ChooseTargetedShot(zone, target)
+                                                  : ChooseRandomShot(target);
 }
 
 void ShiftShapeToCell(TShipShape& shape, int k) {

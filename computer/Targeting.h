@@ -4,14 +4,14 @@
 #include "computer/ShooterView.h"
 
 // The computer's shot, worked out afresh from what the shooter knows of the target; never reads
-// where the ships lie.
+// where the ships lie. The targeted shot aims within the zone of the pending hits.
 TCellPos ChooseRandomShot(const TPlayerState& target);
-TCellPos ChooseTargetedShot(const TPlayerState& target);
+TCellPos ChooseTargetedShot(const TZone& zone, const TPlayerState& target);
 TCellPos ChooseRandomShot(const TShooterView& target);
-TCellPos ChooseTargetedShot(const TShooterView& target);
+TCellPos ChooseTargetedShot(const TZone& zone, const TShooterView& target);
 // Normální's shot: by the votes while a ship is wounded, else at random. A wounded flag with no pending
 // hit to aim at (a view built from a lying peer's answers) gets the random shot too.
-TCellPos ChooseNormalShot(const TShooterView& target);
+TCellPos ChooseNormalShot(const TZone& zone, const TShooterView& target);
 
 // Steps of the choice by votes, exposed for tests.
 void ShiftShapeToCell(TShipShape& shape, int k);

@@ -4,8 +4,7 @@
 // The settings of the main window's menus without the window, for the configuration fuzz target; a
 // widget test holds it against the real window on every seed.
 #include "fuzz/FuzzCheck.h"
-#include "model/GameGlobals.h"
-#include "model/ShipShape.h"
+#include "model/GameRules.h"
 #include "settings/Config.h"
 
 #include <QString>
@@ -21,12 +20,8 @@ class TMenuSettings : public TConfigTarget {
     bool Corners = false;
     int Reveal = rmFull;
     bool Sounds = false, Music = false, Hints = false;
-
-    TMenuSettings() {
-        // The start values of a run: square rule, full reveal.
-        SetCornerTouchRule(false);
-        RevealMode = rmFull;
-    }
+    // The game's rules as the handlers set them (a run starts with the square rule, full reveal).
+    TGameRules Rules;
 
     void ChooseKind(int side, int kind) override {
         FUZZ_CHECK(side == 1 || side == 2);
@@ -49,13 +44,13 @@ class TMenuSettings : public TConfigTarget {
     }
     void ToggleCorners() override {
         Corners = !Corners;
-        SetCornerTouchRule(Corners);
+        Rules.CornersMayTouch = Corners;
     }
     void ChooseReveal(int mode) override {
         // The window picks one of three menu items by this number.
         FUZZ_CHECK(mode >= 0 && mode <= 2);
         Reveal = mode;
-        RevealMode = TRevealMode(mode);
+        Rules.Reveal = TRevealMode(mode);
     }
     void SetSounds(bool on) override { Sounds = on; }
     void SetMusic(bool on) override { Music = on; }

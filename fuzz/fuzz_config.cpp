@@ -4,14 +4,13 @@
 // them, every setting stays in its range, and what the writer makes of the result reads back to it.
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/MenuSettings.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/ShipShape.h"
 #include "settings/Config.h"
 
 #include <QString>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -25,16 +24,14 @@ void CheckRanges(const TMenuSettings& s) {
     FUZZ_CHECK(s.Kind[0] == 0 || s.Kind[0] == 1);
     FUZZ_CHECK(s.Kind[1] == 0 || s.Kind[1] == 1);
     FUZZ_CHECK(s.Demo == (s.Kind[0] == 1 && s.Kind[1] == 1));
-    FUZZ_CHECK(RevealMode <= rmFull && int(RevealMode) == s.Reveal);
-    // The active zone table is one of the two rules, whole, and agrees with the corner item.
-    if (s.Corners) {
-        FUZZ_CHECK(ZoneOffsetCount == 5);
-        FUZZ_CHECK(std::memcmp(ZoneOffsets, PlusZone, sizeof(TZoneTable)) == 0);
-    } else {
-        FUZZ_CHECK(ZoneOffsetCount == 9);
-        FUZZ_CHECK(std::memcmp(ZoneOffsets, SquareZone, sizeof(TZoneTable)) == 0);
-    }
-    FUZZ_CHECK(CornerTouchActive() == s.Corners);
+    FUZZ_CHECK(s.Rules.Reveal <= rmFull && int(s.Rules.Reveal) == s.Reveal);
+    // The zone of the rules is one of the two tables and agrees with the corner item.
+    const TZone zone = ZoneOf(s.Rules);
+    if (s.Corners)
+        FUZZ_CHECK(zone.Offsets == PlusZone && zone.Count == 5);
+    else
+        FUZZ_CHECK(zone.Offsets == SquareZone && zone.Count == 9);
+    FUZZ_CHECK(zone.CornersMayTouch() == s.Corners);
 }
 
 // Reads a file into fresh start settings.

@@ -10,10 +10,10 @@
 #include "layouts/LayoutFile.h"
 #include "model/Abort.h"
 #include "model/FleetCheck.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/PlayerState.h"
 #include "model/Random.h"
-#include "placement/EditLayout.h"
+#include "placement/PlacementEdit.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,32 +23,31 @@
 namespace {
 
 // The edit layout and the ship in hand, byte for byte.
-std::vector<uint8_t> Snapshot() {
+std::vector<uint8_t> Snapshot(const TPlacementEdit& edit) {
     std::vector<uint8_t> bytes(sizeof(TEditLayout) + sizeof(TShipShape));
-    std::memcpy(bytes.data(), &EditLayout, sizeof(TEditLayout));
-    std::memcpy(bytes.data() + sizeof(TEditLayout), &HeldShape, sizeof(TShipShape));
+    std::memcpy(bytes.data(), &edit.Layout, sizeof(TEditLayout));
+    std::memcpy(bytes.data() + sizeof(TEditLayout), &edit.Held, sizeof(TShipShape));
     return bytes;
 }
 
 // Part of a fleet placed by hand and a ship in hand: a load has something to keep or to replace.
-void PlaceSomeShipsByHand(bool corners) {
-    ResetCoreState();
-    SetCornerTouchRule(corners);
-    PlaceShip(VELKA, {2, 0});
-    PlaceShip(KRIZKOVA, {5, 5});
-    PlaceShip(PONORKA, {9, 9});
-    HeldShape = TECKOVA;
-    EditLayout.ShipHeld = true;
+void PlaceSomeShipsByHand(TPlacementEdit& edit, const TZone& zone) {
+    edit = TPlacementEdit{};
+    PlaceShip(edit.Layout, zone, VELKA, {2, 0});
+    PlaceShip(edit.Layout, zone, KRIZKOVA, {5, 5});
+    PlaceShip(edit.Layout, zone, PONORKA, {9, 9});
+    edit.Held = TECKOVA;
+    edit.Layout.ShipHeld = true;
 }
 
 // Slots 1..PlacedCount: valid cell counts, every cell on the board, no cell of two ships, no more ships
 // of a type than the fleet has, and the per-type counts never below what the slots hold.
-void CheckSlots() {
-    FUZZ_CHECK(EditLayout.PlacedCount <= FleetShipCount);
+void CheckSlots(const TPlacementEdit& edit) {
+    FUZZ_CHECK(edit.Layout.PlacedCount <= FleetShipCount);
     int owner[10][10] = {};
     int perType[ShipTypeCount] = {};
-    for (int k = 1; k <= EditLayout.PlacedCount; ++k) {
-        const TPlacedShip& ship = EditLayout.Slot(k);
+    for (int k = 1; k <= edit.Layout.PlacedCount; ++k) {
+        const TPlacedShip& ship = edit.Layout.Slot(k);
         const int count = ship.Shape.CellCount;
         FUZZ_CHECK(count == 0 || ShipTypeOfCount(count) >= 0);
         if (count > 0) ++perType[ShipTypeOfCount(count)];
@@ -59,15 +58,15 @@ void CheckSlots() {
         });
     }
     for (int t = 0; t < ShipTypeCount; ++t) {
-        FUZZ_CHECK(EditLayout.PlacedPerType[t] <= FleetCounts[t]);
-        FUZZ_CHECK(perType[t] <= EditLayout.PlacedPerType[t]);
+        FUZZ_CHECK(edit.Layout.PlacedPerType[t] <= FleetCounts[t]);
+        FUZZ_CHECK(perType[t] <= edit.Layout.PlacedPerType[t]);
     }
 }
 
 // The placement handlers' moves on the core, with their guards: a type button is usable while its type
 // is not complete, a ship goes down only into a free spot with room in the slots, the right button turns
 // the ship in hand or picks a placed one up, the delete button empties the hand.
-void PlayHands(const uint8_t* script, size_t size) {
+void PlayHands(TPlacementEdit& edit, const TZone& zone, const uint8_t* script, size_t size) {
     for (size_t p = 0; p + 1 < size; p += 2) {
         const int op = script[p] % 5;
         const int cellIndex = script[p + 1] % 100;
@@ -75,46 +74,47 @@ void PlayHands(const uint8_t* script, size_t size) {
         switch (op) {
         case 0: { // a type button
             const int type = script[p + 1] % ShipTypeCount;
-            if (EditLayout.PlacedPerType[type] != FleetCounts[type]) {
-                HeldShape = StandardShape(type);
-                EditLayout.ShipHeld = true;
+            if (edit.Layout.PlacedPerType[type] != FleetCounts[type]) {
+                edit.Held = StandardShape(type);
+                edit.Layout.ShipHeld = true;
             }
             break;
         }
         case 1: { // left button on the board
-            if (!EditLayout.ShipHeld) break;
-            const int type = ShipTypeOfCount(HeldShape.CellCount);
-            const bool room = EditLayout.PlacedCount < FleetShipCount && type >= 0 &&
-                              EditLayout.PlacedPerType[type] < FleetCounts[type];
-            if (room && ShapeFits(HeldShape, cell.Col, cell.Row)) PlaceShip(HeldShape, cell);
+            if (!edit.Layout.ShipHeld) break;
+            const int type = ShipTypeOfCount(edit.Held.CellCount);
+            const bool room = edit.Layout.PlacedCount < FleetShipCount && type >= 0 &&
+                              edit.Layout.PlacedPerType[type] < FleetCounts[type];
+            if (room && ShapeFits(edit.Layout, edit.Held, cell.Col, cell.Row))
+                PlaceShip(edit.Layout, zone, edit.Held, cell);
             break;
         }
         case 2: // right button with a ship in hand
-            if (EditLayout.ShipHeld && RotatedShapeOnBoard(HeldShape, cell.Col, cell.Row))
-                RotateShape(HeldShape);
+            if (edit.Layout.ShipHeld && RotatedShapeOnBoard(edit.Held, cell.Col, cell.Row))
+                RotateShape(edit.Held);
             break;
         case 3: { // right button on a placed ship
-            if (EditLayout.ShipHeld || !ShipAtCell(cell)) break;
+            if (edit.Layout.ShipHeld || !ShipAtCell(edit.Layout, cell)) break;
             TPlacedShip ship;
-            FUZZ_CHECK(TakeShipBack(cell, ship));
-            HeldShape = ship.Shape;
-            EditLayout.ShipHeld = true;
+            FUZZ_CHECK(TakeShipBack(edit.Layout, zone, cell, ship));
+            edit.Held = ship.Shape;
+            edit.Layout.ShipHeld = true;
             break;
         }
         case 4: // the delete button
-            EditLayout.ShipHeld = false;
+            edit.Layout.ShipHeld = false;
             break;
         }
-        CheckSlots();
+        CheckSlots(edit);
     }
 }
 
 // The complete layout as a fleet under fire from the computer: every shot legal, the counters never
 // below zero, the fleet sunk by its last ship cell or never (a fleet of empty slots).
-void SinkTheFleet() {
+void SinkTheFleet(const TEditLayout& layout, const TZone& zone) {
     TPlayerState target;
     target.ResetBattleState();
-    target.TakeShips(EditLayout.PlacedShips);
+    target.TakeShips(layout.PlacedShips);
     int shipCells = 0;
     for (const auto& column : target.Cells)
         for (const TBoardCell& cell : column)
@@ -125,9 +125,10 @@ void SinkTheFleet() {
     for (int shot = 1; shot <= 100; ++shot) {
         TShotResult result;
         try {
-            const TCellPos cell = target.Wounded ? ChooseTargetedShot(target) : ChooseRandomShot(target);
+            const TCellPos cell =
+                target.Wounded ? ChooseTargetedShot(zone, target) : ChooseRandomShot(target);
             FUZZ_CHECK(target.KnownMap[cell.Col][cell.Row] != KnownCell);
-            result = ResolveShot(target, cell, quiet);
+            result = ResolveShot(target, zone, cell, quiet);
         } catch (const EAbort& abort) {
             std::fprintf(stderr, "abort: %s\n", abort.what());
             FUZZ_CHECK(false);
@@ -149,8 +150,10 @@ void SinkTheFleet() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (bool cornersNow : {false, true}) {
-        PlaceSomeShipsByHand(cornersNow);
-        const std::vector<uint8_t> before = Snapshot();
+        TPlacementEdit edit;
+        const TZone zone = ZoneFor(cornersNow);
+        PlaceSomeShipsByHand(edit, zone);
+        const std::vector<uint8_t> before = Snapshot(edit);
         if (size < sizeof(TLayoutFileRecord)) continue; // a bad file: the loader stops before any check
 
         TLayoutFileRecord record;
@@ -158,24 +161,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const TLayoutCheck check = CheckLayoutRecord(record, cornersNow);
         FUZZ_CHECK((check == TLayoutCheck::CornerRule) == (record.CornerFlag != 0 && !cornersNow));
         if (check != TLayoutCheck::Ok) {
-            FUZZ_CHECK(Snapshot() == before);
+            FUZZ_CHECK(Snapshot(edit) == before);
             continue;
         }
 
         // Every way in checks a fleet alike: a record taken here passes the fleet check with its empty
         // slots allowed.
         FUZZ_CHECK(FleetProblem(record.Slots, {record.CornerFlag != 0, true}).isEmpty());
-        TakeLayoutRecord(record, EditLayout);
-        FUZZ_CHECK(EditLayout.PlacedCount == FleetShipCount);
-        FUZZ_CHECK(!EditLayout.ShipHeld);
-        FUZZ_CHECK(std::memcmp(EditLayout.PlacedShips, record.Slots, sizeof(record.Slots)) == 0);
-        FUZZ_CHECK(std::memcmp(EditLayout.ZoneCounts, record.ZoneCounts, sizeof(record.ZoneCounts)) == 0);
+        TakeLayoutRecord(record, edit.Layout);
+        FUZZ_CHECK(edit.Layout.PlacedCount == FleetShipCount);
+        FUZZ_CHECK(!edit.Layout.ShipHeld);
+        FUZZ_CHECK(std::memcmp(edit.Layout.PlacedShips, record.Slots, sizeof(record.Slots)) == 0);
+        FUZZ_CHECK(std::memcmp(edit.Layout.ZoneCounts, record.ZoneCounts, sizeof(record.ZoneCounts)) == 0);
         for (int t = 0; t < ShipTypeCount; ++t)
-            FUZZ_CHECK(EditLayout.PlacedPerType[t] == FleetCounts[t]);
-        CheckSlots();
+            FUZZ_CHECK(edit.Layout.PlacedPerType[t] == FleetCounts[t]);
+        CheckSlots(edit);
 
-        PlayHands(data + sizeof(record), size - sizeof(record));
-        if (EditLayout.PlacedCount == FleetShipCount) SinkTheFleet();
+        PlayHands(edit, zone, data + sizeof(record), size - sizeof(record));
+        if (edit.Layout.PlacedCount == FleetShipCount) SinkTheFleet(edit.Layout, zone);
     }
     return 0;
 }

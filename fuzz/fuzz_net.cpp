@@ -13,7 +13,7 @@
 #include "layouts/Generator.h"
 #include "model/Abort.h"
 #include "model/FleetCheck.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "net/Session.h"
 #include "placement/EditLayout.h"
@@ -29,11 +29,10 @@ const TLayoutFileRecord& OwnFleet(bool corners) {
     static TLayoutFileRecord fleets[2];
     static bool made[2] = {false, false};
     if (!made[corners]) {
-        ResetCoreState();
-        SetCornerTouchRule(corners);
         RandomSource().Seed(NetScriptFleetSeed);
-        GenerateFleet();
-        fleets[corners] = BuildLayoutRecord(EditLayout, corners);
+        TEditLayout layout;
+        GenerateFleet(layout, ZoneFor(corners));
+        fleets[corners] = BuildLayoutRecord(layout, corners);
         FUZZ_CHECK(FleetProblem(fleets[corners].Slots, {corners, false}).isEmpty());
         made[corners] = true;
     }
@@ -54,6 +53,7 @@ struct TWindow {
     std::unique_ptr<TPlayerState> Own = std::make_unique<TPlayerState>();
     std::unique_ptr<TPlayerState> Remote = std::make_unique<TPlayerState>();
     bool Closed = false;
+    TZone Zone = ZoneFor(false); // the rule the connection agreed on
 
     void NewGame() {
         Own = std::make_unique<TPlayerState>();
@@ -64,7 +64,7 @@ struct TWindow {
         FUZZ_CHECK(board.Cells[answer.Cell.Col][answer.Cell.Row].ShipNumber != -1);
         TShotEvents quiet;
         try {
-            FUZZ_CHECK(ResolveShot(board, answer.Cell, quiet) == answer.Result);
+            FUZZ_CHECK(ResolveShot(board, Zone, answer.Cell, quiet) == answer.Result);
         } catch (const EAbort& abort) {
             std::fprintf(stderr, "abort: %s\n", abort.what());
             FUZZ_CHECK(false);
@@ -76,7 +76,7 @@ struct TWindow {
         FUZZ_CHECK(!Closed);
         switch (e.Kind) {
         case TNetEvent::TKind::Connected:
-            SetCornerTouchRule(e.Settings.CornersAllowed);
+            Zone = ZoneFor(e.Settings.CornersAllowed);
             FUZZ_CHECK(e.Settings.RevealMode <= 2);
             break;
         case TNetEvent::TKind::NewGame:
@@ -91,7 +91,7 @@ struct TWindow {
             // An answer that left the peer's ships no room would have ended the game as a cheat, so
             // while the fleet floats a computer shooter still finds a cell it does not know.
             if (e.Answer.Result != TShotResult::FleetSunk) {
-                const TCellPos next = ChooseShotAtLevel(TComputerLevel::Normal, ViewOf(*Remote));
+                const TCellPos next = ChooseShotAtLevel(TComputerLevel::Normal, Zone, ViewOf(*Remote));
                 FUZZ_CHECK(CellOnBoard(next.Col, next.Row) && Remote->KnownMap[next.Col][next.Row] == 0);
             }
             break;
@@ -114,7 +114,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool host = data[0] & NetScriptHost;
     const bool corners = data[0] & NetScriptCorners;
     const TLayoutFileRecord& fleet = OwnFleet(corners);
-    ResetCoreState();
 
     TWindow window;
     TNetSession session(host ? TNetRole::Host : TNetRole::Joiner, QStringLiteral("Fuzz"), NetScriptGameCode,
@@ -124,7 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckFrame(frame);
     };
     session.Event = [&](const TNetEvent& e) { window.On(e); };
-    // Everything the peer sent, cut into payloads beside the session: accepted ones encode back the same.
+    // Everything the peer sent, cut into payloads beside the session: accepted ones encode back the same
+    // (About: back to what was read).
     TNetFrameReader reader;
 
     session.Start();
@@ -140,8 +140,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             QString reason;
             while (reader.Next(payload, reason) == TNetFrameReader::TStatus::Frame) {
                 TNetMessage message;
-                if (DecodeMessage(payload.constData(), int(payload.size()), message, reason))
+                if (!DecodeMessage(payload.constData(), int(payload.size()), message, reason)) continue;
+                if (message.Type != TNetType::About) {
                     FUZZ_CHECK(EncodeMessage(message) == payload);
+                } else {
+                    // About drops the fields of later copies: what is left encodes to what it read.
+                    const QByteArray again = EncodeMessage(message);
+                    TNetMessage back;
+                    FUZZ_CHECK(DecodeMessage(again.constData(), int(again.size()), back, reason));
+                    FUZZ_CHECK(back == message);
+                }
             }
         } else {
             switch (c & 0x0F) {

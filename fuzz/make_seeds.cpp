@@ -5,7 +5,7 @@
 #include "fuzz/NetScript.h"
 #include "layouts/Generator.h"
 #include "layouts/LayoutFile.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "net/Session.h"
 #include "placement/EditLayout.h"
@@ -114,11 +114,10 @@ QByteArray BytesOf(const TLayoutFileRecord& record) {
 }
 
 TLayoutFileRecord GeneratedRecord(bool corners, uint64_t seed) {
-    ResetCoreState();
-    SetCornerTouchRule(corners);
     RandomSource().Seed(seed);
-    GenerateFleet();
-    return BuildLayoutRecord(EditLayout, corners);
+    TEditLayout layout;
+    GenerateFleet(layout, ZoneFor(corners));
+    return BuildLayoutRecord(layout, corners);
 }
 
 void LayoutSeeds() {
@@ -389,6 +388,20 @@ void NetSeeds() {
           QByteArray(1, NetScriptHost) + char(bom.size() + 1) + Frame(bom));
     Write("net", "joiner-over-long-frame.bin",
           QByteArray(1, 0) + char(3) + QByteArray("\x04\x01\x07\x00", 4));
+    // A host of the first copies: code 0 in its hello, so the joiner never sends About. Its settings and a
+    // new game follow, and the joiner commits its fleet.
+    const auto chunk = [](const QByteArray& payload) { return char(payload.size() + 1) + Frame(payload); };
+    const QByteArray firstHost =
+        QByteArray(1, 1) + "FLOTIX" + char(1) + QByteArray(4, '\0') + char(4) + "Adam";
+    Write("net", "joiner-with-a-first-copy-host.bin",
+          QByteArray(1, 0) + chunk(firstHost) + chunk(QByteArray("\x02\x00\x01", 3)) +
+              chunk(QByteArray(1, 3)) + char(0x80 | naReady));
+    // A joiner's About with a field of a later copy before the player: the unknown tag is skipped.
+    QByteArray about("\x0C\x09\x02xy\x01\x02\x01\x02", 9);
+    QByteArray joinerHello = hello;
+    joinerHello[11] = char(0x32); // the script's code, 424242
+    Write("net", "host-about-with-a-later-field.bin",
+          QByteArray(1, NetScriptHost) + chunk(joinerHello) + chunk(about));
 }
 
 } // namespace

@@ -59,8 +59,8 @@ TEST_P(MenuModelAgainstWindow, StartUpEndsWithTheModelsSettings) {
     }
     EXPECT_EQ(W->Game->Demo(), model.Demo);
     EXPECT_EQ(W->DotekRohy1->isChecked(), model.Corners);
-    EXPECT_EQ(CornerTouchActive(), model.Corners);
-    EXPECT_EQ(int(RevealMode), model.Reveal);
+    EXPECT_EQ(W->Game->Rules().CornersMayTouch, model.Rules.CornersMayTouch);
+    EXPECT_EQ(W->Game->Rules().Reveal, model.Rules.Reveal);
     const QAction* revealItems[3] = {W->Vubec1, W->JenOznacit1, W->Uplne1};
     EXPECT_TRUE(revealItems[model.Reveal]->isChecked());
     EXPECT_EQ(W->Zvuky1->isChecked(), model.Sounds);

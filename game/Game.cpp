@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Game.h"
 
-#include "model/ShipShape.h"
-
 #include <QDateTime>
 
 bool TGameEnd::Counts() const {
@@ -11,10 +9,7 @@ bool TGameEnd::Counts() const {
     return !Network || PeerFleetChecked;
 }
 
-TGame::TGame(QObject* parent) : QObject(parent) {
-    // The level may have been read before the window existed; the other rules start at their defaults.
-    RulesValue.Level = ComputerLevel();
-}
+TGame::TGame(QObject* parent) : QObject(parent) {}
 
 int64_t TGame::Now() const {
     return Clock ? Clock() : QDateTime::currentMSecsSinceEpoch();
@@ -31,6 +26,12 @@ void TGame::SetPlayer(int side, TPlayerKind kind, const QString& name) {
     emit PlayerChanged(side);
 }
 
+void TGame::SetPeer(int side, TPlayerKind kind, TComputerLevel level) {
+    if (side != 1 && side != 2) return;
+    Players[side - 1].PeerKind = kind == pkComputer ? pkComputer : pkHuman;
+    if (level <= TComputerLevel::Strong) Players[side - 1].PeerLevel = level;
+}
+
 void TGame::SetRules(const TGameRules& rules) {
     SetCornersMayTouch(rules.CornersMayTouch);
     SetReveal(rules.Reveal);
@@ -39,19 +40,16 @@ void TGame::SetRules(const TGameRules& rules) {
 
 void TGame::SetCornersMayTouch(bool allowed) {
     RulesValue.CornersMayTouch = allowed;
-    SetCornerTouchRule(allowed);
 }
 
 void TGame::SetReveal(TRevealMode mode) {
     if (mode > rmFull) return;
     RulesValue.Reveal = mode;
-    RevealMode = mode;
 }
 
 void TGame::SetLevel(TComputerLevel level) {
     if (level > TComputerLevel::Strong) return;
     RulesValue.Level = level;
-    SetComputerLevel(level);
 }
 
 void TGame::SetPhase(TGamePhase phase) {
@@ -82,14 +80,16 @@ void TGame::StartBattle(const TPlayerState& left, const TPlayerState& right) {
     EndValue = TGameEnd();
     Awaiting = false;
     for (TGamePlayer& player : Players)
-        player.Level = RulesValue.Level;
+        player.Level = player.Kind == pkNetwork ? player.PeerLevel : RulesValue.Level;
     LastShotMs = Now();
+    ShotHitValue = false;
     SetPhase(TGamePhase::Battle);
     emit BattleStarted(left, right);
 }
 
 void TGame::ShotResolved(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result) {
     LastShotMs = Now();
+    ShotHitValue = result != TShotResult::Miss;
     emit ShotFired(shooter, target, cell, result);
 }
 
@@ -101,6 +101,7 @@ void TGame::EndBattle(TGameEnd end) {
     end.Players[1] = Players[1];
     EndValue = end;
     Awaiting = false;
+    ShotHitValue = false;
     SetPhase(TGamePhase::Ended);
 }
 

@@ -6,10 +6,10 @@
 // ended. The window draws it and turns input into calls on it; the network side and the statistics
 // act on it and hear about it through its signals, never through the window's fields.
 #include "battle/ShotRules.h"
-#include "computer/Levels.h"
 #include "model/CellPos.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/PlayerState.h"
+#include "placement/PlacementEdit.h"
 
 #include <QObject>
 #include <QString>
@@ -23,19 +23,19 @@ enum class TGamePhase : uint8_t {
     Ended,   // the end record says how
 };
 
-// The rules in force. The core still reads program-wide copies (the zone table, RevealMode, the
-// computer's level); the game sets them from this value whenever it changes.
-struct TGameRules {
-    bool CornersMayTouch = false;
-    TRevealMode Reveal = rmFull;
-    TComputerLevel Level = TComputerLevel::Normal;
-};
-
 struct TGamePlayer {
     TPlayerKind Kind = pkHuman;
     QString Name;
-    // The computer's level when the battle started (meaningful for a computer).
+    // The computer's level when the battle started (meaningful for a computer, and for a network side
+    // the peer said is played by its computer).
     TComputerLevel Level = TComputerLevel::Normal;
+    // A network side: who plays at the peer's copy, as it said (a person unless it said otherwise).
+    TPlayerKind PeerKind = pkHuman;
+    TComputerLevel PeerLevel = TComputerLevel::Normal;
+    // Counted in the totals as a computer: the local one, or the peer's.
+    bool PlayedByComputer() const {
+        return Kind == pkComputer || (Kind == pkNetwork && PeerKind == pkComputer);
+    }
 };
 
 enum class TEndHow : uint8_t {
@@ -82,7 +82,14 @@ class TGame : public QObject {
     // Whether the right side opens the next battle.
     bool RightOpens() const { return RightOpensValue; }
     const TGamePlayer& Player(int side) const { return Players[side == 2 ? 1 : 0]; }
+    // The rules in force (model/GameRules.h); the game's parts get them, or their zone, from here.
     const TGameRules& Rules() const { return RulesValue; }
+    TZone Zone() const { return ZoneOf(RulesValue); }
+    // The fleet being placed: the layout, the ship in hand, its preview.
+    TPlacementEdit& Edit() { return EditValue; }
+    const TPlacementEdit& Edit() const { return EditValue; }
+    // Whether the last shot of the battle hit (false before the first and after the end).
+    bool ShotHit() const { return ShotHitValue; }
     const TGameEnd& End() const { return EndValue; }
     // A network game's end waiting for the peer's fleet.
     bool AwaitingPeerFleet() const { return Awaiting; }
@@ -91,6 +98,8 @@ class TGame : public QObject {
 
     // ---- Set-up between games ----
     void SetPlayer(int side, TPlayerKind kind, const QString& name);
+    // Who plays behind a network side, as the peer told (a level out of range is ignored).
+    void SetPeer(int side, TPlayerKind kind, TComputerLevel level);
     void SetRules(const TGameRules& rules);
     void SetCornersMayTouch(bool allowed);
     void SetReveal(TRevealMode mode);
@@ -139,6 +148,8 @@ class TGame : public QObject {
     bool RightOpensValue = false;
     TGamePlayer Players[2];
     TGameRules RulesValue;
+    TPlacementEdit EditValue;
+    bool ShotHitValue = false;
     TGameEnd EndValue;
     bool Awaiting = false;
     int64_t LastShotMs = 0;

@@ -7,50 +7,26 @@
 #include "model/Random.h"
 #include "placement/EditLayout.h"
 
-namespace {
-
-struct TShipNode {
-    TShipShape Shape;
-    TShipNode* Below = nullptr;
-};
-
-// The ships still to place; empty between two generations.
-TShipNode* ShipStack = nullptr;
-
-} // namespace
-
 int GeneratorTurnCount(int cellCount) {
     return (cellCount == 1 || cellCount == 5) ? 1 : 4;
 }
 
-bool GeneratorDone = false;
-
-bool ShipStackEmpty() {
-    return ShipStack == nullptr;
-}
-
-void PushShip(const TShipShape& shape) {
-    ShipStack = new TShipNode{shape, ShipStack};
-}
-
-void PopShip(TShipShape& shape) {
+void TFleetGenerator::PopShip(TShipShape& shape) {
     AbortIf(ShipStackEmpty(), "Zasobnik je prazdny");
-    TShipNode* top = ShipStack;
-    shape = top->Shape;
-    ShipStack = top->Below;
-    delete top;
+    shape = Stack.back();
+    Stack.pop_back();
 }
 
 // Pushed smallest first, so the VELKA comes off first: big ships are placed while the board is empty.
-void FillShipStack() {
+void TFleetGenerator::FillShipStack() {
     for (int type = 0; type < ShipTypeCount; ++type)
         for (int n = 0; n < FleetCounts[type]; ++n)
             PushShip(StandardShape(type));
 }
 
-void PlaceRemainingShips() {
+void TFleetGenerator::PlaceRemainingShips() {
     if (ShipStackEmpty()) {
-        GeneratorDone = true;
+        DoneValue = true;
         return;
     }
     TShipShape shape;
@@ -64,38 +40,31 @@ void PlaceRemainingShips() {
     // of this level do not change while it tries them.
     TCellList cells;
     int count = 0;
-    ListFreeCells(EditLayout.ZoneCounts, cells, count);
+    ListFreeCells(Layout.ZoneCounts, cells, count);
     bool exhausted = count < 1;
 
-    while (!GeneratorDone && !exhausted) {
+    while (!DoneValue && !exhausted) {
         TCellPos cell = DrawRandomCell(cells, count);
         if (count < 1) exhausted = true;
         // k quarter turns bring the shape back to its starting orientation for the next cell.
-        for (int tries = 0; tries < k && !GeneratorDone; ++tries) {
-            if (ShapeFits(shape, cell.Col, cell.Row)) {
-                PlaceShip(shape, cell);
+        for (int tries = 0; tries < k && !DoneValue; ++tries) {
+            if (ShapeFits(Layout, shape, cell.Col, cell.Row)) {
+                PlaceShip(Layout, Zone, shape, cell);
                 PlaceRemainingShips();
-                if (GeneratorDone) break;
-                RemoveShip(shape, cell);
+                if (DoneValue) break;
+                RemoveShip(Layout, Zone, shape, cell);
             }
             RotateShape(shape);
         }
     }
     // On failure the level above must find the stack as it left it.
-    if (!GeneratorDone) PushShip(shape);
+    if (!DoneValue) PushShip(shape);
 }
 
-void GenerateFleet() {
-    FillShipStack();
-    ClearEditLayout();
-    GeneratorDone = false;
-    PlaceRemainingShips();
-    AbortIf(!ShipStackEmpty(), "Nebyly umisteny vsechny lode!");
-}
-
-void ResetGeneratorState() {
-    TShipShape shape;
-    while (!ShipStackEmpty())
-        PopShip(shape);
-    GeneratorDone = false;
+void GenerateFleet(TEditLayout& layout, const TZone& zone) {
+    TFleetGenerator generator(layout, zone);
+    generator.FillShipStack();
+    ClearEditLayout(layout);
+    generator.PlaceRemainingShips();
+    AbortIf(!generator.ShipStackEmpty(), "Nebyly umisteny vsechny lode!");
 }

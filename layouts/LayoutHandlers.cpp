@@ -12,15 +12,15 @@
 
 void THlavni::ButtonGenerateClick(QObject*) {
     PlaySoundEffect(seGenerate);
-    GenerateFleet();
+    GenerateFleet(Game->Edit().Layout, Game->Zone());
     RefreshPlacementButtons();
     CurrentPlayer()->ClearBoard();
-    DrawPlacedShips(CurrentPlayer()->Board);
+    DrawPlacedShips(Game->Edit().Layout, CurrentPlayer()->Board);
 }
 
 void THlavni::B1SAVEClick(QObject*) {
     if (!SaveDialogNL->Execute(this)) return;
-    WriteLayoutFile(SaveDialogNL->FileName, BuildLayoutRecord(EditLayout, DotekRohy1->isChecked()));
+    WriteLayoutFile(SaveDialogNL->FileName, BuildLayoutRecord(Game->Edit().Layout, DotekRohy1->isChecked()));
 }
 
 void THlavni::ButtonLoadClick(QObject*) {
@@ -41,8 +41,8 @@ void THlavni::ButtonLoadClick(QObject*) {
     case TLayoutCheck::Ok:
         break;
     }
-    TakeLayoutRecord(record, EditLayout);
+    TakeLayoutRecord(record, Game->Edit().Layout);
     RefreshPlacementButtons();
     CurrentPlayer()->ClearBoard();
-    DrawPlacedShips(CurrentPlayer()->Board);
+    DrawPlacedShips(Game->Edit().Layout, CurrentPlayer()->Board);
 }

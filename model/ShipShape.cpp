@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/ShipShape.h"
 
-#include <cstring>
-
 const TShipShape PONORKA = {1, {0}, {0}};
 const TShipShape TECKOVA = {4, {0, 0, -1, 1}, {0, 1, 0, 0}};
 const TShipShape KRIZKOVA = {5, {0, 0, -1, 1, 0}, {0, 1, 0, 0, -1}};
@@ -11,8 +9,6 @@ const TShipShape VELKA = {7, {0, -1, -1, -2, 1, 1, 2}, {0, 0, 1, 0, 0, 1, 0}};
 
 const TZoneTable SquareZone = {{-1, 1}, {0, 1}, {1, 1}, {-1, 0}, {0, 0}, {1, 0}, {-1, -1}, {0, -1}, {1, -1}};
 const TZoneTable PlusZone = {{0, 1}, {-1, 0}, {0, 0}, {1, 0}, {0, -1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
-TZoneTable ZoneOffsets = {{-1, 1}, {0, 1}, {1, 1}, {-1, 0}, {0, 0}, {1, 0}, {-1, -1}, {0, -1}, {1, -1}};
-uint8_t ZoneOffsetCount = 9;
 
 const TShipShape& StandardShape(int type) {
     static const TShipShape* const shapes[ShipTypeCount] = {&PONORKA, &TECKOVA, &KRIZKOVA, &VELKA};
@@ -60,11 +56,6 @@ bool RotatedShapeOnBoard(const TShipShape& shape, int col, int row) {
     return ShapeOnBoard(turned, col, row);
 }
 
-void SetCornerTouchRule(bool cornersMayTouch) {
-    std::memcpy(ZoneOffsets, cornersMayTouch ? PlusZone : SquareZone, sizeof(TZoneTable));
-    ZoneOffsetCount = cornersMayTouch ? 5 : 9;
-}
-
-bool CornerTouchActive() {
-    return ZoneOffsetCount == 5;
+TZone ZoneFor(bool cornersMayTouch) {
+    return cornersMayTouch ? TZone{PlusZone, 5} : TZone{SquareZone, 9};
 }

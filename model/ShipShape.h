@@ -113,18 +113,24 @@ struct TZoneOffset {
 using TZoneTable = TZoneOffset[9];
 extern const TZoneTable SquareZone; // no contact at all, 9 offsets used
 extern const TZoneTable PlusZone;   // corners may touch, 5 offsets used
-extern TZoneTable ZoneOffsets;      // the active rule; read only the first ZoneOffsetCount entries
-extern uint8_t ZoneOffsetCount;
-// Copies a whole table (filler included) into the active one.
-void SetCornerTouchRule(bool cornersMayTouch);
-bool CornerTouchActive();
+
+// A zone rule: the first Count offsets of a constant table. A small value, passed to whatever lays,
+// checks, reveals or draws zones.
+struct TZone {
+    const TZoneOffset* Offsets = SquareZone;
+    uint8_t Count = 9;
+    bool CornersMayTouch() const { return Count == 5; }
+};
+// The square rule, or the plus rule when corners may touch.
+TZone ZoneFor(bool cornersMayTouch);
 
 // Calls fn(col, row) for each zone cell of a shape at (col, row) that lies on the board, in the
-// order ship cell 1..n, offset 1..ZoneOffsetCount. A cell reached twice is reported twice.
-template <class F> void ForEachZoneCell(const TShipShape& shape, int col, int row, F&& fn) {
+// order ship cell 1..n, offset 1..zone.Count. A cell reached twice is reported twice.
+template <class F>
+void ForEachZoneCell(const TZone& zone, const TShipShape& shape, int col, int row, F&& fn) {
     ForEachShipCell(shape, col, row, [&](int shipCol, int shipRow) {
-        for (int j = 0; j < ZoneOffsetCount; ++j) {
-            const int c = shipCol + ZoneOffsets[j].Col, r = shipRow + ZoneOffsets[j].Row;
+        for (int j = 0; j < zone.Count; ++j) {
+            const int c = shipCol + zone.Offsets[j].Col, r = shipRow + zone.Offsets[j].Row;
             if (CellOnBoard(c, r)) fn(c, r);
         }
     });

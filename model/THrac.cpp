@@ -101,8 +101,8 @@ void THrac::DisableCellButtons() {
     ForEachButton(CellButtons, [](QPushButton* b) { b->setEnabled(false); });
 }
 
-void THrac::TakeLayout() {
-    TakeShips(EditLayout.PlacedShips);
+void THrac::TakeLayout(const TEditLayout& layout) {
+    TakeShips(layout.PlacedShips);
 }
 
 void THrac::SetKind(TPlayerKind kind) {

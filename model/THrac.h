@@ -10,6 +10,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 class TImage;
+struct TEditLayout;
 
 // The player record: the widget-free state plus the side's controls and its 100 cell buttons.
 class THrac : public TPlayerState {
@@ -44,7 +45,7 @@ class THrac : public TPlayerState {
     void EnableCellButtons();
     void DisableCellButtons();
     void RevealBoard() { HideCellButtons(); }
-    void TakeLayout();
+    void TakeLayout(const TEditLayout& layout);
     void FreeCellButtons();
     void SetKind(TPlayerKind kind);
     // Name and label caption together.

@@ -4,10 +4,9 @@
 
 #include "app/Platform.h"
 #include "forms/UnitSit.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/THrac.h"
 #include "placement/BoardDrawing.h"
-#include "placement/EditLayout.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -41,16 +40,13 @@ QByteArray Farewell(TNetByeReason reason, const QString& text) {
     return EncodeFrame(bye);
 }
 
-// The 288-byte record of a fleet already taken over by its player (the edit layout is cleared by
-// then, so it is rebuilt from the ships and put back as it was).
-TLayoutFileRecord FleetRecord(const THrac& player) {
-    const TEditLayout saved = EditLayout;
-    ClearEditLayout();
+// The 288-byte record of a fleet already taken over by its player, rebuilt from the ships under the
+// game's rules (the placement's own layout is cleared by then).
+TLayoutFileRecord FleetRecord(const THrac& player, const TGameRules& rules) {
+    TEditLayout layout;
     for (int k = 1; k <= FleetShipCount; ++k)
-        PlaceShip(player.Ships(k).Shape, player.Ships(k).Anchor);
-    const TLayoutFileRecord record = BuildLayoutRecord(EditLayout, CornerTouchActive());
-    EditLayout = saved;
-    return record;
+        PlaceShip(layout, ZoneOf(rules), player.Ships(k).Shape, player.Ships(k).Anchor);
+    return BuildLayoutRecord(layout, rules.CornersMayTouch);
 }
 
 TShipShape OneCell() {
@@ -188,6 +184,7 @@ void TNetGame::LinkConnected(const QByteArray& first) {
     // copies call it alike.
     const QString name = Local()->Kind == pkComputer ? QStringLiteral("Počítač") : Local()->Name;
     Session = std::make_unique<TNetSession>(Role, name, Code, settings);
+    Session->SetLocalPlayer(LocalPlayerInfo());
     Session->Send = [this](const QByteArray& bytes) { Link.Send(bytes); };
     Session->Event = [this](const TNetEvent& event) { Queue(event); };
     Session->Owed = [this](bool owed) { Link.SetReplyOwed(owed); };
@@ -386,7 +383,8 @@ bool TNetGame::NewGameStarting() {
 bool TNetGame::RefuseLocalFleet() {
     const TEntered entered(Entered);
     if (!Active() || Game->CurrentSide() != LocalSide()) return false;
-    const QString refusal = Session->FleetRefusal(BuildLayoutRecord(EditLayout, CornerTouchActive()));
+    const QString refusal =
+        Session->FleetRefusal(BuildLayoutRecord(Game->Edit().Layout, Game->Rules().CornersMayTouch));
     if (refusal.isEmpty()) return false;
     ShowMessage(refusal);
     return true;
@@ -395,9 +393,14 @@ bool TNetGame::RefuseLocalFleet() {
 void TNetGame::LocalReady() {
     const TEntered entered(Entered);
     if (!Active()) return;
-    if (!Session->Ready(FleetRecord(*Local()))) return;
+    Session->SetLocalPlayer(LocalPlayerInfo());
+    if (!Session->Ready(FleetRecord(*Local(), Game->Rules()))) return;
     if (!RemoteIsReady)
         W->ShowStatus(QStringLiteral("Čekám, až ") + Remote()->Name + QStringLiteral(" rozmístí lodě …"));
+}
+
+TNetPlayerInfo TNetGame::LocalPlayerInfo() const {
+    return {Local()->Kind == pkComputer, uint8_t(Game->Rules().Level)};
 }
 
 void TNetGame::BattleStarted(bool localOpens) {
@@ -407,6 +410,11 @@ void TNetGame::BattleStarted(bool localOpens) {
     ShowMessage(QStringLiteral("Hra může začít …"));
     // Looked at again after the box: the game may have ended meanwhile.
     if (!Active() || Game->Phase() != TGamePhase::Placing) return;
+    // The totals count the peer's computer as a computer of its level; an older peer says nothing, and
+    // its player counts as a person.
+    const std::optional<TNetPlayerInfo> peer = Session->RemotePlayer();
+    Game->SetPeer(RemoteSide(), peer && peer->Computer ? pkComputer : pkHuman,
+                  peer ? TComputerLevel(peer->Level) : TComputerLevel::Normal);
     W->StartBattle();
 }
 

@@ -77,6 +77,8 @@ class TNetGame : public QObject {
     void Handle(const TNetEvent& event);
     void Connected(const TNetEvent& event);
     void BattleStarted(bool localOpens);
+    // Who plays at this copy, as the peer is told.
+    TNetPlayerInfo LocalPlayerInfo() const;
     void ShotAnswered(const TNetAnswer& answer);
     void IncomingShot(const TNetAnswer& answer);
     void RemoteFleetShown(const TLayoutFileRecord& record);

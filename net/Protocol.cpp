@@ -88,6 +88,7 @@ class TReader {
         if (decoder.hasError()) Refuse(QStringLiteral("Text ve zprávě není platné UTF-8."));
         return Ok() ? text : QString();
     }
+    bool AtEnd() const { return Pos >= Size; }
     void End() {
         if (Ok() && Pos != Size) Refuse(QStringLiteral("Zpráva je delší, než má být."));
     }
@@ -121,6 +122,8 @@ bool operator==(const TNetMessage& a, const TNetMessage& b) {
         return std::memcmp(&a.Record, &b.Record, sizeof(a.Record)) == 0 && a.Salt == b.Salt;
     case TNetType::Bye:
         return a.Reason == b.Reason && a.Text == b.Text;
+    case TNetType::About:
+        return a.HasPlayer == b.HasPlayer && (!a.HasPlayer || a.Player == b.Player);
     case TNetType::NewGame:
     case TNetType::GiveUp:
     case TNetType::KeepAlive:
@@ -170,6 +173,14 @@ QByteArray EncodeMessage(const TNetMessage& m) {
         out.append(char(m.Reason));
         PutText(out, m.Text, NetMaxReasonBytes);
         break;
+    case TNetType::About:
+        if (m.HasPlayer) {
+            out.append(char(TNetAboutTag::Player));
+            out.append(char(2));
+            out.append(char(m.Player.Computer ? 1 : 0));
+            out.append(char(m.Player.Level));
+        }
+        break;
     case TNetType::NewGame:
     case TNetType::GiveUp:
     case TNetType::KeepAlive:
@@ -195,7 +206,7 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
         reason = QStringLiteral("Prázdná zpráva.");
         return false;
     }
-    if (type < uint8_t(TNetType::Hello) || type > uint8_t(TNetType::Bye)) {
+    if (type < uint8_t(TNetType::Hello) || type > uint8_t(TNetType::About)) {
         reason = QStringLiteral("Neznámý druh zprávy (%1).").arg(type);
         return false;
     }
@@ -257,6 +268,25 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
     case TNetType::Bye:
         m.Reason = TNetByeReason(in.Ranged(uint8_t(TNetByeReason::Cheat), "důvod odchodu"));
         m.Text = in.Text(NetMaxReasonBytes);
+        break;
+    case TNetType::About:
+        while (in.Ok() && !in.AtEnd()) {
+            const uint8_t tag = in.Byte();
+            const uint8_t length = in.Byte();
+            if (!in.Ok()) break;
+            if (tag != uint8_t(TNetAboutTag::Player)) { // a later field this copy does not know
+                const uint8_t* skipped = nullptr;
+                in.Take(length, skipped);
+                continue;
+            }
+            if (length != 2 || m.HasPlayer) {
+                in.Refuse(QStringLiteral("Údaj o hráči ve zprávě je chybný."));
+                break;
+            }
+            m.HasPlayer = true;
+            m.Player.Computer = in.Ranged(1, "druh hráče") != 0;
+            m.Player.Level = in.Ranged(2, "síla počítače");
+        }
         break;
     case TNetType::NewGame:
     case TNetType::GiveUp:

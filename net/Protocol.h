@@ -8,6 +8,20 @@
 // follow in the order of TNetMessage below, every number one byte unless said otherwise, texts as
 // one length byte and that many bytes of UTF-8. Nothing received is trusted: the decoder checks
 // every length, range and cell before any of it is used, and answers bad input with a Czech reason.
+//
+// Extensions. A copy that knows only the messages up to Bye refuses anything else (an unknown type, a
+// longer message, another version), so what was added later travels only to a copy known to read it:
+//  - The host's hello carries, in place of the game code (0 in the first copies, which joiners never
+//    read), the extensions it reads: NetFeatureAbout and later bits. A joiner ignores unknown bits.
+//  - A joiner whose host announced About sends one About when the settings have come; a host learns
+//    from it that the joiner reads About too, and only then sends About itself. So neither side ever
+//    sends About to a copy that does not know it.
+//  - About (type 12) is a list of fields: tag byte, length byte, that many bytes. A field of an
+//    unknown tag is skipped, so later fields (a game variant, a player's colour and picture) are
+//    added as new tags without a new version; a known tag with a wrong length or a value out of range
+//    is refused. Tag 1, Player: who plays at the sender's copy, kind (0 a person, 1 the computer) and
+//    the computer's level (0 Slabý, 1 Normální, 2 Silný). Each side sends About again before its Ready,
+//    so the peer records the player of every game as it was when its fleet was committed.
 #include "layouts/LayoutFile.h"
 #include "model/CellPos.h"
 
@@ -26,6 +40,9 @@ constexpr int NetSaltSize = 16;
 constexpr int NetDigestSize = 32; // SHA-256
 constexpr int NetRecordSize = int(sizeof(TLayoutFileRecord));
 constexpr int NetDefaultPort = 47474;
+// The extensions a host announces in its hello's game-code field.
+constexpr uint32_t NetFeatureAbout = 1;
+constexpr uint32_t NetFeatures = NetFeatureAbout;
 
 enum class TNetType : uint8_t {
     Hello = 1,    // "FLOTIX", version, game code (4 bytes big-endian; the host sends 0), name
@@ -38,7 +55,18 @@ enum class TNetType : uint8_t {
     GiveUp = 8,   // the sender gives up the game in progress
     Reveal = 9,   // at the end of a battle: the 288-byte layout record, then the 16-byte salt
     KeepAlive = 10,
-    Bye = 11, // the sender closes the connection: reason code, text
+    Bye = 11,   // the sender closes the connection: reason code, text
+    About = 12, // extension (see above): fields of tag, length, value; only to a copy that reads it
+};
+
+// About's field tags.
+enum class TNetAboutTag : uint8_t { Player = 1 };
+
+// Who plays at a copy: a person, or the computer at a level (0..2, as TComputerLevel).
+struct TNetPlayerInfo {
+    bool Computer = false;
+    uint8_t Level = 1;
+    friend bool operator==(const TNetPlayerInfo&, const TNetPlayerInfo&) = default;
 };
 
 enum class TNetOutcome : uint8_t { Miss = 0, Hit = 1, Sunk = 2 };
@@ -77,6 +105,9 @@ struct TNetMessage {
     // Bye
     TNetByeReason Reason = TNetByeReason::Leaving;
     QString Text;
+    // About: the fields it carried (or is to carry)
+    bool HasPlayer = false;
+    TNetPlayerInfo Player;
 
     friend bool operator==(const TNetMessage&, const TNetMessage&);
 };

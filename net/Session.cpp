@@ -4,7 +4,7 @@
 
 #include "model/FleetCheck.h"
 #include "model/FleetRoom.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -54,7 +54,7 @@ QString TypeName(TNetType type) {
     static const char* const names[] = {
         "pozdrav", "nastavení",          "nová hra", "lodě rozmístěny", "kdo začíná",
         "výstřel", "odpověď na výstřel", "vzdávám",  "odkrytí lodí",    "jsem tu",
-        "sbohem"};
+        "sbohem",  "o hráči"};
     const int index = int(type) - 1;
     return index >= 0 && index < int(std::size(names)) ? QString::fromUtf8(names[index]) : QString();
 }
@@ -143,6 +143,7 @@ void TNetSession::Receive(const QByteArray& bytes) {
 
 void TNetSession::Handle(const TNetMessage& m) {
     if (m.Type == TNetType::KeepAlive) return;
+    if (m.Type == TNetType::About) return HandleAbout(m);
     if (m.Type == TNetType::Bye) {
         // Leaving instead of showing the fleet it owes is not showing it.
         const bool fleetOwed = PhaseValue == TNetPhase::Reveal;
@@ -209,7 +210,7 @@ void TNetSession::HandleHello(const TNetMessage& m) {
             return Emit(std::move(event));
         }
         RemoteNameValue = m.Name;
-        SendHello(0);
+        SendHello(NetFeatures);
         TNetMessage settings;
         settings.Type = TNetType::Settings;
         settings.CornersAllowed = SettingsValue.CornersAllowed;
@@ -219,18 +220,44 @@ void TNetSession::HandleHello(const TNetMessage& m) {
         if (m.Type != TNetType::Hello)
             return Fail(QStringLiteral("Druhá strana nezačala pozdravem hry FLOTIX."));
         RemoteNameValue = m.Name;
+        // The first hosts send 0 here; a newer one names the extensions it reads.
+        PeerReadsAboutValue = (m.GameCode & NetFeatureAbout) != 0;
         SettingsPending = true;
         return;
     } else {
         if (m.Type != TNetType::Settings) return Fail(QStringLiteral("Hostitel neposlal nastavení hry."));
         SettingsValue = {m.CornersAllowed, m.RevealMode};
         SettingsPending = false;
+        // Tells the host that this side reads About too.
+        if (PeerReadsAboutValue) SendAbout();
     }
     PhaseValue = TNetPhase::Idle;
     TNetEvent event{TNetEvent::TKind::Connected};
     event.RemoteName = RemoteNameValue;
     event.Settings = SettingsValue;
     Emit(std::move(event));
+}
+
+void TNetSession::HandleAbout(const TNetMessage& m) {
+    // Only a host that announced About may send it, and a host hears it only after its hello.
+    const bool expected = RoleValue == TNetRole::Host ? PhaseValue != TNetPhase::Hello : PeerReadsAboutValue;
+    if (!expected)
+        return Fail(QStringLiteral("Soupeř poslal zprávu „%1“ v nesprávnou chvíli.").arg(TypeName(m.Type)));
+    if (m.HasPlayer) RemotePlayerValue = m.Player;
+    if (RoleValue == TNetRole::Host && !PeerReadsAboutValue) {
+        PeerReadsAboutValue = true;
+        // A fleet committed before the joiner's About came: tell who placed it now, still before the
+        // battle can start (the joiner waits for the opener).
+        if (PhaseValue == TNetPhase::Placement && LocalReady) SendAbout();
+    }
+}
+
+void TNetSession::SendAbout() {
+    TNetMessage about;
+    about.Type = TNetType::About;
+    about.HasPlayer = true;
+    about.Player = LocalPlayerValue;
+    SendMessage(about);
 }
 
 void TNetSession::HandleBattle(const TNetMessage& m) {
@@ -252,10 +279,8 @@ void TNetSession::HandleBattle(const TNetMessage& m) {
 void TNetSession::HandleIncomingShot(TCellPos cell) {
     const int v = Own.Cells[cell.Col][cell.Row].ShipNumber;
     if (v == -1) return Fail(QStringLiteral("Soupeř vystřelil podruhé na pole %1.").arg(CellName(cell)));
-    const bool shotHit = ShotHit;
     TSilentShot silent;
-    const TShotResult result = ResolveShot(Own, cell, silent);
-    ShotHit = shotHit;
+    const TShotResult result = ResolveShot(Own, ZoneFor(SettingsValue.CornersAllowed), cell, silent);
 
     TNetMessage answer;
     answer.Type = TNetType::Answer;
@@ -434,6 +459,8 @@ bool TNetSession::Ready(const TLayoutFileRecord& record) {
     Own.ResetBattleState();
     Own.TakeShips(record.Slots);
     LocalReady = true;
+    // Who plays this game here, before the commitment, so the peer has it when the battle starts.
+    if (PeerReadsAboutValue) SendAbout();
     TNetMessage ready;
     ready.Type = TNetType::Ready;
     ready.Commitment = FleetCommitment(OwnRecord, OwnSalt);

@@ -9,6 +9,9 @@
 // destroy it (defer that to the event loop).
 //
 // How the window drives it (H = host only, J = joiner only):
+//   SetLocalPlayer(player)   who plays here (a person, or the computer and its level); a peer that reads
+//                            About is told before each Ready (net/Protocol.h). RemotePlayer() is what
+//                            the peer said last, nothing from a first copy.
 //   Start()                  once the socket is connected; the joiner's hello (with the game code) goes out.
 //   Receive(bytes)           every chunk the socket delivers.
 //   Event Connected          the peer is known: RemoteName (may be empty), and Settings, the host's
@@ -68,6 +71,7 @@
 #include "net/Protocol.h"
 
 #include <functional>
+#include <optional>
 
 enum class TNetRole { Host, Joiner };
 
@@ -151,6 +155,11 @@ class TNetSession {
     TNetPhase Phase() const { return PhaseValue; }
     TNetSettings Settings() const { return SettingsValue; } // the rules in force (the host's)
     QString RemoteName() const { return RemoteNameValue; }
+    // Who plays at this copy, for a peer that reads About; sent before each Ready.
+    void SetLocalPlayer(const TNetPlayerInfo& player) { LocalPlayerValue = player; }
+    // Who plays at the peer's copy as it last said, or nothing from a peer that does not send About.
+    std::optional<TNetPlayerInfo> RemotePlayer() const { return RemotePlayerValue; }
+    bool PeerReadsAbout() const { return PeerReadsAboutValue; }
     bool LocalTurn() const { return PhaseValue == TNetPhase::Battle && MyTurn; }
     // Whether the session waits for the peer (an answer, the opener, its reveal): the transport's
     // time-out applies then.
@@ -172,6 +181,8 @@ class TNetSession {
 
     void Handle(const TNetMessage& message);
     void HandleHello(const TNetMessage& message);
+    void HandleAbout(const TNetMessage& message);
+    void SendAbout();
     void HandleBattle(const TNetMessage& message);
     void HandleAnswer(const TNetMessage& message);
     void HandleIncomingShot(TCellPos cell);
@@ -199,6 +210,9 @@ class TNetSession {
     bool OwedReported = true;     // the hello is owed from the start
     TNetMove MoveReported = TNetMove::None;
     int EventsEmitted = 0;
+    bool PeerReadsAboutValue = false; // the peer reads About (a newer copy)
+    TNetPlayerInfo LocalPlayerValue;
+    std::optional<TNetPlayerInfo> RemotePlayerValue;
 
     // The game in progress.
     bool LocalReady = false, RemoteReadyFlag = false;

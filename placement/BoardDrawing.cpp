@@ -5,7 +5,7 @@
 #include "app/Controls.h"
 #include "model/Random.h"
 #include "model/THrac.h"
-#include "placement/EditLayout.h"
+#include "placement/PlacementEdit.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -15,14 +15,6 @@
 #include <array>
 #include <vector>
 #include <cmath>
-
-TPlacedShip LastPreview;
-bool PreviewErased = false;
-
-void ResetPreviewState() {
-    LastPreview = TPlacedShip{};
-    PreviewErased = false;
-}
 
 int CellToPixel(int v) {
     return CellPixels * v;
@@ -201,9 +193,9 @@ void DrawShipCells(const TShipShape& shape, const QColor& colour, TCellPos cell,
     image->update();
 }
 
-void DrawPlacedShips(TImage* image) {
-    for (int k = 1; k <= EditLayout.PlacedCount; ++k)
-        DrawShipCells(EditLayout.Slot(k).Shape, ShipColourOf(image), EditLayout.Slot(k).Anchor, image);
+void DrawPlacedShips(const TEditLayout& layout, TImage* image) {
+    for (int k = 1; k <= layout.PlacedCount; ++k)
+        DrawShipCells(layout.Slot(k).Shape, ShipColourOf(image), layout.Slot(k).Anchor, image);
     image->update();
 }
 
@@ -234,35 +226,34 @@ void SetShipColour(TImage* image, const QColor& colour) {
     image->update();
 }
 
-void HatchZone(const TShipShape& shape, const QColor& colour, TCellPos cell, TImage* image) {
-    ForEachZoneCell(shape, cell.Col, cell.Row,
+void HatchZone(const TZone& zone, const TShipShape& shape, const QColor& colour, TCellPos cell,
+               TImage* image) {
+    ForEachZoneCell(zone, shape, cell.Col, cell.Row,
                     [&](int c, int r) { CellRectangle(image, c, r, TFill::Hatch, colour.rgb()); });
     image->update();
 }
 
-void EraseZone(const TShipShape& shape, TCellPos cell, TImage* image) {
-    ForEachZoneCell(shape, cell.Col, cell.Row,
+void EraseZone(TPlacementEdit& edit, const TZone& zone, const TShipShape& shape, TCellPos cell,
+               TImage* image) {
+    ForEachZoneCell(zone, shape, cell.Col, cell.Row,
                     [&](int c, int r) { CellRectangle(image, c, r, TFill::Solid, qRgb(255, 255, 255)); });
-    PreviewErased = true;
+    edit.PreviewErased = true;
     image->update();
 }
 
-void EraseZone(const TPlacedShip& ship, TImage* image) {
-    EraseZone(ship.Shape, ship.Anchor, image);
-}
-
-void DrawPreview(const TShipShape& shape, TCellPos cell, TImage* image) {
-    if (!PreviewErased) EraseZone(LastPreview, image);
-    DrawPlacedShips(image);
-    HatchZone(shape, Qt::red, cell, image);
+void DrawPreview(TPlacementEdit& edit, const TZone& zone, const TShipShape& shape, TCellPos cell,
+                 TImage* image) {
+    if (!edit.PreviewErased) EraseZone(edit, zone, edit.LastPreview.Shape, edit.LastPreview.Anchor, image);
+    DrawPlacedShips(edit.Layout, image);
+    HatchZone(zone, shape, Qt::red, cell, image);
     DrawShipCells(shape, Qt::blue, cell, image);
-    PreviewErased = false;
-    LastPreview = TPlacedShip{shape, cell};
+    edit.PreviewErased = false;
+    edit.LastPreview = TPlacedShip{shape, cell};
 }
 
-void RemovePreview(TImage* image) {
-    EraseZone(LastPreview, image);
-    DrawPlacedShips(image);
+void RemovePreview(TPlacementEdit& edit, const TZone& zone, TImage* image) {
+    EraseZone(edit, zone, edit.LastPreview.Shape, edit.LastPreview.Anchor, image);
+    DrawPlacedShips(edit.Layout, image);
 }
 
 // ---- Legend ----

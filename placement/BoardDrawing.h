@@ -8,11 +8,8 @@
 
 class TImage;
 class THrac;
-
-// Where the held ship was drawn last, and whether that picture has been removed.
-extern TPlacedShip LastPreview;
-extern bool PreviewErased;
-void ResetPreviewState();
+struct TEditLayout;
+struct TPlacementEdit;
 
 constexpr int CellPixels = 15;
 constexpr int BoardPixels = 150;
@@ -23,16 +20,21 @@ void DrawEmptyBoard(THrac* player);
 void DrawEmptyBoard(TImage* image);
 void DrawShipCells(const TShipShape& shape, const QColor& colour, TCellPos cell, TImage* image);
 // Ships of the edit layout, in the board's ship colour.
-void DrawPlacedShips(TImage* image);
+void DrawPlacedShips(const TEditLayout& layout, TImage* image);
 // The colour a board draws its side's ships in: black unless the side chose another. Setting it
 // repaints the ship cells already drawn in the old colour.
 QColor ShipColourOf(const TImage* image);
 void SetShipColour(TImage* image, const QColor& colour);
-void HatchZone(const TShipShape& shape, const QColor& colour, TCellPos cell, TImage* image);
-void EraseZone(const TShipShape& shape, TCellPos cell, TImage* image);
-void EraseZone(const TPlacedShip& ship, TImage* image);
-void DrawPreview(const TShipShape& shape, TCellPos cell, TImage* image);
-void RemovePreview(TImage* image);
+// The zone of a ship at a cell under the rule, hatched in the colour.
+void HatchZone(const TZone& zone, const TShipShape& shape, const QColor& colour, TCellPos cell,
+               TImage* image);
+// Paints the zone white; the preview counts as removed.
+void EraseZone(TPlacementEdit& edit, const TZone& zone, const TShipShape& shape, TCellPos cell,
+               TImage* image);
+// The held ship at a cell: the last preview removed, the placed ships, then the ship and its zone.
+void DrawPreview(TPlacementEdit& edit, const TZone& zone, const TShipShape& shape, TCellPos cell,
+                 TImage* image);
+void RemovePreview(TPlacementEdit& edit, const TZone& zone, TImage* image);
 // Paints the legend into an image (the window's DrawLegend calls it with ILodky).
 void DrawLegendOn(TImage* image);
 // Draws an image's picture again, at the pixels its control has now (after the window's scale

@@ -2,66 +2,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "placement/EditLayout.h"
 
-TEditLayout EditLayout;
-TShipShape HeldShape;
-
-bool ShapeFits(const TShipShape& shape, int col, int row) {
+bool ShapeFits(const TEditLayout& layout, const TShipShape& shape, int col, int row) {
     // The board test comes first, so ZoneCounts is never read off the board.
     if (!ShapeOnBoard(shape, col, row)) return false;
-    return ForEachShipCell(shape, col, row, [](int c, int r) { return EditLayout.ZoneCounts[c][r] == 0; });
+    return ForEachShipCell(shape, col, row, [&](int c, int r) { return layout.ZoneCounts[c][r] == 0; });
 }
 
-static void AddZone(const TShipShape& shape, TCellPos cell, int delta) {
-    ForEachZoneCell(shape, cell.Col, cell.Row, [delta](int c, int r) {
-        EditLayout.ZoneCounts[c][r] = int8_t(EditLayout.ZoneCounts[c][r] + delta);
-    });
+static void AddZone(TEditLayout& layout, const TZone& zone, const TShipShape& shape, TCellPos cell,
+                    int delta) {
+    ForEachZoneCell(zone, shape, cell.Col, cell.Row,
+                    [&](int c, int r) { layout.ZoneCounts[c][r] = int8_t(layout.ZoneCounts[c][r] + delta); });
 }
 
-void PlaceShip(const TShipShape& shape, TCellPos cell) {
-    AddZone(shape, cell, +1);
-    EditLayout.PlacedCount++;
-    EditLayout.Slot(EditLayout.PlacedCount) = {shape, cell};
+void PlaceShip(TEditLayout& layout, const TZone& zone, const TShipShape& shape, TCellPos cell) {
+    AddZone(layout, zone, shape, cell, +1);
+    layout.PlacedCount++;
+    layout.Slot(layout.PlacedCount) = {shape, cell};
     int type = ShipTypeOfCount(shape.CellCount);
-    if (type >= 0) EditLayout.PlacedPerType[type]++;
-    EditLayout.ShipHeld = false;
+    if (type >= 0) layout.PlacedPerType[type]++;
+    layout.ShipHeld = false;
 }
 
-void RemoveShip(const TShipShape& shape, TCellPos cell) {
-    AddZone(shape, cell, -1);
+void RemoveShip(TEditLayout& layout, const TZone& zone, const TShipShape& shape, TCellPos cell) {
+    AddZone(layout, zone, shape, cell, -1);
     int type = ShipTypeOfCount(shape.CellCount);
-    if (type >= 0) EditLayout.PlacedPerType[type]--;
-    EditLayout.PlacedCount--;
+    if (type >= 0) layout.PlacedPerType[type]--;
+    layout.PlacedCount--;
 }
 
-void ClearEditLayout() {
-    for (auto& column : EditLayout.ZoneCounts)
+void ClearEditLayout(TEditLayout& layout) {
+    for (auto& column : layout.ZoneCounts)
         for (auto& count : column)
             count = 0;
-    EditLayout.PlacedCount = 0;
-    for (auto& n : EditLayout.PlacedPerType)
+    layout.PlacedCount = 0;
+    for (auto& n : layout.PlacedPerType)
         n = 0;
 }
 
-static int SlotAtCell(TCellPos cell) {
-    for (int k = 1; k <= EditLayout.PlacedCount; ++k)
-        if (ShipCovers(EditLayout.Slot(k), cell)) return k;
+static int SlotAtCell(const TEditLayout& layout, TCellPos cell) {
+    for (int k = 1; k <= layout.PlacedCount; ++k)
+        if (ShipCovers(layout.Slot(k), cell)) return k;
     return 0;
 }
 
-bool ShipAtCell(TCellPos cell) {
-    return SlotAtCell(cell) != 0;
+bool ShipAtCell(const TEditLayout& layout, TCellPos cell) {
+    return SlotAtCell(layout, cell) != 0;
 }
 
-bool TakeShipBack(TCellPos cell, TPlacedShip& ship) {
-    int k = SlotAtCell(cell);
+bool TakeShipBack(TEditLayout& layout, const TZone& zone, TCellPos cell, TPlacedShip& ship) {
+    int k = SlotAtCell(layout, cell);
     if (k == 0) return false;
-    ship = EditLayout.Slot(k);
-    EditLayout.Slot(k) = EditLayout.Slot(EditLayout.PlacedCount);
-    RemoveShip(ship.Shape, ship.Anchor);
+    ship = layout.Slot(k);
+    layout.Slot(k) = layout.Slot(layout.PlacedCount);
+    RemoveShip(layout, zone, ship.Shape, ship.Anchor);
     return true;
-}
-
-void ResetEditLayoutState() {
-    EditLayout = TEditLayout{};
-    HeldShape = TShipShape{};
 }

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-// The one working layout of the player who is placing a fleet (by hand, generator or file).
+// A working layout of a fleet being placed (by hand, generator or file).
 struct TEditLayout {
     int8_t ZoneCounts[10][10] = {};   // [column][row], column-major like the layout file
     TPlacedShip PlacedShips[11] = {}; // slots 1..11 at [0..10]; use Slot(i)
@@ -17,24 +17,17 @@ struct TEditLayout {
     const TPlacedShip& Slot(int i) const { return PlacedShips[i - 1]; }
 };
 
-extern TEditLayout EditLayout;
-// The ship in hand during placement by hand; meaningful only while EditLayout.ShipHeld.
-extern TShipShape HeldShape;
-
 // On the board and every ship cell free in ZoneCounts. Never reads ZoneCounts off the board.
-bool ShapeFits(const TShipShape& shape, int col, int row);
-// Records a ship that ShapeFits accepted; clears ShipHeld.
-void PlaceShip(const TShipShape& shape, TCellPos cell);
-// The inverse of PlaceShip for the counts; slots and ShipHeld untouched.
-void RemoveShip(const TShipShape& shape, TCellPos cell);
+bool ShapeFits(const TEditLayout& layout, const TShipShape& shape, int col, int row);
+// Records a ship that ShapeFits accepted, with its zone under the rule; clears ShipHeld.
+void PlaceShip(TEditLayout& layout, const TZone& zone, const TShipShape& shape, TCellPos cell);
+// The inverse of PlaceShip for the counts (under the same rule); slots and ShipHeld untouched.
+void RemoveShip(TEditLayout& layout, const TZone& zone, const TShipShape& shape, TCellPos cell);
 // Zone counts, PlacedCount and per-type counts to 0; slots and ShipHeld stay.
-void ClearEditLayout();
+void ClearEditLayout(TEditLayout& layout);
 
 // Some ship in slots 1..PlacedCount covers the cell.
-bool ShipAtCell(TCellPos cell);
+bool ShipAtCell(const TEditLayout& layout, TCellPos cell);
 // The layout half of picking a ship up: finds the ship covering the cell, moves the last valid slot
 // into its slot and removes its counts. Returns false when no ship covers the cell.
-bool TakeShipBack(TCellPos cell, TPlacedShip& ship);
-
-// Everything above back to program start (tests).
-void ResetEditLayoutState();
+bool TakeShipBack(TEditLayout& layout, const TZone& zone, TCellPos cell, TPlacedShip& ship);

@@ -6,7 +6,7 @@
 #include "app/UnitFLOTIX.h"
 #include "model/THrac.h"
 #include "placement/BoardDrawing.h"
-#include "placement/EditLayout.h"
+#include "placement/PlacementEdit.h"
 
 #include <QPushButton>
 
@@ -21,28 +21,30 @@ TCellPos CellAt(int x, int y) {
 } // namespace
 
 void THlavni::ButtonLClick(QObject* Sender) {
-    EditLayout.ShipHeld = true;
+    TPlacementEdit& edit = Game->Edit();
+    edit.Layout.ShipHeld = true;
     switch (Tag(Sender)) {
     case -5:
-        EditLayout.ShipHeld = false;
+        edit.Layout.ShipHeld = false;
         break;
     case -4:
-        HeldShape = PONORKA;
+        edit.Held = PONORKA;
         break;
     case -3:
-        HeldShape = TECKOVA;
+        edit.Held = TECKOVA;
         break;
     case -2:
-        HeldShape = KRIZKOVA;
+        edit.Held = KRIZKOVA;
         break;
     case -1:
-        HeldShape = VELKA;
+        edit.Held = VELKA;
         break;
     }
     RefreshPlacementButtons();
 }
 
 void THlavni::RefreshPlacementButtons() {
+    const TEditLayout& layout = Game->Edit().Layout;
     struct TTypeButton {
         QPushButton* Button;
         const char* Prefix;
@@ -53,65 +55,72 @@ void THlavni::RefreshPlacementButtons() {
                                    {ButtonK, "&Střední (", stKrizkova},
                                    {ButtonL, "&Velká (", stVelka}};
     for (const TTypeButton& b : buttons) {
-        const int placed = EditLayout.PlacedPerType[b.Type];
+        const int placed = layout.PlacedPerType[b.Type];
         b.Button->setText(QString::fromUtf8(b.Prefix) + QString::number(placed) + QLatin1Char('/') +
                           QString::number(FleetCounts[b.Type]) + QLatin1Char(')'));
         b.Button->setEnabled(placed != FleetCounts[b.Type]);
     }
-    ButtonSmazat->setEnabled(EditLayout.ShipHeld);
-    const bool complete = EditLayout.PlacedCount == FleetShipCount;
+    ButtonSmazat->setEnabled(layout.ShipHeld);
+    const bool complete = layout.PlacedCount == FleetShipCount;
     CurrentPlayer()->OkButton->setEnabled(complete);
     CurrentPlayer()->SaveButton->setEnabled(complete);
 }
 
 void THlavni::Hrac1PoleMouseMove(QObject* Sender, int X, int Y) {
-    if (!CurrentPlayer() || Sender != CurrentPlayer()->Board || !EditLayout.ShipHeld) return;
+    TPlacementEdit& edit = Game->Edit();
+    if (!CurrentPlayer() || Sender != CurrentPlayer()->Board || !edit.Layout.ShipHeld) return;
     const TCellPos cell = CellAt(X, Y);
-    if (OnImage(X, Y) && ShapeOnBoard(HeldShape, cell.Col, cell.Row))
-        DrawPreview(HeldShape, cell, CurrentPlayer()->Board);
+    if (OnImage(X, Y) && ShapeOnBoard(edit.Held, cell.Col, cell.Row))
+        DrawPreview(edit, Game->Zone(), edit.Held, cell, CurrentPlayer()->Board);
     else
-        RemovePreview(CurrentPlayer()->Board);
+        RemovePreview(edit, Game->Zone(), CurrentPlayer()->Board);
 }
 
 void THlavni::Hrac1PoleMouseDown(QObject* Sender, Qt::MouseButton Button, int X, int Y) {
     if (!CurrentPlayer() || Sender != CurrentPlayer()->Board || !OnImage(X, Y)) return;
     TImage* board = CurrentPlayer()->Board;
+    TPlacementEdit& edit = Game->Edit();
+    const TZone zone = Game->Zone();
     const TCellPos cell = CellAt(X, Y);
-    if (EditLayout.ShipHeld) {
+    if (edit.Layout.ShipHeld) {
         if (Button == Qt::RightButton) {
-            if (RotatedShapeOnBoard(HeldShape, cell.Col, cell.Row)) {
-                RotateShape(HeldShape);
-                DrawPreview(HeldShape, cell, board);
+            if (RotatedShapeOnBoard(edit.Held, cell.Col, cell.Row)) {
+                RotateShape(edit.Held);
+                DrawPreview(edit, zone, edit.Held, cell, board);
             }
         } else if (Button == Qt::LeftButton) {
-            const int type = ShipTypeOfCount(HeldShape.CellCount);
+            const int type = ShipTypeOfCount(edit.Held.CellCount);
             // Never a twelfth ship or one more of a type than the fleet has: the slots would overflow.
-            const bool room = EditLayout.PlacedCount < FleetShipCount && type >= 0 &&
-                              EditLayout.PlacedPerType[type] < FleetCounts[type];
-            if (room && ShapeFits(HeldShape, cell.Col, cell.Row)) {
-                EraseZone(HeldShape, cell, board);
-                PlaceShip(HeldShape, cell);
-                DrawShipCells(HeldShape, ShipColourOf(board), cell, board);
+            const bool room = edit.Layout.PlacedCount < FleetShipCount && type >= 0 &&
+                              edit.Layout.PlacedPerType[type] < FleetCounts[type];
+            if (room && ShapeFits(edit.Layout, edit.Held, cell.Col, cell.Row)) {
+                EraseZone(edit, zone, edit.Held, cell, board);
+                PlaceShip(edit.Layout, zone, edit.Held, cell);
+                DrawShipCells(edit.Held, ShipColourOf(board), cell, board);
                 RefreshPlacementButtons();
             }
         }
-    } else if (Button == Qt::RightButton && ShipAtCell(cell)) {
+    } else if (Button == Qt::RightButton && ShipAtCell(edit.Layout, cell)) {
         PickUpShip(cell, board);
         RefreshPlacementButtons();
     }
 }
 
 void THlavni::PickUpShip(TCellPos cell, TImage* image) {
+    TPlacementEdit& edit = Game->Edit();
+    const TZone zone = Game->Zone();
     TPlacedShip ship;
-    if (!TakeShipBack(cell, ship)) return;
-    EditLayout.ShipHeld = true;
-    HeldShape = ship.Shape;
-    EraseZone(ship.Shape, ship.Anchor, image);
-    DrawPreview(HeldShape, cell, image);
+    if (!TakeShipBack(edit.Layout, zone, cell, ship)) return;
+    edit.Layout.ShipHeld = true;
+    edit.Held = ship.Shape;
+    EraseZone(edit, zone, ship.Shape, ship.Anchor, image);
+    DrawPreview(edit, zone, edit.Held, cell, image);
 }
 
 void THlavni::FormMouseMove(QObject*, int, int) {
-    if (EditLayout.ShipHeld && !PreviewErased && CurrentPlayer()) RemovePreview(CurrentPlayer()->Board);
+    TPlacementEdit& edit = Game->Edit();
+    if (edit.Layout.ShipHeld && !edit.PreviewErased && CurrentPlayer())
+        RemovePreview(edit, Game->Zone(), CurrentPlayer()->Board);
 }
 
 void THlavni::DrawLegend() {

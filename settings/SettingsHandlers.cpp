@@ -3,7 +3,7 @@
 // The settings menu, and the configuration file applied by replaying it.
 #include "app/Platform.h"
 #include "app/UnitFLOTIX.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/THrac.h"
 #include "settings/Config.h"
 
@@ -51,7 +51,7 @@ void THlavni::UlozNastaveni1Click(QObject*) {
     values.Name1 = Player1->Name;
     values.Name2 = Player2->Name;
     values.Corners = DotekRohy1->isChecked();
-    values.Reveal = RevealMode;
+    values.Reveal = Game->Rules().Reveal;
     values.Sounds = Zvuky1->isChecked();
     values.Music = Hudba1->isChecked();
     values.Hints = Popisky1->isChecked();

@@ -174,7 +174,7 @@ QString OutcomeText(const TGameEnd& end) {
 }
 
 TPlayerClass ClassOf(const TGamePlayer& player) {
-    if (player.Kind != pkComputer) return TPlayerClass::Human;
+    if (!player.PlayedByComputer()) return TPlayerClass::Human;
     return TPlayerClass(int(TPlayerClass::ComputerWeak) + int(player.Level));
 }
 } // namespace

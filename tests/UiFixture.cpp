@@ -6,7 +6,7 @@
 #include "forms/UnitJmeno.h"
 #include "forms/UnitPravidla.h"
 #include "forms/UnitSit.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "model/THrac.h"
 #include "placement/BoardDrawing.h"
@@ -27,8 +27,6 @@ void UiFixture::SetUp() {
     ASSERT_TRUE(Dir->isValid());
     OldDir = QDir::currentPath();
     QDir::setCurrent(Dir->path());
-    ResetCoreState();
-    ResetPreviewState();
     SetMessageHook([this](TMessageKind kind, const QString& text) {
         Boxes.push_back({kind, text});
         if (NestedBoxes) RunModalLoop([] { return false; }, NestedBoxMs);

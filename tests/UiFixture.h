@@ -94,6 +94,9 @@ class UiFixture : public ::testing::Test {
     bool Run(const std::function<void()>& handler) { return Dispatch(handler); }
     QPushButton* CellButton(THrac* player, int col, int row) const;
     QString Status() const;
+    // The game's placement: the layout being placed, the ship in hand, the preview.
+    TPlacementEdit& Edit() const { return W->Game->Edit(); }
+    TEditLayout& Layout() const { return W->Game->Edit().Layout; }
 
     THlavni* W = nullptr;
 

@@ -8,7 +8,7 @@
 #include "tests/UiFixture.h"
 
 #include "computer/Levels.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "model/THrac.h"
 
@@ -66,7 +66,7 @@ class SoakFixture : public UiFixture {
         }
         QAction* const items[] = {W->Vubec1, W->JenOznacit1, W->Uplne1};
         ASSERT_TRUE(Run([&] { W->OdkryvatOkoli1Click(items[reveal]); }));
-        ASSERT_EQ(RevealMode, reveal);
+        ASSERT_EQ(W->Game->Rules().Reveal, reveal);
         // No sound files in the working directory: sounds are off, so no shot ever waits for one.
         ASSERT_FALSE(W->Zvuky1->isChecked());
         ASSERT_FALSE(W->Zvuky1->isEnabled());
@@ -214,7 +214,7 @@ TEST_P(SoakGames, DemonstrationsEndWithAWinnerAndKeepTheBookkeeping) {
         const uint64_t seed = 1000003ull * uint64_t(combination.Index + 1) + uint64_t(game);
         // The level may change between games; each one is played by every rule and reveal mode.
         const TComputerLevel level = TComputerLevel((game + combination.Index) % 3);
-        SetComputerLevel(level);
+        W->Game->SetLevel(level);
         RandomSource().Seed(seed);
         shots += PlayDemonstration(combination.Reveal);
         ASSERT_FALSE(HasFailure()) << "game " << game << ", seed " << seed << ", level " << int(level);

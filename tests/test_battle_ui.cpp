@@ -3,7 +3,7 @@
 // The battle on the real window: shots by clicks on the cell buttons, the reports in the status bar,
 // turns, counters, the reveal around a wreck, the "o" marks, the end of a game, and the computer
 // shooting from the timer tick (driven by calling Timer1Timer, with a fake media back end and clock).
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/THrac.h"
 #include "placement/BoardDrawing.h"
 #include "placement/EditLayout.h"
@@ -88,10 +88,10 @@ class BattleUi : public UiFixture {
     void PlaceKnownFleet() {
         for (const TShipAt& ship : KnownFleet) {
             const TCellPos anchor = At(ship.Anchor);
-            ASSERT_TRUE(ShapeFits(*ship.Shape, anchor.Col, anchor.Row)) << ship.Anchor;
-            PlaceShip(*ship.Shape, anchor);
+            ASSERT_TRUE(ShapeFits(Layout(), *ship.Shape, anchor.Col, anchor.Row)) << ship.Anchor;
+            PlaceShip(Layout(), W->Game->Zone(), *ship.Shape, anchor);
         }
-        DrawPlacedShips(W->CurrentPlayer()->Board);
+        DrawPlacedShips(Layout(), W->CurrentPlayer()->Board);
         W->RefreshPlacementButtons();
     }
 
@@ -310,7 +310,7 @@ TEST_P(BattleRevealUi, WreckSurroundingsFollowTheRevealModeAndTouchRule) {
     StartTwoPeople(corners);
     QAction* modeItems[] = {W->Vubec1, W->JenOznacit1, W->Uplne1};
     modeItems[mode]->trigger();
-    ASSERT_EQ(RevealMode, mode);
+    ASSERT_EQ(W->Game->Rules().Reveal, mode);
 
     QTest::mouseClick(Button(W->Player2, place.Marked), Qt::RightButton);
     Shoot(W->Player2, place.ShotBefore);

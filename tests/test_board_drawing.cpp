@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Controls.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "model/ShipShape.h"
 #include "placement/BoardDrawing.h"
 #include "placement/EditLayout.h"
+#include "tests/TestRules.h"
 
 #include <gtest/gtest.h>
 
@@ -88,17 +89,11 @@ int ChangesOutside(const QImage& a, const QImage& b, int x0, int x1, int y0, int
     return changes;
 }
 
-class BoardDrawingTest : public ::testing::Test {
+class BoardDrawingTest : public ::testing::Test, protected TTestRules {
   protected:
     void SetUp() override {
-        ResetCoreState();
-        ResetPreviewState();
         Board = std::make_unique<TImage>();
         Board->resize(BoardPixels, BoardPixels);
-    }
-    void TearDown() override {
-        ResetCoreState();
-        ResetPreviewState();
     }
 
     // A board as at the start of a second game: dotted frame, dotted grid.
@@ -107,9 +102,9 @@ class BoardDrawingTest : public ::testing::Test {
         DrawEmptyBoard(Board.get());
     }
 
-    static void Place(const TShipShape& shape, int col, int row) {
-        ASSERT_TRUE(ShapeFits(shape, col, row)) << "at " << col << "," << row;
-        PlaceShip(shape, At(col, row));
+    void Place(const TShipShape& shape, int col, int row) {
+        ASSERT_TRUE(ShapeFits(Layout, shape, col, row)) << "at " << col << "," << row;
+        PlaceShip(Layout, Zone, shape, At(col, row));
     }
 
     const QImage& Picture() const { return Board->Picture; }
@@ -197,7 +192,7 @@ TEST_F(BoardDrawingTest, FrameOfTheFirstBoardStaysSolidUnderTheGrid) {
 TEST_F(BoardDrawingTest, PreviewOfASubmarineInTheCorner) {
     SecondGameBoard();
     const QImage before = Picture().copy();
-    DrawPreview(PONORKA, At(0, 0), Board.get());
+    DrawPreview(Edit, Zone, PONORKA, At(0, 0), Board.get());
 
     EXPECT_EQ(Show(Looks(Picture())), Show(GridOf({"o/........", "//........"})));
     EXPECT_EQ(ChangesOutside(before, Picture(), 0, 29, 0, 29), 0);
@@ -209,14 +204,14 @@ TEST_F(BoardDrawingTest, PreviewOfASubmarineInTheCorner) {
         else
             EXPECT_TRUE(top == Black || top == White) << x;
     }
-    EXPECT_FALSE(PreviewErased);
-    EXPECT_EQ(LastPreview, (TPlacedShip{PONORKA, At(0, 0)}));
+    EXPECT_FALSE(Edit.PreviewErased);
+    EXPECT_EQ(Edit.LastPreview, (TPlacedShip{PONORKA, At(0, 0)}));
 }
 
 TEST_F(BoardDrawingTest, PlusRuleHatchesNoCornerCells) {
-    SetCornerTouchRule(true);
+    Zone = ZoneFor(true);
     SecondGameBoard();
-    DrawPreview(PONORKA, At(4, 4), Board.get());
+    DrawPreview(Edit, Zone, PONORKA, At(4, 4), Board.get());
     EXPECT_EQ(Show(Looks(Picture())), Show(GridOf({"..........", "..........", "..........", "..../.....",
                                                    ".../o/....", "..../....."})));
 }
@@ -225,20 +220,20 @@ TEST_F(BoardDrawingTest, ZoneOverPlacedShipsShowsHatchOverBlackAndRemoveRestores
     SecondGameBoard();
     Place(PONORKA, 0, 0);
     Place(TECKOVA, 4, 1);
-    DrawPlacedShips(Board.get());
+    DrawPlacedShips(Layout, Board.get());
     const QImage placed = Picture().copy();
     EXPECT_EQ(Show(Looks(placed)), Show(GridOf({"#.........", "...###....", "....#....."})));
 
     // A second submarine held over B2: the placed one in A1 lies in its zone.
-    DrawPreview(PONORKA, At(1, 1), Board.get());
+    DrawPreview(Edit, Zone, PONORKA, At(1, 1), Board.get());
     EXPECT_EQ(Show(Looks(Picture())), Show(GridOf({"x//.......", "/o/###....", "///.#....."})));
 
     // Moving on over the TECKOVA: the old zone is water again, the ship under the new one is hatched.
-    DrawPreview(PONORKA, At(4, 2), Board.get());
+    DrawPreview(Edit, Zone, PONORKA, At(4, 2), Board.get());
     EXPECT_EQ(Show(Looks(Picture())), Show(GridOf({"#.........", "...xxx....", ".../o/....", "...///...."})));
 
-    RemovePreview(Board.get());
-    EXPECT_TRUE(PreviewErased);
+    RemovePreview(Edit, Zone, Board.get());
+    EXPECT_TRUE(Edit.PreviewErased);
     EXPECT_EQ(Show(Looks(Picture())), Show(GridOf({"#.........", "...###....", "....#....."})));
     // Placed cells are wholly black again, outline included.
     for (auto [c, r] : std::vector<std::pair<int, int>>{{0, 0}, {3, 1}, {4, 1}, {5, 1}, {4, 2}})
@@ -249,11 +244,11 @@ TEST_F(BoardDrawingTest, ZoneOverPlacedShipsShowsHatchOverBlackAndRemoveRestores
 
 TEST_F(BoardDrawingTest, PreviewAfterRemovalDoesNotEraseTheOldZoneAgain) {
     SecondGameBoard();
-    DrawPreview(PONORKA, At(5, 5), Board.get());
-    RemovePreview(Board.get());
+    DrawPreview(Edit, Zone, PONORKA, At(5, 5), Board.get());
+    RemovePreview(Edit, Zone, Board.get());
     // Something drawn in the old zone meanwhile (a ship put down) survives the next preview.
     DrawShipCells(PONORKA, Qt::black, At(5, 5), Board.get());
-    DrawPreview(PONORKA, At(0, 9), Board.get());
+    DrawPreview(Edit, Zone, PONORKA, At(0, 9), Board.get());
     EXPECT_EQ(CellLook(Picture(), 5, 5), '#');
 }
 
@@ -262,8 +257,8 @@ TEST_F(BoardDrawingTest, EraseZoneAtTheEdgePaintsOnlyCellsOnTheBoard) {
     Board->resize(180, 180);
     Board->Canvas().fill(Green);
     Board->Pen.Style = TCanvasPen::Dot;
-    EraseZone(TECKOVA, At(9, 9), Board.get());
-    EXPECT_TRUE(PreviewErased);
+    EraseZone(Edit, Zone, TECKOVA, At(9, 9), Board.get());
+    EXPECT_TRUE(Edit.PreviewErased);
 
     const QImage& p = Picture();
     for (int y = 0; y < 180; ++y)
@@ -293,14 +288,14 @@ TEST_F(BoardDrawingTest, ShipCellsAreDrawnWithoutABoardTest) {
     EXPECT_EQ(Pixel(p, 15 * 10 + 7, 15 * 3 + 7), Green);
 }
 
-TEST_F(BoardDrawingTest, ResetPreviewStateForgetsTheLastPreview) {
+TEST_F(BoardDrawingTest, AFreshPlacementHasNoPreviewToRemove) {
     SecondGameBoard();
-    DrawPreview(VELKA, At(4, 4), Board.get());
-    ResetPreviewState();
-    EXPECT_EQ(LastPreview.Shape.CellCount, 0);
-    EXPECT_FALSE(PreviewErased);
+    DrawPreview(Edit, Zone, VELKA, At(4, 4), Board.get());
+    TPlacementEdit fresh;
+    EXPECT_EQ(fresh.LastPreview.Shape.CellCount, 0);
+    EXPECT_FALSE(fresh.PreviewErased);
     // With nothing recorded, removing a preview erases nothing.
-    RemovePreview(Board.get());
+    RemovePreview(fresh, Zone, Board.get());
     EXPECT_EQ(CellLook(Picture(), 4, 4), 'o');
 }
 

@@ -5,7 +5,7 @@
 
 #include "layouts/LayoutFile.h"
 #include "model/Abort.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "settings/FileError.h"
 #include "stats/StatsSettings.h"
 #include "stats/Totals.h"
@@ -63,10 +63,7 @@ class TSettingsTarget : public TConfigTarget {
 
 using TCalls = std::vector<std::string>;
 
-class ConfigTest : public ::testing::Test {
-  protected:
-    void SetUp() override { ResetCoreState(); }
-};
+class ConfigTest : public ::testing::Test {};
 
 // ---------------------------------------------------------------------------------------------
 // Number syntax

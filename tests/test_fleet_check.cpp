@@ -4,7 +4,7 @@
 #include "model/FleetRoom.h"
 
 #include "layouts/Generator.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "placement/EditLayout.h"
 #include "tests/ShapeOf.h"
@@ -22,12 +22,10 @@ using TSlots = TPlacedShip[FleetShipCount];
 
 // A whole fleet from the generator, slots in its order: VELKA 1, KRIZKOVA 2-3, TECKOVA 4-6, PONORKA 7-11.
 void GeneratedSlots(uint64_t seed, bool corners, TSlots& fleet) {
-    ResetCoreState();
-    SetCornerTouchRule(corners);
     RandomSource().Seed(seed);
-    GenerateFleet();
-    std::memcpy(fleet, EditLayout.PlacedShips, sizeof(TSlots));
-    ResetCoreState();
+    TEditLayout layout;
+    GenerateFleet(layout, ZoneFor(corners));
+    std::memcpy(fleet, layout.PlacedShips, sizeof(TSlots));
 }
 
 bool Occupied(const TSlots& fleet, int col, int row, int except = -1) {
@@ -70,8 +68,6 @@ struct TFleetCase {
 
 class FleetCheckTest : public ::testing::Test {
   protected:
-    void SetUp() override { ResetCoreState(); }
-    void TearDown() override { ResetCoreState(); }
 };
 
 TEST_F(FleetCheckTest, NamesWhatIsWrongOrMissingUnderEitherRule) {

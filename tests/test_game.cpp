@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game object without a window: the end record, when it is announced, and which ends count.
 #include "game/Game.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/ShipShape.h"
 
 #include <QSignalSpy>
@@ -13,12 +13,10 @@ namespace {
 class GameObject : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetCoreState();
         Game.SetClock([this] { return Clock; });
         Game.SetPlayer(1, pkHuman, QStringLiteral("Eva"));
         Game.SetPlayer(2, pkComputer, QStringLiteral("Počítač"));
     }
-    void TearDown() override { ResetCoreState(); }
 
     // A battle with one shot of the left side at 10 s.
     void Battle() {
@@ -51,16 +49,75 @@ TEST_F(GameObject, PhasesAndTurnsFollowTheCalls) {
     EXPECT_EQ(turns.count(), 2);
 }
 
-TEST_F(GameObject, RulesAreMirroredWhereTheCoreReadsThem) {
-    Game.SetRules({true, rmMark, TComputerLevel::Strong});
-    EXPECT_TRUE(CornerTouchActive());
-    EXPECT_EQ(RevealMode, rmMark);
-    EXPECT_EQ(ComputerLevel(), TComputerLevel::Strong);
+TEST_F(GameObject, RulesAreOneValueAndTheZoneFollowsTheCornerRule) {
+    const TGameRules rules{true, rmMark, TComputerLevel::Strong};
+    Game.SetRules(rules);
+    EXPECT_EQ(Game.Rules(), rules);
+    EXPECT_EQ(Game.Zone().Offsets, PlusZone);
+    EXPECT_EQ(Game.Zone().Count, 5);
     // A level or a mode out of range changes nothing.
     Game.SetLevel(TComputerLevel(7));
     Game.SetReveal(TRevealMode(9));
-    EXPECT_EQ(Game.Rules().Level, TComputerLevel::Strong);
-    EXPECT_EQ(RevealMode, rmMark);
+    EXPECT_EQ(Game.Rules(), rules);
+    Game.SetCornersMayTouch(false);
+    EXPECT_EQ(Game.Zone().Offsets, SquareZone);
+    EXPECT_EQ(Game.Zone().Count, 9);
+    // Two games hold rules of their own.
+    TGame other;
+    EXPECT_EQ(other.Rules(), TGameRules{});
+}
+
+// A network side counts as its peer said at the battle's start: a person, or the peer's computer at the
+// peer's level, whatever the local level.
+TEST_F(GameObject, ANetworkSideTakesThePeersPlayerAtTheBattlesStart) {
+    Game.SetLevel(TComputerLevel::Weak);
+    Game.SetPlayer(2, pkNetwork, QStringLiteral("Počítač"));
+    const struct {
+        TPlayerKind Kind;
+        TComputerLevel Level;
+        bool Computer;
+        TComputerLevel Recorded;
+    } cases[] = {
+        {pkComputer, TComputerLevel::Strong, true, TComputerLevel::Strong},
+        {pkHuman, TComputerLevel::Normal, false, TComputerLevel::Normal},
+        {pkNetwork, TComputerLevel::Weak, false, TComputerLevel::Weak}, // no such peer: a person
+        {pkComputer, TComputerLevel(5), true, TComputerLevel::Weak},    // out of range: the level before
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Kind));
+        Game.SetPeer(2, c.Kind, c.Level);
+        Game.NewGame();
+        Game.StartBattle(Left, Right);
+        EXPECT_EQ(Game.Player(2).PlayedByComputer(), c.Computer);
+        EXPECT_EQ(Game.Player(2).Level, c.Recorded);
+        EXPECT_FALSE(Game.Player(1).PlayedByComputer());
+        EXPECT_EQ(Game.Player(1).Level, TComputerLevel::Weak);
+    }
+}
+
+TEST_F(GameObject, ShotHitFollowsTheLastShotOfTheBattleOnly) {
+    Game.NewGame();
+    Game.StartBattle(Left, Right);
+    EXPECT_FALSE(Game.ShotHit());
+    const struct {
+        TShotResult Result;
+        bool Hit;
+    } shots[] = {{TShotResult::Hit, true},
+                 {TShotResult::Miss, false},
+                 {TShotResult::Sunk, true},
+                 {TShotResult::FleetSunk, true}};
+    for (const auto& shot : shots) {
+        Game.ShotResolved(1, &Right, {0, 0}, shot.Result);
+        EXPECT_EQ(Game.ShotHit(), shot.Hit) << int(shot.Result);
+    }
+    TGameEnd end;
+    end.How = TEndHow::FleetSunk;
+    end.Winner = 1;
+    Game.EndBattle(end);
+    EXPECT_FALSE(Game.ShotHit());
+    Game.ShotResolved(1, &Right, {0, 1}, TShotResult::Hit);
+    Game.StartBattle(Left, Right);
+    EXPECT_FALSE(Game.ShotHit()) << "a new battle starts without a hit";
 }
 
 TEST_F(GameObject, ALocalEndIsAnnouncedWhenPublishedWithTheLastShotsTime) {

@@ -159,7 +159,7 @@ TEST_F(GameFlow, LeftOkHandsThePlacementToTheRightPlayer) {
     GenerateAndConfirm(W->B1OK);
     EXPECT_EQ(Messages().last(), QStringLiteral(" Nyní může zadat lodě Hráč 2"));
     EXPECT_EQ(W->CurrentPlayer(), W->Player2);
-    EXPECT_EQ(EditLayout.PlacedCount, 0) << "the layout is free for the right player";
+    EXPECT_EQ(Layout().PlacedCount, 0) << "the layout is free for the right player";
     EXPECT_EQ(W->ButtonL->text(), "&Velká (0/1)");
     EXPECT_TRUE(W->ButtonL->isEnabled());
     EXPECT_TRUE(W->B1OK->isHidden());
@@ -211,7 +211,7 @@ TEST_F(GameFlow, RightOkStartsTheBattleWithTheLeftShooting) {
     EXPECT_EQ(Enabled(W->Player2), 100);
     EXPECT_FALSE(W->LabelHrac2->isEnabled());
     EXPECT_TRUE(W->LabelHrac1->isEnabled());
-    EXPECT_EQ(EditLayout.PlacedCount, 0);
+    EXPECT_EQ(Layout().PlacedCount, 0);
     for (QAction* a : LockedItems())
         EXPECT_FALSE(a->isEnabled());
 
@@ -422,7 +422,7 @@ TEST_P(Kinds, NewGameReachesTheBattle) {
         EXPECT_TRUE(w->isHidden());
     for (QWidget* w : {W->B1OK, W->B1SAVE, W->B2OK, W->B2SAVE})
         EXPECT_TRUE(w->isHidden());
-    EXPECT_EQ(EditLayout.PlacedCount, 0);
+    EXPECT_EQ(Layout().PlacedCount, 0);
     for (THrac* p : {W->Player1, W->Player2}) {
         EXPECT_EQ(Visible(p), 100);
         int shipCells = 0;

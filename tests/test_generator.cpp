@@ -3,9 +3,10 @@
 #include "layouts/CellList.h"
 #include "layouts/Generator.h"
 #include "model/Abort.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "placement/EditLayout.h"
+#include "tests/TestRules.h"
 
 #include <gtest/gtest.h>
 
@@ -44,55 +45,49 @@ TShipShape Turned(const TShipShape& shape, int turns) {
     return turned;
 }
 
-class GeneratorTest : public ::testing::Test {
+class GeneratorTest : public ::testing::Test, protected TTestRules {
   protected:
-    void SetUp() override { ResetCoreState(); }
-    // The stack is program-wide; a failed case must not hand its ships to the next one.
-    void TearDown() override {
-        TShipShape dropped;
-        while (!ShipStackEmpty())
-            PopShip(dropped);
-    }
-
     // Every cell blocked except the given ones.
-    static void FreeOnly(const TCells& free) {
-        ClearEditLayout();
-        std::memset(EditLayout.ZoneCounts, 1, sizeof EditLayout.ZoneCounts);
+    void FreeOnly(const TCells& free) {
+        ClearEditLayout(Layout);
+        std::memset(Layout.ZoneCounts, 1, sizeof Layout.ZoneCounts);
         for (auto [c, r] : free)
-            EditLayout.ZoneCounts[c][r] = 0;
+            Layout.ZoneCounts[c][r] = 0;
     }
 
-    // ZoneCounts rebuilt from slots 1..PlacedCount under the active rule, on top of the counts the
+    // ZoneCounts rebuilt from slots 1..PlacedCount under the test's rule, on top of the counts the
     // layout started with (none for a whole fleet).
-    static void ExpectZonesMatchShips(const int8_t (*start)[10] = nullptr) {
+    void ExpectZonesMatchShips(const int8_t (*start)[10] = nullptr) {
         int8_t expected[10][10] = {};
         if (start) std::memcpy(expected, start, sizeof expected);
-        for (int k = 1; k <= EditLayout.PlacedCount; ++k) {
-            const TPlacedShip& ship = EditLayout.Slot(k);
-            ForEachZoneCell(ship.Shape, ship.Anchor.Col, ship.Anchor.Row,
+        for (int k = 1; k <= Layout.PlacedCount; ++k) {
+            const TPlacedShip& ship = Layout.Slot(k);
+            ForEachZoneCell(Zone, ship.Shape, ship.Anchor.Col, ship.Anchor.Row,
                             [&](int c, int r) { ++expected[c][r]; });
         }
-        EXPECT_EQ(std::memcmp(expected, EditLayout.ZoneCounts, sizeof expected), 0);
+        EXPECT_EQ(std::memcmp(expected, Layout.ZoneCounts, sizeof expected), 0);
     }
 };
 
 TEST_F(GeneratorTest, FillShipStackGivesTheBiggestShipFirst) {
-    FillShipStack();
+    TFleetGenerator generator(Layout, Zone);
+    generator.FillShipStack();
     const int expectedTypes[] = {stVelka,   stKrizkova, stKrizkova, stTeckova, stTeckova, stTeckova,
                                  stPonorka, stPonorka,  stPonorka,  stPonorka, stPonorka};
     for (int type : expectedTypes) {
-        ASSERT_FALSE(ShipStackEmpty());
+        ASSERT_FALSE(generator.ShipStackEmpty());
         TShipShape shape;
-        PopShip(shape);
+        generator.PopShip(shape);
         EXPECT_EQ(shape, StandardShape(type));
     }
-    EXPECT_TRUE(ShipStackEmpty());
+    EXPECT_TRUE(generator.ShipStackEmpty());
 }
 
 TEST_F(GeneratorTest, PopShipOnAnEmptyStackAborts) {
+    TFleetGenerator generator(Layout, Zone);
     TShipShape shape;
     try {
-        PopShip(shape);
+        generator.PopShip(shape);
         FAIL() << "no abort";
     } catch (const EAbort& e) {
         EXPECT_STREQ(e.what(), "Zasobnik je prazdny");
@@ -102,20 +97,18 @@ TEST_F(GeneratorTest, PopShipOnAnEmptyStackAborts) {
 TEST_F(GeneratorTest, FleetFillsTheSlotsBiggestFirst) {
     for (uint64_t seed = 1; seed <= 50; ++seed) {
         RandomSource().Seed(seed);
-        SetCornerTouchRule(seed % 2 == 0);
-        EditLayout.ShipHeld = true;
-        GenerateFleet();
+        Zone = ZoneFor(seed % 2 == 0);
+        Layout.ShipHeld = true;
+        GenerateFleet(Layout, Zone);
 
-        EXPECT_TRUE(GeneratorDone);
-        EXPECT_TRUE(ShipStackEmpty());
-        EXPECT_FALSE(EditLayout.ShipHeld);
-        ASSERT_EQ(EditLayout.PlacedCount, 11) << "seed " << seed;
+        EXPECT_FALSE(Layout.ShipHeld);
+        ASSERT_EQ(Layout.PlacedCount, 11) << "seed " << seed;
         const uint8_t perType[ShipTypeCount] = {5, 3, 2, 1};
-        EXPECT_EQ(std::memcmp(EditLayout.PlacedPerType, perType, sizeof perType), 0) << "seed " << seed;
+        EXPECT_EQ(std::memcmp(Layout.PlacedPerType, perType, sizeof perType), 0) << "seed " << seed;
         const int slotType[12] = {-1,        stVelka,   stKrizkova, stKrizkova, stTeckova, stTeckova,
                                   stTeckova, stPonorka, stPonorka,  stPonorka,  stPonorka, stPonorka};
         for (int k = 1; k <= 11; ++k) {
-            const TPlacedShip& ship = EditLayout.Slot(k);
+            const TPlacedShip& ship = Layout.Slot(k);
             // Each slot holds its type's shape in one of its four orientations, wholly on the board.
             EXPECT_GE(TurnsFromBase(ship.Shape, slotType[k]), 0) << "seed " << seed << " slot " << k;
             EXPECT_TRUE(ShapeOnBoard(ship.Shape, ship.Anchor.Col, ship.Anchor.Row)) << "seed " << seed;
@@ -128,12 +121,12 @@ struct TContactCount {
     int Corner = 0; // diagonal neighbours only
 };
 
-TContactCount Contacts() {
+TContactCount Contacts(const TEditLayout& layout) {
     TContactCount n;
-    for (int a = 1; a <= EditLayout.PlacedCount; ++a)
-        for (int b = a + 1; b <= EditLayout.PlacedCount; ++b)
-            for (auto [ca, ra] : CellsOf(EditLayout.Slot(a)))
-                for (auto [cb, rb] : CellsOf(EditLayout.Slot(b))) {
+    for (int a = 1; a <= layout.PlacedCount; ++a)
+        for (int b = a + 1; b <= layout.PlacedCount; ++b)
+            for (auto [ca, ra] : CellsOf(layout.Slot(a)))
+                for (auto [cb, rb] : CellsOf(layout.Slot(b))) {
                     int dc = std::abs(ca - cb), dr = std::abs(ra - rb);
                     if (dc + dr <= 1)
                         ++n.Edge;
@@ -144,11 +137,11 @@ TContactCount Contacts() {
 }
 
 TEST_F(GeneratorTest, SquareRuleFleetsNeverTouch) {
-    SetCornerTouchRule(false);
+    Zone = ZoneFor(false);
     for (uint64_t seed = 1; seed <= 300; ++seed) {
         RandomSource().Seed(seed);
-        GenerateFleet();
-        TContactCount n = Contacts();
+        GenerateFleet(Layout, Zone);
+        TContactCount n = Contacts(Layout);
         ASSERT_EQ(n.Edge, 0) << "seed " << seed;
         ASSERT_EQ(n.Corner, 0) << "seed " << seed;
         ExpectZonesMatchShips();
@@ -156,12 +149,12 @@ TEST_F(GeneratorTest, SquareRuleFleetsNeverTouch) {
 }
 
 TEST_F(GeneratorTest, PlusRuleFleetsTouchAtCornersOnly) {
-    SetCornerTouchRule(true);
+    Zone = ZoneFor(true);
     int fleetsWithCornerContact = 0;
     for (uint64_t seed = 1; seed <= 300; ++seed) {
         RandomSource().Seed(seed);
-        GenerateFleet();
-        TContactCount n = Contacts();
+        GenerateFleet(Layout, Zone);
+        TContactCount n = Contacts(Layout);
         ASSERT_EQ(n.Edge, 0) << "seed " << seed;
         if (n.Corner > 0) ++fleetsWithCornerContact;
         ExpectZonesMatchShips();
@@ -173,24 +166,24 @@ TEST_F(GeneratorTest, PlusRuleFleetsTouchAtCornersOnly) {
 
 TEST_F(GeneratorTest, SameSeedSameFleet) {
     RandomSource().Seed(42);
-    GenerateFleet();
-    TEditLayout first = EditLayout;
+    GenerateFleet(Layout, Zone);
+    TEditLayout first = Layout;
     RandomSource().Seed(43);
-    GenerateFleet();
-    EXPECT_NE(std::memcmp(&first, &EditLayout, sizeof first), 0);
+    GenerateFleet(Layout, Zone);
+    EXPECT_NE(std::memcmp(&first, &Layout, sizeof first), 0);
     RandomSource().Seed(42);
-    GenerateFleet();
-    EXPECT_EQ(std::memcmp(&first, &EditLayout, sizeof first), 0);
+    GenerateFleet(Layout, Zone);
+    EXPECT_EQ(std::memcmp(&first, &Layout, sizeof first), 0);
 }
 
 TEST_F(GeneratorTest, NewFleetReplacesTheWholeLayout) {
-    PlaceShip(VELKA, {5, 5});
-    PlaceShip(PONORKA, {0, 0});
-    EditLayout.ShipHeld = true;
+    PlaceShip(Layout, Zone, VELKA, {5, 5});
+    PlaceShip(Layout, Zone, PONORKA, {0, 0});
+    Layout.ShipHeld = true;
     RandomSource().Seed(3);
-    GenerateFleet();
-    EXPECT_EQ(EditLayout.PlacedCount, 11);
-    EXPECT_FALSE(EditLayout.ShipHeld);
+    GenerateFleet(Layout, Zone);
+    EXPECT_EQ(Layout.PlacedCount, 11);
+    EXPECT_FALSE(Layout.ShipHeld);
     ExpectZonesMatchShips();
 }
 
@@ -198,10 +191,10 @@ TEST_F(GeneratorTest, EveryStartingOrientationOccurs) {
     int velkaTurns[4] = {}, teckovaTurns[4] = {};
     for (uint64_t seed = 1; seed <= 400; ++seed) {
         RandomSource().Seed(seed);
-        GenerateFleet();
-        ++velkaTurns[TurnsFromBase(EditLayout.Slot(1).Shape, stVelka)];
+        GenerateFleet(Layout, Zone);
+        ++velkaTurns[TurnsFromBase(Layout.Slot(1).Shape, stVelka)];
         for (int k = 4; k <= 6; ++k)
-            ++teckovaTurns[TurnsFromBase(EditLayout.Slot(k).Shape, stTeckova)];
+            ++teckovaTurns[TurnsFromBase(Layout.Slot(k).Shape, stTeckova)];
     }
     // About 100 and 300 expected per orientation; the bounds only catch a fixed or missing one.
     for (int t = 0; t < 4; ++t) {
@@ -219,13 +212,13 @@ TEST_F(GeneratorTest, SearchFindsTheOnlyPosition) {
         for (uint64_t seed = 1; seed <= 10; ++seed) {
             RandomSource().Seed(seed);
             FreeOnly(CellsOf(only));
-            PushShip(VELKA);
-            GeneratorDone = false;
-            PlaceRemainingShips();
-            ASSERT_TRUE(GeneratorDone) << "turns " << turns << " seed " << seed;
-            EXPECT_TRUE(ShipStackEmpty());
-            EXPECT_EQ(EditLayout.PlacedCount, 1);
-            EXPECT_EQ(EditLayout.Slot(1), only) << "turns " << turns << " seed " << seed;
+            TFleetGenerator generator(Layout, Zone);
+            generator.PushShip(VELKA);
+            generator.PlaceRemainingShips();
+            ASSERT_TRUE(generator.Done()) << "turns " << turns << " seed " << seed;
+            EXPECT_TRUE(generator.ShipStackEmpty());
+            EXPECT_EQ(Layout.PlacedCount, 1);
+            EXPECT_EQ(Layout.Slot(1), only) << "turns " << turns << " seed " << seed;
         }
     }
 }
@@ -236,28 +229,28 @@ TEST_F(GeneratorTest, FailedSearchLeavesLayoutAndStackAsTheyWere) {
     std::set<int> startingTurns;
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
-        ResetCoreState();
+        UseRule(false);
         FreeOnly({{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}});
         int8_t before[10][10];
-        std::memcpy(before, EditLayout.ZoneCounts, sizeof before);
+        std::memcpy(before, Layout.ZoneCounts, sizeof before);
         // The level's first draw picks the starting orientation: r + 1 quarter turns from the base.
         RandomSource().Seed(seed);
         const int expectedTurns = (Random(4) + 1) % 4;
         startingTurns.insert(expectedTurns);
         RandomSource().Seed(seed);
-        PushShip(VELKA);
-        GeneratorDone = false;
+        TFleetGenerator generator(Layout, Zone);
+        generator.PushShip(VELKA);
 
-        PlaceRemainingShips();
+        generator.PlaceRemainingShips();
 
-        EXPECT_FALSE(GeneratorDone);
-        EXPECT_EQ(EditLayout.PlacedCount, 0);
-        EXPECT_EQ(std::memcmp(before, EditLayout.ZoneCounts, sizeof before), 0);
-        ASSERT_FALSE(ShipStackEmpty());
+        EXPECT_FALSE(generator.Done());
+        EXPECT_EQ(Layout.PlacedCount, 0);
+        EXPECT_EQ(std::memcmp(before, Layout.ZoneCounts, sizeof before), 0);
+        ASSERT_FALSE(generator.ShipStackEmpty());
         TShipShape back;
-        PopShip(back);
+        generator.PopShip(back);
         EXPECT_EQ(TurnsFromBase(back, stVelka), expectedTurns) << "pushed back in its starting orientation";
-        EXPECT_TRUE(ShipStackEmpty());
+        EXPECT_TRUE(generator.ShipStackEmpty());
     }
     EXPECT_EQ(startingTurns.size(), 4u) << "the seeds should meet every starting orientation";
 }
@@ -273,15 +266,15 @@ TEST_F(GeneratorTest, SearchBacksUpWhenALaterShipCannotFit) {
         RandomSource().Seed(seed);
         FreeOnly(strip);
         int8_t start[10][10];
-        std::memcpy(start, EditLayout.ZoneCounts, sizeof start);
-        PushShip(PONORKA);
-        PushShip(VELKA);
-        GeneratorDone = false;
-        PlaceRemainingShips();
-        ASSERT_TRUE(GeneratorDone) << "seed " << seed;
-        ASSERT_EQ(EditLayout.PlacedCount, 2);
-        velkaColumns.insert(EditLayout.Slot(1).Anchor.Col);
-        EXPECT_EQ(Contacts().Edge + Contacts().Corner, 0) << "seed " << seed;
+        std::memcpy(start, Layout.ZoneCounts, sizeof start);
+        TFleetGenerator generator(Layout, Zone);
+        generator.PushShip(PONORKA);
+        generator.PushShip(VELKA);
+        generator.PlaceRemainingShips();
+        ASSERT_TRUE(generator.Done()) << "seed " << seed;
+        ASSERT_EQ(Layout.PlacedCount, 2);
+        velkaColumns.insert(Layout.Slot(1).Anchor.Col);
+        EXPECT_EQ(Contacts(Layout).Edge + Contacts(Layout).Corner, 0) << "seed " << seed;
         ExpectZonesMatchShips(start);
     }
     EXPECT_EQ(velkaColumns, (std::set<int>{2, 4}));
@@ -289,7 +282,6 @@ TEST_F(GeneratorTest, SearchBacksUpWhenALaterShipCannotFit) {
 
 class CellListTest : public ::testing::Test {
   protected:
-    void SetUp() override { ResetCoreState(); }
     TCellList List;
     int Count = -1;
 };

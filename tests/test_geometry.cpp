@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/ShipShape.h"
+#include "tests/TestRules.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,9 @@ TShipShape ShapeOf(const TOffsets& cells) {
     return shape;
 }
 
-class GeometryTest : public ::testing::Test {
+class GeometryTest : public ::testing::Test, protected TTestRules {
   protected:
-    void SetUp() override { ResetCoreState(); }
+    void SetUp() override { UseRule(false); }
 };
 
 TEST_F(GeometryTest, CellOnBoardAcceptsExactlyZeroToNine) {
@@ -166,28 +167,35 @@ TEST_F(GeometryTest, ZoneTablesKeepTheirStoredOrder) {
     }
     // The active table is the square one from the start, in the same order, and so is the walk of a
     // submarine's zone.
-    ResetCoreState();
+    UseRule(false);
     std::vector<std::pair<int, int>> walked;
-    ForEachZoneCell(PONORKA, 5, 5, [&](int col, int row) { walked.push_back({col - 5, row - 5}); });
+    ForEachZoneCell(Zone, PONORKA, 5, 5, [&](int col, int row) { walked.push_back({col - 5, row - 5}); });
     EXPECT_EQ(walked, cases[0].Order);
 }
 
-TEST_F(GeometryTest, SetCornerTouchRuleCopiesWholeTables) {
-    SetCornerTouchRule(true);
-    EXPECT_EQ(ZoneOffsetCount, 5);
-    EXPECT_TRUE(CornerTouchActive());
-    EXPECT_EQ(std::memcmp(ZoneOffsets, PlusZone, sizeof(TZoneTable)), 0);
-
-    SetCornerTouchRule(false);
-    EXPECT_EQ(ZoneOffsetCount, 9);
-    EXPECT_FALSE(CornerTouchActive());
-    EXPECT_EQ(std::memcmp(ZoneOffsets, SquareZone, sizeof(TZoneTable)), 0);
+TEST_F(GeometryTest, TheRulesGiveTheZoneOfTheirCornerRuleAlone) {
+    const struct {
+        TGameRules Rules;
+        const TZoneOffset* Table;
+        int Count;
+    } cases[] = {
+        {{}, SquareZone, 9},
+        {{true, rmNone, TComputerLevel::Strong}, PlusZone, 5},
+        {{false, rmMark, TComputerLevel::Weak}, SquareZone, 9},
+        {{true, rmFull, TComputerLevel::Normal}, PlusZone, 5},
+    };
+    for (const auto& c : cases) {
+        const TZone zone = ZoneOf(c.Rules);
+        EXPECT_EQ(zone.Offsets, c.Table) << c.Count;
+        EXPECT_EQ(zone.Count, c.Count);
+        EXPECT_EQ(zone.CornersMayTouch(), c.Rules.CornersMayTouch);
+    }
 }
 
 TEST_F(GeometryTest, PlusRuleReadsOnlyTheFirstFivePairs) {
-    SetCornerTouchRule(true);
+    Zone = ZoneFor(true);
     std::vector<std::pair<int, int>> seen;
-    ForEachZoneCell(PONORKA, 5, 5, [&](int c, int r) { seen.push_back({c, r}); });
+    ForEachZoneCell(Zone, PONORKA, 5, 5, [&](int c, int r) { seen.push_back({c, r}); });
     // One ship cell times five pairs; the four filler pairs would add (5,5) four more times.
     const std::vector<std::pair<int, int>> expected = {{5, 6}, {4, 5}, {5, 5}, {6, 5}, {5, 4}};
     EXPECT_EQ(seen, expected);

@@ -4,8 +4,9 @@
 
 #include "layouts/Generator.h"
 #include "model/Abort.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
+#include "tests/TestRules.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -61,10 +62,10 @@ TLayoutFileRecord RecordOf(std::vector<TPlacedShip> ships, uint8_t cornerFlag = 
     return record;
 }
 
-class LayoutFileTest : public ::testing::Test {
+class LayoutFileTest : public ::testing::Test, protected TTestRules {
   protected:
     void SetUp() override {
-        ResetCoreState();
+        UseRule(false);
         ASSERT_TRUE(Dir.isValid());
     }
     QString PathOf(const char* name) const { return Dir.filePath(name); }
@@ -81,8 +82,8 @@ class LayoutFileTest : public ::testing::Test {
 // The record
 
 TEST_F(LayoutFileTest, VelkaSlotAndZoneCountsAreStoredByteForByte) {
-    PlaceShip(VELKA, {2, 0});
-    const QByteArray bytes = BytesOf(BuildLayoutRecord(EditLayout, false));
+    PlaceShip(Layout, Zone, VELKA, {2, 0});
+    const QByteArray bytes = BytesOf(BuildLayoutRecord(Layout, false));
     ASSERT_EQ(bytes.size(), 288);
     EXPECT_EQ(bytes[0], '\0');
     const QByteArray slot1("\x07"
@@ -96,14 +97,14 @@ TEST_F(LayoutFileTest, VelkaSlotAndZoneCountsAreStoredByteForByte) {
     EXPECT_EQ(int(bytes[188 + 10 * 0 + 1]), 3);
     EXPECT_EQ(int(bytes[188 + 10 * 4 + 2]), 1);
     EXPECT_EQ(int(bytes[188 + 10 * 6 + 0]), 0);
-    EXPECT_EQ(BytesOf(BuildLayoutRecord(EditLayout, true))[0], '\x01');
+    EXPECT_EQ(BytesOf(BuildLayoutRecord(Layout, true))[0], '\x01');
 }
 
 TEST_F(LayoutFileTest, TakingARecordReplacesTheLayoutAndEmptiesTheHand) {
     // Some ships already placed by hand and one in hand.
-    PlaceShip(TECKOVA, {5, 5});
-    PlaceShip(PONORKA, {0, 0});
-    EditLayout.ShipHeld = true;
+    PlaceShip(Layout, Zone, TECKOVA, {5, 5});
+    PlaceShip(Layout, Zone, PONORKA, {0, 0});
+    Layout.ShipHeld = true;
 
     // Whatever the slots hold, the layout counts as a full fleet; the zone counts are not recomputed.
     TLayoutFileRecord record;
@@ -112,22 +113,22 @@ TEST_F(LayoutFileTest, TakingARecordReplacesTheLayoutAndEmptiesTheHand) {
     for (int c = 0; c < 10; ++c)
         for (int r = 0; r < 10; ++r)
             record.ZoneCounts[c][r] = int8_t(c * 10 + r);
-    TakeLayoutRecord(record, EditLayout);
+    TakeLayoutRecord(record, Layout);
 
-    EXPECT_EQ(EditLayout.PlacedCount, 11);
-    EXPECT_EQ(std::vector<int>(EditLayout.PlacedPerType, EditLayout.PlacedPerType + 4),
+    EXPECT_EQ(Layout.PlacedCount, 11);
+    EXPECT_EQ(std::vector<int>(Layout.PlacedPerType, Layout.PlacedPerType + 4),
               (std::vector<int>{5, 3, 2, 1}));
-    EXPECT_FALSE(EditLayout.ShipHeld);
-    EXPECT_EQ(std::memcmp(EditLayout.PlacedShips, record.Slots, sizeof(record.Slots)), 0);
-    EXPECT_EQ(std::memcmp(EditLayout.ZoneCounts, record.ZoneCounts, sizeof(record.ZoneCounts)), 0);
+    EXPECT_FALSE(Layout.ShipHeld);
+    EXPECT_EQ(std::memcmp(Layout.PlacedShips, record.Slots, sizeof(record.Slots)), 0);
+    EXPECT_EQ(std::memcmp(Layout.ZoneCounts, record.ZoneCounts, sizeof(record.ZoneCounts)), 0);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Files
 
 TEST_F(LayoutFileTest, WrittenFileIsTheRecordAndReadsBack) {
-    GenerateFleet();
-    const TLayoutFileRecord saved = BuildLayoutRecord(EditLayout, false);
+    GenerateFleet(Layout, Zone);
+    const TLayoutFileRecord saved = BuildLayoutRecord(Layout, false);
     const QString path = PathOf("flotila.nl");
     WriteLayoutFile(path, saved);
 
@@ -286,12 +287,11 @@ TEST_F(LayoutFileTest, EveryGeneratedFleetLoadsUnderItsRule) {
     int touchingAtCorners = 0;
     for (bool corners : {false, true}) {
         for (uint64_t seed = 1; seed <= 200; ++seed) {
-            ResetCoreState();
-            SetCornerTouchRule(corners);
+            UseRule(corners);
             RandomSource().Seed(seed);
-            GenerateFleet();
-            ASSERT_EQ(EditLayout.PlacedCount, 11);
-            TLayoutFileRecord record = BuildLayoutRecord(EditLayout, corners);
+            GenerateFleet(Layout, Zone);
+            ASSERT_EQ(Layout.PlacedCount, 11);
+            TLayoutFileRecord record = BuildLayoutRecord(Layout, corners);
             ASSERT_EQ(CheckLayoutRecord(record, true), TLayoutCheck::Ok)
                 << "seed " << seed << " corners " << corners;
             if (!corners) {
@@ -310,23 +310,23 @@ TEST_F(LayoutFileTest, EveryGeneratedFleetLoadsUnderItsRule) {
 // or a ship moved by hand could land on or beside another one.
 TEST_F(LayoutFileTest, ZoneCountsBelowTheZonesOfTheShipsAreRefused) {
     RandomSource().Seed(5);
-    GenerateFleet();
-    const TLayoutFileRecord generated = BuildLayoutRecord(EditLayout, false);
+    GenerateFleet(Layout, Zone);
+    const TLayoutFileRecord generated = BuildLayoutRecord(Layout, false);
     const TPlacedShip& velka = generated.Slots[0];
     const int velkaCol = velka.Anchor.Col, velkaRow = velka.Anchor.Row;
     int zoneEdgeCol = -1, zoneEdgeRow = -1; // a cell of the VELKA's zone that no ship occupies
-    ForEachZoneCell(velka.Shape, velkaCol, velkaRow, [&](int c, int r) {
-        if (!ShipAtCell({uint8_t(c), uint8_t(r)})) zoneEdgeCol = c, zoneEdgeRow = r;
+    ForEachZoneCell(Zone, velka.Shape, velkaCol, velkaRow, [&](int c, int r) {
+        if (!ShipAtCell(Layout, {uint8_t(c), uint8_t(r)})) zoneEdgeCol = c, zoneEdgeRow = r;
     });
     ASSERT_GE(zoneEdgeCol, 0);
 
     TLayoutFileRecord plusCounts = generated; // the counts the corner rule would have kept
     std::memset(plusCounts.ZoneCounts, 0, sizeof(plusCounts.ZoneCounts));
-    SetCornerTouchRule(true);
+    Zone = ZoneFor(true);
     for (const TPlacedShip& ship : generated.Slots)
-        ForEachZoneCell(ship.Shape, ship.Anchor.Col, ship.Anchor.Row,
+        ForEachZoneCell(Zone, ship.Shape, ship.Anchor.Col, ship.Anchor.Row,
                         [&](int c, int r) { ++plusCounts.ZoneCounts[c][r]; });
-    SetCornerTouchRule(false);
+    Zone = ZoneFor(false);
 
     struct TCase {
         const char* Name;
@@ -352,21 +352,21 @@ TEST_F(LayoutFileTest, ZoneCountsBelowTheZonesOfTheShipsAreRefused) {
 }
 
 TEST_F(LayoutFileTest, FleetPlacedByHandWithTurnsAndPickUpsLoads) {
-    SetCornerTouchRule(true);
-    auto put = [](const TShipShape& shape, int col, int row) {
-        ASSERT_TRUE(ShapeFits(shape, col, row)) << col << "," << row;
-        PlaceShip(shape, {uint8_t(col), uint8_t(row)});
+    Zone = ZoneFor(true);
+    auto put = [this](const TShipShape& shape, int col, int row) {
+        ASSERT_TRUE(ShapeFits(Layout, shape, col, row)) << col << "," << row;
+        PlaceShip(Layout, Zone, shape, {uint8_t(col), uint8_t(row)});
     };
     // Ships touching at corners, turned, one picked up again: the last slot moves into its place.
     put(PONORKA, 0, 0);
     put(PONORKA, 1, 1);
     put(Turned(VELKA, 1), 7, 2);
     TPlacedShip held;
-    ASSERT_TRUE(TakeShipBack({0, 0}, held));
+    ASSERT_TRUE(TakeShipBack(Layout, Zone, {0, 0}, held));
     put(PONORKA, 9, 9);
     put(Turned(TECKOVA, 3), 2, 3);
-    ASSERT_EQ(EditLayout.PlacedCount, 4);
-    const TLayoutFileRecord record = BuildLayoutRecord(EditLayout, true);
+    ASSERT_EQ(Layout.PlacedCount, 4);
+    const TLayoutFileRecord record = BuildLayoutRecord(Layout, true);
     EXPECT_EQ(CheckLayoutRecord(record, true), TLayoutCheck::Ok);
     // The same slots under the square rule would be refused: (1,1) and (2,2) touch at a corner.
     TLayoutFileRecord squareRecord = record;

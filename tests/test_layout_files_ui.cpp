@@ -6,7 +6,7 @@
 #include "layouts/LayoutFile.h"
 #include "model/Random.h"
 #include "model/ShipShape.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/THrac.h"
 #include "placement/BoardDrawing.h"
 #include "placement/EditLayout.h"
@@ -40,13 +40,10 @@ template <typename T> QByteArray BytesOf(const T& value) {
 
 // A whole fleet under the square rule, as the game would save it, made before the game starts.
 QByteArray SquareRuleFleetFile(int seed) {
-    SetCornerTouchRule(false);
     RandomSource().Seed(seed);
-    ClearEditLayout();
-    GenerateFleet();
-    const QByteArray bytes = BytesOf(BuildLayoutRecord(EditLayout, false));
-    ClearEditLayout();
-    return bytes;
+    TEditLayout layout;
+    GenerateFleet(layout, ZoneFor(false));
+    return BytesOf(BuildLayoutRecord(layout, false));
 }
 
 // Everything the player sees or the next action depends on while placing.
@@ -107,14 +104,12 @@ class LayoutFilesUi : public UiFixture {
         PressCell(board, 4, 4, Qt::LeftButton);
         Click(W->ButtonM);
         MoveToCell(board, 0, 9);
-        ASSERT_EQ(EditLayout.PlacedCount, 1);
-        ASSERT_TRUE(EditLayout.ShipHeld);
+        ASSERT_EQ(Layout().PlacedCount, 1);
+        ASSERT_TRUE(Layout().ShipHeld);
     }
     // The program started again in the same directory, for the next round of a table.
     void Restart() {
         delete W;
-        ResetCoreState();
-        ResetPreviewState();
         W = new THlavni();
         W->Timer1->stop();
         W->show();
@@ -134,7 +129,7 @@ class LayoutFilesUi : public UiFixture {
 
     TPlacementView View() const {
         TPlacementView view;
-        view.Layout = BytesOf(EditLayout) + BytesOf(HeldShape);
+        view.Layout = BytesOf(Layout()) + BytesOf(Edit().Held);
         view.Picture = W->CurrentPlayer()->Board->Picture;
         for (QPushButton* b : {W->ButtonL, W->ButtonK, W->ButtonT, W->ButtonM, W->ButtonSmazat,
                                W->ButtonGenerate, W->ButtonLoad, W->B1OK, W->B1SAVE, W->B2OK, W->B2SAVE})
@@ -152,12 +147,12 @@ class LayoutFilesUi : public UiFixture {
     void ExpectLoaded(const QByteArray& file) {
         TLayoutFileRecord record;
         std::memcpy(&record, file.constData(), sizeof(record));
-        EXPECT_EQ(BytesOf(EditLayout.PlacedShips), BytesOf(record.Slots));
-        EXPECT_EQ(BytesOf(EditLayout.ZoneCounts), BytesOf(record.ZoneCounts));
-        EXPECT_EQ(EditLayout.PlacedCount, 11);
+        EXPECT_EQ(BytesOf(Layout().PlacedShips), BytesOf(record.Slots));
+        EXPECT_EQ(BytesOf(Layout().ZoneCounts), BytesOf(record.ZoneCounts));
+        EXPECT_EQ(Layout().PlacedCount, 11);
         for (int t = 0; t < ShipTypeCount; ++t)
-            EXPECT_EQ(EditLayout.PlacedPerType[t], FleetCounts[t]);
-        EXPECT_FALSE(EditLayout.ShipHeld);
+            EXPECT_EQ(Layout().PlacedPerType[t], FleetCounts[t]);
+        EXPECT_FALSE(Layout().ShipHeld);
         EXPECT_TRUE(ShowsOnly(W->CurrentPlayer()->Board->Picture, file));
     }
 
@@ -174,8 +169,8 @@ TEST_F(LayoutFilesUi, SavedLayoutLoadsBackToTheSameSlotsZonesAndPicture) {
     const QByteArray saved = ReadBytes(PathIn("mine.nl"));
     ASSERT_EQ(saved.size(), 288);
     EXPECT_EQ(saved[0], '\0') << "saved without corner contact";
-    EXPECT_EQ(saved.mid(1, 187), BytesOf(EditLayout.PlacedShips));
-    EXPECT_EQ(saved.mid(188, 100), BytesOf(EditLayout.ZoneCounts));
+    EXPECT_EQ(saved.mid(1, 187), BytesOf(Layout().PlacedShips));
+    EXPECT_EQ(saved.mid(188, 100), BytesOf(Layout().ZoneCounts));
 
     Click(W->ButtonGenerate);
     ASSERT_FALSE(View().Picture == generated.Picture) << "the second fleet should look different";
@@ -205,12 +200,12 @@ TEST_F(LayoutFilesUi, LoadReplacesShipsPlacedByHandAndDropsTheOneInHand) {
     const QImage loaded = W->Hrac1Pole->Picture;
     for (int col = 0; col < 10; ++col)
         for (int row = 0; row < 10; ++row) {
-            if (EditLayout.ZoneCounts[col][row] != 0) continue;
+            if (Layout().ZoneCounts[col][row] != 0) continue;
             MoveToCell(W->Hrac1Pole, col, row);
             PressCell(W->Hrac1Pole, col, row, Qt::LeftButton);
         }
-    EXPECT_EQ(EditLayout.PlacedCount, 11);
-    EXPECT_FALSE(EditLayout.ShipHeld);
+    EXPECT_EQ(Layout().PlacedCount, 11);
+    EXPECT_FALSE(Layout().ShipHeld);
     EXPECT_TRUE(W->Hrac1Pole->Picture == loaded);
 }
 
@@ -338,8 +333,8 @@ TEST_F(LayoutFilesUi, SlotLimits) {
         Load(FleetPath(file));
         if (c.Loads) {
             EXPECT_TRUE(Boxes.empty());
-            EXPECT_EQ(BytesOf(EditLayout.PlacedShips), file.mid(1, 187));
-            EXPECT_EQ(EditLayout.PlacedCount, 11);
+            EXPECT_EQ(BytesOf(Layout().PlacedShips), file.mid(1, 187));
+            EXPECT_EQ(Layout().PlacedCount, 11);
         } else {
             EXPECT_EQ(Messages(), QStringList{BadFile});
             ExpectUnchanged(before);

@@ -4,10 +4,11 @@
 #include "computer/Hunters.h"
 #include "computer/Levels.h"
 #include "layouts/Generator.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/PlayerState.h"
 #include "model/Random.h"
 #include "placement/EditLayout.h"
+#include "tests/TestRules.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +35,10 @@ const char* LevelName(TComputerLevel level) {
     return names[int(level)];
 }
 
-class LevelsTest : public ::testing::Test {
+class LevelsTest : public ::testing::Test, protected TTestRules {
   protected:
     void SetUp() override {
-        ResetCoreState();
+        UseRule(false);
         // Fewer sampled fleets keep whole games quick; the choice is made the same way.
         SavedStarts = StrongStarts();
         SetStrongStarts(40);
@@ -58,13 +59,12 @@ TEST_F(LevelsTest, EveryLevelShootsOnlyUnknownCellsAndFinishesTheGame) {
                 for (uint64_t seed : {1u, 2u}) {
                     SCOPED_TRACE(testing::Message() << "corners " << corners << " reveal " << int(mode) << " "
                                                     << LevelName(level) << " seed " << seed);
-                    SetCornerTouchRule(corners);
-                    RevealMode = mode;
-                    SetComputerLevel(level);
+                    const TGameRules rules{corners, mode, level};
+                    Zone = ZoneOf(rules);
                     RandomSource().Seed(seed);
-                    GenerateFleet();
+                    GenerateFleet(Layout, Zone);
                     TPlayerState target;
-                    target.TakeShips(EditLayout.PlacedShips);
+                    target.TakeShips(Layout.PlacedShips);
                     // Where the ships lie, taken before any shot marks the board.
                     bool ship[10][10] = {};
                     int shipCells = 0;
@@ -75,10 +75,10 @@ TEST_F(LevelsTest, EveryLevelShootsOnlyUnknownCellsAndFinishesTheGame) {
                     TShotResult result = TShotResult::Miss;
                     int shots = 0, shipCellsHit = 0;
                     while (result != TShotResult::FleetSunk && shots < 100) {
-                        const TCellPos cell = ChooseComputerShot(target);
+                        const TCellPos cell = ChooseComputerShot(rules, target);
                         ASSERT_TRUE(CellOnBoard(cell.Col, cell.Row));
                         ASSERT_EQ(target.KnownMap[cell.Col][cell.Row], 0) << Name(cell) << " shot " << shots;
-                        result = ResolveShot(target, cell, quiet);
+                        result = ResolveShot(target, Zone, cell, quiet);
                         ++shots;
                         // Water is a miss and a ship cell never is; the game ends with the last ship
                         // cell, not one shot earlier or later.
@@ -115,16 +115,17 @@ void CopyView(const TPlayerState& from, TPlayerState& to) {
 // picks the same cell, at every stage of a game (searching and with hits pending).
 TEST_F(LevelsTest, TheChoiceDependsOnTheViewNotOnTheFleet) {
     for (bool corners : {false, true}) {
-        SetCornerTouchRule(corners);
+        Zone = ZoneFor(corners);
         RandomSource().Seed(5);
-        GenerateFleet();
+        GenerateFleet(Layout, Zone);
         TPlayerState played;
-        played.TakeShips(EditLayout.PlacedShips);
-        GenerateFleet();
+        played.TakeShips(Layout.PlacedShips);
+        GenerateFleet(Layout, Zone);
         TPlacedShip otherFleet[11];
-        std::memcpy(otherFleet, EditLayout.PlacedShips, sizeof(otherFleet));
+        std::memcpy(otherFleet, Layout.PlacedShips, sizeof(otherFleet));
 
-        SetComputerLevel(TComputerLevel::Normal);
+        TGameRules rules;
+        rules.CornersMayTouch = corners;
         TShotEvents quiet;
         int woundedStages = 0;
         for (int shot = 0; shot < 100 && !AllShipsSunk(played); ++shot) {
@@ -136,16 +137,16 @@ TEST_F(LevelsTest, TheChoiceDependsOnTheViewNotOnTheFleet) {
                 for (TComputerLevel level : AllLevels) {
                     SCOPED_TRACE(testing::Message()
                                  << LevelName(level) << " corners " << corners << " shot " << shot);
-                    SetComputerLevel(level);
+                    TGameRules atLevel = rules;
+                    atLevel.Level = level;
                     RandomSource().Seed(100 + shot);
-                    const TCellPos a = ChooseComputerShot(played);
+                    const TCellPos a = ChooseComputerShot(atLevel, played);
                     RandomSource().Seed(100 + shot);
-                    const TCellPos b = ChooseComputerShot(twin);
+                    const TCellPos b = ChooseComputerShot(atLevel, twin);
                     EXPECT_EQ(Name(a), Name(b));
                 }
-                SetComputerLevel(TComputerLevel::Normal);
             }
-            ResolveShot(played, ChooseComputerShot(played), quiet);
+            ResolveShot(played, Zone, ChooseComputerShot(rules, played), quiet);
         }
         EXPECT_GT(woundedStages, 0);
     }
@@ -234,11 +235,11 @@ TEST_F(LevelsTest, StrongPicksTheCellTheCountingSays) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        SetCornerTouchRule(c.Corners);
+        Zone = ZoneFor(c.Corners);
         const TShooterView view = MakeView(c.Rows, c.Ponorka, c.Teckova, c.Krizkova, c.Velka);
         for (uint64_t seed = 1; seed <= 5; ++seed) {
             RandomSource().Seed(seed);
-            const std::string choice = Name(ChooseStrongShot(view));
+            const std::string choice = Name(ChooseStrongShot(Zone, view));
             EXPECT_TRUE(c.Best.count(choice)) << choice << " seed " << seed;
         }
     }
@@ -249,7 +250,7 @@ TEST_F(LevelsTest, StrongPicksTheCellTheCountingSays) {
 // turn of four, which the generator then takes whatever turn it starts from; at H7 all four fit and
 // it takes the hole's turn once in four. Four fleets in five have the T at C6.
 TEST_F(LevelsTest, StrongWeighsTheShipsLeftByTheSunkOnes) {
-    SetCornerTouchRule(false);
+    Zone = ZoneFor(false);
     TShooterView view = MakeView({"oooooooooo", "oooooooooo", "oooooooooo", "oooooooooo", "oooooooooo",
                                   "o...oooooo", "oo.ooo...o", "ooooooo.oo"},
                                  0, 1, 0, 0);
@@ -258,7 +259,7 @@ TEST_F(LevelsTest, StrongWeighsTheShipsLeftByTheSunkOnes) {
     std::vector<std::string> choices;
     for (uint64_t seed = 1; seed <= 10; ++seed) {
         RandomSource().Seed(seed);
-        choices.push_back(Name(ChooseStrongShot(view)));
+        choices.push_back(Name(ChooseStrongShot(Zone, view)));
         EXPECT_TRUE(best.count(choices.back())) << choices.back() << " seed " << seed;
     }
 
@@ -270,7 +271,7 @@ TEST_F(LevelsTest, StrongWeighsTheShipsLeftByTheSunkOnes) {
     view.Sunk.push_back({VELKA, {9, 9}});
     for (uint64_t seed = 1; seed <= 10; ++seed) {
         RandomSource().Seed(seed);
-        EXPECT_EQ(Name(ChooseStrongShot(view)), choices[seed - 1]) << "seed " << seed;
+        EXPECT_EQ(Name(ChooseStrongShot(Zone, view)), choices[seed - 1]) << "seed " << seed;
     }
 }
 
@@ -293,7 +294,7 @@ TEST_F(LevelsTest, StrongModelsHowTheGeneratorLaysShips) {
     const int fleets = 3000;
     for (bool corners : {false, true}) {
         SCOPED_TRACE(testing::Message() << "corners " << corners);
-        SetCornerTouchRule(corners);
+        Zone = ZoneFor(corners);
         RandomSource().Seed(11);
         // Per checked slot (the VELKA, the first TECKOVA): how often a turn was handed on, as
         // expected and as seen, and the variance of the count.
@@ -301,10 +302,10 @@ TEST_F(LevelsTest, StrongModelsHowTheGeneratorLaysShips) {
         double expected[2] = {}, variance[2] = {};
         int seen[2] = {};
         for (int f = 0; f < fleets; ++f) {
-            GenerateFleet();
+            GenerateFleet(Layout, Zone);
             bool taken[10][10] = {};
             for (int slot = 1; slot <= 11; ++slot) {
-                const TPlacedShip& ship = EditLayout.Slot(slot);
+                const TPlacedShip& ship = Layout.Slot(slot);
                 const int type = ShipTypeOfCount(ship.Shape.CellCount);
                 double chances[10][10][4];
                 GeneratorChances(StandardShape(type), taken, chances);
@@ -330,7 +331,7 @@ TEST_F(LevelsTest, StrongModelsHowTheGeneratorLaysShips) {
                     variance[k] += handedOn * (1 - handedOn);
                     seen[k] += chances[a.Col][a.Row][(turn + 3) % 4] == 0;
                 }
-                ForEachZoneCell(ship.Shape, a.Col, a.Row, [&](int c, int r) { taken[c][r] = true; });
+                ForEachZoneCell(Zone, ship.Shape, a.Col, a.Row, [&](int c, int r) { taken[c][r] = true; });
             }
         }
         for (int k = 0; k < 2; ++k)
@@ -364,7 +365,7 @@ TEST_F(LevelsTest, StrongFallsBackWhenNoFleetAgreesWithTheView) {
     const TShooterView wounded = MakeView({"X..ooooooo"}, 0, 0, 1, 0);
     for (const TShooterView* view : {&searching, &wounded}) {
         RandomSource().Seed(1);
-        const TCellPos cell = ChooseStrongShot(*view);
+        const TCellPos cell = ChooseStrongShot(Zone, *view);
         EXPECT_EQ(view->KnownMap[cell.Col][cell.Row], 0) << Name(cell);
     }
 }
@@ -406,12 +407,12 @@ TEST_F(LevelsTest, EveryLevelShootsAnUnknownCellWhateverTheViewSays) {
             for (const auto& c : cases) {
                 SCOPED_TRACE(testing::Message()
                              << c.Name << ", " << LevelName(level) << ", corners " << corners);
-                SetCornerTouchRule(corners);
+                Zone = ZoneFor(corners);
                 for (uint64_t seed : {1u, 2u, 3u}) {
                     RandomSource().Seed(seed);
                     TCellPos cell{};
                     try {
-                        cell = ChooseShotAtLevel(level, c.View);
+                        cell = ChooseShotAtLevel(level, Zone, c.View);
                     } catch (const std::exception& e) {
                         ADD_FAILURE() << "no shot, seed " << seed << ": " << e.what();
                         continue;

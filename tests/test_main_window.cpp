@@ -11,7 +11,7 @@
 #include "forms/UnitPravidla.h"
 #include "looks/LookFeature.h"
 #include "model/Abort.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/ShipShape.h"
 #include "model/THrac.h"
 #include "placement/EditLayout.h"
@@ -252,8 +252,8 @@ TEST_F(MainWindow, StartsBeforeAnyGameWithTheClockShownAndNothingElse) {
     EXPECT_FALSE(W->Game->RightOpens());
     EXPECT_FALSE(W->Game->End().How == TEndHow::FleetSunk);
     EXPECT_EQ(W->CurrentPlayer(), W->Player1);
-    EXPECT_EQ(RevealMode, rmFull);
-    EXPECT_EQ(ZoneOffsetCount, 9);
+    EXPECT_EQ(W->Game->Rules().Reveal, rmFull);
+    EXPECT_EQ(W->Game->Zone().Count, 9);
     EXPECT_FALSE(ShowHints(W));
     EXPECT_TRUE(Boxes.empty());
 }
@@ -463,10 +463,10 @@ TEST_F(MainMenu, EveryItemHasItsDesignedCaptionShortcutGroupTagAndState) {
 TEST_F(MainMenu, EachEnabledItemReachesItsHandler) {
     W->DotekRohy1->trigger();
     EXPECT_TRUE(W->DotekRohy1->isChecked());
-    EXPECT_EQ(ZoneOffsetCount, 5);
+    EXPECT_EQ(W->Game->Zone().Count, 5);
     W->DotekRohy1->trigger();
     EXPECT_FALSE(W->DotekRohy1->isChecked());
-    EXPECT_EQ(ZoneOffsetCount, 9);
+    EXPECT_EQ(W->Game->Zone().Count, 9);
 
     struct TReveal {
         QAction* Item;
@@ -476,7 +476,7 @@ TEST_F(MainMenu, EachEnabledItemReachesItsHandler) {
          {TReveal{W->Vubec1, rmNone}, TReveal{W->JenOznacit1, rmMark}, TReveal{W->Uplne1, rmFull}}) {
         SCOPED_TRACE(reveal.Item->text().toStdString());
         reveal.Item->trigger();
-        EXPECT_EQ(RevealMode, reveal.Mode);
+        EXPECT_EQ(W->Game->Rules().Reveal, reveal.Mode);
         for (QAction* item : {W->Vubec1, W->JenOznacit1, W->Uplne1})
             EXPECT_EQ(item->isChecked(), item == reveal.Item);
     }
@@ -596,8 +596,8 @@ TEST_F(MainWindow, DoubleClickOnABoardOrTheLegendShowsTheHowToStartMessageInEver
     // Placement: the placing player's board is uncovered.
     W->NovaHra1->trigger();
     doubleClickShowsOnlyTheMessage(W->Hrac1Pole, {70, 70});
-    EXPECT_EQ(EditLayout.PlacedCount, 0);
-    EXPECT_FALSE(EditLayout.ShipHeld);
+    EXPECT_EQ(Layout().PlacedCount, 0);
+    EXPECT_FALSE(Layout().ShipHeld);
 
     // Battle: the legend is back in the middle.
     Click(W->ButtonGenerate);

@@ -6,9 +6,10 @@
 #include "computer/Levels.h"
 #include "computer/ShooterView.h"
 #include "layouts/Generator.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "placement/EditLayout.h"
+#include "tests/TestRules.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +39,10 @@ TNetMessage Message(TNetType type) {
 }
 
 TLayoutFileRecord GeneratedFleet(uint64_t seed, bool corners) {
-    SetCornerTouchRule(corners);
     RandomSource().Seed(seed);
-    GenerateFleet();
-    return BuildLayoutRecord(EditLayout, corners);
+    TEditLayout layout;
+    GenerateFleet(layout, ZoneFor(corners));
+    return BuildLayoutRecord(layout, corners);
 }
 
 // Cell i (from 1) of ship slot k (from 1).
@@ -127,6 +128,11 @@ std::vector<TNetMessage> EveryKindOfMessage() {
     bye.Reason = TNetByeReason::Cheat;
     bye.Text = QStringLiteral("Podvod: lodě se dotýkají");
     all.push_back(bye);
+    TNetMessage about = Message(TNetType::About);
+    about.HasPlayer = true;
+    about.Player = {true, 2};
+    all.push_back(about);
+    all.push_back(Message(TNetType::About)); // no field at all
     return all;
 }
 
@@ -199,7 +205,7 @@ TEST(NetProtocol, BadMessagesAreRefusedWithTheirReason) {
     const BadMessage cases[] = {
         {"Empty", QByteArray(), "Prázdná zpráva"},
         {"TypeZero", Bytes({0}), "Neznámý druh zprávy (0)"},
-        {"TypeAfterTheLast", Bytes({12}), "Neznámý druh zprávy (12)"},
+        {"TypeAfterTheLast", Bytes({13}), "Neznámý druh zprávy (13)"},
         {"NotFlotix", HelloWith(1, "Eva", "FLOTIY"), "není hra FLOTIX"},
         {"OtherVersion", HelloWith(2, "Eva"), "jinou verzi protokolu (2"},
         {"NameTooLong", HelloWith(1, QByteArray(NetMaxNameBytes + 1, 'x')), "příliš dlouhý"},
@@ -226,6 +232,12 @@ TEST(NetProtocol, BadMessagesAreRefusedWithTheirReason) {
         {"ByeReasonSix", Bytes({11, 6, 0}), "mimo rozsah (důvod odchodu)"},
         {"ByeTextTooLong", Bytes({11, 0, NetMaxReasonBytes + 1}) + QByteArray(NetMaxReasonBytes + 1, 'x'),
          "příliš dlouhý"},
+        {"AboutLevelThree", Bytes({12, 1, 2, 1, 3}), "Hodnota 3 mimo rozsah (síla počítače)"},
+        {"AboutKindTwo", Bytes({12, 1, 2, 2, 0}), "Hodnota 2 mimo rozsah (druh hráče)"},
+        {"AboutPlayerOfThreeBytes", Bytes({12, 1, 3, 1, 1, 0}), "Údaj o hráči ve zprávě je chybný"},
+        {"AboutPlayerTwice", Bytes({12, 1, 2, 1, 1, 1, 2, 0, 1}), "Údaj o hráči ve zprávě je chybný"},
+        {"AboutFieldWithoutLength", Bytes({12, 1}), "kratší"},
+        {"AboutFieldShorterThanItsLength", Bytes({12, 7, 5, 1, 1}), "kratší"},
     };
     for (const BadMessage& bad : cases) {
         SCOPED_TRACE(bad.Name);
@@ -233,6 +245,29 @@ TEST(NetProtocol, BadMessagesAreRefusedWithTheirReason) {
         QString reason;
         EXPECT_FALSE(DecodeMessage(bad.Payload.constData(), int(bad.Payload.size()), m, reason));
         EXPECT_TRUE(reason.contains(QString::fromUtf8(bad.Reason))) << qPrintable(reason);
+    }
+}
+
+// A later copy may add About fields; this one skips the tags it does not know, wherever they stand.
+TEST(NetProtocol, AboutSkipsFieldsOfUnknownTags) {
+    const struct {
+        const char* Name;
+        QByteArray Payload;
+        bool HasPlayer;
+    } cases[] = {
+        {"UnknownBeforePlayer", Bytes({12, 2, 3, 9, 9, 9, 1, 2, 1, 0}), true},
+        {"UnknownAfterPlayer", Bytes({12, 1, 2, 1, 0, 200, 0}), true},
+        {"OnlyUnknown", Bytes({12, 3, 1, 255}), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TNetMessage m;
+        QString reason;
+        ASSERT_TRUE(DecodeMessage(c.Payload.constData(), int(c.Payload.size()), m, reason))
+            << qPrintable(reason);
+        EXPECT_EQ(m.Type, TNetType::About);
+        EXPECT_EQ(m.HasPlayer, c.HasPlayer);
+        if (c.HasPlayer) EXPECT_EQ(m.Player, (TNetPlayerInfo{true, 0}));
     }
 }
 
@@ -329,10 +364,10 @@ TNetMessage Decoded(const QByteArray& frame) {
     return m;
 }
 
-class NetGameTest : public ::testing::Test {
+class NetGameTest : public ::testing::Test, protected TTestRules {
   public:
-    void SetUp() override { ResetCoreState(); }
-    void TearDown() override { ResetCoreState(); }
+    void SetUp() override { UseRule(false); }
+    void TearDown() override { UseRule(false); }
 
     void Connect(TNetSettings settings, uint32_t joinerCode = 123456) {
         Host = std::make_unique<TPeer>(TNetRole::Host, "Hostitel", 123456, settings);
@@ -395,16 +430,162 @@ TEST_F(NetGameTest, HelloCarriesNamesAndTheHostsRulesToBoth) {
     EXPECT_EQ(Joiner->Session.Phase(), TNetPhase::Idle);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Who plays at each copy (About), and copies that know only the first messages
+
+// The message types in frames as they were sent.
+std::vector<TNetType> TypesOf(const std::deque<QByteArray>& frames) {
+    std::vector<TNetType> types;
+    for (const QByteArray& frame : frames)
+        types.push_back(TNetType(uchar(frame[2])));
+    return types;
+}
+
+bool HasAbout(const std::deque<QByteArray>& frames) {
+    for (TNetType type : TypesOf(frames))
+        if (type == TNetType::About) return true;
+    return false;
+}
+
+// A frame with the payload bytes as the first copies write them.
+QByteArray FrameOf(const QByteArray& payload) {
+    return Bytes({uint8_t(payload.size() >> 8), uint8_t(payload.size() & 0xFF)}) + payload;
+}
+
+TEST_F(NetGameTest, EachSideLearnsWhoPlaysAtTheOtherBeforeEachBattle) {
+    const TLayoutFileRecord hostFleet = GeneratedFleet(11, false);
+    const TLayoutFileRecord joinerFleet = GeneratedFleet(29, false);
+    Host = std::make_unique<TPeer>(TNetRole::Host, "Počítač", 123456, TNetSettings{false, 2});
+    Joiner = std::make_unique<TPeer>(TNetRole::Joiner, "Eva", 123456);
+    Host->Session.SetLocalPlayer({true, 2});
+    Joiner->Session.SetLocalPlayer({false, 1});
+    Host->Session.Start();
+    Joiner->Session.Start();
+    Pump(*Host, *Joiner);
+    EXPECT_TRUE(Host->Session.PeerReadsAbout());
+    EXPECT_TRUE(Joiner->Session.PeerReadsAbout());
+    Place(hostFleet, joinerFleet);
+    EXPECT_EQ(Joiner->Session.RemotePlayer(), (TNetPlayerInfo{true, 2}));
+    EXPECT_EQ(Host->Session.RemotePlayer(), (TNetPlayerInfo{false, 1}));
+
+    // Between games the host's computer turns weak and the joiner hands over to its computer.
+    ASSERT_TRUE(Host->Session.GiveUp());
+    Pump(*Host, *Joiner);
+    ASSERT_EQ(Host->Session.Phase(), TNetPhase::Idle);
+    Host->Session.SetLocalPlayer({true, 0});
+    Joiner->Session.SetLocalPlayer({true, 1});
+    Place(hostFleet, joinerFleet);
+    EXPECT_EQ(Joiner->Session.RemotePlayer(), (TNetPlayerInfo{true, 0}));
+    EXPECT_EQ(Host->Session.RemotePlayer(), (TNetPlayerInfo{true, 1}));
+}
+
+// The host may commit its fleet before the joiner's About reaches it; it tells who placed it as soon as
+// it learns the joiner reads About, still before the battle.
+TEST_F(NetGameTest, AHostReadyBeforeTheJoinersAboutStillTellsWhoPlays) {
+    Host = std::make_unique<TPeer>(TNetRole::Host, "Počítač", 123456, TNetSettings{false, 2});
+    Joiner = std::make_unique<TPeer>(TNetRole::Joiner, "Eva", 123456);
+    Host->Session.SetLocalPlayer({true, 2});
+    Host->Session.Start();
+    Joiner->Session.Start();
+    Host->Session.Receive(Joiner->Out.front()); // the joiner's hello
+    Joiner->Out.pop_front();
+    while (!Host->Out.empty()) { // the host's hello and settings; the joiner answers with its About
+        Joiner->Session.Receive(Host->Out.front());
+        Host->Out.pop_front();
+    }
+    ASSERT_TRUE(HasAbout(Joiner->Out));
+    ASSERT_TRUE(Host->Session.NewGame());
+    ASSERT_TRUE(Host->Session.Ready(GeneratedFleet(11, false)));
+    EXPECT_FALSE(HasAbout(Host->Out)) << "the host does not know yet that the joiner reads About";
+    Pump(*Host, *Joiner);
+    ASSERT_TRUE(Joiner->Session.Ready(GeneratedFleet(29, false)));
+    Pump(*Host, *Joiner);
+    ASSERT_EQ(Joiner->Session.Phase(), TNetPhase::Battle);
+    EXPECT_EQ(Joiner->Session.RemotePlayer(), (TNetPlayerInfo{true, 2}));
+}
+
+// A first copy as host: its hello names no extension (code 0). The joiner plays on and never sends
+// About, which that host would refuse as an unknown message.
+TEST_F(NetGameTest, AFirstCopyAsHostNeverGetsAbout) {
+    Joiner = std::make_unique<TPeer>(TNetRole::Joiner, "Eva", 123456);
+    Joiner->Session.SetLocalPlayer({true, 2});
+    Joiner->Session.Start();
+    Joiner->Session.Receive(FrameOf(Bytes({1}) + "FLOTIX" + Bytes({1, 0, 0, 0, 0, 4}) + "Adam"));
+    Joiner->Session.Receive(FrameOf(Bytes({2, 1, 0})));
+    ASSERT_EQ(Joiner->Session.Phase(), TNetPhase::Idle);
+    EXPECT_FALSE(Joiner->Session.PeerReadsAbout());
+    Joiner->Session.Receive(FrameOf(Bytes({3}))); // Nová hra
+    ASSERT_EQ(Joiner->Session.Phase(), TNetPhase::Placement);
+    ASSERT_TRUE(Joiner->Session.Ready(GeneratedFleet(29, true)));
+    Joiner->Session.Receive(FrameOf(Bytes({4}) + QByteArray(NetDigestSize, 'c')));
+    Joiner->Session.Receive(FrameOf(Bytes({5, 1}))); // the joiner opens
+    ASSERT_EQ(Joiner->Session.Phase(), TNetPhase::Battle);
+    EXPECT_EQ(TypesOf(Joiner->Out), (std::vector<TNetType>{TNetType::Hello, TNetType::Ready}));
+    // Its own hello is still the first copies' one: version 1, the code it was told.
+    EXPECT_EQ(Joiner->Out.front(), FrameOf(Bytes({1}) + "FLOTIX" + Bytes({1, 0, 1, 0xE2, 0x40, 3}) + "Eva"));
+    EXPECT_FALSE(Joiner->Session.RemotePlayer().has_value());
+}
+
+// A first copy as joiner: it never sends About, so the host never does; everything the host sends is a
+// message the first copies know, its hello as long as theirs (they skip the extensions in its code).
+TEST_F(NetGameTest, AFirstCopyAsJoinerNeverGetsAbout) {
+    Host = std::make_unique<TPeer>(TNetRole::Host, "Počítač", 123456, TNetSettings{false, 2});
+    Host->Session.SetLocalPlayer({true, 2});
+    Host->Session.Start();
+    Host->Session.Receive(FrameOf(Bytes({1}) + "FLOTIX" + Bytes({1, 0, 1, 0xE2, 0x40, 3}) + "Eva"));
+    ASSERT_EQ(Host->Session.Phase(), TNetPhase::Idle);
+    ASSERT_TRUE(Host->Session.NewGame());
+    ASSERT_TRUE(Host->Session.Ready(GeneratedFleet(11, false)));
+    Host->Session.Receive(FrameOf(Bytes({4}) + QByteArray(NetDigestSize, 'c')));
+    ASSERT_EQ(Host->Session.Phase(), TNetPhase::Battle);
+    EXPECT_EQ(TypesOf(Host->Out),
+              (std::vector<TNetType>{TNetType::Hello, TNetType::Settings, TNetType::NewGame, TNetType::Ready,
+                                     TNetType::Opener}));
+    EXPECT_EQ(Host->Out.front(),
+              FrameOf(Bytes({1}) + "FLOTIX" + Bytes({1, 0, 0, 0, uint8_t(NetFeatures), 10}) + "Počítač"));
+    EXPECT_FALSE(Host->Session.RemotePlayer().has_value());
+}
+
+// About only from a peer that may send it, and only values in range.
+TEST_F(NetGameTest, AboutOutOfPlaceOrOutOfRangeEndsTheConnection) {
+    const struct {
+        const char* Name;
+        TNetRole Role;
+        QByteArray Before; // frames the session has had first
+        QByteArray About;
+        const char* Reason;
+    } cases[] = {
+        {"ToAHostBeforeTheHello", TNetRole::Host, {}, Bytes({12, 1, 2, 0, 1}), "v nesprávnou chvíli"},
+        {"FromAHostThatDidNotAnnounceIt", TNetRole::Joiner,
+         FrameOf(Bytes({1}) + "FLOTIX" + Bytes({1, 0, 0, 0, 0, 0})), Bytes({12, 1, 2, 0, 1}),
+         "v nesprávnou chvíli"},
+        {"LevelOutOfRange", TNetRole::Host, FrameOf(Bytes({1}) + "FLOTIX" + Bytes({1, 0, 1, 0xE2, 0x40, 0})),
+         Bytes({12, 1, 2, 1, 3}), "mimo rozsah (síla počítače)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TPeer peer(c.Role, "Eva", 123456);
+        peer.Session.Start();
+        if (!c.Before.isEmpty()) peer.Session.Receive(c.Before);
+        peer.Session.Receive(FrameOf(c.About));
+        ASSERT_EQ(peer.Session.Phase(), TNetPhase::Closed);
+        const TNetEvent* failed = peer.Last(TNetEvent::TKind::Failed);
+        ASSERT_TRUE(failed);
+        EXPECT_TRUE(failed->Text.contains(QString::fromUtf8(c.Reason))) << qPrintable(failed->Text);
+        EXPECT_FALSE(peer.Session.RemotePlayer().has_value());
+    }
+}
+
 // A whole game under each touch rule: the shooter's staged copy of the remote board resolves every shot
 // exactly as the real fleet does (outcomes, counters, revealed surroundings), the turn passes on a miss,
 // and at the end each side verifies the other.
 TEST_F(NetGameTest, WholeGameStagesEveryAnswerLikeTheRealFleetAndEndsVerified) {
     for (bool corners : {false, true}) {
         SCOPED_TRACE(corners ? "corners may touch" : "no contact");
-        ResetCoreState();
+        UseRule(false);
         const TLayoutFileRecord hostFleet = GeneratedFleet(11, corners);
         const TLayoutFileRecord joinerFleet = GeneratedFleet(29, corners);
-        SetCornerTouchRule(corners);
+        Zone = ZoneFor(corners);
         Connect({corners, 2});
 
         // What the host's window keeps: the joiner's board staged from answers, the real one beside it.
@@ -416,8 +597,8 @@ TEST_F(NetGameTest, WholeGameStagesEveryAnswerLikeTheRealFleetAndEndsVerified) {
             ++answers;
             StageRemoteAnswer(staged, e.Answer);
             TShotLog stagedLog, realLog;
-            const TShotResult a = ResolveShot(staged, e.Answer.Cell, stagedLog);
-            const TShotResult b = ResolveShot(real, e.Answer.Cell, realLog);
+            const TShotResult a = ResolveShot(staged, Zone, e.Answer.Cell, stagedLog);
+            const TShotResult b = ResolveShot(real, Zone, e.Answer.Cell, realLog);
             if (a != b || a != e.Answer.Result || stagedLog.Lines != realLog.Lines) ++mismatches;
         };
         // The joiner's window resolves incoming shots on its own fleet; they must agree with the answer.
@@ -426,7 +607,7 @@ TEST_F(NetGameTest, WholeGameStagesEveryAnswerLikeTheRealFleetAndEndsVerified) {
         Joiner->OnEvent = [&](const TNetEvent& e) {
             if (e.Kind != TNetEvent::TKind::IncomingShot) return;
             TShotLog log;
-            if (ResolveShot(own, e.Answer.Cell, log) != e.Answer.Result) ++mismatches;
+            if (ResolveShot(own, Zone, e.Answer.Cell, log) != e.Answer.Result) ++mismatches;
         };
 
         Place(hostFleet, joinerFleet);
@@ -740,7 +921,7 @@ TEST_F(NetGameTest, ALyingPeerIsCaughtAtTheRevealWithWhatDisagreed) {
     };
     for (const LieCase& lie : cases) {
         SCOPED_TRACE(lie.Name);
-        ResetCoreState();
+        UseRule(false);
         answers = 0;
         Tamper = [&](const QByteArray& frame) {
             TNetMessage m = Decoded(frame);
@@ -943,7 +1124,7 @@ TEST_F(NetViolationTest, EachBreachEndsTheGameWithItsReasonAndAFarewell) {
     };
     for (const ViolationCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        ResetCoreState();
+        UseRule(false);
         Open();
         c.Script(*this, [this](const TNetMessage& m) { SendFromJoiner(m); });
         const TNetEvent* failed = Host->Last(TNetEvent::TKind::Failed);
@@ -1008,7 +1189,7 @@ class NetLieTest : public NetViolationTest {
     // fires at the host's water to give the turn back. Stops after the step expected to end the game;
     // with cheatAt -2, after the first step that ends it as a cheat.
     void Play(const TLieScript& script, bool corners, int cheatAt) {
-        ResetCoreState();
+        UseRule(false);
         Open({corners, 2});
         ScriptedBattle(true);
         std::vector<TCellPos> water;
@@ -1115,8 +1296,7 @@ TEST_F(NetLieTest, AComputerFedTheLiesStillShoots) {
                 SCOPED_TRACE(testing::Message()
                              << script.Name << (corners ? ", corners touch" : ", no contact") << ", level "
                              << int(level));
-                ResetCoreState();
-                SetCornerTouchRule(corners);
+                UseRule(corners);
                 TPlayerState remote;
                 TShotEvents quiet;
                 int sunk = 0;
@@ -1129,11 +1309,11 @@ TEST_F(NetLieTest, AComputerFedTheLiesStillShoots) {
                             answer.SunkCells.push_back(At(c));
                     }
                     StageRemoteAnswer(remote, answer);
-                    ResolveShot(remote, answer.Cell, quiet);
+                    ResolveShot(remote, Zone, answer.Cell, quiet);
                 }
                 for (uint64_t seed : {1u, 2u}) {
                     RandomSource().Seed(seed);
-                    const TCellPos cell = ChooseShotAtLevel(level, ViewOf(remote));
+                    const TCellPos cell = ChooseShotAtLevel(level, Zone, ViewOf(remote));
                     ASSERT_TRUE(CellOnBoard(cell.Col, cell.Row));
                     EXPECT_EQ(remote.KnownMap[cell.Col][cell.Row], 0) << qPrintable(CellName(cell));
                 }
@@ -1152,23 +1332,23 @@ TEST_F(NetGameTest, HonestGamesNeverEndAsACheat) {
             SCOPED_TRACE(testing::Message()
                          << "seed " << seed << (corners ? ", corners touch" : ", no contact") << ", level "
                          << int(level));
-            ResetCoreState();
+            UseRule(false);
             Connect({corners, 2});
             Place(GeneratedFleet(seed, corners), GeneratedFleet(seed + 100, corners));
-            SetCornerTouchRule(corners);
+            Zone = ZoneFor(corners);
             RandomSource().Seed(seed);
             TPlayerState remote;
             TShotEvents quiet;
             Host->OnEvent = [&](const TNetEvent& e) {
                 if (e.Kind != TNetEvent::TKind::ShotAnswered) return;
                 StageRemoteAnswer(remote, e.Answer);
-                ResolveShot(remote, e.Answer.Cell, quiet);
+                ResolveShot(remote, Zone, e.Answer.Cell, quiet);
             };
             const std::vector<TCellPos> sweep = EveryCell(seed % 2 == 0);
             size_t next = 0;
             for (int shot = 0; shot < 200 && Host->Session.Phase() == TNetPhase::Battle; ++shot) {
                 if (Host->Session.LocalTurn()) {
-                    ASSERT_TRUE(Host->Session.Shoot(ChooseShotAtLevel(level, ViewOf(remote))));
+                    ASSERT_TRUE(Host->Session.Shoot(ChooseShotAtLevel(level, Zone, ViewOf(remote))));
                 } else {
                     while (next < sweep.size() && !Joiner->Session.Shoot(sweep[next]))
                         ++next;

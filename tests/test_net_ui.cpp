@@ -8,7 +8,7 @@
 #include "layouts/Generator.h"
 #include "layouts/LayoutFile.h"
 #include "placement/EditLayout.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/THrac.h"
 #include "net/NetGame.h"
 #include "stats/StatsFeature.h"
@@ -96,10 +96,9 @@ class TLiarPeer {
     enum class TStall { None, Placing, Shooting };
     TLiarPeer(quint16 port, uint32_t code, bool keepAlives = false, TStall stall = TStall::None)
         : Stall(stall) {
-        ClearEditLayout();
-        GenerateFleet();
-        Record = BuildLayoutRecord(EditLayout, false);
-        ClearEditLayout();
+        TEditLayout layout;
+        GenerateFleet(layout, ZoneFor(false));
+        Record = BuildLayoutRecord(layout, false);
         Own.TakeShips(Record.Slots);
         QObject::connect(&Socket, &QTcpSocket::readyRead, [this] { Read(); });
         Socket.connectToHost(QHostAddress::LocalHost, port);
@@ -157,9 +156,7 @@ class TLiarPeer {
         case TNetType::Shot: {
             const int v = Own.Cells[m.Cell.Col][m.Cell.Row].ShipNumber;
             TShotEvents silent;
-            const bool shotHit = ShotHit;
-            const TShotResult result = ResolveShot(Own, m.Cell, silent);
-            ShotHit = shotHit;
+            const TShotResult result = ResolveShot(Own, ZoneFor(false), m.Cell, silent);
             reply.Type = TNetType::Answer;
             reply.Cell = m.Cell;
             reply.Outcome = result == TShotResult::Miss  ? TNetOutcome::Miss
@@ -907,7 +904,7 @@ TEST_F(NetUi, AFleetTheNetworkCannotCommitIsRefusedAtOkWithWhatIsMissing) {
         [&] { return W->SpodniListaPanels[2]->text() == QStringLiteral("Počítač má lodě rozmístěné."); },
         WaitMs));
     Click(W->ButtonGenerate);
-    TLayoutFileRecord record = BuildLayoutRecord(EditLayout, CornerTouchActive());
+    TLayoutFileRecord record = BuildLayoutRecord(Layout(), W->Game->Rules().CornersMayTouch);
     for (TPlacedShip& ship : record.Slots)
         if (ship.Shape.CellCount == 1) {
             ship = TPlacedShip{};
@@ -1056,6 +1053,46 @@ TEST_F(NetUi, BothCopiesCallTheHostsComputerAlike) {
     EXPECT_EQ(W->Player1->Name, QStringLiteral("Počítač"));
     EXPECT_EQ(W2->Player1->Name, W->Player1->Name);
     EXPECT_EQ(W->Player2->Name, W2->Player2->Name);
+}
+
+// Computers of different levels on both copies: each records the other's computer as a computer of the
+// level it plays at there, not as a person; both copies write the one totals file of this directory.
+TEST_F(NetUi, EachCopyRecordsThePeersComputerUnderItsLevel) {
+    W->Pocitac1->trigger();
+    W->Statistics->Silny1->trigger();
+    W2->Statistics->Slaby1->trigger();
+    Connect();
+    W->NovaHra1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W->Game->InBattle() && W2->Game->InBattle(); }, WaitMs));
+    for (int shots = 0; shots < 250 && W->Game->InBattle(); ++shots) {
+        const int before = KnownCells(W->Player1) + KnownCells(W->Player2);
+        // The host's computer shoots at the right board, the joiner's at the left one.
+        if (W->CurrentPlayer() == W->Player2)
+            W->Timer1Timer();
+        else
+            W2->Timer1Timer();
+        ASSERT_TRUE(Settled(before)) << "shot " << shots;
+    }
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return W->Game->Phase() == TGamePhase::Ended && W2->Game->Phase() == TGamePhase::Ended &&
+                   !W->Game->AwaitingPeerFleet() && !W2->Game->AwaitingPeerFleet();
+        },
+        WaitMs));
+    const TGamePlayer& hostSeenByJoiner = W2->Game->End().Players[0];
+    EXPECT_TRUE(hostSeenByJoiner.PlayedByComputer());
+    EXPECT_EQ(hostSeenByJoiner.Level, TComputerLevel::Strong);
+    const TGamePlayer& joinerSeenByHost = W->Game->End().Players[1];
+    EXPECT_TRUE(joinerSeenByHost.PlayedByComputer());
+    EXPECT_EQ(joinerSeenByHost.Level, TComputerLevel::Weak);
+
+    const TTotals totals = StoredTotals();
+    const QString name = QStringLiteral("Počítač");
+    ASSERT_TRUE(totals.Find(TPlayerClass::ComputerStrong, name));
+    EXPECT_EQ(totals.Find(TPlayerClass::ComputerStrong, name)->Games, 2);
+    ASSERT_TRUE(totals.Find(TPlayerClass::ComputerWeak, name));
+    EXPECT_EQ(totals.Find(TPlayerClass::ComputerWeak, name)->Games, 2);
+    EXPECT_FALSE(totals.Find(TPlayerClass::Human, name)) << "no computer is counted as a person";
 }
 
 // A lie proved by an answer during the battle ends the game at once as a cheat, as one found at the

@@ -129,7 +129,7 @@ class HandPlacement : public UiFixture {
     void PlaceFleet() {
         for (const TStep& step : Fleet)
             PutDown(step);
-        ASSERT_EQ(EditLayout.PlacedCount, 11);
+        ASSERT_EQ(Layout().PlacedCount, 11);
     }
     // A move event as the window toolkit sends it, with the given buttons held.
     static void SendMove(QWidget* widget, int x, int y, Qt::MouseButtons held = Qt::NoButton) {
@@ -139,9 +139,14 @@ class HandPlacement : public UiFixture {
     }
 
     TPlacementState State() const {
-        TPlacementState s{
-            EditLayout, HeldShape, W->Hrac1Pole->Picture, W->Hrac2Pole->Picture, LastPreview, PreviewErased,
-            {},         {}};
+        TPlacementState s{Layout(),
+                          Edit().Held,
+                          W->Hrac1Pole->Picture,
+                          W->Hrac2Pole->Picture,
+                          Edit().LastPreview,
+                          Edit().PreviewErased,
+                          {},
+                          {}};
         for (QPushButton* b : {W->ButtonL, W->ButtonK, W->ButtonT, W->ButtonM, W->ButtonSmazat, W->B1OK,
                                W->B1SAVE, W->B2OK, W->B2SAVE}) {
             s.Captions << b->text();
@@ -172,15 +177,15 @@ TEST_F(HandPlacement, WholeFleetByHandEnablesOkAndSaveWithTheEleventhShip) {
         const TStep& step = Fleet[i];
         SCOPED_TRACE(i + 1);
         Click(W->*step.Type);
-        EXPECT_TRUE(EditLayout.ShipHeld);
+        EXPECT_TRUE(Layout().ShipHeld);
         EXPECT_TRUE(W->ButtonSmazat->isEnabled());
         MoveToCell(Board(), step.Col, step.Row);
         EXPECT_EQ(CellLook(Board()->Picture, step.Col, step.Row), 'o') << "the ship in hand is drawn blue";
         PressCell(Board(), step.Col, step.Row, Qt::LeftButton);
-        EXPECT_FALSE(EditLayout.ShipHeld);
+        EXPECT_FALSE(Layout().ShipHeld);
         EXPECT_FALSE(W->ButtonSmazat->isEnabled());
-        EXPECT_EQ(EditLayout.PlacedCount, i + 1);
-        EXPECT_EQ(EditLayout.Slot(i + 1).Anchor, At(step.Col, step.Row));
+        EXPECT_EQ(Layout().PlacedCount, i + 1);
+        EXPECT_EQ(Layout().Slot(i + 1).Anchor, At(step.Col, step.Row));
         const int t = int(std::find(types, types + 4, W->*step.Type) - types);
         ++placed[t];
         for (int k = 0; k < 4; ++k) {
@@ -242,7 +247,7 @@ TEST_F(HandPlacement, PreviewDisappearsWhereTheShipWouldLeaveTheBoard) {
     TGrid expected(10, std::string(10, '.'));
     expected[3][4] = '#';
     EXPECT_EQ(Picture(), expected) << Show(Picture());
-    EXPECT_TRUE(EditLayout.ShipHeld);
+    EXPECT_TRUE(Layout().ShipHeld);
     // Back on the board it is drawn again.
     MoveToCell(Board(), 2, 5);
     EXPECT_EQ(CountLook(Picture(), 'o'), 7) << Show(Picture());
@@ -254,10 +259,10 @@ TEST_F(HandPlacement, TurnsOnlyWhereTheTurnedShipStaysOnTheBoard) {
     const TPlacementState before = State();
     PressCell(Board(), 5, 0, Qt::RightButton); // the turned ship would need row -1
     EXPECT_TRUE(State() == before);
-    EXPECT_EQ(HeldShape, TECKOVA);
+    EXPECT_EQ(Edit().Held, TECKOVA);
 
     PressCell(Board(), 5, 1, Qt::RightButton);
-    EXPECT_EQ(HeldShape, Turned(TECKOVA));
+    EXPECT_EQ(Edit().Held, Turned(TECKOVA));
     // A column of three with the extra cell on the left, drawn at the pressed cell.
     const TGrid shown = Picture();
     for (auto [c, r] : {std::pair{5, 0}, {5, 1}, {5, 2}, {4, 1}})
@@ -266,9 +271,9 @@ TEST_F(HandPlacement, TurnsOnlyWhereTheTurnedShipStaysOnTheBoard) {
 
     // It goes down in the orientation it has.
     PressCell(Board(), 5, 1, Qt::LeftButton);
-    ASSERT_EQ(EditLayout.PlacedCount, 1);
-    EXPECT_EQ(EditLayout.Slot(1).Shape, Turned(TECKOVA));
-    EXPECT_EQ(EditLayout.Slot(1).Anchor, At(5, 1));
+    ASSERT_EQ(Layout().PlacedCount, 1);
+    EXPECT_EQ(Layout().Slot(1).Shape, Turned(TECKOVA));
+    EXPECT_EQ(Layout().Slot(1).Anchor, At(5, 1));
     TGrid expected(10, std::string(10, '.'));
     expected[0][5] = expected[1][5] = expected[2][5] = expected[1][4] = '#';
     EXPECT_EQ(Picture(), expected) << Show(Picture());
@@ -277,7 +282,7 @@ TEST_F(HandPlacement, TurnsOnlyWhereTheTurnedShipStaysOnTheBoard) {
     Click(W->ButtonT);
     for (int i = 0; i < 4; ++i)
         PressCell(Board(), 4, 2, Qt::RightButton);
-    EXPECT_EQ(HeldShape, TECKOVA);
+    EXPECT_EQ(Edit().Held, TECKOVA);
 }
 
 TEST_F(HandPlacement, RefusedPlaceChangesNothingAndAFreeCellTakesTheShip) {
@@ -292,7 +297,7 @@ TEST_F(HandPlacement, RefusedPlaceChangesNothingAndAFreeCellTakesTheShip) {
 
     MoveToCell(Board(), 2, 2);
     PressCell(Board(), 2, 2, Qt::LeftButton);
-    EXPECT_EQ(EditLayout.PlacedCount, 2);
+    EXPECT_EQ(Layout().PlacedCount, 2);
     EXPECT_EQ(W->ButtonM->text(), "&Ponorka (2/5)");
     TGrid expected(10, std::string(10, '.'));
     expected[0][0] = expected[2][2] = '#';
@@ -311,13 +316,13 @@ TEST_F(HandPlacement, LeftPressWithEmptyHandAndRightPressOnWaterDoNothing) {
 
 TEST_F(HandPlacement, PickingUpSlotThreeMovesTheLastSlotIntoTheGap) {
     PlaceFleet();
-    const TPlacedShip last = EditLayout.Slot(11);
+    const TPlacedShip last = Layout().Slot(11);
     // The cross ship of slot 3 lies at C5; press its top arm C4.
     PressCell(Board(), 2, 3, Qt::RightButton);
-    EXPECT_TRUE(EditLayout.ShipHeld);
-    EXPECT_EQ(HeldShape, KRIZKOVA);
-    EXPECT_EQ(EditLayout.PlacedCount, 10);
-    EXPECT_EQ(EditLayout.Slot(3), last);
+    EXPECT_TRUE(Layout().ShipHeld);
+    EXPECT_EQ(Edit().Held, KRIZKOVA);
+    EXPECT_EQ(Layout().PlacedCount, 10);
+    EXPECT_EQ(Layout().Slot(3), last);
     EXPECT_EQ(W->ButtonK->text(), "&Střední (1/2)");
     EXPECT_TRUE(W->ButtonK->isEnabled());
     EXPECT_TRUE(W->ButtonSmazat->isEnabled());
@@ -335,9 +340,9 @@ TEST_F(HandPlacement, PickingUpSlotThreeMovesTheLastSlotIntoTheGap) {
     // Put back where it was, it takes the last slot.
     MoveToCell(Board(), 2, 4);
     PressCell(Board(), 2, 4, Qt::LeftButton);
-    EXPECT_EQ(EditLayout.PlacedCount, 11);
-    EXPECT_EQ(EditLayout.Slot(11), (TPlacedShip{KRIZKOVA, At(2, 4)}));
-    EXPECT_EQ(EditLayout.Slot(3), last);
+    EXPECT_EQ(Layout().PlacedCount, 11);
+    EXPECT_EQ(Layout().Slot(11), (TPlacedShip{KRIZKOVA, At(2, 4)}));
+    EXPECT_EQ(Layout().Slot(3), last);
     EXPECT_TRUE(W->B1OK->isEnabled());
     EXPECT_EQ(Picture(), FleetPicture) << Show(Picture());
 
@@ -349,8 +354,8 @@ TEST_F(HandPlacement, PickingUpSlotThreeMovesTheLastSlotIntoTheGap) {
 TEST_F(HandPlacement, PickingUpTheBigShipByItsEndCellMakesThePreviewJump) {
     PlaceFleet();
     PressCell(Board(), 4, 0, Qt::RightButton); // E1: two columns right of the reference cell C1
-    EXPECT_EQ(HeldShape, VELKA);
-    EXPECT_EQ(EditLayout.PlacedCount, 10);
+    EXPECT_EQ(Edit().Held, VELKA);
+    EXPECT_EQ(Layout().PlacedCount, 10);
     EXPECT_EQ(W->ButtonL->text(), "&Velká (0/1)");
     EXPECT_TRUE(W->ButtonL->isEnabled());
     const TGrid shown = Picture();
@@ -359,7 +364,7 @@ TEST_F(HandPlacement, PickingUpTheBigShipByItsEndCellMakesThePreviewJump) {
     EXPECT_EQ(shown[0][0], '.');
     EXPECT_EQ(shown[0][1], '/');
     EXPECT_EQ(shown[1][1], '/');
-    EXPECT_EQ(LastPreview, (TPlacedShip{VELKA, At(4, 0)}));
+    EXPECT_EQ(Edit().LastPreview, (TPlacedShip{VELKA, At(4, 0)}));
     // The ship sticks out until the pointer moves: then it follows like any held ship.
     MoveToCell(Board(), 8, 8);
     EXPECT_EQ(CountLook(Picture(), 'o'), 0) << "does not lie on the board there";
@@ -368,14 +373,14 @@ TEST_F(HandPlacement, PickingUpTheBigShipByItsEndCellMakesThePreviewJump) {
 TEST_F(HandPlacement, DeleteDropsTheHeldShipAndItsTypeCanBeTakenAgain) {
     PlaceFleet();
     PressCell(Board(), 2, 0, Qt::RightButton); // pick up the big ship
-    ASSERT_TRUE(EditLayout.ShipHeld);
+    ASSERT_TRUE(Layout().ShipHeld);
     Click(W->ButtonSmazat);
-    EXPECT_FALSE(EditLayout.ShipHeld);
+    EXPECT_FALSE(Layout().ShipHeld);
     EXPECT_FALSE(W->ButtonSmazat->isEnabled());
-    EXPECT_EQ(EditLayout.PlacedCount, 10);
-    EXPECT_EQ(EditLayout.PlacedPerType[stVelka], 0);
+    EXPECT_EQ(Layout().PlacedCount, 10);
+    EXPECT_EQ(Layout().PlacedPerType[stVelka], 0);
     for (int k = 1; k <= 10; ++k)
-        EXPECT_NE(EditLayout.Slot(k).Shape, VELKA) << "slot " << k;
+        EXPECT_NE(Layout().Slot(k).Shape, VELKA) << "slot " << k;
     // Without a ship in hand the board ignores moves.
     const TPlacementState before = State();
     MoveToCell(Board(), 2, 0);
@@ -385,7 +390,7 @@ TEST_F(HandPlacement, DeleteDropsTheHeldShipAndItsTypeCanBeTakenAgain) {
     EXPECT_EQ(W->ButtonL->text(), "&Velká (0/1)");
     ASSERT_TRUE(W->ButtonL->isEnabled());
     PutDown({&THlavni::ButtonL, 2, 0});
-    EXPECT_EQ(EditLayout.PlacedCount, 11);
+    EXPECT_EQ(Layout().PlacedCount, 11);
     EXPECT_EQ(W->ButtonL->text(), "&Velká (1/1)");
     EXPECT_FALSE(W->ButtonL->isEnabled());
     EXPECT_TRUE(W->B1OK->isEnabled());
@@ -395,9 +400,9 @@ TEST_F(HandPlacement, ATypeButtonReplacesTheShipInHand) {
     Click(W->ButtonL);
     PressCell(Board(), 4, 4, Qt::RightButton);
     Click(W->ButtonM);
-    EXPECT_EQ(HeldShape, PONORKA);
+    EXPECT_EQ(Edit().Held, PONORKA);
     PressCell(Board(), 4, 4, Qt::LeftButton);
-    EXPECT_EQ(EditLayout.PlacedCount, 1);
+    EXPECT_EQ(Layout().PlacedCount, 1);
     EXPECT_EQ(W->ButtonL->text(), "&Velká (0/1)");
     EXPECT_EQ(W->ButtonM->text(), "&Ponorka (1/5)");
 }
@@ -418,7 +423,7 @@ TEST_F(HandPlacement, MovingOverTheWindowOrAPlacementButtonRemovesThePreview) {
         TGrid expected(10, std::string(10, '.'));
         expected[4][4] = '#';
         EXPECT_EQ(Picture(), expected) << Show(Picture());
-        EXPECT_TRUE(EditLayout.ShipHeld);
+        EXPECT_TRUE(Layout().ShipHeld);
         // Once removed, further moves over the window draw nothing.
         const QImage removed = Board()->Picture;
         SendMove(target, 4, 4);
@@ -487,7 +492,7 @@ TEST_P(OffImage, MoveAndPressDoNothing) {
     QTest::mouseRelease(Board(), Qt::RightButton, {}, {x, y});
     SendMove(Board(), x, y, Qt::RightButton);
     EXPECT_TRUE(State() == empty);
-    EXPECT_EQ(EditLayout.PlacedCount, 4);
+    EXPECT_EQ(Layout().PlacedCount, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(HandPlacement, OffImage,
@@ -513,16 +518,16 @@ TEST_F(HandPlacement, HeldShipsDraggedBeyondEveryEdge) {
                     for (auto [x, y] : {std::pair{a, b}, {b, a}}) {
                         SendMove(Board(), x, y, Qt::LeftButton);
                         const bool onImage = x >= 0 && x < 150 && y >= 0 && y < 150;
-                        const bool lies = onImage && ShapeOnBoard(HeldShape, x / 15, y / 15);
-                        ASSERT_EQ(!PreviewErased, lies) << x << "," << y << " turn " << turn;
+                        const bool lies = onImage && ShapeOnBoard(Edit().Held, x / 15, y / 15);
+                        ASSERT_EQ(!Edit().PreviewErased, lies) << x << "," << y << " turn " << turn;
                         if (lies) {
-                            ASSERT_EQ(LastPreview, (TPlacedShip{HeldShape, At(x / 15, y / 15)}));
+                            ASSERT_EQ(Edit().LastPreview, (TPlacedShip{Edit().Held, At(x / 15, y / 15)}));
                         }
                     }
             PressCell(Board(), 4, 4, Qt::RightButton);
         }
     }
-    EXPECT_EQ(EditLayout.PlacedCount, 0);
+    EXPECT_EQ(Layout().PlacedCount, 0);
 }
 
 } // namespace
@@ -539,11 +544,11 @@ TEST_F(HandPlacement, GenerateOverShipsByHandAndAPreviewShowsOnlyTheNewFleet) {
 
     Click(W->ButtonGenerate);
 
-    ASSERT_EQ(EditLayout.PlacedCount, 11);
-    EXPECT_FALSE(EditLayout.ShipHeld);
+    ASSERT_EQ(Layout().PlacedCount, 11);
+    EXPECT_FALSE(Layout().ShipHeld);
     TGrid expected(10, std::string(10, '.'));
     for (int slot = 1; slot <= 11; ++slot) {
-        const TPlacedShip& ship = EditLayout.Slot(slot);
+        const TPlacedShip& ship = Layout().Slot(slot);
         for (int i = 1; i <= ship.Shape.CellCount; ++i)
             expected[ship.Anchor.Row + ship.Shape.RowOffset(i)][ship.Anchor.Col + ship.Shape.ColOffset(i)] =
                 '#';
@@ -583,9 +588,9 @@ TEST_F(HandPlacement, DoubleClickWithAShipInHand) {
     Click(W->ButtonL);
     MoveToCell(Board(), 4, 4);
     DoubleClickOnBoard(Board(), 4, 4, Qt::RightButton);
-    EXPECT_TRUE(EditLayout.ShipHeld);
-    EXPECT_EQ(HeldShape, Turned(Turned(VELKA)));
-    EXPECT_NE(HeldShape, VELKA);
+    EXPECT_TRUE(Layout().ShipHeld);
+    EXPECT_EQ(Edit().Held, Turned(Turned(VELKA)));
+    EXPECT_NE(Edit().Held, VELKA);
     EXPECT_TRUE(Boxes.empty()) << Messages().join('|').toStdString();
     Click(W->ButtonSmazat);
 
@@ -594,15 +599,15 @@ TEST_F(HandPlacement, DoubleClickWithAShipInHand) {
     int placedWhenShown = -1;
     SetMessageHook([&](TMessageKind, const QString& text) {
         Boxes.push_back({TMessageKind::Message, text});
-        placedWhenShown = EditLayout.PlacedCount;
+        placedWhenShown = Layout().PlacedCount;
         return true;
     });
     Click(W->ButtonM);
     MoveToCell(Board(), 2, 2);
     DoubleClickOnBoard(Board(), 2, 2, Qt::LeftButton);
-    EXPECT_EQ(EditLayout.PlacedCount, 1);
-    EXPECT_FALSE(EditLayout.ShipHeld);
-    EXPECT_EQ(EditLayout.Slot(1).Anchor, At(2, 2));
+    EXPECT_EQ(Layout().PlacedCount, 1);
+    EXPECT_FALSE(Layout().ShipHeld);
+    EXPECT_EQ(Layout().Slot(1).Anchor, At(2, 2));
     EXPECT_EQ(Messages(),
               QStringList({QStringLiteral("Vyber hráče v nabídce Hráči. V nabídce Hra poté položka "
                                           "Nová hra započne zadávání lodí.")}));

@@ -126,8 +126,9 @@ TEST_F(PlayerRecord, ASecondResetDestroysTheOldButtonsBeforeMakingNewOnes) {
 TEST_F(PlayerRecord, ResetStartsTheNextGameFromScratch) {
     THrac* const player = W->Player1;
     player->Reset();
-    GenerateFleet();
-    player->TakeLayout();
+    TEditLayout layout;
+    GenerateFleet(layout, ZoneFor(false));
+    player->TakeLayout(layout);
     player->EnableCellButtons();
     player->HideCellButtons();
     player->KnownMap[3][4] = KnownCell;
@@ -200,17 +201,17 @@ TEST_F(PlayerRecord, TakeLayoutStampsEachShipsSlotNumberIntoItsCells) {
     };
     for (const TCase& test : {TCase{false, 1}, TCase{false, 77}, TCase{true, 5}, TCase{true, 2024}}) {
         SCOPED_TRACE(test.Seed);
-        SetCornerTouchRule(test.CornersMayTouch);
         RandomSource().Seed(test.Seed);
         THrac* const player = W->Player2;
         player->Reset();
-        GenerateFleet();
-        ASSERT_EQ(EditLayout.PlacedCount, FleetShipCount);
-        player->TakeLayout();
+        TEditLayout layout;
+        GenerateFleet(layout, ZoneFor(test.CornersMayTouch));
+        ASSERT_EQ(layout.PlacedCount, FleetShipCount);
+        player->TakeLayout(layout);
 
         int expected[10][10] = {};
         for (int i = 1; i <= FleetShipCount; ++i) {
-            const TPlacedShip& ship = EditLayout.Slot(i);
+            const TPlacedShip& ship = layout.Slot(i);
             EXPECT_EQ(player->Ships(i), ship);
             for (int k = 1; k <= ship.Shape.CellCount; ++k)
                 expected[ship.Anchor.Col + ship.Shape.ColOffset(k)]

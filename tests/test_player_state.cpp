@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layouts/Generator.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/PlayerState.h"
 #include "model/Random.h"
 #include "placement/EditLayout.h"
+#include "tests/TestRules.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,9 @@ std::vector<TCellPos> Cells(const TCellNode* list) {
     return cells;
 }
 
-class PlayerStateTest : public ::testing::Test {
+class PlayerStateTest : public ::testing::Test, protected TTestRules {
   protected:
-    void SetUp() override { ResetCoreState(); }
+    void SetUp() override { UseRule(false); }
     TPlayerState Player;
 };
 
@@ -71,8 +72,8 @@ TEST_F(PlayerStateTest, MergeHitsWithoutHitsChangesNothing) {
 
 TEST_F(PlayerStateTest, TakeShipsStampsExactlyTheFleetCells) {
     RandomSource().Seed(7);
-    GenerateFleet();
-    Player.TakeShips(EditLayout.PlacedShips);
+    GenerateFleet(Layout, Zone);
+    Player.TakeShips(Layout.PlacedShips);
 
     int stamped = 0;
     int cellsOfShip[12] = {};
@@ -90,7 +91,7 @@ TEST_F(PlayerStateTest, TakeShipsStampsExactlyTheFleetCells) {
 
     for (int i = 1; i <= 11; ++i) {
         const TPlacedShip& ship = Player.Ships(i);
-        EXPECT_EQ(ship, EditLayout.Slot(i)) << "slot " << i;
+        EXPECT_EQ(ship, Layout.Slot(i)) << "slot " << i;
         EXPECT_EQ(cellsOfShip[i], ship.Shape.CellCount) << "ship " << i;
         for (int k = 1; k <= ship.Shape.CellCount; ++k)
             EXPECT_EQ(Player
@@ -104,8 +105,8 @@ TEST_F(PlayerStateTest, TakeShipsStampsExactlyTheFleetCells) {
 
 TEST_F(PlayerStateTest, ClearCellsForgetsShipsAndKnowledge) {
     RandomSource().Seed(8);
-    GenerateFleet();
-    Player.TakeShips(EditLayout.PlacedShips);
+    GenerateFleet(Layout, Zone);
+    Player.TakeShips(Layout.PlacedShips);
     Player.KnownMap[3][4] = KnownCell;
     Player.Cells[0][0].ShipNumber = -1;
 

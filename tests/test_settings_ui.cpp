@@ -3,7 +3,7 @@
 // The settings menu and the configuration file, through the real main window: what the menu items
 // change, what a configuration file at start-up leaves in the window, and what the window writes.
 #include "forms/UnitJmeno.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/ShipShape.h"
 #include "model/THrac.h"
 #include "settings/Config.h"
@@ -40,10 +40,10 @@ QByteArray Lines(std::initializer_list<const char*> lines) {
     return out;
 }
 
-bool ActiveRuleIs(const TZoneTable& table, int count) {
-    if (ZoneOffsetCount != count) return false;
+bool RuleIs(const TZone& zone, const TZoneTable& table, int count) {
+    if (zone.Count != count) return false;
     for (int i = 0; i < count; ++i)
-        if (ZoneOffsets[i].Col != table[i].Col || ZoneOffsets[i].Row != table[i].Row) return false;
+        if (zone.Offsets[i].Col != table[i].Col || zone.Offsets[i].Row != table[i].Row) return false;
     return true;
 }
 
@@ -67,15 +67,15 @@ TEST_F(SettingsMenuUi, StartUpWithoutFileWritesTheStartFile) {
 
 TEST_F(SettingsMenuUi, CornerContactSwitchesOverAndBack) {
     EXPECT_FALSE(W->DotekRohy1->isChecked());
-    EXPECT_TRUE(ActiveRuleIs(SquareZone, 9));
+    EXPECT_TRUE(RuleIs(W->Game->Zone(), SquareZone, 9));
 
     W->DotekRohy1->trigger();
     EXPECT_TRUE(W->DotekRohy1->isChecked());
-    EXPECT_TRUE(ActiveRuleIs(PlusZone, 5));
+    EXPECT_TRUE(RuleIs(W->Game->Zone(), PlusZone, 5));
 
     W->DotekRohy1->trigger();
     EXPECT_FALSE(W->DotekRohy1->isChecked());
-    EXPECT_TRUE(ActiveRuleIs(SquareZone, 9));
+    EXPECT_TRUE(RuleIs(W->Game->Zone(), SquareZone, 9));
 }
 
 TEST_F(SettingsMenuUi, CornerContactCannotChangeDuringPlacement) {
@@ -84,7 +84,7 @@ TEST_F(SettingsMenuUi, CornerContactCannotChangeDuringPlacement) {
     EXPECT_FALSE(W->DotekRohy1->isEnabled());
     W->DotekRohy1->trigger();
     EXPECT_FALSE(W->DotekRohy1->isChecked());
-    EXPECT_TRUE(ActiveRuleIs(SquareZone, 9));
+    EXPECT_TRUE(RuleIs(W->Game->Zone(), SquareZone, 9));
     // The reveal mode stays changeable during a game.
     EXPECT_TRUE(W->JenOznacit1->isEnabled());
 }
@@ -98,7 +98,7 @@ TEST_F(SettingsMenuUi, CornerContactLockedFromBattleStartToGameEnd) {
     EXPECT_FALSE(W->DotekRohy1->isEnabled());
     W->DotekRohy1->trigger();
     EXPECT_FALSE(W->DotekRohy1->isChecked());
-    EXPECT_TRUE(ActiveRuleIs(SquareZone, 9));
+    EXPECT_TRUE(RuleIs(W->Game->Zone(), SquareZone, 9));
 
     // Two fleets of 11 ships sink within 200 shots; every tick is one shot of the computer.
     for (int tick = 0; tick < 400 && W->Game->InBattle(); ++tick)
@@ -107,7 +107,7 @@ TEST_F(SettingsMenuUi, CornerContactLockedFromBattleStartToGameEnd) {
     EXPECT_TRUE(W->DotekRohy1->isEnabled());
     W->DotekRohy1->trigger();
     EXPECT_TRUE(W->DotekRohy1->isChecked());
-    EXPECT_TRUE(ActiveRuleIs(PlusZone, 5));
+    EXPECT_TRUE(RuleIs(W->Game->Zone(), PlusZone, 5));
 }
 
 TEST_F(SettingsMenuUi, RevealItemsSetTheModeOfTheirTag) {
@@ -122,12 +122,12 @@ TEST_F(SettingsMenuUi, RevealItemsSetTheModeOfTheirTag) {
         {"Jen označit again", &THlavni::JenOznacit1, rmMark},
         {"Úplně", &THlavni::Uplne1, rmFull},
     };
-    ASSERT_EQ(RevealMode, rmFull);
+    ASSERT_EQ(W->Game->Rules().Reveal, rmFull);
     ASSERT_TRUE(W->Uplne1->isChecked());
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         (W->*c.Item)->trigger();
-        EXPECT_EQ(RevealMode, c.Mode);
+        EXPECT_EQ(W->Game->Rules().Reveal, c.Mode);
         EXPECT_EQ(W->Vubec1->isChecked(), c.Mode == rmNone);
         EXPECT_EQ(W->JenOznacit1->isChecked(), c.Mode == rmMark);
         EXPECT_EQ(W->Uplne1->isChecked(), c.Mode == rmFull);
@@ -136,9 +136,9 @@ TEST_F(SettingsMenuUi, RevealItemsSetTheModeOfTheirTag) {
 
 TEST_F(SettingsMenuUi, ChoosingTheMarkedRevealItemChangesNothing) {
     W->JenOznacit1->trigger();
-    ASSERT_EQ(RevealMode, rmMark);
+    ASSERT_EQ(W->Game->Rules().Reveal, rmMark);
     W->JenOznacit1->trigger();
-    EXPECT_EQ(RevealMode, rmMark);
+    EXPECT_EQ(W->Game->Rules().Reveal, rmMark);
     EXPECT_TRUE(W->JenOznacit1->isChecked());
     EXPECT_FALSE(W->Vubec1->isChecked());
     EXPECT_FALSE(W->Uplne1->isChecked());
@@ -223,8 +223,8 @@ TEST_F(SettingsMenuUi, SavedSettingsComeBackAtTheNextStart) {
     EXPECT_EQ(W->Player2->Kind, pkHuman);
     EXPECT_EQ(W->LabelHrac2->text(), QStringLiteral("Hráč 2"));
     EXPECT_TRUE(W->DotekRohy1->isChecked());
-    EXPECT_TRUE(ActiveRuleIs(PlusZone, 5));
-    EXPECT_EQ(RevealMode, rmMark);
+    EXPECT_TRUE(RuleIs(W->Game->Zone(), PlusZone, 5));
+    EXPECT_EQ(W->Game->Rules().Reveal, rmMark);
     EXPECT_TRUE(W->JenOznacit1->isChecked());
     EXPECT_TRUE(W->Popisky1->isChecked());
     EXPECT_TRUE(ShowHints(W));
@@ -298,12 +298,12 @@ TEST_F(ConfigStartUi, NameAfterKindStays) {
 TEST_F(ConfigStartUi, CornerContactFromTheFile) {
     StartWith(Lines({"[nastaveni]", "rohy=1"}));
     EXPECT_TRUE(W->DotekRohy1->isChecked());
-    EXPECT_TRUE(ActiveRuleIs(PlusZone, 5));
+    EXPECT_TRUE(RuleIs(W->Game->Zone(), PlusZone, 5));
 }
 
 TEST_F(ConfigStartUi, RevealModeFromTheFile) {
     StartWith(Lines({"[nastaveni]", "okoli=1"}));
-    EXPECT_EQ(RevealMode, rmMark);
+    EXPECT_EQ(W->Game->Rules().Reveal, rmMark);
     EXPECT_TRUE(W->JenOznacit1->isChecked());
     EXPECT_FALSE(W->Uplne1->isChecked());
 }
@@ -353,10 +353,10 @@ TEST_F(ConfigStartUi, FaultyFileKeepsWhatCameBeforeAndIsRewritten) {
     EXPECT_EQ(W->Player1->Kind, pkComputer);
     EXPECT_EQ(W->Player1->Name, QStringLiteral("Počítač"));
     EXPECT_EQ(W->LabelHrac2->text(), QStringLiteral("Karel"));
-    EXPECT_EQ(RevealMode, rmNone);
+    EXPECT_EQ(W->Game->Rules().Reveal, rmNone);
     EXPECT_TRUE(W->Vubec1->isChecked());
     EXPECT_FALSE(W->DotekRohy1->isChecked()) << "lines after the fault are not applied";
-    EXPECT_TRUE(ActiveRuleIs(SquareZone, 9));
+    EXPECT_TRUE(RuleIs(W->Game->Zone(), SquareZone, 9));
     EXPECT_FALSE(W->Popisky1->isChecked());
     EXPECT_TRUE(Boxes.empty()) << "a faulty file is rewritten silently";
 
@@ -403,7 +403,7 @@ TEST_P(ConfigWriteFailureUi, StartUpReportsAndGoesOn) {
     EXPECT_FALSE(W->Zvuky1->isEnabled()) << "the sound-file test ran after the failure";
     EXPECT_FALSE(W->Zvuky1->isChecked());
     EXPECT_EQ(W->Player1->Name, QStringLiteral("Hráč 1"));
-    EXPECT_EQ(RevealMode, rmFull);
+    EXPECT_EQ(W->Game->Rules().Reveal, rmFull);
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, ConfigWriteFailureUi,

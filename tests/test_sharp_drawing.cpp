@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board pictures and the legend on a high-density screen: drawn at the device's pixels.
 #include "app/Controls.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "model/ShipShape.h"
 #include "placement/BoardDrawing.h"
 #include "placement/EditLayout.h"
 #include "tests/UiFixture.h"
+#include "tests/TestRules.h"
 
 #include <QAction>
 #include <QImage>
@@ -38,25 +39,22 @@ QImage Enlarged(const QImage& plain, int ratio) {
     return big;
 }
 
-class SharpBoard : public ::testing::TestWithParam<double> {
+class SharpBoard : public ::testing::TestWithParam<double>, protected TTestRules {
   protected:
-    void SetUp() override {
-        ResetCoreState();
-        ResetPreviewState();
-    }
-    void TearDown() override {
-        ResetCoreState();
-        ResetPreviewState();
+    // Each picture gets the preview afresh, as if it were the only one.
+    void ForgetPreview() {
+        Edit.LastPreview = TPlacedShip{};
+        Edit.PreviewErased = false;
     }
     // A second game's board (dotted frame and grid) with two ships placed.
-    static void Fleet(TImage* board) {
+    void Fleet(TImage* board) {
         DrawEmptyBoard(board);
         DrawEmptyBoard(board);
-        ASSERT_TRUE(ShapeFits(TECKOVA, 4, 1));
-        PlaceShip(TECKOVA, {4, 1});
-        ASSERT_TRUE(ShapeFits(PONORKA, 0, 0));
-        PlaceShip(PONORKA, {0, 0});
-        DrawPlacedShips(board);
+        ASSERT_TRUE(ShapeFits(Layout, TECKOVA, 4, 1));
+        PlaceShip(Layout, Zone, TECKOVA, {4, 1});
+        ASSERT_TRUE(ShapeFits(Layout, PONORKA, 0, 0));
+        PlaceShip(Layout, Zone, PONORKA, {0, 0});
+        DrawPlacedShips(Layout, board);
     }
 };
 
@@ -67,7 +65,7 @@ class SharpBoard : public ::testing::TestWithParam<double> {
 TEST_F(SharpBoard, AtTwiceTheResolutionShipsAndGridAreThePlainPictureInBlocks) {
     auto plain = ImageAt(BoardPixels, 1);
     Fleet(plain.get());
-    ResetCoreState();
+    UseRule(false);
     auto sharp = ImageAt(BoardPixels, 2);
     Fleet(sharp.get());
     ASSERT_EQ(sharp->Picture.size(), QSize(300, 300));
@@ -81,7 +79,7 @@ TEST_P(SharpBoard, CellsShowWhatThePlainPictureShows) {
     auto plain = ImageAt(BoardPixels, 1);
     auto sharp = ImageAt(BoardPixels, ratio);
     Fleet(plain.get());
-    ResetCoreState();
+    UseRule(false);
     Fleet(sharp.get());
     // The colours inside a cell, clear of its outline (two device pixels at most).
     const auto colours = [](const QImage& picture, int col, int row) {
@@ -99,14 +97,14 @@ TEST_P(SharpBoard, CellsShowWhatThePlainPictureShows) {
                     << when << ": cell " << col << "," << row << " ratio " << ratio;
     };
     for (TCellPos cell : {TCellPos{4, 4}, TCellPos{2, 6}, TCellPos{8, 0}}) {
-        ResetPreviewState();
-        DrawPreview(KRIZKOVA, cell, plain.get());
-        ResetPreviewState();
-        DrawPreview(KRIZKOVA, cell, sharp.get());
+        ForgetPreview();
+        DrawPreview(Edit, Zone, KRIZKOVA, cell, plain.get());
+        ForgetPreview();
+        DrawPreview(Edit, Zone, KRIZKOVA, cell, sharp.get());
         sameCells("preview");
     }
-    RemovePreview(plain.get());
-    RemovePreview(sharp.get());
+    RemovePreview(Edit, Zone, plain.get());
+    RemovePreview(Edit, Zone, sharp.get());
     sameCells("removed");
     // The picture keeps its logical size, so the window's layout and mouse coordinates stay.
     EXPECT_EQ(sharp->Picture.deviceIndependentSize().toSize(), QSize(BoardPixels, BoardPixels));
@@ -119,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Ratios, SharpBoard, ::testing::Values(1.0, 1.5, 2.0));
 TEST_F(SharpBoard, HatchLinesRunAtDeviceResolution) {
     auto sharp = ImageAt(BoardPixels, 2);
     DrawEmptyBoard(sharp.get());
-    HatchZone(PONORKA, Qt::red, {4, 4}, sharp.get());
+    HatchZone(Zone, PONORKA, Qt::red, {4, 4}, sharp.get());
     const auto red = [&](int x, int y) {
         return (sharp->Picture.pixel(x, y) | 0xFF000000) == qRgb(255, 0, 0);
     };

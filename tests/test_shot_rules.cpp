@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "battle/ShotRules.h"
+#include "game/Game.h"
 #include "model/Abort.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/PlayerState.h"
 #include "tests/ShapeOf.h"
+#include "tests/TestRules.h"
 
 #include <gtest/gtest.h>
 
@@ -64,23 +66,23 @@ class TRecorder : public TShotEvents {
     }
 };
 
-class ShotRulesTest : public ::testing::Test {
+class ShotRulesTest : public ::testing::Test, protected TTestRules {
   protected:
-    void SetUp() override { ResetCoreState(); }
+    void SetUp() override { UseRule(false); }
 
     // Ships in slots 1, 2, ...; the remaining slots stay empty and count as nothing afloat.
     void Place(std::initializer_list<TPlacedShip> ships) {
-        TPlacedShip slots[11] = {};
+        TPlacedShip fleet[11] = {};
         int i = 0;
         for (const TPlacedShip& ship : ships)
-            slots[i++] = ship;
-        Target.TakeShips(slots);
+            fleet[i++] = ship;
+        Target.TakeShips(fleet);
     }
 
     TShotResult Shoot(const std::string& cell) {
         Events.Log.clear();
         Events.Revealed.clear();
-        return ResolveShot(Target, At(cell), Events);
+        return ResolveShot(Target, Zone, At(cell), Events);
     }
 
     TPlayerState Target;
@@ -119,11 +121,15 @@ TEST_F(ShotRulesTest, OutcomesEventsAndCountersOverAGame) {
          4,
          2},
     };
+    // The game keeps whether the last shot hit.
+    TGame game;
     for (const auto& shot : shots) {
         SCOPED_TRACE(shot.Cell);
-        EXPECT_EQ(Shoot(shot.Cell), shot.Result);
+        const TShotResult result = Shoot(shot.Cell);
+        EXPECT_EQ(result, shot.Result);
+        game.ShotResolved(2, &Target, At(shot.Cell), result);
         EXPECT_EQ(Events.Log, shot.Log);
-        EXPECT_EQ(ShotHit, shot.ShotHit);
+        EXPECT_EQ(game.ShotHit(), shot.ShotHit);
         EXPECT_EQ(Target.Wounded, shot.Wounded);
         EXPECT_EQ(Target.Wounded, Target.HitList != nullptr);
         EXPECT_EQ(Target.Remaining[stPonorka], shot.Submarines);
@@ -163,7 +169,7 @@ TEST_F(ShotRulesTest, HitWaitsInHitListNewestFirst) {
 }
 
 TEST_F(ShotRulesTest, SinkingMovesHitsBehindTheRevealedNeighbours) {
-    SetCornerTouchRule(true);
+    Zone = ZoneFor(true);
     Place({{TECKOVA, At("E5")}});
     Shoot("A1");
     Shoot("E5");
@@ -221,14 +227,13 @@ TEST_F(ShotRulesTest, SunkSubmarineRevealsItsZoneOnTheBoardOnly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Cell) + (c.CornersMayTouch ? " plus" : " square"));
-        ResetCoreState();
-        SetCornerTouchRule(c.CornersMayTouch);
+        UseRule(c.CornersMayTouch);
         TPlayerState target;
-        TPlacedShip slots[11] = {{PONORKA, At(c.Cell)}};
-        target.TakeShips(slots);
+        TPlacedShip fleet[11] = {{PONORKA, At(c.Cell)}};
+        target.TakeShips(fleet);
         TRecorder events;
 
-        ResolveShot(target, At(c.Cell), events);
+        ResolveShot(target, Zone, At(c.Cell), events);
 
         EXPECT_EQ(KnownRows(target), c.Known);
         int known = 0;

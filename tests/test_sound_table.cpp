@@ -3,7 +3,7 @@
 #include "sound/SoundTable.h"
 #include "sound/WaveInfo.h"
 
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 
 #include <QFile>
@@ -41,10 +41,7 @@ struct TGroupCase {
 
 class SoundGroupTest : public ::testing::TestWithParam<TGroupCase> {
   protected:
-    void SetUp() override {
-        ResetCoreState();
-        RandomSource().Seed(20240611);
-    }
+    void SetUp() override { RandomSource().Seed(20240611); }
 };
 
 TEST_P(SoundGroupTest, EveryFileOfTheGroupOccursAboutEquallyOften) {

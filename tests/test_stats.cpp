@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The record of one battle, the totals file and the second settings file.
 #include "battle/ShotRules.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/PlayerState.h"
 #include "settings/CodePage.h"
 #include "stats/BattleStats.h"
@@ -27,7 +27,6 @@ TCellPos At(const std::string& name) {
 class BattleRecord : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetCoreState();
         TPlacedShip left[11] = {{PONORKA, At("A1")}, {TECKOVA, At("E5")}};
         TPlacedShip right[11] = {{PONORKA, At("J10")}};
         Left.TakeShips(left);
@@ -37,7 +36,7 @@ class BattleRecord : public ::testing::Test {
     // `shooter` fires at the other side's board through the real shot rules, and the record is told.
     TShotResult Shoot(int shooter, const std::string& cell) {
         TPlayerState& target = shooter == 1 ? Right : Left;
-        const TShotResult result = ResolveShot(target, At(cell), Events);
+        const TShotResult result = ResolveShot(target, ZoneFor(false), At(cell), Events);
         Stats.RecordShot(shooter, target, At(cell), result);
         return result;
     }

@@ -124,7 +124,6 @@ class StatsUi : public UiFixture {
     // A new run of the program in the same directory, which starts from the default level.
     void RestartProgram() {
         delete W;
-        SetComputerLevel(TComputerLevel::Normal);
         W = new THlavni();
         W->Timer1->stop();
     }
@@ -184,7 +183,7 @@ TEST_F(StatsUi, LevelChangesBetweenGamesAndIsLockedThroughOne) {
                    {S()->Normalni1, TComputerLevel::Normal}};
     for (const auto& choice : choices) {
         choice.Item->trigger();
-        EXPECT_EQ(ComputerLevel(), choice.Level);
+        EXPECT_EQ(W->Game->Rules().Level, choice.Level);
         for (QAction* level : LevelItems())
             EXPECT_EQ(level->isChecked(), level == choice.Item);
     }
@@ -206,12 +205,12 @@ TEST_F(StatsUi, LevelChangesBetweenGamesAndIsLockedThroughOne) {
     expectLocked(true, "battle");
     // A locked item does nothing even when triggered.
     S()->Slaby1->trigger();
-    EXPECT_EQ(ComputerLevel(), TComputerLevel::Strong);
+    EXPECT_EQ(W->Game->Rules().Level, TComputerLevel::Strong);
     Play();
     ASSERT_FALSE(W->Game->InBattle());
     expectLocked(false, "after the game");
     S()->Normalni1->trigger();
-    EXPECT_EQ(ComputerLevel(), TComputerLevel::Normal);
+    EXPECT_EQ(W->Game->Rules().Level, TComputerLevel::Normal);
 }
 
 TEST_F(StatsUi, WonGameOpensTheWindowWithTheGamesFiguresAndCountsInTheTotals) {
@@ -455,7 +454,7 @@ TEST_F(StatsUi, LevelAndSwitchAreKeptBySaveSettingsAndReadAtTheNextStart) {
     EXPECT_EQ(saved, FormatStatsSettings(TStatsSettings{2, false}));
 
     RestartProgram();
-    EXPECT_EQ(ComputerLevel(), TComputerLevel::Strong);
+    EXPECT_EQ(W->Game->Rules().Level, TComputerLevel::Strong);
     EXPECT_TRUE(S()->Silny1->isChecked());
     EXPECT_FALSE(S()->Normalni1->isChecked());
     EXPECT_FALSE(S()->PoHre1->isChecked());
@@ -465,7 +464,7 @@ TEST_F(StatsUi, LevelAndSwitchAreKeptBySaveSettingsAndReadAtTheNextStart) {
     // A faulty file: the defaults, written anew, without a box.
     WriteBytes(PathIn(StatsSettingsFileName), "[pocitac]\r\nsila=7\r\n");
     RestartProgram();
-    EXPECT_EQ(ComputerLevel(), TComputerLevel::Normal);
+    EXPECT_EQ(W->Game->Rules().Level, TComputerLevel::Normal);
     EXPECT_TRUE(S()->Normalni1->isChecked());
     EXPECT_TRUE(S()->PoHre1->isChecked());
     EXPECT_EQ(ReadBytes(PathIn(StatsSettingsFileName)), FormatStatsSettings(TStatsSettings()));

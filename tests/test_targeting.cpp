@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "computer/Targeting.h"
 #include "model/Abort.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/PlayerState.h"
 #include "model/Random.h"
+#include "tests/TestRules.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +28,9 @@ std::string Name(TCellPos cell) {
 
 using TVotes = int32_t[10][10];
 
-class TargetingTest : public ::testing::Test {
+class TargetingTest : public ::testing::Test, protected TTestRules {
   protected:
-    void SetUp() override { ResetCoreState(); }
+    void SetUp() override { UseRule(false); }
 
     // What the shooter knows, drawn row 1 first: 'o' a known cell (miss or revealed), '.' unknown.
     void Know(const std::vector<std::string>& rows) {
@@ -67,7 +68,7 @@ class TargetingTest : public ::testing::Test {
         RandomSource().Seed(seed);
         std::map<std::string, int> counts;
         for (int i = 0; i < draws; ++i)
-            ++counts[Name(ChooseTargetedShot(Target))];
+            ++counts[Name(ChooseTargetedShot(Zone, Target))];
         return counts;
     }
 
@@ -146,7 +147,7 @@ TEST_F(TargetingTest, KnownCellsCutOffEveryPlacementThroughThem) {
     EXPECT_GT(Vote("E6"), 0);
     RandomSource().Seed(2);
     for (int i = 0; i < 50; ++i)
-        EXPECT_EQ(Name(ChooseTargetedShot(Target)), "E6");
+        EXPECT_EQ(Name(ChooseTargetedShot(Zone, Target)), "E6");
 }
 
 TEST_F(TargetingTest, ChoiceFollowsTheScanOrderAndTheCoin) {
@@ -164,8 +165,7 @@ TEST_F(TargetingTest, ChoiceFollowsTheScanOrderAndTheCoin) {
     const int draws = 8000;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Hits.back() << (c.CornersMayTouch ? " plus" : " square"));
-        ResetCoreState();
-        SetCornerTouchRule(c.CornersMayTouch);
+        UseRule(c.CornersMayTouch);
         Target.ResetBattleState();
         for (auto& column : Target.KnownMap)
             for (auto& known : column)
@@ -239,7 +239,7 @@ TEST_F(TargetingTest, RandomShotsNeverHitAKnownCell) {
 
 TEST_F(TargetingTest, ChoiceFailsWithoutAPendingHitOrAFreeCell) {
     try {
-        ChooseTargetedShot(Target);
+        ChooseTargetedShot(Zone, Target);
         FAIL() << "no abort";
     } catch (const EAbort& e) {
         EXPECT_STREQ(e.what(), "Neni nastrelena zadna lod!!!");
@@ -294,7 +294,7 @@ TEST_F(TargetingTest, PendingHitsThatNoShipHoldsStillGiveAShot) {
 
         RandomSource().Seed(11);
         for (int i = 0; i < 200; ++i) {
-            const TCellPos cell = ChooseTargetedShot(Target);
+            const TCellPos cell = ChooseTargetedShot(Zone, Target);
             ASSERT_EQ(Target.KnownMap[cell.Col][cell.Row], 0) << Name(cell);
             if (!c.Allowed.empty()) {
                 EXPECT_TRUE(c.Allowed.count(Name(cell))) << Name(cell);

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window drawn at another size, and a person's own fleet in view during the battle.
 #include "app/Controls.h"
-#include "model/GameGlobals.h"
 #include "model/Random.h"
 #include "model/THrac.h"
 #include "placement/BoardDrawing.h"
 #include "placement/EditLayout.h"
+#include "placement/PlacementEdit.h"
 #include "stats/StatsSettings.h"
 #include "tests/UiFixture.h"
 #include "view/ViewFeature.h"
@@ -182,10 +182,10 @@ TEST_F(ViewUi, APressAtTwiceTheSizeHitsTheCellUnderThePointer) {
     for (const auto& p : presses) {
         SCOPED_TRACE(testing::Message() << p.At.x() << "," << p.At.y());
         Click(W->ButtonM);
-        const int placed = EditLayout.PlacedCount;
+        const int placed = W->Game->Edit().Layout.PlacedCount;
         PressOnBoard(W->Hrac1Pole, p.At.x(), p.At.y(), Qt::LeftButton);
-        ASSERT_EQ(EditLayout.PlacedCount, placed + (p.Placed ? 1 : 0));
-        if (p.Placed) EXPECT_TRUE(ShipAtCell(p.Cell));
+        ASSERT_EQ(W->Game->Edit().Layout.PlacedCount, placed + (p.Placed ? 1 : 0));
+        if (p.Placed) EXPECT_TRUE(ShipAtCell(W->Game->Edit().Layout, p.Cell));
     }
 }
 
@@ -227,10 +227,11 @@ TEST_F(ViewUi, AtTwiceTheSizeTheBoardIsDrawnSharpAtItsNewPixels) {
     dense.Picture.setDevicePixelRatio(2 * device);
     DrawEmptyBoard(&dense);
     DrawEmptyBoard(&dense); // the second pen: a dotted frame, as a board of a running game has
-    DrawPlacedShips(&dense);
-    LastPreview = {};
-    PreviewErased = true;
-    DrawPreview(HeldShape, {4, 4}, &dense);
+    TPlacementEdit edit = W->Game->Edit();
+    DrawPlacedShips(edit.Layout, &dense);
+    edit.LastPreview = {};
+    edit.PreviewErased = true;
+    DrawPreview(edit, W->Game->Zone(), edit.Held, {4, 4}, &dense);
     EXPECT_TRUE(dense.Picture == big);
     // Shown one picture pixel to one screen pixel.
     const QImage shown = W->Hrac1Pole->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -8,7 +8,7 @@
 #include "computer/Targeting.h"
 #include "layouts/Generator.h"
 #include "model/Abort.h"
-#include "model/GameGlobals.h"
+#include "model/GameRules.h"
 #include "model/Random.h"
 #include "placement/EditLayout.h"
 
@@ -84,15 +84,16 @@ TOptions ParseOptions(int argc, char** argv) {
 // Shots until the fleet is gone. The targeted shooter switches to votes while a hit is pending, as the
 // computer player does; the baseline shoots at random throughout, with the same bookkeeping.
 // With a level the targeted shooter is the computer at that level.
-int PlayGame(const TPlacedShip (&fleet)[11], bool targeted, const TOptions& options) {
+int PlayGame(const TPlacedShip (&fleet)[11], bool targeted, const TGameRules& rules,
+             const TOptions& options) {
     TPlayerState target;
     target.TakeShips(fleet);
     TShotEvents quiet;
     for (int shots = 1; shots <= 100; ++shots) {
-        const TCellPos cell = targeted && options.HasLevel ? ChooseComputerShot(target)
-                              : targeted && target.Wounded ? ChooseTargetedShot(target)
+        const TCellPos cell = targeted && options.HasLevel ? ChooseComputerShot(rules, target)
+                              : targeted && target.Wounded ? ChooseTargetedShot(ZoneOf(rules), target)
                                                            : ChooseRandomShot(target);
-        if (ResolveShot(target, cell, quiet) == TShotResult::FleetSunk) return shots;
+        if (ResolveShot(target, ZoneOf(rules), cell, quiet) == TShotResult::FleetSunk) return shots;
     }
     // Every shot uncovers a new cell, so a game that is still running after 100 shots is a fault.
     throw EAbort("fleet not sunk after 100 shots");
@@ -122,16 +123,19 @@ void PrintRow(const char* rule, const char* shooter, const TSummary& s) {
 
 void RunRule(bool cornersMayTouch, const TOptions& options, std::FILE* shotsFile) {
     const int games = options.Games;
-    SetCornerTouchRule(cornersMayTouch);
+    TGameRules rules;
+    rules.CornersMayTouch = cornersMayTouch;
+    if (options.HasLevel) rules.Level = options.Level;
     std::vector<int> targeted, random;
     targeted.reserve(size_t(games));
     random.reserve(size_t(games));
     for (int g = 0; g < games; ++g) {
         if (options.Paired) RandomSource().Seed(options.Seed * 1000003u + uint64_t(g));
-        GenerateFleet();
+        TEditLayout layout;
+        GenerateFleet(layout, ZoneOf(rules));
         // Both shooters face the same fleet, so the comparison is paired.
-        targeted.push_back(PlayGame(EditLayout.PlacedShips, true, options));
-        random.push_back(PlayGame(EditLayout.PlacedShips, false, options));
+        targeted.push_back(PlayGame(layout.PlacedShips, true, rules, options));
+        random.push_back(PlayGame(layout.PlacedShips, false, rules, options));
     }
     const char* rule = cornersMayTouch ? "plus" : "square";
     if (shotsFile != nullptr)
@@ -154,8 +158,6 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    ResetCoreState();
-    if (options.HasLevel) SetComputerLevel(options.Level);
     RandomSource().Seed(options.Seed);
     std::printf("%d games per rule, seed %llu\n", options.Games, (unsigned long long)options.Seed);
     std::printf("%-7s %-9s %7s %4s %4s %4s %4s\n", "rule", "shooter", "mean", "p10", "p50", "p90", "max");
