@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/UnitFLOTIX.h"
 
+#include "app/KeysForWindow.h"
 #include "app/Platform.h"
 #include "app/WindowForNet.h"
 #include "forms/FormLook.h"
@@ -51,6 +52,7 @@ THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
     CreateMenus();
     Statistics = new TStatistics(Game, {this, Hra1, N6, Nastaveni1, DotekRohy1, UlozNastaveni1});
     Net = new TNetGame(Game, NetWindowOf(this), this);
+    AttachKeyboard(this);
     Client->setFixedSize(ClientWidth, ClientHeight - StatusHeight);
     adjustSize();
     setFixedSize(sizeHint());

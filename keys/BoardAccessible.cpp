@@ -4,6 +4,7 @@
 
 #include "app/Controls.h"
 #include "keys/KeyboardPlay.h"
+#include "net/Protocol.h"
 #include "placement/BoardDrawing.h"
 
 #include <QAccessibleWidget>
@@ -178,9 +179,24 @@ void InstallBoardAccessible() {
     QAccessible::installFactory(BoardFactory);
 }
 
+namespace {
+TAccessibleTap& Tap() {
+    static TAccessibleTap tap;
+    return tap;
+}
+} // namespace
+
+void SetAccessibleTap(TAccessibleTap tap) {
+    Tap() = std::move(tap);
+}
+
+void TellScreenReader(QAccessibleEvent& event) {
+    if (Tap()) Tap()(&event);
+    QAccessible::updateAccessibility(&event);
+}
+
 void TellBoardFocus(TImage* board, TCellPos cell) {
-    if (!QAccessible::isActive()) return;
     QAccessibleEvent event(board, QAccessible::Focus);
     event.setChild(CellIndex(cell));
-    QAccessible::updateAccessibility(&event);
+    TellScreenReader(event);
 }

@@ -92,6 +92,10 @@ TKeyboardPlay* TKeyboardPlay::Of(const QObject* board) {
     return Registry().value(board, nullptr);
 }
 
+const QWidget* TKeyboardPlay::Frame(int side) const {
+    return Frames[side];
+}
+
 int TKeyboardPlay::SideOf(const TImage* board) const {
     return board == P.Boards[0] ? 0 : board == P.Boards[1] ? 1 : -1;
 }
@@ -213,7 +217,7 @@ void TKeyboardPlay::TellTurn() {
     LastTurn = text;
     P.TurnPanel->setAccessibleName(text);
     QAccessibleEvent event(P.TurnPanel, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    TellScreenReader(event);
 }
 
 void TKeyboardPlay::TellCursor(TImage* board) {

@@ -55,7 +55,8 @@ class TKeyboardPlay : public QObject {
     int SideOf(const TImage* board) const; // 0 left, 1 right, -1 none
     // A key has been used on a board: from then on the cursor is drawn on the focused board.
     bool KeysUsed() const { return Used; }
-    const TCursorFrame* Frame(int side) const { return Frames[side]; }
+    // The cursor's frame over a board (0 left, 1 right).
+    const QWidget* Frame(int side) const;
     // The board, its cells and the focus as a screen reader reads them, after any change.
     void TellCursor(TImage* board);
 
