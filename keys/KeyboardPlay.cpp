@@ -198,10 +198,11 @@ void TKeyboardPlay::Refresh() {
 }
 
 // A new phase or turn: the keys follow the board where the next move is made, when they are on a
-// board at all, and a screen reader hears whose turn it is.
+// board or nowhere yet, and a screen reader hears whose turn it is.
 void TKeyboardPlay::FollowGame() {
-    QWidget* focus = QApplication::focusWidget();
-    if (P.Game && (focus == P.Boards[0] || focus == P.Boards[1])) {
+    // The window's own focus, also while a box of the game is open over it.
+    QWidget* focus = P.Boards[0]->window()->focusWidget();
+    if (P.Game && (!focus || focus == P.Boards[0] || focus == P.Boards[1])) {
         TImage* target = P.Boards[P.Game->CurrentSide() == 2 ? 1 : 0];
         // A person against the computer keeps the keys on the computer's board while it shoots back.
         const bool move = P.Game->Phase() == TGamePhase::Placing ? P.Placing(target) : P.PersonAims(target);

@@ -115,7 +115,7 @@ TEST_F(KeysUi, AWholeGameAgainstTheComputerByKeysAlone) {
 
     Key(Qt::Key_F2);
     ASSERT_EQ(W->Game->Phase(), TGamePhase::Placing);
-    TabTo(W->Hrac1Pole);
+    ASSERT_EQ(QApplication::focusWidget(), W->Hrac1Pole); // the keys land on the board being placed
     for (const TShipKey& ship : KeyFleet) {
         Key(ship.Key);
         ASSERT_TRUE(EditLayout.ShipHeld);
