@@ -5,6 +5,7 @@
 #include "app/UnitFLOTIX.h"
 #include "computer/Levels.h"
 #include "keys/BoardAccessible.h"
+#include "keys/KeyboardPlay.h"
 #include "model/GameGlobals.h"
 #include "model/THrac.h"
 #include "net/NetGame.h"
@@ -201,4 +202,5 @@ void THlavni::ShowStatus(const QString& text) {
     // Shots, results and the network's news are heard as they are shown.
     QAccessibleEvent changed(SpodniListaPanels[2], QAccessible::NameChanged);
     TellScreenReader(changed);
+    if (TKeyboardPlay* keys = TKeyboardPlay::Of(Hrac1Pole)) keys->Say(text);
 }

@@ -7,8 +7,10 @@
 #include "net/Protocol.h"
 #include "placement/BoardDrawing.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QTimer>
 #include <array>
 
 namespace {
@@ -164,7 +166,25 @@ QAccessibleInterface* TBoardCell::table() const {
     return Table;
 }
 
+// Orca speaks a notification as it is shown: each message is shown anew.
+class TAnnouncerAccess : public QAccessibleObject {
+  public:
+    explicit TAnnouncerAccess(TAnnouncer* announcer) : QAccessibleObject(announcer) {}
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? static_cast<TAnnouncer*>(object())->Text() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+};
+
 QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
+    if (auto* announcer = dynamic_cast<TAnnouncer*>(object)) return new TAnnouncerAccess(announcer);
     auto* board = qobject_cast<TImage*>(object);
     if (!board || !TKeyboardPlay::Of(board)) return nullptr;
     return new TBoardTable(board);
@@ -193,6 +213,30 @@ void SetAccessibleTap(TAccessibleTap tap) {
 void TellScreenReader(QAccessibleEvent& event) {
     if (Tap()) Tap()(&event);
     QAccessible::updateAccessibility(&event);
+}
+
+TAnnouncer::TAnnouncer(QWidget* window) : QObject(window) {
+    InstallBoardAccessible();
+}
+
+int TAnnouncer::DelayMs = 250;
+
+void TAnnouncer::Say(const QString& text, TTopic topic) {
+    if (text.trimmed().isEmpty()) return;
+    if (Pending[Report].isEmpty() && Pending[Turn].isEmpty())
+        QTimer::singleShot(DelayMs, this, [this] { SayNow(); });
+    Pending[topic] = text.trimmed();
+}
+
+void TAnnouncer::SayNow() {
+    Said = Pending[Report];
+    if (!Said.isEmpty() && !Pending[Turn].isEmpty() && !QStringLiteral(".!?…").contains(Said.back()))
+        Said += QLatin1Char('.');
+    if (!Pending[Turn].isEmpty()) Said += (Said.isEmpty() ? QString() : QStringLiteral(" ")) + Pending[Turn];
+    Pending[Report].clear();
+    Pending[Turn].clear();
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    TellScreenReader(shown);
 }
 
 void TellBoardFocus(TImage* board, TCellPos cell) {

@@ -5,11 +5,34 @@
 // coordinates and what it shows ("B7, voda"), the cursor's cell holding the focus.
 #include "model/CellPos.h"
 
+#include <QObject>
+#include <QString>
 #include <functional>
 
 class QAccessibleEvent;
 
+class QWidget;
 class TImage;
+
+// A voice for news shown away from the focus (the status bar's reports, whose turn it is): an object
+// of the window that screen readers hear as a notification each time it says something. What a
+// handler says is said once, a moment later (DelayMs): after the burst of changes a turn makes to the
+// 100 cell buttons, which a screen reader prunes as a flood, and as one sentence, since a newer
+// notification replaces one not yet spoken. A newer report replaces the one before, as in the status
+// bar; whose turn it is follows it.
+class TAnnouncer : public QObject {
+  public:
+    enum TTopic { Report, Turn };
+    explicit TAnnouncer(QWidget* window);
+    void Say(const QString& text, TTopic topic = Report);
+    QString Text() const { return Said; }
+    static int DelayMs; // 250; tests use 0
+
+  private:
+    void SayNow();
+    QString Said;
+    QString Pending[2];
+};
 
 // Installs the factory that gives the boards of a keyboard play their table (once per program).
 void InstallBoardAccessible();

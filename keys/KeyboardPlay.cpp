@@ -70,6 +70,7 @@ int Middle(int v) {
 
 TKeyboardPlay::TKeyboardPlay(TKeyPlaces places, QObject* parent) : QObject(parent), P(std::move(places)) {
     InstallBoardAccessible();
+    Voice = new TAnnouncer(P.Boards[0]->window());
     for (int side = 0; side < 2; ++side) {
         TImage* board = P.Boards[side];
         Registry().insert(board, this);
@@ -219,6 +220,15 @@ void TKeyboardPlay::TellTurn() {
     P.TurnPanel->setAccessibleName(text);
     QAccessibleEvent event(P.TurnPanel, QAccessible::NameChanged);
     TellScreenReader(event);
+    SayTurn(text);
+}
+
+void TKeyboardPlay::Say(const QString& text) {
+    Voice->Say(text, TAnnouncer::Report);
+}
+
+void TKeyboardPlay::SayTurn(const QString& text) {
+    Voice->Say(text, TAnnouncer::Turn);
 }
 
 void TKeyboardPlay::TellCursor(TImage* board) {

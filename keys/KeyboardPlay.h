@@ -16,6 +16,7 @@ class QPushButton;
 class QWidget;
 class TGame;
 class TImage;
+class TAnnouncer;
 class TCursorFrame;
 
 // What the keys reach on the window. Every action goes through the handlers the mouse uses.
@@ -59,6 +60,10 @@ class TKeyboardPlay : public QObject {
     const QWidget* Frame(int side) const;
     // The board, its cells and the focus as a screen reader reads them, after any change.
     void TellCursor(TImage* board);
+    // Says news shown away from the focus to a screen reader.
+    void Say(const QString& text);
+    void SayTurn(const QString& text);
+    const TAnnouncer* Announcer() const { return Voice; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,6 +78,7 @@ class TKeyboardPlay : public QObject {
     TKeyPlaces P;
     std::array<TKeyCursor, 2> Cursors;
     std::array<TCursorFrame*, 2> Frames{};
+    TAnnouncer* Voice = nullptr;
     bool Used = false;
     QString LastTurn;
 };

@@ -54,6 +54,8 @@ struct TEventLog {
 class KeysUi : public UiFixture {
   protected:
     void SetUp() override {
+        SavedDelay = TAnnouncer::DelayMs;
+        TAnnouncer::DelayMs = 0; // said on the next turn of the event loop
         UiFixture::SetUp();
         QApplication::setActiveWindow(W);
         Play = W->findChild<TKeyboardPlay*>();
@@ -89,6 +91,11 @@ class KeysUi : public UiFixture {
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(board);
         return table->tableInterface()->cellAt(cell.Row, cell.Col)->text(QAccessible::Name);
     }
+    void TearDown() override {
+        UiFixture::TearDown();
+        TAnnouncer::DelayMs = SavedDelay;
+    }
+    int SavedDelay = 0;
     TKeyboardPlay* Play = nullptr;
 };
 
@@ -316,10 +323,24 @@ TEST_F(KeysUi, FocusMovesAndMessagesAreAnnounced) {
     Key(Qt::Key_Right);
     EXPECT_EQ(log.Of(QAccessible::Focus, target->Board).size(), said);
 
+    QCoreApplication::processEvents(); // what the start of the battle said is out
+    const size_t before = log.Of(QAccessible::ObjectShow, Play->Announcer()).size();
     Key(Qt::Key_Space);
     const auto status = log.Of(QAccessible::NameChanged, W->SpodniListaPanels[2]);
     ASSERT_FALSE(status.empty());
     EXPECT_EQ(status.back().Name, Status());
+    // Away from the focus, the report and the turn are said as notifications shown anew.
+    // What one key brought is said once, after the handler: the report, then whose turn it is when
+    // the turn passed.
+    const QObject* voice = Play->Announcer();
+    EXPECT_EQ(log.Of(QAccessible::ObjectShow, voice).size(), before); // not in the middle of the handler
+    QCoreApplication::processEvents();
+    const auto spoken = log.Of(QAccessible::ObjectShow, voice);
+    ASSERT_EQ(spoken.size(), before + 1);
+    const QString turn = QStringLiteral("Na tahu je ") + W->CurrentPlayer()->Opponent->Name;
+    const bool passed = W->CurrentPlayer() != target;
+    EXPECT_EQ(spoken.back().Name, passed ? Status() + QStringLiteral(". ") + turn : Status());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QObject*>(voice))->role(), QAccessible::Notification);
     // The whose-turn panel: heard, not seen.
     EXPECT_TRUE(W->SpodniListaPanels[1]->text().isEmpty());
     EXPECT_EQ(W->SpodniListaPanels[1]->accessibleName(),
