@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegion>
 
 // The cursor's frame: a widget of its own over the board and its cell buttons, which lets the mouse
 // through. Black outside and inside with yellow between, so it stands out on water, ships, hits,
@@ -40,16 +41,15 @@ class TCursorFrame : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QRect cell(Cell.Col * CellPixels, Cell.Row * CellPixels, CellPixels, CellPixels);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
-        painter.drawRect(cell);
-        painter.setBrush(QColor(255, 221, 0));
-        painter.drawRect(cell.adjusted(1, 1, -1, -1));
-        painter.setBrush(Qt::black);
-        painter.drawRect(cell.adjusted(3, 3, -3, -3));
-        // The cell itself shows through the middle.
-        painter.setCompositionMode(QPainter::CompositionMode_Clear);
-        painter.drawRect(cell.adjusted(4, 4, -4, -4));
+        // Rings only: the cell itself shows through the middle.
+        const auto ring = [&painter](const QRect& outer, int width, const QColor& colour) {
+            const QRegion band = QRegion(outer).subtracted(QRegion(outer.adjusted(width, width, -width, -width)));
+            for (const QRect& part : band)
+                painter.fillRect(part, colour);
+        };
+        ring(cell, 1, Qt::black);
+        ring(cell.adjusted(1, 1, -1, -1), 2, QColor(255, 221, 0));
+        ring(cell.adjusted(3, 3, -3, -3), 1, Qt::black);
     }
 
   private:

@@ -233,16 +233,19 @@ TEST_F(KeysUi, TheCursorFrameAppearsOnlyAfterAKey) {
     EXPECT_FALSE(Play->Frame(1)->isVisible());
     if (QApplication::focusWidget() != target->Board) TabTo(target->Board);
     EXPECT_FALSE(Play->Frame(side)->isVisible()); // focus alone shows nothing
+    const QPoint corner = target->Board->geometry().topLeft() + QPoint(0, 15); // A2
+    const QColor middle = W->Client->grab().toImage().pixelColor(corner + QPoint(7, 7));
     Key(Qt::Key_Down);
     ASSERT_TRUE(Play->Frame(side)->isVisible());
     EXPECT_FALSE(Play->Frame(1 - side)->isVisible());
     EXPECT_EQ(Play->Frame(side)->geometry(), target->Board->geometry());
     // Drawn over the covered tile: the cell's pixels under the frame's edge are the frame's.
     const QImage shot = W->Client->grab().toImage();
-    const QPoint corner = target->Board->geometry().topLeft() + QPoint(0, 15);
     EXPECT_EQ(shot.pixelColor(corner + QPoint(1, 1)), QColor(255, 221, 0));
     EXPECT_EQ(shot.pixelColor(corner), QColor(Qt::black));
     EXPECT_EQ(shot.pixelColor(corner + QPoint(3, 3)), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(corner + QPoint(7, 7)), middle); // the cell shows through
+    EXPECT_NE(middle, QColor(Qt::black));
     Key(Qt::Key_Tab);
     EXPECT_FALSE(Play->Frame(side)->isVisible());
 }
