@@ -22,9 +22,10 @@ void NameCounters(THlavni* w) {
     const std::array<QLabel*, ShipTypeCount> left{w->Label1M, w->Label1T, w->Label1K, w->Label1L};
     const std::array<QLabel*, ShipTypeCount> right{w->Label2M, w->Label2T, w->Label2K, w->Label2L};
     for (int type = 0; type < ShipTypeCount; ++type)
-        for (auto [label, side] : {std::pair{left[type], "Levý hráč, "}, std::pair{right[type], "Pravý hráč, "}}) {
-            const QString name =
-                QString::fromUtf8(side) + QString::fromUtf8(types[type]) + QStringLiteral(": ") + label->text();
+        for (auto [label, side] :
+             {std::pair{left[type], "Levý hráč, "}, std::pair{right[type], "Pravý hráč, "}}) {
+            const QString name = QString::fromUtf8(side) + QString::fromUtf8(types[type]) +
+                                 QStringLiteral(": ") + label->text();
             if (label->accessibleName() == name) continue;
             label->setAccessibleName(name);
         }
@@ -58,11 +59,14 @@ TKeyboardPlay* AttachKeyboard(THlavni* w) {
         THrac* player = PlayerOfBoard(w, board);
         return player ? player->Cells[cell.Col][cell.Row].Button : nullptr;
     };
-    places.CellPress = [w](QPushButton* button, Qt::MouseButton mouse) { w->Button1MouseDown(button, mouse); };
+    places.CellPress = [w](QPushButton* button, Qt::MouseButton mouse) {
+        w->Button1MouseDown(button, mouse);
+    };
     places.Look = [w](const TImage* board, TCellPos cell) {
         THrac* player = PlayerOfBoard(w, board);
         if (!player) return TCellLook::Water;
-        if (w->Game->Phase() == TGamePhase::Placing && player == w->CurrentPlayer() && player->OkButton->isVisible()) {
+        if (w->Game->Phase() == TGamePhase::Placing && player == w->CurrentPlayer() &&
+            player->OkButton->isVisible()) {
             if (ShipAtCell(cell)) return TCellLook::Ship;
             return EditLayout.ZoneCounts[cell.Col][cell.Row] > 0 ? TCellLook::Zone : TCellLook::Water;
         }
@@ -83,9 +87,9 @@ TKeyboardPlay* AttachKeyboard(THlavni* w) {
 
     // Tab goes round the left board with its buttons, the placement buttons, then the right board with
     // its own.
-    QWidget* chain[] = {w->Hrac1Pole, w->B1SAVE,       w->B1OK,           w->ButtonL,    w->ButtonK,
-                        w->ButtonT,   w->ButtonM,      w->ButtonSmazat,   w->ButtonGenerate, w->ButtonLoad,
-                        w->Hrac2Pole, w->B2SAVE,       w->B2OK};
+    QWidget* chain[] = {w->Hrac1Pole, w->B1SAVE,  w->B1OK,         w->ButtonL,        w->ButtonK,
+                        w->ButtonT,   w->ButtonM, w->ButtonSmazat, w->ButtonGenerate, w->ButtonLoad,
+                        w->Hrac2Pole, w->B2SAVE,  w->B2OK};
     for (size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 

@@ -43,7 +43,8 @@ class TCursorFrame : public QWidget {
         const QRect cell(Cell.Col * CellPixels, Cell.Row * CellPixels, CellPixels, CellPixels);
         // Rings only: the cell itself shows through the middle.
         const auto ring = [&painter](const QRect& outer, int width, const QColor& colour) {
-            const QRegion band = QRegion(outer).subtracted(QRegion(outer.adjusted(width, width, -width, -width)));
+            const QRegion band =
+                QRegion(outer).subtracted(QRegion(outer.adjusted(width, width, -width, -width)));
             for (const QRect& part : band)
                 painter.fillRect(part, colour);
         };

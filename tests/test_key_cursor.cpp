@@ -27,19 +27,20 @@ struct TMoveCase {
 
 TEST(KeyCursor, MovesAndStopsAtTheEdges) {
     const TMoveCase cases[] = {
-        {At(4, 4), TKeyAction::Left, At(3, 4), true},     {At(4, 4), TKeyAction::Right, At(5, 4), true},
-        {At(4, 4), TKeyAction::Up, At(4, 3), true},       {At(4, 4), TKeyAction::Down, At(4, 5), true},
-        {At(0, 4), TKeyAction::Left, At(0, 4), false},    {At(9, 4), TKeyAction::Right, At(9, 4), false},
-        {At(4, 0), TKeyAction::Up, At(4, 0), false},      {At(4, 9), TKeyAction::Down, At(4, 9), false},
-        {At(0, 0), TKeyAction::Left, At(0, 0), false},    {At(9, 9), TKeyAction::Down, At(9, 9), false},
-        {At(6, 7), TKeyAction::RowStart, At(0, 7), true}, {At(6, 7), TKeyAction::RowEnd, At(9, 7), true},
+        {At(4, 4), TKeyAction::Left, At(3, 4), true},      {At(4, 4), TKeyAction::Right, At(5, 4), true},
+        {At(4, 4), TKeyAction::Up, At(4, 3), true},        {At(4, 4), TKeyAction::Down, At(4, 5), true},
+        {At(0, 4), TKeyAction::Left, At(0, 4), false},     {At(9, 4), TKeyAction::Right, At(9, 4), false},
+        {At(4, 0), TKeyAction::Up, At(4, 0), false},       {At(4, 9), TKeyAction::Down, At(4, 9), false},
+        {At(0, 0), TKeyAction::Left, At(0, 0), false},     {At(9, 9), TKeyAction::Down, At(9, 9), false},
+        {At(6, 7), TKeyAction::RowStart, At(0, 7), true},  {At(6, 7), TKeyAction::RowEnd, At(9, 7), true},
         {At(0, 7), TKeyAction::RowStart, At(0, 7), false}, {At(9, 2), TKeyAction::RowEnd, At(9, 2), false},
-        {At(6, 7), TKeyAction::Act, At(6, 7), false},     {At(6, 7), TKeyAction::Mark, At(6, 7), false},
+        {At(6, 7), TKeyAction::Act, At(6, 7), false},      {At(6, 7), TKeyAction::Mark, At(6, 7), false},
     };
     for (const TMoveCase& c : cases) {
         TKeyCursor cursor;
         cursor.MoveTo(c.From);
-        EXPECT_EQ(cursor.Move(c.Action), c.Moved) << int(c.Action) << " from " << CellName(c.From).toStdString();
+        EXPECT_EQ(cursor.Move(c.Action), c.Moved)
+            << int(c.Action) << " from " << CellName(c.From).toStdString();
         EXPECT_EQ(cursor.Cell(), c.To) << int(c.Action) << " from " << CellName(c.From).toStdString();
     }
 }
@@ -150,9 +151,12 @@ TEST_F(BattleLookTest, ReadsWhatTheShotsRevealed) {
         bool Covered, Marked;
         TCellLook Look;
     } const cases[] = {
-        {At(2, 2), false, false, TCellLook::Sunk},   {At(4, 4), false, false, TCellLook::Hit},
-        {At(0, 0), false, false, TCellLook::Water},  {At(5, 4), false, false, TCellLook::Ship},
-        {At(5, 4), true, false, TCellLook::Unknown}, {At(7, 7), true, true, TCellLook::Marked},
+        {At(2, 2), false, false, TCellLook::Sunk},
+        {At(4, 4), false, false, TCellLook::Hit},
+        {At(0, 0), false, false, TCellLook::Water},
+        {At(5, 4), false, false, TCellLook::Ship},
+        {At(5, 4), true, false, TCellLook::Unknown},
+        {At(7, 7), true, true, TCellLook::Marked},
         // A cell still covered says nothing of what lies under it, hit or not.
         {At(2, 2), true, false, TCellLook::Unknown},
     };

@@ -38,7 +38,8 @@ struct TEventLog {
         SetAccessibleTap([this](QAccessibleEvent* event) {
             QString name;
             // The interface of the object, or of its child when the event names one.
-            if (QAccessibleInterface* iface = event->accessibleInterface()) name = iface->text(QAccessible::Name);
+            if (QAccessibleInterface* iface = event->accessibleInterface())
+                name = iface->text(QAccessible::Name);
             Entries.push_back({event->type(), event->object(), event->child(), name});
         });
     }
@@ -156,7 +157,8 @@ TEST_F(KeysUi, AWholeGameAgainstTheComputerByKeysAlone) {
     }
     ASSERT_FALSE(W->Game->InBattle());
     ASSERT_FALSE(Messages().isEmpty());
-    EXPECT_TRUE(Messages().last().startsWith(QStringLiteral(" Konec HRY!!! Zvítězil "))) << Messages().last().toStdString();
+    EXPECT_TRUE(Messages().last().startsWith(QStringLiteral(" Konec HRY!!! Zvítězil ")))
+        << Messages().last().toStdString();
 }
 
 // Placing by keys reaches the same rules as the mouse: the ship in hand follows the cursor, R turns
@@ -217,7 +219,8 @@ TEST_F(KeysUi, BattleKeysShootAndMarkOnlyTheBoardUnderFire) {
     EXPECT_FALSE(button->isVisible());
     EXPECT_EQ(button->text(), QString());
     EXPECT_TRUE(Status().contains(QStringLiteral(": E6 -> "))) << Status().toStdString();
-    EXPECT_TRUE(CellText(target->Board, At(4, 5)).startsWith(ship ? QStringLiteral("E6, zásah") : QStringLiteral("E6, voda")));
+    EXPECT_TRUE(CellText(target->Board, At(4, 5))
+                    .startsWith(ship ? QStringLiteral("E6, zásah") : QStringLiteral("E6, voda")));
 }
 
 // The frame is drawn only once a key has been used, only on the focused board, and above the cell
@@ -232,7 +235,7 @@ TEST_F(KeysUi, TheCursorFrameAppearsOnlyAfterAKey) {
     EXPECT_FALSE(Play->Frame(0)->isVisible());
     EXPECT_FALSE(Play->Frame(1)->isVisible());
     if (QApplication::focusWidget() != target->Board) TabTo(target->Board);
-    EXPECT_FALSE(Play->Frame(side)->isVisible()); // focus alone shows nothing
+    EXPECT_FALSE(Play->Frame(side)->isVisible());                              // focus alone shows nothing
     const QPoint corner = target->Board->geometry().topLeft() + QPoint(0, 15); // A2
     const QColor middle = W->Client->grab().toImage().pixelColor(corner + QPoint(7, 7));
     Key(Qt::Key_Down);
@@ -296,11 +299,14 @@ TEST_F(KeysUi, BoardsAreTablesOfNamedCells) {
     for (const TCase& c : cases) {
         ASSERT_EQ(W->CurrentPlayer(), target);
         ClickCell(target, c.Cell.Col, c.Cell.Row);
-        EXPECT_TRUE(grid->cellAt(c.Cell.Row, c.Cell.Col)->text(QAccessible::Name).startsWith(
-            CellName(c.Cell) + QStringLiteral(", ") + QString::fromUtf8(c.Name)));
+        EXPECT_TRUE(grid->cellAt(c.Cell.Row, c.Cell.Col)
+                        ->text(QAccessible::Name)
+                        .startsWith(CellName(c.Cell) + QStringLiteral(", ") + QString::fromUtf8(c.Name)));
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(target->Opponent->Board)
-                  ->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
+                  ->tableInterface()
+                  ->cellAt(0, 0)
+                  ->text(QAccessible::Name),
               QStringLiteral("A1, neznámé"));
 }
 
@@ -343,7 +349,8 @@ TEST_F(KeysUi, FocusMovesAndMessagesAreAnnounced) {
     const QString turn = QStringLiteral("Na tahu je ") + W->CurrentPlayer()->Opponent->Name;
     const bool passed = W->CurrentPlayer() != target;
     EXPECT_EQ(spoken.back().Name, passed ? Status() + QStringLiteral(". ") + turn : Status());
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QObject*>(voice))->role(), QAccessible::Notification);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QObject*>(voice))->role(),
+              QAccessible::Notification);
     // The whose-turn panel: heard, not seen.
     EXPECT_TRUE(W->SpodniListaPanels[1]->text().isEmpty());
     EXPECT_EQ(W->SpodniListaPanels[1]->accessibleName(),
@@ -378,8 +385,9 @@ TEST_F(KeysUi, ButtonsLabelsAndCountersHaveNames) {
             }
     QLabel* counter = target->CountLabels[stPonorka];
     EXPECT_EQ(counter->text(), QStringLiteral("4"));
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(counter)->text(QAccessible::Name).endsWith(
-        QStringLiteral("ponorky: 4")));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(counter)
+                    ->text(QAccessible::Name)
+                    .endsWith(QStringLiteral("ponorky: 4")));
 }
 
 } // namespace

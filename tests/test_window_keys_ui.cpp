@@ -38,7 +38,8 @@ TEST_F(WindowKeys, EveryWindowClosesWithEscAndShowsTheGamesIcon) {
         SCOPED_TRACE(window->windowTitle().toStdString());
         for (qreal ratio : {1.0, 1.5})
             EXPECT_EQ(IconImage(window->windowIcon(), ratio), IconImage(game, ratio)) << ratio;
-        if (window == &net) continue; // the connection dialog is modal: its Esc is its Zrušit, as any dialog's
+        if (window == &net)
+            continue; // the connection dialog is modal: its Esc is its Zrušit, as any dialog's
         window->show();
         QApplication::setActiveWindow(window);
         ASSERT_TRUE(window->isVisible());
@@ -60,7 +61,8 @@ struct TBoxAnswer {
             poll->stop();
             poll->deleteLater();
             Text = box->text();
-            CancelIsDefault = box->defaultButton() && box->defaultButton() == box->button(QMessageBox::Cancel);
+            CancelIsDefault =
+                box->defaultButton() && box->defaultButton() == box->button(QMessageBox::Cancel);
             QTest::keyClick(box, Qt::Key(key));
         });
         poll->start(5);
