@@ -4,11 +4,14 @@
 #include "app/Platform.h"
 #include "app/UnitFLOTIX.h"
 #include "computer/Levels.h"
+#include "keys/BoardAccessible.h"
+#include "keys/KeyboardPlay.h"
 #include "model/GameRules.h"
 #include "model/THrac.h"
 #include "net/NetGame.h"
 #include "sound/MediaPlayer.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLocale>
@@ -160,13 +163,13 @@ void THlavni::EndGame(const TGameEnd& end) {
 
 void THlavni::Konec1Click(QObject*) {
     if (!Game->InBattle()) {
-        if (AskQuestion(QStringLiteral("Chceš ukončit program?"))) close();
+        if (AskRiskyQuestion(QStringLiteral("Chceš ukončit program?"))) close();
         return;
     }
     if (Net->GiveUp()) return;
     const bool demo = Game->Demo();
-    const bool answered = demo ? AskQuestion(QStringLiteral("Ukončit DEMO?"))
-                               : AskQuestion(CurrentPlayer()->Opponent->Name + QStringLiteral(" to vzdává?"));
+    const bool answered = demo ? AskRiskyQuestion(QStringLiteral("Ukončit DEMO?"))
+                               : AskRiskyQuestion(CurrentPlayer()->Opponent->Name + QStringLiteral(" to vzdává?"));
     // Behind the open question a computer may have finished the battle; it is not ended twice.
     if (!answered || !Game->InBattle()) return;
     TGameEnd end;
@@ -193,4 +196,8 @@ void THlavni::Timer1Timer() {
 
 void THlavni::ShowStatus(const QString& text) {
     SpodniListaPanels[2]->setText(text);
+    // Shots, results and the network's news are heard as they are shown.
+    QAccessibleEvent changed(SpodniListaPanels[2], QAccessible::NameChanged);
+    TellScreenReader(changed);
+    if (TKeyboardPlay* keys = TKeyboardPlay::Of(Hrac1Pole)) keys->Say(text);
 }

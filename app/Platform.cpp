@@ -119,7 +119,7 @@ static QWidget* BoxParent() {
     return nullptr;
 }
 
-static bool ShowBox(TMessageKind kind, const QString& text) {
+static bool ShowBox(TMessageKind kind, const QString& text, bool cancelByDefault = false) {
     if (MessageHook) return MessageHook(kind, text);
     QMessageBox box(kind == TMessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                     ApplicationTitle(), text,
@@ -127,6 +127,7 @@ static bool ShowBox(TMessageKind kind, const QString& text) {
                     BoxParent());
     // Texts quote names, files and the peer: markup in them is shown as typed, never obeyed.
     box.setTextFormat(Qt::PlainText);
+    if (cancelByDefault) box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
 }
 
@@ -135,6 +136,9 @@ void ShowMessage(const QString& text) {
 }
 bool AskQuestion(const QString& text) {
     return ShowBox(TMessageKind::Question, text);
+}
+bool AskRiskyQuestion(const QString& text) {
+    return ShowBox(TMessageKind::Question, text, true);
 }
 void ShowErrorBox(const QString& text) {
     ShowBox(TMessageKind::Error, text);

@@ -46,6 +46,8 @@ enum class TMessageKind { Message, Question, Error };
 // Cancel, no icon; true only for OK) and the standard error box.
 void ShowMessage(const QString& text);
 bool AskQuestion(const QString& text);
+// A question whose OK deletes or gives up something: Zrušit is the default, so Enter keeps things.
+bool AskRiskyQuestion(const QString& text);
 void ShowErrorBox(const QString& text);
 // Test seam: when set, every box goes here instead of the screen; the result answers a question.
 using TMessageHook = std::function<bool(TMessageKind kind, const QString& text)>;

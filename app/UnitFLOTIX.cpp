@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/UnitFLOTIX.h"
 
+#include "app/KeysForWindow.h"
 #include "app/Platform.h"
 #include "app/WindowForNet.h"
 #include "forms/FormLook.h"
@@ -63,6 +64,7 @@ THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
     // Its items go after the statistics' at the end of Nastavení.
     new TViewFeature(Game, Statistics,
                      {this, Client, Nastaveni1, [this](int side) { return PlayerOf(side); }});
+    AttachKeyboard(this);
     SetBaseFixedSize(Client, ClientWidth, ClientHeight - StatusHeight);
     adjustSize();
     setFixedSize(sizeHint());

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     splash->repaint();
     QApplication::processEvents();
     SetApplicationTitle(QStringLiteral("FLOTIX"));
+    // The message boxes and any other window without an icon of its own show the game's.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/flotix.png")));
 
     auto* window = new THlavni();
     splash->close();

@@ -2,10 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the small windows share: the classic dialog font and placement in the middle of the screen.
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
+#include <QStyle>
 #include <QStringList>
 #include <QWidget>
 
@@ -49,4 +55,19 @@ inline void CentreOnScreen(QWidget* window) {
     const QRect area = screen->availableGeometry();
     const QSize size = window->frameGeometry().size();
     window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+// Every window of the game shows the game's icon and closes with Esc (a dialog's Esc is its Zrušit).
+inline void GameWindowKeys(QWidget* window) {
+    window->setWindowIcon(QIcon(QStringLiteral(":/flotix.png")));
+    if (qobject_cast<QDialog*>(window)) return;
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+}
+
+// Where OK stands beside Zrušit: as the platform's questions place them, so that every dialog agrees.
+inline bool OkBeforeCancel(const QWidget* dialog) {
+    const int layout = dialog->style()->styleHint(QStyle::SH_DialogButtonLayout, nullptr, dialog);
+    return layout != QDialogButtonBox::MacLayout && layout != QDialogButtonBox::GnomeLayout;
 }

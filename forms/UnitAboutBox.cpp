@@ -40,6 +40,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     setToolTip(QStringLiteral("O hře FLOTIX ..."));
     setFont(ClassicFont(11));
     setFixedSize(297, 146);
+    GameWindowKeys(this);
 
     // Lowered outside, raised inside: an etched frame around the information.
     Panel1 = new QFrame(this);

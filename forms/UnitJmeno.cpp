@@ -21,6 +21,7 @@ TJmenoForm::TJmenoForm(QWidget* parent)
     setWindowTitle(QStringLiteral("Jméno hráče"));
     setFont(ClassicFont(11));
     setFixedSize(203, 93);
+    GameWindowKeys(this);
 
     EJmeno = new QLineEdit(this);
     EJmeno->setGeometry(20, 20, 165, 21);
@@ -28,17 +29,20 @@ TJmenoForm::TJmenoForm(QWidget* parent)
 
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     SetGlyphWhenShown(BitBtn1, QStyle::SP_DialogOkButton);
-    BitBtn1->setGeometry(112, 56, 75, 25);
+    const bool okFirst = OkBeforeCancel(this);
+    BitBtn1->setGeometry(okFirst ? 20 : 112, 56, 75, 25);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     BitBtn2 = new QPushButton(QStringLiteral("Zrušit"), this);
     SetGlyphWhenShown(BitBtn2, QStyle::SP_DialogCancelButton);
-    BitBtn2->setGeometry(20, 56, 75, 25);
+    BitBtn2->setGeometry(okFirst ? 112 : 20, 56, 75, 25);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
-    setTabOrder(EJmeno, BitBtn2);
-    setTabOrder(BitBtn2, BitBtn1);
+    // Tab goes through the buttons as they stand, left to right.
+    QPushButton* first = okFirst ? BitBtn1 : BitBtn2;
+    setTabOrder(EJmeno, first);
+    setTabOrder(first, okFirst ? BitBtn2 : BitBtn1);
     CentreOnScreen(this);
     FormCreate();
 }

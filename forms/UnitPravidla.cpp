@@ -14,7 +14,7 @@ TPravidlaForm* PravidlaForm = nullptr;
 TPravidlaForm::TPravidlaForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Pravidla hry FLOTIX"));
     setToolTip(QStringLiteral("Formulář s pravidly"));
-    setWindowIcon(QIcon(QStringLiteral(":/flotix.png")));
+    GameWindowKeys(this);
     setFont(ClassicFont(11));
     // A sizeable window of about 548 x 549 with its frame, at its designed place.
     resize(540, 515);

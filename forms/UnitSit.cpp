@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/UnitSit.h"
 
+#include "forms/FormLook.h"
 #include "net/NetGame.h"
 #include "net/Protocol.h"
 
@@ -40,6 +41,7 @@ bool ExecuteSitForm(TSitForm& form) {
 
 TSitForm::TSitForm(TNetGame* game, QWidget* parent) : QDialog(parent), Game(game) {
     setWindowTitle(QStringLiteral("Hra po síti"));
+    GameWindowKeys(this);
     Tabs = new QTabWidget;
 
     auto* host = new QWidget;

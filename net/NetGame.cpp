@@ -516,7 +516,7 @@ void TNetGame::RemoteFleetShown(const TLayoutFileRecord& record) {
 bool TNetGame::GiveUp() {
     const TEntered entered(Entered);
     if (!Active() || !Game->InBattle()) return false;
-    if (!AskQuestion(Local()->Name + QStringLiteral(" to vzdává?"))) return true;
+    if (!AskRiskyQuestion(Local()->Name + QStringLiteral(" to vzdává?"))) return true;
     if (!Game->InBattle() || !Active()) return true; // the battle ended behind the question
     Session->GiveUp();
     TGameEnd end;

@@ -247,7 +247,7 @@ void TStatistics::ShowTotals() {
 }
 
 void TStatistics::ClearTotals() {
-    if (!AskQuestion(QStringLiteral("Smazat statistiku všech hráčů?"))) return;
+    if (!AskRiskyQuestion(QStringLiteral("Smazat statistiku všech hráčů?"))) return;
     const TTotals empty;
     SaveTotals(empty);
     if (TotalsWindow) TotalsWindow->ShowTotals(empty);

@@ -97,6 +97,7 @@ TWindowPlace PlaceBesideMain(const QRect& screen, const QRect& main, const QSize
 
 TBattleStatsWindow::TBattleStatsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setWindowTitle(QStringLiteral("Statistika hry"));
+    GameWindowKeys(this);
     setFont(ClassicFont(12));
     setFixedSize(WindowWidth, WindowHeight);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -258,6 +259,7 @@ void TBattleStatsWindow::DrawBoard(QPainter& p, int shooter, int x, int y) const
 
 TTotalsWindow::TTotalsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setWindowTitle(QStringLiteral("Statistika hráčů"));
+    GameWindowKeys(this);
     setFont(ClassicFont(12));
     setAttribute(Qt::WA_QuitOnClose, false);
     auto table = [this] {

@@ -173,7 +173,7 @@ TEST_F(AuxWindows, RulesWindowIsOneWindowShownAgainAfterClosing) {
     EXPECT_TRUE(rules->PravidlaText->isReadOnly());
 }
 
-TEST_F(AuxWindows, RulesTextHasItsTenSectionsInOrder) {
+TEST_F(AuxWindows, RulesTextHasItsElevenSectionsInOrder) {
     const QStringList lines = PravidlaForm->PravidlaText->toPlainText().split('\n');
     // A section title: two leading blanks, a colon at the end, at the start or after an empty line.
     QStringList titles;
@@ -184,7 +184,7 @@ TEST_F(AuxWindows, RulesTextHasItsTenSectionsInOrder) {
             line.endsWith(':'))
             titles << line.trimmed();
     }
-    ASSERT_EQ(titles.size(), 10) << titles.join(" | ").toStdString();
+    ASSERT_EQ(titles.size(), 11) << titles.join(" | ").toStdString();
     EXPECT_TRUE(titles[0].contains(QStringLiteral("Pravidla")));
     const QStringList named = {
         QStringLiteral("Historia magistra vitae:"),
@@ -197,6 +197,7 @@ TEST_F(AuxWindows, RulesTextHasItsTenSectionsInOrder) {
         QStringLiteral("Budoucnost patří aluminiu:"),
     };
     EXPECT_EQ(titles.mid(1, 8), named);
+    EXPECT_EQ(titles[9], QStringLiteral("Hra z klávesnice:"));
 
     const QString text = lines.join('\n');
     for (const char* needed : {"flotix.cfg", "Velká LOĎ", "Křížová LOĎ", "Malá LOĎ", "Ponorka", "F1", "F2",
@@ -287,8 +288,9 @@ TEST_F(AuxWindows, SecondaryWindowsHaveTheirDesignedCaptionsSizesTextsAndHints) 
     const char* const pictureHint = "Tak o tomhle je tadle hra ...";
     const TControlCase controls[] = {
         {JmenoForm->EJmeno, "", "", {20, 20, 165, 21}},
-        {JmenoForm->BitBtn1, "OK", "", {112, 56, 75, 25}},
-        {JmenoForm->BitBtn2, "Zrušit", "", {20, 56, 75, 25}},
+        // OK first, as the questions have it on this platform (WindowKeys tests the agreement).
+        {JmenoForm->BitBtn1, "OK", "", {20, 56, 75, 25}},
+        {JmenoForm->BitBtn2, "Zrušit", "", {112, 56, 75, 25}},
         {AboutBox->Panel1, "", "", {8, 8, 281, 97}},
         {AboutBox->ProgramIcon, "", pictureHint, {16, 32, 33, 33}},
         {AboutBox->Image1, "", pictureHint, {232, 32, 33, 33}},

@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/KeysForWindow.h"
+
+#include "app/UnitFLOTIX.h"
+#include "keys/KeyboardPlay.h"
+#include "model/THrac.h"
+#include "placement/EditLayout.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+THrac* PlayerOfBoard(const THlavni* w, const TImage* board) {
+    return board == w->Hrac1Pole ? w->Player1 : board == w->Hrac2Pole ? w->Player2 : nullptr;
+}
+
+// The counters say what they count, for a screen reader: "Levý hráč, ponorky: 5".
+void NameCounters(THlavni* w) {
+    static const char* const types[ShipTypeCount] = {"ponorky", "malé lodě", "střední lodě", "velké lodě"};
+    const std::array<QLabel*, ShipTypeCount> left{w->Label1M, w->Label1T, w->Label1K, w->Label1L};
+    const std::array<QLabel*, ShipTypeCount> right{w->Label2M, w->Label2T, w->Label2K, w->Label2L};
+    for (int type = 0; type < ShipTypeCount; ++type)
+        for (auto [label, side] :
+             {std::pair{left[type], "Levý hráč, "}, std::pair{right[type], "Pravý hráč, "}}) {
+            const QString name = QString::fromUtf8(side) + QString::fromUtf8(types[type]) +
+                                 QStringLiteral(": ") + label->text();
+            if (label->accessibleName() == name) continue;
+            label->setAccessibleName(name);
+        }
+}
+} // namespace
+
+TKeyboardPlay* AttachKeyboard(THlavni* w) {
+    TKeyPlaces places;
+    places.Boards = {w->Hrac1Pole, w->Hrac2Pole};
+    places.Game = w->Game;
+    places.Placing = [w](const TImage* board) {
+        THrac* player = PlayerOfBoard(w, board);
+        return w->Game->Phase() == TGamePhase::Placing && player && player == w->CurrentPlayer() &&
+               player->Kind == pkHuman && player->OkButton->isVisible();
+    };
+    places.PersonAims = [w](const TImage* board) {
+        THrac* player = PlayerOfBoard(w, board);
+        return w->Game->InBattle() && player && player == w->CurrentPlayer() &&
+               player->Opponent->Kind == pkHuman;
+    };
+    places.Holding = [w] { return w->Game->Edit().Layout.ShipHeld; };
+    places.Press = [w](TImage* board, Qt::MouseButton button, int x, int y) {
+        w->Hrac1PoleMouseDown(board, button, x, y);
+    };
+    places.Hover = [w](TImage* board, int x, int y) { w->Hrac1PoleMouseMove(board, x, y); };
+    places.TypeButton = [w](int type) {
+        const std::array<QPushButton*, ShipTypeCount> buttons{w->ButtonM, w->ButtonT, w->ButtonK, w->ButtonL};
+        return type >= 0 && type < ShipTypeCount ? buttons[type] : nullptr;
+    };
+    places.CellButton = [w](const TImage* board, TCellPos cell) -> QPushButton* {
+        THrac* player = PlayerOfBoard(w, board);
+        return player ? player->Cells[cell.Col][cell.Row].Button : nullptr;
+    };
+    places.CellPress = [w](QPushButton* button, Qt::MouseButton mouse) {
+        w->Button1MouseDown(button, mouse);
+    };
+    places.Look = [w](const TImage* board, TCellPos cell) {
+        THrac* player = PlayerOfBoard(w, board);
+        if (!player) return TCellLook::Water;
+        if (w->Game->Phase() == TGamePhase::Placing && player == w->CurrentPlayer() &&
+            player->OkButton->isVisible()) {
+            const TEditLayout& layout = w->Game->Edit().Layout;
+            if (ShipAtCell(layout, cell)) return TCellLook::Ship;
+            return layout.ZoneCounts[cell.Col][cell.Row] > 0 ? TCellLook::Zone : TCellLook::Water;
+        }
+        const QPushButton* button = player->Cells[cell.Col][cell.Row].Button;
+        const bool covered = button && !button->isHidden();
+        return BattleLook(*player, cell, covered, covered && !button->text().isEmpty());
+    };
+    places.BoardName = [w](const TImage* board) {
+        THrac* player = PlayerOfBoard(w, board);
+        return QStringLiteral("Hrací pole – ") + (player ? player->Name : QString());
+    };
+    places.TurnText = [w]() -> QString {
+        if (!w->Game->InBattle() || !w->CurrentPlayer()) return {};
+        return QStringLiteral("Na tahu je ") + w->CurrentPlayer()->Opponent->Name;
+    };
+    places.TurnPanel = w->SpodniListaPanels[1];
+    auto* play = new TKeyboardPlay(std::move(places), w);
+
+    // Tab goes round the left board with its buttons, the placement buttons, then the right board with
+    // its own.
+    QWidget* chain[] = {w->Hrac1Pole, w->B1SAVE,  w->B1OK,         w->ButtonL,        w->ButtonK,
+                        w->ButtonT,   w->ButtonM, w->ButtonSmazat, w->ButtonGenerate, w->ButtonLoad,
+                        w->Hrac2Pole, w->B2SAVE,  w->B2OK};
+    for (size_t i = 1; i < std::size(chain); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+
+    w->SpodniListaPanels[0]->setAccessibleDescription(QStringLiteral("Hodiny"));
+    w->SpodniListaPanels[2]->setAccessibleDescription(QStringLiteral("Poslední výstřel"));
+    w->ILodky->setAccessibleName(QStringLiteral("Typy lodí: 1 velká, 2 střední, 3 malé, 5 ponorek"));
+    NameCounters(w);
+    QObject::connect(w->Game, &TGame::ShotFired, play, [w] { NameCounters(w); });
+    QObject::connect(w->Game, &TGame::PhaseChanged, play, [w] { NameCounters(w); });
+    return play;
+}

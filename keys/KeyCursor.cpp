@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "keys/KeyCursor.h"
+
+#include "model/ShipShape.h"
+#include "net/Protocol.h"
+
+TKeyCommand KeyCommand(int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+    switch (key) {
+    case Qt::Key_Left:
+        return {TKeyAction::Left};
+    case Qt::Key_Right:
+        return {TKeyAction::Right};
+    case Qt::Key_Up:
+        return {TKeyAction::Up};
+    case Qt::Key_Down:
+        return {TKeyAction::Down};
+    case Qt::Key_Home:
+        return {TKeyAction::RowStart};
+    case Qt::Key_End:
+        return {TKeyAction::RowEnd};
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return {TKeyAction::Act};
+    case Qt::Key_R:
+        return {TKeyAction::Turn};
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        return {TKeyAction::PickUp};
+    case Qt::Key_M:
+        return {TKeyAction::Mark};
+    // The legend lists the ships from the largest down.
+    case Qt::Key_1:
+        return {TKeyAction::TakeType, stVelka};
+    case Qt::Key_2:
+        return {TKeyAction::TakeType, stKrizkova};
+    case Qt::Key_3:
+        return {TKeyAction::TakeType, stTeckova};
+    case Qt::Key_4:
+        return {TKeyAction::TakeType, stPonorka};
+    default:
+        return {};
+    }
+}
+
+void TKeyCursor::MoveTo(TCellPos cell) {
+    if (cell.Col < 10 && cell.Row < 10) At = cell;
+}
+
+bool TKeyCursor::Move(TKeyAction action) {
+    TCellPos to = At;
+    switch (action) {
+    case TKeyAction::Left:
+        if (to.Col > 0) --to.Col;
+        break;
+    case TKeyAction::Right:
+        if (to.Col < 9) ++to.Col;
+        break;
+    case TKeyAction::Up:
+        if (to.Row > 0) --to.Row;
+        break;
+    case TKeyAction::Down:
+        if (to.Row < 9) ++to.Row;
+        break;
+    case TKeyAction::RowStart:
+        to.Col = 0;
+        break;
+    case TKeyAction::RowEnd:
+        to.Col = 9;
+        break;
+    default:
+        break;
+    }
+    if (to == At) return false;
+    At = to;
+    return true;
+}
+
+QString LookWord(TCellLook look) {
+    switch (look) {
+    case TCellLook::Water:
+        return QStringLiteral("voda");
+    case TCellLook::Unknown:
+        return QStringLiteral("neznámé");
+    case TCellLook::Marked:
+        return QStringLiteral("neznámé, označeno o");
+    case TCellLook::Hit:
+        return QStringLiteral("zásah");
+    case TCellLook::Sunk:
+        return QStringLiteral("zásah, potopená loď");
+    case TCellLook::Ship:
+        return QStringLiteral("loď");
+    case TCellLook::Zone:
+        return QStringLiteral("okolí lodě");
+    }
+    return {};
+}
+
+QString CellSpeech(TCellPos cell, TCellLook look) {
+    return CellName(cell) + QStringLiteral(", ") + LookWord(look);
+}
+
+TCellLook BattleLook(const TPlayerState& board, TCellPos cell, bool covered, bool marked) {
+    if (covered) return marked ? TCellLook::Marked : TCellLook::Unknown;
+    const int8_t number = board.Cells[cell.Col][cell.Row].ShipNumber;
+    if (number > 0) return TCellLook::Ship;
+    if (number == 0) return TCellLook::Water;
+    // A shot cell: a miss unless a ship of the fleet lies on it; a ship with every cell shot is sunk.
+    for (int i = 1; i <= FleetShipCount; ++i) {
+        bool covers = false, allShot = true;
+        ForEachShipCellOnBoard(board.Ships(i), [&](int c, int r) {
+            covers |= c == cell.Col && r == cell.Row;
+            allShot &= board.Cells[c][r].ShipNumber == -1;
+        });
+        if (covers) return allShot ? TCellLook::Sunk : TCellLook::Hit;
+    }
+    return TCellLook::Water;
+}

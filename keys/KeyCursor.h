@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Playing by keys, the part without widgets: the cell cursor of a board, what a key means, and the
+// words a screen reader speaks for a cell.
+#include "model/CellPos.h"
+#include "model/PlayerState.h"
+
+#include <QString>
+#include <Qt>
+
+enum class TKeyAction {
+    None,
+    Left,
+    Right,
+    Up,
+    Down,
+    RowStart, // Home: column A of the row
+    RowEnd,   // End: column J of the row
+    Act,      // Enter or Space: put the ship in hand down, or shoot
+    Turn,     // R: turn the ship in hand
+    PickUp,   // Delete or Backspace: pick up the ship under the cursor
+    TakeType, // 1-4: a ship type into the hand
+    Mark,     // M: the "o" mark
+};
+
+struct TKeyCommand {
+    TKeyAction Action = TKeyAction::None;
+    int ShipType = -1; // for TakeType: stVelka .. stPonorka, in the legend's order from the top
+};
+
+// What a key pressed on a board means. Keys held with Ctrl, Alt or Meta mean nothing here: they
+// belong to the menus and the buttons' underlined letters.
+TKeyCommand KeyCommand(int key, Qt::KeyboardModifiers modifiers);
+
+// The cursor of one board. It starts at A1 and stops at the edges.
+class TKeyCursor {
+  public:
+    TCellPos Cell() const { return At; }
+    void MoveTo(TCellPos cell);
+    // Moves by a movement action; false when the cursor stayed where it was (an edge, or no movement).
+    bool Move(TKeyAction action);
+
+  private:
+    TCellPos At{0, 0};
+};
+
+// How a cell looks to the player who reads it.
+enum class TCellLook {
+    Water,   // an empty cell that is shown
+    Unknown, // still covered
+    Marked,  // covered, with the "o" mark
+    Hit,     // a shot part of a ship
+    Sunk,    // a part of a sunk ship
+    Ship,    // an unshot ship cell that is shown (placing, or the fleets revealed at the end)
+    Zone,    // the hatched surroundings of a ship being placed, where no ship may go
+};
+
+QString LookWord(TCellLook look);
+// "B7, voda": the cell's name as the boards' captions give it (CellName), then its look.
+QString CellSpeech(TCellPos cell, TCellLook look);
+
+// A cell of a board in the battle or after it: `covered` while its cell button is still shown,
+// `marked` when that button carries the "o".
+TCellLook BattleLook(const TPlayerState& board, TCellPos cell, bool covered, bool marked);

@@ -1,0 +1,168 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The cell cursor of keyboard play: its moves and edges, what each key means, and the words a
+// screen reader hears for a cell.
+#include "battle/ShotRules.h"
+#include "keys/KeyCursor.h"
+#include "model/GameRules.h"
+#include "model/ShipShape.h"
+#include "net/Protocol.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+TCellPos At(int col, int row) {
+    return {uint8_t(col), uint8_t(row)};
+}
+
+struct TMoveCase {
+    TCellPos From;
+    TKeyAction Action;
+    TCellPos To;
+    bool Moved;
+};
+
+TEST(KeyCursor, MovesAndStopsAtTheEdges) {
+    const TMoveCase cases[] = {
+        {At(4, 4), TKeyAction::Left, At(3, 4), true},      {At(4, 4), TKeyAction::Right, At(5, 4), true},
+        {At(4, 4), TKeyAction::Up, At(4, 3), true},        {At(4, 4), TKeyAction::Down, At(4, 5), true},
+        {At(0, 4), TKeyAction::Left, At(0, 4), false},     {At(9, 4), TKeyAction::Right, At(9, 4), false},
+        {At(4, 0), TKeyAction::Up, At(4, 0), false},       {At(4, 9), TKeyAction::Down, At(4, 9), false},
+        {At(0, 0), TKeyAction::Left, At(0, 0), false},     {At(9, 9), TKeyAction::Down, At(9, 9), false},
+        {At(6, 7), TKeyAction::RowStart, At(0, 7), true},  {At(6, 7), TKeyAction::RowEnd, At(9, 7), true},
+        {At(0, 7), TKeyAction::RowStart, At(0, 7), false}, {At(9, 2), TKeyAction::RowEnd, At(9, 2), false},
+        {At(6, 7), TKeyAction::Act, At(6, 7), false},      {At(6, 7), TKeyAction::Mark, At(6, 7), false},
+    };
+    for (const TMoveCase& c : cases) {
+        TKeyCursor cursor;
+        cursor.MoveTo(c.From);
+        EXPECT_EQ(cursor.Move(c.Action), c.Moved)
+            << int(c.Action) << " from " << CellName(c.From).toStdString();
+        EXPECT_EQ(cursor.Cell(), c.To) << int(c.Action) << " from " << CellName(c.From).toStdString();
+    }
+}
+
+TEST(KeyCursor, StartsAtA1AndIgnoresACellOffTheBoard) {
+    TKeyCursor cursor;
+    EXPECT_EQ(cursor.Cell(), At(0, 0));
+    cursor.MoveTo(At(3, 8));
+    cursor.MoveTo(At(10, 2));
+    cursor.MoveTo(At(2, 10));
+    EXPECT_EQ(cursor.Cell(), At(3, 8));
+}
+
+TEST(KeyCursor, HeldDownTheCursorCrossesTheBoardAndStays) {
+    TKeyCursor cursor;
+    int moves = 0;
+    for (int i = 0; i < 15; ++i)
+        moves += cursor.Move(TKeyAction::Right);
+    for (int i = 0; i < 15; ++i)
+        moves += cursor.Move(TKeyAction::Down);
+    EXPECT_EQ(moves, 18);
+    EXPECT_EQ(cursor.Cell(), At(9, 9));
+}
+
+struct TKeyCase {
+    int Key;
+    Qt::KeyboardModifiers Modifiers;
+    TKeyAction Action;
+    int ShipType;
+};
+
+TEST(KeyCommand, EachKeyMeansItsAction) {
+    const TKeyCase cases[] = {
+        {Qt::Key_Left, Qt::NoModifier, TKeyAction::Left, -1},
+        {Qt::Key_Right, Qt::NoModifier, TKeyAction::Right, -1},
+        {Qt::Key_Up, Qt::NoModifier, TKeyAction::Up, -1},
+        {Qt::Key_Down, Qt::KeypadModifier, TKeyAction::Down, -1},
+        {Qt::Key_Home, Qt::NoModifier, TKeyAction::RowStart, -1},
+        {Qt::Key_End, Qt::NoModifier, TKeyAction::RowEnd, -1},
+        {Qt::Key_Return, Qt::NoModifier, TKeyAction::Act, -1},
+        {Qt::Key_Enter, Qt::KeypadModifier, TKeyAction::Act, -1},
+        {Qt::Key_Space, Qt::NoModifier, TKeyAction::Act, -1},
+        {Qt::Key_R, Qt::NoModifier, TKeyAction::Turn, -1},
+        {Qt::Key_R, Qt::ShiftModifier, TKeyAction::Turn, -1},
+        {Qt::Key_Delete, Qt::NoModifier, TKeyAction::PickUp, -1},
+        {Qt::Key_Backspace, Qt::NoModifier, TKeyAction::PickUp, -1},
+        {Qt::Key_M, Qt::NoModifier, TKeyAction::Mark, -1},
+        // The legend's order, from the top: large, cross, dotted, submarine.
+        {Qt::Key_1, Qt::NoModifier, TKeyAction::TakeType, stVelka},
+        {Qt::Key_2, Qt::NoModifier, TKeyAction::TakeType, stKrizkova},
+        {Qt::Key_3, Qt::NoModifier, TKeyAction::TakeType, stTeckova},
+        {Qt::Key_4, Qt::KeypadModifier, TKeyAction::TakeType, stPonorka},
+        // Nothing of the game: these go on to the menus, the buttons and the focus chain.
+        {Qt::Key_5, Qt::NoModifier, TKeyAction::None, -1},
+        {Qt::Key_0, Qt::NoModifier, TKeyAction::None, -1},
+        {Qt::Key_Tab, Qt::NoModifier, TKeyAction::None, -1},
+        {Qt::Key_Escape, Qt::NoModifier, TKeyAction::None, -1},
+        {Qt::Key_F2, Qt::NoModifier, TKeyAction::None, -1},
+        {Qt::Key_M, Qt::AltModifier, TKeyAction::None, -1},
+        {Qt::Key_R, Qt::ControlModifier, TKeyAction::None, -1},
+        {Qt::Key_Left, Qt::MetaModifier, TKeyAction::None, -1},
+        {Qt::Key_1, Qt::AltModifier, TKeyAction::None, -1},
+    };
+    for (const TKeyCase& c : cases) {
+        const TKeyCommand command = KeyCommand(c.Key, c.Modifiers);
+        EXPECT_EQ(command.Action, c.Action) << std::hex << c.Key << " " << int(c.Modifiers);
+        EXPECT_EQ(command.ShipType, c.ShipType) << std::hex << c.Key;
+    }
+}
+
+TEST(CellSpeech, NamesTheCellAsTheBoardsCaptionsDo) {
+    EXPECT_EQ(CellSpeech(At(1, 6), TCellLook::Water), QStringLiteral("B7, voda"));
+    EXPECT_EQ(CellSpeech(At(0, 0), TCellLook::Unknown), QStringLiteral("A1, neznámé"));
+    EXPECT_EQ(CellSpeech(At(9, 9), TCellLook::Hit), QStringLiteral("J10, zásah"));
+    EXPECT_EQ(CellSpeech(At(3, 9), TCellLook::Ship), QStringLiteral("D10, loď"));
+    // Every look has its own words.
+    const TCellLook looks[] = {TCellLook::Water, TCellLook::Unknown, TCellLook::Marked, TCellLook::Hit,
+                               TCellLook::Sunk,  TCellLook::Ship,    TCellLook::Zone};
+    std::vector<std::string> words;
+    for (TCellLook look : looks) {
+        const std::string word = LookWord(look).toStdString();
+        EXPECT_FALSE(word.empty());
+        EXPECT_EQ(std::count(words.begin(), words.end(), word), 0) << word;
+        words.push_back(word);
+    }
+}
+
+// A board with a submarine at C3 and a dotted ship from E5; the submarine is sunk, the dotted ship
+// hit once.
+class BattleLookTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        TPlacedShip fleet[11] = {};
+        fleet[0] = {PONORKA, At(2, 2)};
+        fleet[1] = {TECKOVA, At(4, 4)};
+        Board.TakeShips(fleet);
+        ResolveShot(Board, ZoneFor(false), At(2, 2), Events);
+        ResolveShot(Board, ZoneFor(false), At(4, 4), Events);
+        ResolveShot(Board, ZoneFor(false), At(0, 0), Events);
+    }
+    TPlayerState Board;
+    TShotEvents Events;
+};
+
+TEST_F(BattleLookTest, ReadsWhatTheShotsRevealed) {
+    struct TCase {
+        TCellPos Cell;
+        bool Covered, Marked;
+        TCellLook Look;
+    } const cases[] = {
+        {At(2, 2), false, false, TCellLook::Sunk},
+        {At(4, 4), false, false, TCellLook::Hit},
+        {At(0, 0), false, false, TCellLook::Water},
+        {At(5, 4), false, false, TCellLook::Ship},
+        {At(5, 4), true, false, TCellLook::Unknown},
+        {At(7, 7), true, true, TCellLook::Marked},
+        // A cell still covered says nothing of what lies under it, hit or not.
+        {At(2, 2), true, false, TCellLook::Unknown},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BattleLook(Board, c.Cell, c.Covered, c.Marked), c.Look) << CellName(c.Cell).toStdString();
+}
+
+} // namespace
