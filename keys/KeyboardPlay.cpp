@@ -40,6 +40,9 @@ class TCursorFrame : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        // A window drawn larger draws its frame larger with it, rings included.
+        const double scale = WindowScale(this);
+        painter.scale(scale, scale);
         const QRect cell(Cell.Col * CellPixels, Cell.Row * CellPixels, CellPixels, CellPixels);
         // Rings only: the cell itself shows through the middle.
         const auto ring = [&painter](const QRect& outer, int width, const QColor& colour) {

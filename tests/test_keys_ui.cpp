@@ -9,6 +9,7 @@
 #include "placement/BoardDrawing.h"
 #include "placement/EditLayout.h"
 #include "tests/UiFixture.h"
+#include "view/ViewFeature.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -251,6 +252,26 @@ TEST_F(KeysUi, TheCursorFrameAppearsOnlyAfterAKey) {
     EXPECT_NE(middle, QColor(Qt::black));
     Key(Qt::Key_Tab);
     EXPECT_FALSE(Play->Frame(side)->isVisible());
+}
+
+// In a window drawn at twice the size the frame is twice as large, on the cell it marks.
+TEST_F(KeysUi, TheCursorFrameGrowsWithTheWindowSize) {
+    Run([this] { TViewFeature::Of(W)->SetWindowSize(200); });
+    ReachBattle();
+    ClickCell(W->CurrentPlayer(), 0, 0);
+    THrac* target = W->CurrentPlayer();
+    if (QApplication::focusWidget() != target->Board) TabTo(target->Board);
+    const QPoint corner = target->Board->geometry().topLeft() + QPoint(0, 30); // A2
+    const QColor middle = W->Client->grab().toImage().pixelColor(corner + QPoint(15, 15));
+    Key(Qt::Key_Down);
+    ASSERT_TRUE(Play->Frame(target->Number - 1)->isVisible());
+    const QImage shot = W->Client->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(corner + QPoint(1, 1)), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(corner + QPoint(3, 3)), QColor(255, 221, 0));
+    EXPECT_EQ(shot.pixelColor(corner + QPoint(29, 29)), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(corner + QPoint(27, 27)), QColor(255, 221, 0));
+    EXPECT_EQ(shot.pixelColor(corner + QPoint(7, 7)), QColor(Qt::black));
+    EXPECT_EQ(shot.pixelColor(corner + QPoint(15, 15)), middle);
 }
 
 TEST_F(KeysUi, BoardsAreTablesOfNamedCells) {
