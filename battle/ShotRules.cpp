@@ -5,6 +5,8 @@
 #include "model/Abort.h"
 #include "model/GameGlobals.h"
 
+#include <QtGlobal>
+
 namespace {
 
 // Every cell of the ship shot; cells a damaged record puts off the board do not count.
@@ -38,20 +40,20 @@ TShotResult ResolveShot(TPlayerState& target, TCellPos cell, TShotEvents& events
     if (v == 0) {
         target.AddKnown(cell);
         events.PlayMiss();
-        events.ShowOutcome("voda");
+        events.ShowOutcome(QT_TRANSLATE_NOOP("ShotRules", "voda"));
         return TShotResult::Miss;
     }
 
     ShotHit = true;
     target.AddHit(cell);
     events.PlayHit();
-    events.ShowOutcome("zasah");
+    events.ShowOutcome(QT_TRANSLATE_NOOP("ShotRules", "zasah"));
     if (!CheckSunk(target, v, events)) return TShotResult::Hit;
 
-    events.ShowOutcome(" shorela!");
+    events.ShowOutcome(QT_TRANSLATE_NOOP("ShotRules", " shorela!"));
     if (!AllShipsSunk(target)) return TShotResult::Sunk;
 
-    events.ShowOutcome(" viteztvi!!!");
+    events.ShowOutcome(QT_TRANSLATE_NOOP("ShotRules", " viteztvi!!!"));
     return TShotResult::FleetSunk;
 }
 

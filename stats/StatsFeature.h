@@ -71,4 +71,5 @@ class TStatistics : public QObject {
     TGame* Game;
     TStatsPlaces Places;
     TBattleStats Current;
+    TGameEnd LastEnd; // of the battle shown, for its top line in another language
 };

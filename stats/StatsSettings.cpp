@@ -12,6 +12,8 @@ const char* const SectionComputer = "pocitac";
 const char* const SectionStats = "statistika";
 const char* const KeyLevel = "sila";
 const char* const KeyShow = "okno";
+const char* const SectionLanguage = "jazyk";
+const char* const KeyLanguage = "jazyk";
 } // namespace
 
 QByteArray FormatStatsSettings(const TStatsSettings& settings) {
@@ -28,6 +30,13 @@ QByteArray FormatStatsSettings(const TStatsSettings& settings) {
     line("; okno statistiky po hre: 0 ne, 1 ano");
     line(QByteArray(KeyShow) + "=" + QByteArray(settings.ShowAfterGame ? "1" : "0"));
     line("");
+    // Only a choice: a player who never switched keeps the file as it always was.
+    if (settings.Language != 0) {
+        line(QByteArray("[") + SectionLanguage + "]");
+        line("; jazyk hry: 1 cestina, 2 anglictina; bez radku podle systemu");
+        line(QByteArray(KeyLanguage) + "=" + QByteArray::number(settings.Language));
+        line("");
+    }
     return out;
 }
 
@@ -39,7 +48,7 @@ bool ParseStatsSettings(const QByteArray& content, TStatsSettings& settings) {
         if (line[0] == '[') {
             const qsizetype close = line.indexOf(']', 1);
             section = close < 0 ? QByteArray() : line.mid(1, close - 1);
-            return section == SectionComputer || section == SectionStats;
+            return section == SectionComputer || section == SectionStats || section == SectionLanguage;
         }
         const qsizetype equals = line.indexOf('=');
         if (equals < 0) return false;
@@ -52,6 +61,10 @@ bool ParseStatsSettings(const QByteArray& content, TStatsSettings& settings) {
         }
         if (section == SectionStats && key == KeyShow && (number == 0 || number == 1)) {
             read.ShowAfterGame = number == 1;
+            return true;
+        }
+        if (section == SectionLanguage && key == KeyLanguage && number >= 0 && number <= 2) {
+            read.Language = number;
             return true;
         }
         return false;

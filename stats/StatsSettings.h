@@ -12,6 +12,8 @@ inline const char* const StatsSettingsFileName = "flotix2.cfg";
 struct TStatsSettings {
     int Level = 1; // 0 weak, 1 normal, 2 strong
     bool ShowAfterGame = true;
+    // Language: 0 follows the system (written only when otherwise), 1 Czech, 2 English.
+    int Language = 0;
     friend bool operator==(const TStatsSettings&, const TStatsSettings&) = default;
 };
 
