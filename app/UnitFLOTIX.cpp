@@ -57,11 +57,12 @@ THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
         // Names the game gave (Hráč 1, Počítač) follow the language; typed ones and the peer's stay, and
         // so do all during a network game, whose peer knows them as they were.
         for (THrac* player : {Player1, Player2}) {
-            if (Net->Active()) break;
-            QByteArray context, source;
-            if (player && player->Kind != pkNetwork &&
-                TTranslations::Instance().SourceOf(player->Name, context, source))
-                player->SetName(QCoreApplication::translate(context.constData(), source.constData()));
+            const QString name =
+                Net->Active() || player->Kind == pkNetwork ? player->Name : GivenNameNow(player->Name);
+            if (name != player->Name)
+                player->SetName(name);
+            else // a typed name the switch took for one of the window's texts
+                player->NameLabel->setText(name);
         }
         if (ButtonM->isVisibleTo(this)) RefreshPlacementButtons();
     });

@@ -51,7 +51,9 @@ TTranslations& TTranslations::Instance() {
 }
 
 TTranslations::TTranslations()
-    : QObject(qApp), Recorder(new TRecorder()), QtTranslator(new QTranslator(this)) {}
+    : QObject(qApp), Recorder(new TRecorder()), QtTranslator(new QTranslator(this)) {
+    Recorder->setParent(this); // all go with the application
+}
 
 bool TTranslations::SourceOf(const QString& shown, QByteArray& context, QByteArray& source) const {
     const auto found = Recorder->Seen.constFind(shown);
@@ -131,6 +133,14 @@ QString NameToKeep(const QString& shown) {
     for (const char* given : GivenNames)
         if (shown == QCoreApplication::translate("THlavni", given)) return QString::fromUtf8(given);
     return shown;
+}
+
+QString GivenNameNow(const QString& name) {
+    QByteArray context, source;
+    if (!TTranslations::Instance().SourceOf(name, context, source)) return name;
+    for (const char* given : GivenNames)
+        if (source == given) return QCoreApplication::translate("THlavni", given);
+    return name;
 }
 
 QString NameToShow(const QString& kept) {

@@ -48,6 +48,8 @@ class TTranslations : public QObject {
 // not split in two with a switch; names typed stay as typed.
 QString NameToKeep(const QString& shown);
 QString NameToShow(const QString& kept);
+// A name the game gave, in either language, in the language shown now; any other name as it is.
+QString GivenNameNow(const QString& name);
 
 // The rules text in the language shown now (a resource file per language).
 QString RulesText();

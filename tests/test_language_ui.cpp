@@ -190,6 +190,13 @@ TEST_F(LanguageUi, NamesTheGameGaveFollowTheLanguageTypedOnesStay) {
     EXPECT_EQ(W->Player1->Name, QStringLiteral("Player 1"));
     EXPECT_EQ(W->LabelHrac1->text(), QStringLiteral("Player 1"));
     EXPECT_EQ(W->Player2->Name, QStringLiteral("Karel"));
+    // A typed name that happens to be one of the window's texts is a name all the same.
+    W->Player2->SetName(QStringLiteral("Statistics"));
+    Switch();
+    EXPECT_EQ(W->Player1->Name, QStringLiteral("Hráč 1"));
+    EXPECT_EQ(W->Player2->Name, QStringLiteral("Statistics"));
+    EXPECT_EQ(W->LabelHrac2->text(), QStringLiteral("Statistics"));
+    Switch();
     W->Pocitac2->trigger();
     EXPECT_EQ(W->Player2->Name, QStringLiteral("Computer"));
     Switch();
