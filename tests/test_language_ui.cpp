@@ -269,7 +269,13 @@ TEST_F(LanguageUi, EveryWindowAndBoxOfAGameIsEnglishAndWhole) {
     JmenoForm->show();
     ExpectNoCzech(JmenoForm);
     ExpectTextsFit(JmenoForm);
+    JmenoForm->EJmeno->clear();
+    Click(JmenoForm->BitBtn1); // an empty name is refused with a box
     JmenoForm->hide();
+    W->Hrac1PoleDblClick(nullptr); // the hint how to begin
+    ASSERT_EQ(Boxes.size(), 2u);
+    EXPECT_EQ(Boxes[0].Text, QStringLiteral("The name is empty!"));
+    EXPECT_TRUE(Boxes[1].Text.startsWith(QStringLiteral("Choose the players in the Players menu.")));
 
     // The network dialog, and the box its refusal brings.
     bool dialogSeen = false;
