@@ -6,6 +6,7 @@
 #include "modules/Modules.h"
 #include "settings/UserDir.h"
 
+#include <QCoreApplication>
 #include <QCommandLineParser>
 
 #ifndef FLOTIX_VERSION
@@ -25,18 +26,18 @@ const QString Version = QStringLiteral("version");
 // The game's own options, in the order the help lists them.
 const QList<TOptionText>& GameOptions() {
     static const QList<TOptionText> options{
-        {{QStringLiteral("h"), Help}, "vypíše tuto nápovědu a skončí"},
-        {{QStringLiteral("v"), Version}, "vypíše verzi hry a skončí"},
+        {{QStringLiteral("h"), Help}, QT_TRANSLATE_NOOP("CommandLine", "vypíše tuto nápovědu a skončí")},
+        {{QStringLiteral("v"), Version}, QT_TRANSLATE_NOOP("CommandLine", "vypíše verzi hry a skončí")},
         {{QString::fromLatin1(UserDirOption + 2)},
-         "nastavení, statistiku a další soubory hry ukládá\n"
-         "do ${XDG_DATA_HOME:-~/.local/share}/flotix místo\n"
-         "pracovního adresáře (tak hru spouští nabídka aplikací)"},
+         QT_TRANSLATE_NOOP("CommandLine", "nastavení, statistiku a další soubory hry ukládá\n"
+                                          "do ${XDG_DATA_HOME:-~/.local/share}/flotix místo\n"
+                                          "pracovního adresáře (tak hru spouští nabídka aplikací)")},
         {{QString::fromLatin1(CheckSoundsOption + 2)},
-         "vypíše, odkud hra bere zvuky a zda je může\n"
-         "přehrát, a skončí"},
+         QT_TRANSLATE_NOOP("CommandLine", "vypíše, odkud hra bere zvuky a zda je může\n"
+                                          "přehrát, a skončí")},
         {{QString::fromLatin1(CheckModulesOption + 2)},
-         "vypíše, kde jsou moduly zvuku a sítě, které hra\n"
-         "načítá při prvním použití, a skončí"},
+         QT_TRANSLATE_NOOP("CommandLine", "vypíše, kde jsou moduly zvuku a sítě, které hra\n"
+                                          "načítá při prvním použití, a skončí")},
     };
     return options;
 }
@@ -54,22 +55,24 @@ const char* const QtValueOptions[] = {"platform",        "platformpluginpath",
 const char* const QtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
 
 QString Usage() {
-    return QStringLiteral("Použití: flotix [PŘEPÍNAČ]...\n");
+    return QCoreApplication::translate("CommandLine", "Použití: flotix [PŘEPÍNAČ]...\n");
 }
 
 QString Wrong(const QString& what) {
-    return QStringLiteral("flotix: %1\n%2Nápovědu vypíše „flotix --help“.\n").arg(what, Usage());
+    return QCoreApplication::translate("CommandLine", "flotix: %1\n%2Nápovědu vypíše „flotix --help“.\n")
+        .arg(what, Usage());
 }
 
 } // namespace
 
 QString HelpText() {
     QString text =
-        Usage() +
-        QStringLiteral("Námořní bitva z papíru a tužky pro dva hráče u jednoho počítače nebo po síti;\n"
-                       "kteroukoli stranu může hrát počítač. Bez přepínačů otevře okno hry.\n"
-                       "\n"
-                       "Přepínače:\n");
+        Usage() + QCoreApplication::translate(
+                      "CommandLine",
+                      "Námořní bitva z papíru a tužky pro dva hráče u jednoho počítače nebo po síti;\n"
+                      "kteroukoli stranu může hrát počítač. Bez přepínačů otevře okno hry.\n"
+                      "\n"
+                      "Přepínače:\n");
     const int column = 23;
     const QString indent(column, QLatin1Char(' '));
     for (const TOptionText& option : GameOptions()) {
@@ -79,19 +82,22 @@ QString HelpText() {
         // Long names stand in one column, below the short ones.
         const QString head = (option.Names.size() == 1 ? QStringLiteral("      ") : QStringLiteral("  ")) +
                              names.join(QStringLiteral(", "));
-        const QStringList lines = QString::fromUtf8(option.Description).split(QLatin1Char('\n'));
+        const QStringList lines =
+            QCoreApplication::translate("CommandLine", option.Description).split(QLatin1Char('\n'));
         text += head.size() < column ? head.leftJustified(column) : head + QLatin1Char('\n') + indent;
         text += lines.join(QLatin1Char('\n') + indent) + QLatin1Char('\n');
     }
-    text += QStringLiteral("\n"
-                           "Hra přijímá i přepínače knihovny Qt, například -platform nebo -style.\n"
-                           "Kontroly (--check-...) nic nezapisují a končí stavem 0, když je vše\n"
-                           "v pořádku, jinak 1; chybný přepínač končí stavem 2. Podrobnosti: man flotix.\n");
+    text += QCoreApplication::translate(
+        "CommandLine", "\n"
+                       "Hra přijímá i přepínače knihovny Qt, například -platform nebo -style.\n"
+                       "Kontroly (--check-...) nic nezapisují a končí stavem 0, když je vše\n"
+                       "v pořádku, jinak 1; chybný přepínač končí stavem 2. Podrobnosti: man flotix.\n");
     return text;
 }
 
 QString VersionText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "CommandLine",
                "FLOTIX %1\n"
                "Copyright © 2026 The FLOTIX developers\n"
                "Licence GPLv3+: GNU GPL verze 3 nebo novější <https://gnu.org/licenses/gpl.html>.\n"
@@ -137,12 +143,14 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
                     break;
                 }
             }
-            return fail(QStringLiteral("neznámý přepínač „%1“").arg(typed));
+            return fail(QCoreApplication::translate("CommandLine", "neznámý přepínač „%1“").arg(typed));
         }
-        return fail(QStringLiteral("chybný příkazový řádek (%1)").arg(parser.errorText()));
+        return fail(QCoreApplication::translate("CommandLine", "chybný příkazový řádek (%1)")
+                        .arg(parser.errorText()));
     }
     if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("nečekaný argument „%1“").arg(parser.positionalArguments().first()));
+        return fail(QCoreApplication::translate("CommandLine", "nečekaný argument „%1“")
+                        .arg(parser.positionalArguments().first()));
     if (parser.isSet(Help)) {
         result.ExitStatus = 0;
         result.Output = HelpText();

@@ -69,7 +69,7 @@ void THlavni::BeginPlacement() {
     CurrentPlayer()->HideCellButtons();
     RefreshPlacementButtons();
     PlaySoundEffect(sePlacementTurn);
-    ShowMessage(QStringLiteral(" Nyní může zadat lodě ") + CurrentPlayer()->Name);
+    ShowMessage(tr(" Nyní může zadat lodě ") + CurrentPlayer()->Name);
 }
 
 void THlavni::EndPlacement() {
@@ -109,7 +109,7 @@ void THlavni::B2OKClick(QObject*) {
         Net->LocalReady();
         return;
     }
-    if (!Game->Demo()) ShowMessage(QStringLiteral("Hra může začít …"));
+    if (!Game->Demo()) ShowMessage(tr("Hra může začít …"));
     StartBattle();
 }
 
@@ -145,9 +145,9 @@ void THlavni::EndGame(const TGameEnd& end) {
     if (end.How == TEndHow::FleetSunk && !Net->AnnounceLater(end.Winner)) {
         THrac* winner = PlayerOf(end.Winner);
         if (Game->Demo()) {
-            ShowMessage(QStringLiteral(" Konec DEMO ukázky!!! Zvítězil ") + winner->Name);
+            ShowMessage(tr(" Konec DEMO ukázky!!! Zvítězil ") + winner->Name);
         } else {
-            ShowMessage(QStringLiteral(" Konec HRY!!! Zvítězil ") + winner->Name);
+            ShowMessage(tr(" Konec HRY!!! Zvítězil ") + winner->Name);
             PlaySoundEffect(winner->Kind == pkComputer ? seComputerWon : seHumanWon);
         }
     }
@@ -163,13 +163,13 @@ void THlavni::EndGame(const TGameEnd& end) {
 
 void THlavni::Konec1Click(QObject*) {
     if (!Game->InBattle()) {
-        if (AskRiskyQuestion(QStringLiteral("Chceš ukončit program?"))) close();
+        if (AskRiskyQuestion(tr("Chceš ukončit program?"))) close();
         return;
     }
     if (Net->GiveUp()) return;
     const bool demo = Game->Demo();
-    const bool answered = demo ? AskRiskyQuestion(QStringLiteral("Ukončit DEMO?"))
-                               : AskRiskyQuestion(CurrentPlayer()->Opponent->Name + QStringLiteral(" to vzdává?"));
+    const bool answered = demo ? AskRiskyQuestion(tr("Ukončit DEMO?"))
+                               : AskRiskyQuestion(CurrentPlayer()->Opponent->Name + tr(" to vzdává?"));
     // Behind the open question a computer may have finished the battle; it is not ended twice.
     if (!answered || !Game->InBattle()) return;
     TGameEnd end;
@@ -187,7 +187,12 @@ void THlavni::Konec1Click(QObject*) {
 void THlavni::Timer1Timer() {
     QString format = QLocale::system().timeFormat(QLocale::LongFormat);
     format.remove(QLatin1Char('t')); // the clock shows no time zone
-    SpodniListaPanels[0]->setText(QTime::currentTime().toString(format.trimmed()));
+    QLabel* clock = SpodniListaPanels[0];
+    clock->setText(QTime::currentTime().toString(format.trimmed()));
+    // A locale's longer time ("2:11:46 AM") widens the panel rather than lose its end.
+    const int room = clock->width() - clock->contentsRect().width() +
+                     clock->fontMetrics().horizontalAdvance(clock->text());
+    if (room > clock->width()) clock->setFixedWidth(room);
     THrac* target = CurrentPlayer();
     if (!target || !Game->InBattle() || target->Opponent->Kind != pkComputer || MP1->Playing()) return;
     const TCellPos cell = ChooseComputerShot(Game->Rules(), *target);

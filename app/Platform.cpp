@@ -4,6 +4,7 @@
 
 #include "model/Abort.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -61,7 +62,7 @@ bool Dispatch(const std::function<void()>& handler) {
     } catch (const std::exception& e) {
         ShowErrorBox(QString::fromUtf8(e.what()));
     } catch (...) {
-        ShowErrorBox(QStringLiteral("Neznámá chyba"));
+        ShowErrorBox(QCoreApplication::translate("Platform", "Neznámá chyba"));
     }
     return false;
 }
@@ -154,7 +155,8 @@ bool TFileDialog::Execute(QWidget* parent) {
     // Qt matches the patterns in a filter's parentheses, so each filter carries the pair's own
     // patterns, with "*.*" (every file, as the text means it) as "*": here "*.*" would hide every
     // name without a dot.
-    QStringList parts = Filter.split('|');
+    // Filter holds the text as written in the code; it is read in the language shown now.
+    QStringList parts = QCoreApplication::translate("TFileDialog", Filter.toUtf8().constData()).split('|');
     QStringList texts, filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);

@@ -39,10 +39,10 @@ void THlavni::Clovek1Click(QObject* Sender) {
         player->SetKind(pkNetwork);
         break;
     }
-    if (player->Opponent->Kind == pkComputer) player->Opponent->SetName(QStringLiteral("Počítač"));
+    if (player->Opponent->Kind == pkComputer) player->Opponent->SetName(tr("Počítač"));
     if (Game->Demo()) {
-        Player1->SetName(QStringLiteral("Počítač I."));
-        Player2->SetName(QStringLiteral("Počítač II."));
+        Player1->SetName(tr("Počítač I."));
+        Player2->SetName(tr("Počítač II."));
     }
     Net->KindsChanged();
 }

@@ -9,6 +9,7 @@
 #include "sound/SoundDir.h"
 #include "sound/SoundTable.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
@@ -52,7 +53,7 @@ std::optional<QString> WhySilent() {
     auto ask = reinterpret_cast<TAsk>(ModuleFunction(SoundModuleName, DefaultAudioOutputFunction, &error));
     if (!ask) return error;
     QString description;
-    if (!ask(&description)) return QStringLiteral("žádný zvukový výstup");
+    if (!ask(&description)) return QCoreApplication::translate("StartUp", "žádný zvukový výstup");
     return std::nullopt;
 }
 

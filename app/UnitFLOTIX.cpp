@@ -7,6 +7,7 @@
 #include "app/WindowForNet.h"
 #include "forms/FormLook.h"
 #include "forms/UnitAboutBox.h"
+#include "lang/Translations.h"
 #include "looks/LookFeature.h"
 #include "model/GameRules.h"
 #include "model/Random.h"
@@ -65,6 +66,20 @@ THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
     new TViewFeature(Game, Statistics,
                      {this, Client, Nastaveni1, [this](int side) { return PlayerOf(side); }});
     AttachKeyboard(this);
+    AddLanguageItem(Napoveda1);
+    connect(&TTranslations::Instance(), &TTranslations::Changed, this, [this] {
+        // Names the game gave (Hráč 1, Počítač) follow the language; typed ones and the peer's stay, and
+        // so do all during a network game, whose peer knows them as they were.
+        for (THrac* player : {Player1, Player2}) {
+            const QString name =
+                Net->Active() || player->Kind == pkNetwork ? player->Name : GivenNameNow(player->Name);
+            if (name != player->Name)
+                player->SetName(name);
+            else // a typed name the switch took for one of the window's texts
+                player->NameLabel->setText(name);
+        }
+        if (ButtonM->isVisibleTo(this)) RefreshPlacementButtons();
+    });
     SetBaseFixedSize(Client, ClientWidth, ClientHeight - StatusHeight);
     adjustSize();
     setFixedSize(sizeHint());
@@ -137,24 +152,24 @@ void THlavni::CreateControls() {
         };
         board->OnMouseMove = [this, board](int x, int y) { Hrac1PoleMouseMove(board, x, y); };
     };
-    const QString coordinates = QStringLiteral("Souřadnice");
-    const QString nameHint = QStringLiteral("Jméno hráče, kliknutím lze změnit");
-    const QString countHint = QStringLiteral("Počet nepotopených lodí daného typu");
+    const QString coordinates = tr("Souřadnice");
+    const QString nameHint = tr("Jméno hráče, kliknutím lze změnit");
+    const QString countHint = tr("Počet nepotopených lodí daného typu");
 
     Ram1Hrace2 = frame(360, 0, 180, 180, true, 0);
     Ram2Hrace2 = frame(374, 14, 152, 152, false, 0);
     Ram1Hrace1 = frame(0, 0, 180, 180, true, 0);
     Ram2Hrace1 = frame(14, 14, 152, 152, false, 0);
-    LabelHrac1 = label(QStringLiteral("Hráč 1"), 0, 216, 180, 25, nameHint, 1);
-    LabelHrac2 = label(QStringLiteral("Hráč 2"), 360, 216, 180, 25, nameHint, 2);
+    LabelHrac1 = label(tr("Hráč 1"), 0, 216, 180, 25, nameHint, 1);
+    LabelHrac2 = label(tr("Hráč 2"), 360, 216, 180, 25, nameHint, 2);
     for (QLabel* l : {LabelHrac1, LabelHrac2}) {
         l->setTextFormat(Qt::PlainText); // a name as typed, or as the peer sent it
         l->setAlignment(Qt::AlignCenter);
         l->setFont(ClassicFont(16));
         OnClick(l, [this, l] { Jmeno1Click(l); });
     }
-    Hrac1Pole = image(15, 15, 150, 150, QStringLiteral("Hrací pole Hráče1"), 0);
-    Hrac2Pole = image(375, 15, 150, 150, QStringLiteral("Hrací pole Hráče2"), 0);
+    Hrac1Pole = image(15, 15, 150, 150, tr("Hrací pole Hráče1"), 0);
+    Hrac2Pole = image(375, 15, 150, 150, tr("Hrací pole Hráče2"), 0);
     boardEvents(Hrac1Pole);
     boardEvents(Hrac2Pole);
     const QString letters = QStringLiteral("A   B   C   D   E   F   G   H   I   J");
@@ -171,7 +186,7 @@ void THlavni::CreateControls() {
     TitulekVodorovne2 = coordinateText(letters, Qt::Horizontal, 375, 1, 147, 13);
     Ram1Mezi = frame(180, 0, 180, 180, true, -99);
     Ram2Mezi = frame(195, 15, 150, 150, false, -99);
-    ILodky = image(196, 16, 148, 148, QStringLiteral("Informace o typech lodí"), -99);
+    ILodky = image(196, 16, 148, 148, tr("Informace o typech lodí"), -99);
     ILodky->OnDblClick = [this] { Hrac1PoleDblClick(ILodky); };
 
     struct TCounter {
@@ -213,29 +228,23 @@ void THlavni::CreateControls() {
     for (TStaticText* t : {TitulekSvisle1, TitulekSvisle2})
         t->setFont(rowFont);
 
-    const QString okHint = QStringLiteral("Konec zadávání lodí");
-    const QString saveHint = QStringLiteral("Uloží současné nastavení lodí");
+    const QString okHint = tr("Konec zadávání lodí");
+    const QString saveHint = tr("Uloží současné nastavení lodí");
     B2OK = button(QStringLiteral("OK"), 448, 184, okHint, 0, false, false, QStyle::SP_DialogOkButton);
-    B2SAVE =
-        button(QStringLiteral("Uložit"), 376, 184, saveHint, 0, false, false, QStyle::SP_DialogSaveButton);
-    ButtonSmazat = button(QStringLiteral("Sma&zat"), 232, 107, QStringLiteral("Smaže právě umisťovanou loď"),
-                          -5, false, false, QStyle::SP_DialogDiscardButton);
-    ButtonL = button(QStringLiteral("&Velká"), 232, 0, QStringLiteral("Umístit velkou loď"), -1, false, true,
-                     QStyle::SP_CustomBase);
-    ButtonGenerate =
-        button(QStringLiteral("&Generuj"), 232, 131, QStringLiteral("Náhodně nastaví všechny lodě"), -6,
-               false, true, QStyle::SP_BrowserReload);
-    ButtonLoad = button(QStringLiteral("Nahrej"), 232, 155, QStringLiteral("Nahraje uložené nastavení lodí"),
-                        -7, false, true, QStyle::SP_DialogOpenButton);
-    ButtonK = button(QStringLiteral("&Střední"), 232, 24, QStringLiteral("Umístit kříkovou loď"), -2, false,
-                     true, QStyle::SP_CustomBase);
-    ButtonT = button(QStringLiteral("&Malá"), 232, 48, QStringLiteral("Umístit malou loď"), -3, false, true,
-                     QStyle::SP_CustomBase);
-    ButtonM = button(QStringLiteral("&Ponorka"), 232, 72, QStringLiteral("Umístit ponorku"), -4, false, true,
-                     QStyle::SP_CustomBase);
+    B2SAVE = button(tr("Uložit"), 376, 184, saveHint, 0, false, false, QStyle::SP_DialogSaveButton);
+    ButtonSmazat = button(tr("Sma&zat"), 232, 107, tr("Smaže právě umisťovanou loď"), -5, false, false,
+                          QStyle::SP_DialogDiscardButton);
+    ButtonL = button(tr("&Velká"), 232, 0, tr("Umístit velkou loď"), -1, false, true, QStyle::SP_CustomBase);
+    ButtonGenerate = button(tr("&Generuj"), 232, 131, tr("Náhodně nastaví všechny lodě"), -6, false, true,
+                            QStyle::SP_BrowserReload);
+    ButtonLoad = button(tr("Nahrej"), 232, 155, tr("Nahraje uložené nastavení lodí"), -7, false, true,
+                        QStyle::SP_DialogOpenButton);
+    ButtonK =
+        button(tr("&Střední"), 232, 24, tr("Umístit kříkovou loď"), -2, false, true, QStyle::SP_CustomBase);
+    ButtonT = button(tr("&Malá"), 232, 48, tr("Umístit malou loď"), -3, false, true, QStyle::SP_CustomBase);
+    ButtonM = button(tr("&Ponorka"), 232, 72, tr("Umístit ponorku"), -4, false, true, QStyle::SP_CustomBase);
     B1OK = button(QStringLiteral("OK"), 88, 184, okHint, 0, false, false, QStyle::SP_DialogOkButton);
-    B1SAVE =
-        button(QStringLiteral("Uložit"), 16, 184, saveHint, 0, false, false, QStyle::SP_DialogSaveButton);
+    B1SAVE = button(tr("Uložit"), 16, 184, saveHint, 0, false, false, QStyle::SP_DialogSaveButton);
 
     connect(B1OK, &QPushButton::clicked, this, [this] { Dispatch([&] { B1OKClick(B1OK); }); });
     connect(B2OK, &QPushButton::clicked, this, [this] { Dispatch([&] { B2OKClick(B2OK); }); });
@@ -259,10 +268,10 @@ void THlavni::CreateControls() {
         d->InitialDir = QDir::homePath();
         return d;
     };
-    const QString gamesFilter =
-        QStringLiteral("uložené hry (*.flotix;*.flx)|*.flotix;*.flx|všechny soubory (*.*)|*.*");
-    const QString layoutFilter =
-        QStringLiteral("uložené nastavení lodí (*.nl)|*.nl|všechny soubory (*.*)|*.*");
+    const QString gamesFilter = QString::fromUtf8(QT_TRANSLATE_NOOP(
+        "TFileDialog", "uložené hry (*.flotix;*.flx)|*.flotix;*.flx|všechny soubory (*.*)|*.*"));
+    const QString layoutFilter = QString::fromUtf8(
+        QT_TRANSLATE_NOOP("TFileDialog", "uložené nastavení lodí (*.nl)|*.nl|všechny soubory (*.*)|*.*"));
     OpenDialog1 = dialog(TFileDialog::Open, "flotix", gamesFilter);
     SaveDialog1 = dialog(TFileDialog::Save, "flotix", gamesFilter);
     OpenDialogNL = dialog(TFileDialog::Open, "nl", layoutFilter);
@@ -308,93 +317,73 @@ void THlavni::CreateMenus() {
         }
     };
 
-    Hra1 = submenu(bar->addMenu(QStringLiteral("&Hra")), QStringLiteral("Nová/Ulož/Nahrej/Konec Hry "));
-    NovaHra1 = AddItem(Hra1, QStringLiteral("&Nová hra"),
-                       QStringLiteral("Spustí novou hru s hráči zadanými v nabídce Hráči"), 0, 0,
+    Hra1 = submenu(bar->addMenu(tr("&Hra")), tr("Nová/Ulož/Nahrej/Konec Hry "));
+    NovaHra1 = AddItem(Hra1, tr("&Nová hra"), tr("Spustí novou hru s hráči zadanými v nabídce Hráči"), 0, 0,
                        &THlavni::NovaHra1Click);
     NovaHra1->setShortcut(Qt::Key_F2);
-    Nacist1 = AddItem(Hra1, QStringLiteral("N&ačíst ..."), QStringLiteral("Načte uloženou hru"), 0, 0,
-                      &THlavni::Nacist1Click);
+    Nacist1 = AddItem(Hra1, tr("N&ačíst ..."), tr("Načte uloženou hru"), 0, 0, &THlavni::Nacist1Click);
     Nacist1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     Nacist1->setEnabled(false);
-    Ulozit1 = AddItem(Hra1, QStringLiteral("&Uložit ..."), QStringLiteral("Uloží současnou hru"), 0, 0,
-                      &THlavni::Ulozit1Click);
+    Ulozit1 = AddItem(Hra1, tr("&Uložit ..."), tr("Uloží současnou hru"), 0, 0, &THlavni::Ulozit1Click);
     Ulozit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Ulozit1->setEnabled(false);
     N6 = separator(Hra1, 0);
-    Konec1 =
-        AddItem(Hra1, QStringLiteral("&Konec"), QStringLiteral("Konec hry"), 0, 0, &THlavni::Konec1Click);
+    Konec1 = AddItem(Hra1, tr("&Konec"), tr("Konec hry"), 0, 0, &THlavni::Konec1Click);
     Konec1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_K));
 
-    Hraci1 = submenu(bar->addMenu(QStringLiteral("H&ráči")),
-                     QStringLiteral("Kdo proti komu, nastavení jmen hráčů"));
-    Vlevo1 = submenu(Hraci1->addMenu(QStringLiteral("&Levý")), QStringLiteral("Volby levého hráče"));
-    Clovek1 = AddItem(Vlevo1, QStringLiteral("Člověk"), QStringLiteral("Levý hráč bude člověk"), 1, 1,
-                      &THlavni::Clovek1Click);
-    Pocitac1 = AddItem(Vlevo1, QStringLiteral("Počítač"), QStringLiteral("Levý hráč bude počítač"), 2, 1,
-                       &THlavni::Clovek1Click);
-    TCP1 =
-        AddItem(Vlevo1, QStringLiteral("TCPIP"), QStringLiteral("Hra po síti"), 3, 1, &THlavni::Clovek1Click);
+    Hraci1 = submenu(bar->addMenu(tr("H&ráči")), tr("Kdo proti komu, nastavení jmen hráčů"));
+    Vlevo1 = submenu(Hraci1->addMenu(tr("&Levý")), tr("Volby levého hráče"));
+    Clovek1 = AddItem(Vlevo1, tr("Člověk"), tr("Levý hráč bude člověk"), 1, 1, &THlavni::Clovek1Click);
+    Pocitac1 = AddItem(Vlevo1, tr("Počítač"), tr("Levý hráč bude počítač"), 2, 1, &THlavni::Clovek1Click);
+    TCP1 = AddItem(Vlevo1, QStringLiteral("TCPIP"), tr("Hra po síti"), 3, 1, &THlavni::Clovek1Click);
     N3 = separator(Vlevo1, 1);
-    Jmeno1 = AddItem(Vlevo1, QStringLiteral("Jméno"), QStringLiteral("Změní jméno levého hráče"), 1, 1,
-                     &THlavni::Jmeno1Click);
-    Vpravo1 = submenu(Hraci1->addMenu(QStringLiteral("&Pravý")), QStringLiteral("Volby pravého hráče"));
-    Clovek2 = AddItem(Vpravo1, QStringLiteral("Člověk"), QStringLiteral("Pravý hráč bude člověk"), 1, 2,
-                      &THlavni::Clovek1Click);
-    Pocitac2 = AddItem(Vpravo1, QStringLiteral("Počítač"), QStringLiteral("Pravý hráč bude počítač"), 2, 2,
-                       &THlavni::Clovek1Click);
-    TCP2 = AddItem(Vpravo1, QStringLiteral("TCPIP"), QStringLiteral("Hra po síti"), 3, 2,
-                   &THlavni::Clovek1Click);
+    Jmeno1 = AddItem(Vlevo1, tr("Jméno"), tr("Změní jméno levého hráče"), 1, 1, &THlavni::Jmeno1Click);
+    Vpravo1 = submenu(Hraci1->addMenu(tr("&Pravý")), tr("Volby pravého hráče"));
+    Clovek2 = AddItem(Vpravo1, tr("Člověk"), tr("Pravý hráč bude člověk"), 1, 2, &THlavni::Clovek1Click);
+    Pocitac2 = AddItem(Vpravo1, tr("Počítač"), tr("Pravý hráč bude počítač"), 2, 2, &THlavni::Clovek1Click);
+    TCP2 = AddItem(Vpravo1, QStringLiteral("TCPIP"), tr("Hra po síti"), 3, 2, &THlavni::Clovek1Click);
     N4 = separator(Vpravo1, 2);
-    Jmeno2 = AddItem(Vpravo1, QStringLiteral("Jméno"), QStringLiteral("Změna jména prvého hráče"), 2, 2,
-                     &THlavni::Jmeno1Click);
+    Jmeno2 = AddItem(Vpravo1, tr("Jméno"), tr("Změna jména prvého hráče"), 2, 2, &THlavni::Jmeno1Click);
     radioGroup({Clovek1, Pocitac1, TCP1});
     radioGroup({Clovek2, Pocitac2, TCP2});
     Clovek1->setChecked(true);
     Clovek2->setChecked(true);
 
-    Nastaveni1 =
-        submenu(bar->addMenu(QStringLiteral("N&astavení")),
-                QStringLiteral("Lodě se smějí/nesmějí dotýkat rohy, okolí potopené lodě se odkryje, zvuky"));
-    DotekRohy1 =
-        AddItem(Nastaveni1, QStringLiteral("&Dotek rohy"),
-                QStringLiteral("Lodě se smějí/nesmějí dotýkat rohy"), 0, 0, &THlavni::DotekRohy1Click);
+    Nastaveni1 = submenu(bar->addMenu(tr("N&astavení")),
+                         tr("Lodě se smějí/nesmějí dotýkat rohy, okolí potopené lodě se odkryje, zvuky"));
+    DotekRohy1 = AddItem(Nastaveni1, tr("&Dotek rohy"), tr("Lodě se smějí/nesmějí dotýkat rohy"), 0, 0,
+                         &THlavni::DotekRohy1Click);
     DotekRohy1->setCheckable(true);
-    OdkryvatOkoli1 = submenu(Nastaveni1->addMenu(QStringLiteral("&Odkrývat okolí")),
-                             QStringLiteral("Odkrývání okolí potopené lodě"));
-    Vubec1 = AddItem(OdkryvatOkoli1, QStringLiteral("Vůbec"),
-                     QStringLiteral("Okolí se nebude odkrývat vůbec"), 0, 2, &THlavni::OdkryvatOkoli1Click);
-    JenOznacit1 = AddItem(OdkryvatOkoli1, QStringLiteral("Jen označit"),
-                          QStringLiteral("Okolní neodkryté políčka se označí „o“"), 1, 2,
-                          &THlavni::OdkryvatOkoli1Click);
-    Uplne1 = AddItem(OdkryvatOkoli1, QStringLiteral("Úplně"), QStringLiteral("Okolní políčka se odkryjí"), 2,
-                     2, &THlavni::OdkryvatOkoli1Click);
+    OdkryvatOkoli1 = submenu(Nastaveni1->addMenu(tr("&Odkrývat okolí")), tr("Odkrývání okolí potopené lodě"));
+    Vubec1 = AddItem(OdkryvatOkoli1, tr("Vůbec"), tr("Okolí se nebude odkrývat vůbec"), 0, 2,
+                     &THlavni::OdkryvatOkoli1Click);
+    JenOznacit1 = AddItem(OdkryvatOkoli1, tr("Jen označit"), tr("Okolní neodkryté políčka se označí „o“"), 1,
+                          2, &THlavni::OdkryvatOkoli1Click);
+    Uplne1 = AddItem(OdkryvatOkoli1, tr("Úplně"), tr("Okolní políčka se odkryjí"), 2, 2,
+                     &THlavni::OdkryvatOkoli1Click);
     radioGroup({Vubec1, JenOznacit1, Uplne1});
     Uplne1->setChecked(true);
     N2 = separator(Nastaveni1, 0);
-    Zvuky1 = AddItem(Nastaveni1, QStringLiteral("&Zvuky"), QStringLiteral("Zapnout/Vypnout zvuky"), 0, 0,
-                     &THlavni::Zvuky1Click);
+    Zvuky1 = AddItem(Nastaveni1, tr("&Zvuky"), tr("Zapnout/Vypnout zvuky"), 0, 0, &THlavni::Zvuky1Click);
     Zvuky1->setCheckable(true);
-    Hudba1 =
-        AddItem(Nastaveni1, QStringLiteral("&Hudba"), QStringLiteral("Zapnout/Vypnout hudbu"), 0, 0, nullptr);
+    Hudba1 = AddItem(Nastaveni1, tr("&Hudba"), tr("Zapnout/Vypnout hudbu"), 0, 0, nullptr);
     Hudba1->setCheckable(true);
     Hudba1->setEnabled(false);
     N5 = separator(Nastaveni1, 0);
-    UlozNastaveni1 = AddItem(Nastaveni1, QStringLiteral("&Ulož nastavení"),
-                             QStringLiteral("Současné nastavení se bude používat při startu programu"), 0, 0,
+    UlozNastaveni1 = AddItem(Nastaveni1, tr("&Ulož nastavení"),
+                             tr("Současné nastavení se bude používat při startu programu"), 0, 0,
                              &THlavni::UlozNastaveni1Click);
 
-    Napoveda1 =
-        submenu(bar->addMenu(QStringLiteral("&Nápověda")), QStringLiteral("Pravidla, popisky, o hře Flotix"));
-    Pravidla1 = AddItem(Napoveda1, QStringLiteral("&Pravidla"),
-                        QStringLiteral("Zobrazí okno s podrobnými pravidly"), 0, 0, &THlavni::Pravidla1Click);
+    Napoveda1 = submenu(bar->addMenu(tr("&Nápověda")), tr("Pravidla, popisky, o hře Flotix"));
+    Pravidla1 = AddItem(Napoveda1, tr("&Pravidla"), tr("Zobrazí okno s podrobnými pravidly"), 0, 0,
+                        &THlavni::Pravidla1Click);
     Pravidla1->setShortcut(Qt::Key_F1);
-    Popisky1 = AddItem(Napoveda1, QStringLiteral("&Ukaž popisky"),
-                       QStringLiteral("Zapíná/Vypíná tyto popisky "), 0, 0, &THlavni::Popisky1Click);
+    Popisky1 = AddItem(Napoveda1, tr("&Ukaž popisky"), tr("Zapíná/Vypíná tyto popisky "), 0, 0,
+                       &THlavni::Popisky1Click);
     Popisky1->setCheckable(true);
     N1 = separator(Napoveda1, 0);
-    OHre1 = AddItem(Napoveda1, QStringLiteral("&O hře FLOTIX"), QStringLiteral("Zobrází okno s informacemi"),
-                    0, 0, &THlavni::OHre1Click);
+    OHre1 =
+        AddItem(Napoveda1, tr("&O hře FLOTIX"), tr("Zobrází okno s informacemi"), 0, 0, &THlavni::OHre1Click);
     // Shortcuts work with the window focused, whatever control has the focus.
     for (QAction* a : {NovaHra1, Nacist1, Ulozit1, Konec1, Pravidla1})
         addAction(a);
@@ -461,8 +450,8 @@ void THlavni::FormDestroy() {
 }
 
 void THlavni::Hrac1PoleDblClick(QObject*) {
-    ShowMessage(QStringLiteral("Vyber hráče v nabídce Hráči. V nabídce Hra poté položka Nová hra započne "
-                               "zadávání lodí."));
+    ShowMessage(tr("Vyber hráče v nabídce Hráči. V nabídce Hra poté položka Nová hra započne "
+                   "zadávání lodí."));
 }
 
 void THlavni::closeEvent(QCloseEvent* event) {

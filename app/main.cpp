@@ -8,14 +8,16 @@
 #include "forms/UnitJmeno.h"
 #include "forms/UnitPravidla.h"
 #include "forms/UnitUvod.h"
+#include "lang/Translations.h"
+#include "stats/StatsSettings.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char** argv) {
     // Read before the application object: --help, --version and a wrong option need no display,
@@ -23,14 +25,22 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const TCommandLine commandLine = ReadCommandLine(arguments);
+    TCommandLine commandLine = ReadCommandLine(arguments);
     if (commandLine.ExitStatus) {
+        // In the system's language; the texts were made in Czech, without a translation at hand.
+        std::optional<QCoreApplication> translating;
+        if (SystemLanguage() == TLanguage::English) {
+            translating.emplace(argc, argv);
+            TTranslations::Instance().Use(TLanguage::English, false);
+            commandLine = ReadCommandLine(arguments);
+        }
         std::fputs(commandLine.Output.toLocal8Bit().constData(), stdout);
         std::fputs(commandLine.Errors.toLocal8Bit().constData(), stderr);
         return *commandLine.ExitStatus;
     }
     if (commandLine.CheckSounds || commandLine.CheckModules) {
         QCoreApplication application(argc, argv);
+        TTranslations::Instance().Use(SystemLanguage(), false);
         return RunChecks(commandLine);
     }
 
@@ -41,10 +51,12 @@ int main(int argc, char** argv) {
     TBackgroundWork sessionBus(ConnectSessionBus);
     // Before anything reads or writes a file of the game.
     const QString startMessage = PrepareStartUp(commandLine.UserDir);
-    // The game speaks Czech; so do Qt's own dialogs and buttons (Zrušit, Uložit, ...).
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        application.installTranslator(&qtTranslator);
+    // The game speaks the player's chosen language, else the system's; so do Qt's own dialogs and
+    // buttons (Zrušit, Uložit, ...).
+    TStatsSettings settings;
+    ReadStatsSettingsFile(QString::fromLatin1(StatsSettingsFileName), settings);
+    SetCurrentLanguageChoice(TLanguageChoice(settings.Language));
+    TTranslations::Instance().Use(LanguageOf(CurrentLanguageChoice(), SystemLanguage()));
     // The splash shows while the rest loads.
     fontConfiguration.Wait();
     auto* splash = new TUvodniForm();

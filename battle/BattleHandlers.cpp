@@ -9,6 +9,7 @@
 #include "model/THrac.h"
 #include "net/NetGame.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -22,7 +23,7 @@ class TWindowShotEvents : public TShotEvents {
     void PlayHit() override { Window->PlaySoundEffect(seHit); }
     void PlaySunk() override { Window->PlaySoundEffect(seSunk); }
     void ShowOutcome(const char* outcome) override {
-        Window->ShowStatus(Prefix + QString::fromUtf8(outcome));
+        Window->ShowStatus(Prefix + QCoreApplication::translate("ShotRules", outcome));
     }
     void CountChanged(int type, int remaining) override {
         Target->CountLabels[type]->setText(QString::number(remaining));

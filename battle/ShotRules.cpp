@@ -4,6 +4,8 @@
 
 #include "model/Abort.h"
 
+#include <QtGlobal>
+
 namespace {
 
 // Every cell of the ship shot; cells a damaged record puts off the board do not count.
@@ -37,19 +39,19 @@ TShotResult ResolveShot(TPlayerState& target, const TZone& zone, TCellPos cell, 
     if (v == 0) {
         target.AddKnown(cell);
         events.PlayMiss();
-        events.ShowOutcome("voda");
+        events.ShowOutcome(QT_TRANSLATE_NOOP("ShotRules", "voda"));
         return TShotResult::Miss;
     }
 
     target.AddHit(cell);
     events.PlayHit();
-    events.ShowOutcome("zasah");
+    events.ShowOutcome(QT_TRANSLATE_NOOP("ShotRules", "zasah"));
     if (!CheckSunk(target, zone, v, events)) return TShotResult::Hit;
 
-    events.ShowOutcome(" shorela!");
+    events.ShowOutcome(QT_TRANSLATE_NOOP("ShotRules", " shorela!"));
     if (!AllShipsSunk(target)) return TShotResult::Sunk;
 
-    events.ShowOutcome(" viteztvi!!!");
+    events.ShowOutcome(QT_TRANSLATE_NOOP("ShotRules", " viteztvi!!!"));
     return TShotResult::FleetSunk;
 }
 

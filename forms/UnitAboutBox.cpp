@@ -4,6 +4,7 @@
 
 #include "app/Platform.h"
 #include "forms/FormLook.h"
+#include "lang/Translations.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -36,8 +37,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint) {
-    setWindowTitle(QStringLiteral("O hře FLOTIX"));
-    setToolTip(QStringLiteral("O hře FLOTIX ..."));
+    setWindowTitle(tr("O hře FLOTIX"));
+    setToolTip(tr("O hře FLOTIX ..."));
     setFont(ClassicFont(11));
     setFixedSize(297, 146);
     GameWindowKeys(this);
@@ -47,28 +48,32 @@ TAboutBox::TAboutBox(QWidget* parent)
     Panel1->setGeometry(8, 8, 281, 97);
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    const QString pictureHint = QStringLiteral("Tak o tomhle je tadle hra ...");
+    const QString pictureHint = tr("Tak o tomhle je tadle hra ...");
     ProgramIcon = AddPicture(Panel1, QRect(16, 32, 33, 33), pictureHint);
-    ProductName = AddLabel(Panel1, QRect(64, 24, 148, 13), QStringLiteral("Zápočtový program - hra FLOTIX"),
-                           QStringLiteral("Jo, jo zápočet to je"));
-    Version = AddLabel(Panel1, QRect(98, 40, 81, 13), QStringLiteral("Verze 1.01.03.01"),
-                       QStringLiteral("No, už je to několikátá"));
-    Copyright = AddLabel(Panel1, QRect(90, 56, 94, 13), QStringLiteral("Autor: tým FLOTIX"),
-                         QStringLiteral("Kdo to všechno spískal"));
+    ProductName = AddLabel(Panel1, QRect(64, 24, 148, 13), tr("Zápočtový program - hra FLOTIX"),
+                           tr("Jo, jo zápočet to je"));
+    Version = AddLabel(Panel1, QRect(98, 40, 81, 13), tr("Verze 1.01.03.01"), tr("No, už je to několikátá"));
+    Copyright =
+        AddLabel(Panel1, QRect(90, 56, 94, 13), tr("Autor: tým FLOTIX"), tr("Kdo to všechno spískal"));
     Image1 = AddPicture(Panel1, QRect(232, 32, 33, 33), pictureHint);
-    Comments = AddLabel(Panel1, QRect(82, 72, 112, 13), QStringLiteral("Nápady a chyby vítány"),
-                        QStringLiteral("Každý nápad se hodí"));
-    // Centred over their designed places, so that a slightly wider font does not cut them off.
-    for (QLabel* label : {ProductName, Version, Copyright, Comments}) {
-        label->setAlignment(Qt::AlignCenter);
-        const int width = std::max(label->width(), label->sizeHint().width());
-        const int centre = label->x() + label->width() / 2;
-        label->setGeometry(centre - width / 2, label->y(), width, label->height());
-    }
+    Comments =
+        AddLabel(Panel1, QRect(82, 72, 112, 13), tr("Nápady a chyby vítány"), tr("Každý nápad se hodí"));
+    // Centred over their designed places, so that a slightly wider font or a longer translation does
+    // not cut them off.
+    const auto centre = [this] {
+        for (QLabel* label : {ProductName, Version, Copyright, Comments}) {
+            label->setAlignment(Qt::AlignCenter);
+            const int width = std::max(label->width(), label->sizeHint().width());
+            const int middle = label->x() + label->width() / 2;
+            label->setGeometry(middle - width / 2, label->y(), width, label->height());
+        }
+    };
+    centre();
+    connect(&TTranslations::Instance(), &TTranslations::Changed, this, centre);
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setGeometry(111, 116, 75, 25);
-    OKButton->setToolTip(QStringLiteral("Todle zmáčkni"));
+    OKButton->setToolTip(tr("Todle zmáčkni"));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 

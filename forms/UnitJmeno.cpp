@@ -18,7 +18,7 @@ TJmenoForm::TJmenoForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint) {
-    setWindowTitle(QStringLiteral("Jméno hráče"));
+    setWindowTitle(tr("Jméno hráče"));
     setFont(ClassicFont(11));
     setFixedSize(203, 93);
     GameWindowKeys(this);
@@ -34,7 +34,7 @@ TJmenoForm::TJmenoForm(QWidget* parent)
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
-    BitBtn2 = new QPushButton(QStringLiteral("Zrušit"), this);
+    BitBtn2 = new QPushButton(tr("Zrušit"), this);
     SetGlyphWhenShown(BitBtn2, QStyle::SP_DialogCancelButton);
     BitBtn2->setGeometry(okFirst ? 112 : 20, 56, 75, 25);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
@@ -57,7 +57,7 @@ void TJmenoForm::EJmenoEnter() {
 
 bool TJmenoForm::FormCloseQuery() {
     if (result() != QDialog::Accepted || !EJmeno->text().isEmpty()) return true;
-    ShowMessage(QStringLiteral("Není vyplněné jméno!"));
+    ShowMessage(tr("Není vyplněné jméno!"));
     EJmeno->setFocus(Qt::OtherFocusReason);
     return false;
 }

@@ -3,6 +3,7 @@
 #include "forms/UnitPravidla.h"
 
 #include "forms/FormLook.h"
+#include "lang/Translations.h"
 
 #include <QFile>
 #include <QIcon>
@@ -12,8 +13,8 @@
 TPravidlaForm* PravidlaForm = nullptr;
 
 TPravidlaForm::TPravidlaForm(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("Pravidla hry FLOTIX"));
-    setToolTip(QStringLiteral("Formulář s pravidly"));
+    setWindowTitle(tr("Pravidla hry FLOTIX"));
+    setToolTip(tr("Formulář s pravidly"));
     GameWindowKeys(this);
     setFont(ClassicFont(11));
     // A sizeable window of about 548 x 549 with its frame, at its designed place.
@@ -24,8 +25,10 @@ TPravidlaForm::TPravidlaForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     PravidlaText->setReadOnly(true);
     PravidlaText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     PravidlaText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFile rules(QStringLiteral(":/pravidla.txt"));
-    if (rules.open(QIODevice::ReadOnly)) PravidlaText->setPlainText(QString::fromUtf8(rules.readAll()));
+    PravidlaText->setPlainText(RulesText());
+    // The rules in the language chosen now; the text is read again at the top.
+    connect(&TTranslations::Instance(), &TTranslations::Changed, this,
+            [this] { PravidlaText->setPlainText(RulesText()); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PravidlaText);

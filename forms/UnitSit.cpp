@@ -40,7 +40,7 @@ bool ExecuteSitForm(TSitForm& form) {
 }
 
 TSitForm::TSitForm(TNetGame* game, QWidget* parent) : QDialog(parent), Game(game) {
-    setWindowTitle(QStringLiteral("Hra po síti"));
+    setWindowTitle(tr("Hra po síti"));
     GameWindowKeys(this);
     Tabs = new QTabWidget;
 
@@ -52,12 +52,12 @@ TSitForm::TSitForm(TNetGame* game, QWidget* parent) : QDialog(parent), Game(game
     Addresses->setWordWrap(true);
     CodeLabel = new QLabel(QStringLiteral("—"));
     CodeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    HostButton = new QPushButton(QStringLiteral("&Založit hru"));
-    hostForm->addRow(QStringLiteral("Port:"), HostPort);
-    hostForm->addRow(QStringLiteral("Adresy tohoto počítače:"), Addresses);
-    hostForm->addRow(QStringLiteral("Kód hry:"), CodeLabel);
+    HostButton = new QPushButton(tr("&Založit hru"));
+    hostForm->addRow(tr("Port:"), HostPort);
+    hostForm->addRow(tr("Adresy tohoto počítače:"), Addresses);
+    hostForm->addRow(tr("Kód hry:"), CodeLabel);
     hostForm->addRow(HostButton);
-    Tabs->addTab(host, QStringLiteral("Založit hru"));
+    Tabs->addTab(host, tr("Založit hru"));
 
     auto* join = new QWidget;
     auto* joinForm = new QFormLayout(join);
@@ -66,17 +66,17 @@ TSitForm::TSitForm(TNetGame* game, QWidget* parent) : QDialog(parent), Game(game
     JoinCode = new QLineEdit;
     JoinCode->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{6}")), JoinCode));
-    JoinCode->setPlaceholderText(QStringLiteral("6 číslic"));
-    JoinButton = new QPushButton(QStringLiteral("&Připojit se"));
-    joinForm->addRow(QStringLiteral("Adresa:"), JoinAddress);
-    joinForm->addRow(QStringLiteral("Port:"), JoinPort);
-    joinForm->addRow(QStringLiteral("Kód hry:"), JoinCode);
+    JoinCode->setPlaceholderText(tr("6 číslic"));
+    JoinButton = new QPushButton(tr("&Připojit se"));
+    joinForm->addRow(tr("Adresa:"), JoinAddress);
+    joinForm->addRow(tr("Port:"), JoinPort);
+    joinForm->addRow(tr("Kód hry:"), JoinCode);
     joinForm->addRow(JoinButton);
-    Tabs->addTab(join, QStringLiteral("Připojit se"));
+    Tabs->addTab(join, tr("Připojit se"));
 
     State = new QLabel;
     State->setWordWrap(true);
-    CancelButton = new QPushButton(QStringLiteral("Zrušit"));
+    CancelButton = new QPushButton(tr("Zrušit"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(CancelButton);
@@ -114,21 +114,21 @@ void TSitForm::HostButtonClick() {
         return;
     }
     CodeLabel->setText(QStringLiteral("%1").arg(Game->GameCode(), 6, 10, QLatin1Char('0')));
-    Waiting(QStringLiteral("Hra je založena na portu %1. Čekám na soupeře …").arg(Game->Port()));
+    Waiting(tr("Hra je založena na portu %1. Čekám na soupeře …").arg(Game->Port()));
 }
 
 void TSitForm::JoinButtonClick() {
     const QString code = JoinCode->text().trimmed();
     if (code.size() != 6) {
-        State->setText(QStringLiteral("Kód hry má 6 číslic."));
+        State->setText(tr("Kód hry má 6 číslic."));
         return;
     }
     if (JoinAddress->text().trimmed().isEmpty()) {
-        State->setText(QStringLiteral("Není vyplněná adresa."));
+        State->setText(tr("Není vyplněná adresa."));
         return;
     }
     Game->Join(JoinAddress->text().trimmed(), quint16(JoinPort->value()), code.toUInt());
-    Waiting(QStringLiteral("Připojuji se …"));
+    Waiting(tr("Připojuji se …"));
 }
 
 void TSitForm::reject() {

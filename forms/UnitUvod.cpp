@@ -37,7 +37,7 @@ QFont FittingFont(QFont font, const QString& text, int width) {
 
 TUvodniForm::TUvodniForm(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-    setWindowTitle(QStringLiteral("Úvod"));
+    setWindowTitle(tr("Úvod"));
     setFixedSize(354, 128);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0, 255, 255));
@@ -49,10 +49,10 @@ TUvodniForm::TUvodniForm(QWidget* parent)
     // The title's size is found before any label gets its text: the first text wakes the
     // accessibility bridge, which waits for the session bus that start-up is meanwhile connecting to
     // in a thread of its own (app/StartUp.h).
-    const QString title = QStringLiteral("Hra FLOTIX");
+    const QString title = tr("Hra FLOTIX");
     const QFont titleFont = FittingFont(SerifFont(64, true), title, 353 - 8);
-    Label2 = AddLine(this, 4, 22, QStringLiteral("Zápočtový program"), ClassicFont(13));
+    Label2 = AddLine(this, 4, 22, tr("Zápočtový program"), ClassicFont(13));
     Label1 = AddLine(this, 32, 70, title, titleFont);
-    Label3 = AddLine(this, 104, 25, QStringLiteral("Autor: tým FLOTIX"), SerifFont(13));
+    Label3 = AddLine(this, 104, 25, tr("Autor: tým FLOTIX"), SerifFont(13));
     CentreOnScreen(this);
 }

@@ -7,6 +7,7 @@
 #include "settings/FileError.h"
 #include "settings/TextFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -76,7 +77,7 @@ bool ReadLayoutFile(const QString& path, TLayoutFileRecord& record) {
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         const int systemError = errno;
-        throw EInOutError(QStringLiteral("Soubor „%1“ nelze otevřít: %2")
+        throw EInOutError(QCoreApplication::translate("LayoutFile", "Soubor „%1“ nelze otevřít: %2")
                               .arg(path, FileErrorText(file, systemError))
                               .toStdString());
     }

@@ -26,14 +26,14 @@ void THlavni::B1SAVEClick(QObject*) {
 void THlavni::ButtonLoadClick(QObject*) {
     if (!OpenDialogNL->Execute(this)) return;
     TLayoutFileRecord record;
-    const QString badFile = QStringLiteral("Nelze nahrát. Špatný soubor!");
+    const QString badFile = tr("Nelze nahrát. Špatný soubor!");
     if (!ReadLayoutFile(OpenDialogNL->FileName, record)) {
         ShowMessage(badFile);
         return;
     }
     switch (CheckLayoutRecord(record, DotekRohy1->isChecked())) {
     case TLayoutCheck::CornerRule:
-        ShowMessage(QStringLiteral("Nelze nahrát. Uloženo v nastavení s dotýkáním rohů!"));
+        ShowMessage(tr("Nelze nahrát. Uloženo v nastavení s dotýkáním rohů!"));
         return;
     case TLayoutCheck::BadFile:
         ShowMessage(badFile);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/FleetCheck.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
@@ -29,18 +30,23 @@ TCellSet Normalized(TCellSet cells) {
 QString CountOfType(int type, int n) {
     // 1, 2..4, 5 and more
     static const char* const names[ShipTypeCount][3] = {
-        {"ponorka", "ponorky", "ponorek"},
-        {"malá loď", "malé lodě", "malých lodí"},
-        {"křížová loď", "křížové lodě", "křížových lodí"},
-        {"velká loď", "velké lodě", "velkých lodí"},
+        {QT_TRANSLATE_NOOP("FleetCheck", "ponorka"), QT_TRANSLATE_NOOP("FleetCheck", "ponorky"),
+         QT_TRANSLATE_NOOP("FleetCheck", "ponorek")},
+        {QT_TRANSLATE_NOOP("FleetCheck", "malá loď"), QT_TRANSLATE_NOOP("FleetCheck", "malé lodě"),
+         QT_TRANSLATE_NOOP("FleetCheck", "malých lodí")},
+        {QT_TRANSLATE_NOOP("FleetCheck", "křížová loď"), QT_TRANSLATE_NOOP("FleetCheck", "křížové lodě"),
+         QT_TRANSLATE_NOOP("FleetCheck", "křížových lodí")},
+        {QT_TRANSLATE_NOOP("FleetCheck", "velká loď"), QT_TRANSLATE_NOOP("FleetCheck", "velké lodě"),
+         QT_TRANSLATE_NOOP("FleetCheck", "velkých lodí")},
     };
     const int form = n == 1 ? 0 : n >= 2 && n <= 4 ? 1 : 2;
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(names[type][form]));
+    return QStringLiteral("%1 %2").arg(n).arg(QCoreApplication::translate("FleetCheck", names[type][form]));
 }
 
 QString JoinedWithAnd(const QStringList& parts) {
     if (parts.size() <= 1) return parts.join(QString());
-    return parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" a ") + parts.last();
+    return parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) +
+           QCoreApplication::translate("FleetCheck", " a ") + parts.last();
 }
 
 } // namespace
@@ -67,23 +73,27 @@ QString FleetProblem(const TPlacedShip (&ships)[FleetShipCount], TFleetRules rul
         const int type = ShipTypeOfCount(count);
         if (type < 0) {
             if (count == 0) continue; // an empty slot is a missing ship, named below
-            return QStringLiteral("loď č. %1 nemá tvar žádné lodě této hry").arg(k + 1);
+            return QCoreApplication::translate("FleetCheck", "loď č. %1 nemá tvar žádné lodě této hry")
+                .arg(k + 1);
         }
         ++perType[type];
     }
-    static const char* const surplus[ShipTypeCount] = {"ponorek", "malých lodí", "křížových lodí",
-                                                       "velkých lodí"};
+    static const char* const surplus[ShipTypeCount] = {
+        QT_TRANSLATE_NOOP("FleetCheck", "ponorek"), QT_TRANSLATE_NOOP("FleetCheck", "malých lodí"),
+        QT_TRANSLATE_NOOP("FleetCheck", "křížových lodí"), QT_TRANSLATE_NOOP("FleetCheck", "velkých lodí")};
     for (int t = 0; t < ShipTypeCount; ++t)
         if (perType[t] > FleetCounts[t])
-            return QStringLiteral("flotila má příliš mnoho %1 (%2 místo %3)")
-                .arg(QString::fromUtf8(surplus[t]))
+            return QCoreApplication::translate("FleetCheck", "flotila má příliš mnoho %1 (%2 místo %3)")
+                .arg(QCoreApplication::translate("FleetCheck", surplus[t]))
                 .arg(perType[t])
                 .arg(FleetCounts[t]);
     if (!rules.PartialAllowed) {
         QStringList missing;
         for (int t = ShipTypeCount - 1; t >= 0; --t)
             if (perType[t] < FleetCounts[t]) missing << CountOfType(t, FleetCounts[t] - perType[t]);
-        if (!missing.isEmpty()) return QStringLiteral("ve flotile chybí %1").arg(JoinedWithAnd(missing));
+        if (!missing.isEmpty())
+            return QCoreApplication::translate("FleetCheck", "ve flotile chybí %1")
+                .arg(JoinedWithAnd(missing));
     }
 
     for (int k = 0; k < FleetShipCount; ++k) {
@@ -91,11 +101,17 @@ QString FleetProblem(const TPlacedShip (&ships)[FleetShipCount], TFleetRules rul
         if (ship.Shape.CellCount == 0) continue;
         TCellSet cells;
         ForEachShipCell(ship, [&](int col, int row) { cells.push_back({col, row}); });
-        if (!HasShipForm(cells)) return QStringLiteral("loď č. %1 nemá tvar žádné lodě této hry").arg(k + 1);
+        if (!HasShipForm(cells))
+            return QCoreApplication::translate("FleetCheck", "loď č. %1 nemá tvar žádné lodě této hry")
+                .arg(k + 1);
         for (auto [col, row] : cells) {
-            if (!CellOnBoard(col, row)) return QStringLiteral("loď č. %1 leží mimo hrací plochu").arg(k + 1);
+            if (!CellOnBoard(col, row))
+                return QCoreApplication::translate("FleetCheck", "loď č. %1 leží mimo hrací plochu")
+                    .arg(k + 1);
             if (owner[col][row] != 0)
-                return QStringLiteral("lodě č. %1 a %2 se překrývají").arg(owner[col][row]).arg(k + 1);
+                return QCoreApplication::translate("FleetCheck", "lodě č. %1 a %2 se překrývají")
+                    .arg(owner[col][row])
+                    .arg(k + 1);
             owner[col][row] = k + 1;
         }
     }
@@ -111,10 +127,12 @@ QString FleetProblem(const TPlacedShip (&ships)[FleetShipCount], TFleetRules rul
                             continue;
                         const int b = owner[col + dc][row + dr];
                         if (b == 0 || b == a) continue;
-                        return (corners ? QStringLiteral(
+                        return (corners ? QCoreApplication::translate(
+                                              "FleetCheck",
                                               "lodě č. %1 a %2 se dotýkají rohy, což pravidla této hry "
                                               "nedovolují")
-                                        : QStringLiteral("lodě č. %1 a %2 se dotýkají bokem"))
+                                        : QCoreApplication::translate("FleetCheck",
+                                                                      "lodě č. %1 a %2 se dotýkají bokem"))
                             .arg(std::min(a, b))
                             .arg(std::max(a, b));
                     }

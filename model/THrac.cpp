@@ -7,6 +7,7 @@
 #include "placement/BoardDrawing.h"
 #include "placement/EditLayout.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -109,13 +110,13 @@ void THrac::SetKind(TPlayerKind kind) {
     if (kind == Kind) return; // keeps the name, even one the user typed
     switch (kind) {
     case pkHuman:
-        Name = QStringLiteral("Hráč ") + QString::number(Number);
+        Name = QCoreApplication::translate("THrac", "Hráč %1").arg(Number);
         break;
     case pkComputer:
-        Name = QStringLiteral("Počítač");
+        Name = QCoreApplication::translate("THrac", "Počítač");
         break;
     case pkNetwork:
-        Name = QStringLiteral("Síť");
+        Name = QCoreApplication::translate("THrac", "Síť");
         break;
     }
     Kind = kind;

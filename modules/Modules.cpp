@@ -45,23 +45,26 @@ void SetModuleDirForTests(const QString& dir) {
 void* ModuleFunction(const char* module, const char* function, QString* error) {
     const QString name = QString::fromLatin1(module);
     auto fail = [&](const QString& why) -> void* {
-        if (error) *error = why.arg(name) + QStringLiteral(" Přeinstalujte hru.");
+        if (error) *error = why.arg(name) + QCoreApplication::translate("Modules", " Přeinstalujte hru.");
         return nullptr;
     };
     const QString path = ModulePath(module);
-    if (path.isEmpty()) return fail(QStringLiteral("Část programu %1 nebyla nalezena."));
+    if (path.isEmpty())
+        return fail(QCoreApplication::translate("Modules", "Část programu %1 nebyla nalezena."));
     QLibrary library(path);
     // The loader's own text is English and names symbols; the person needs only what to do.
     if (!library.load())
-        return fail(QStringLiteral("Část programu %1 nelze načíst: soubor je poškozený, nebo to není část "
-                                   "této hry."));
+        return fail(QCoreApplication::translate(
+            "Modules", "Část programu %1 nelze načíst: soubor je poškozený, nebo to není část "
+                       "této hry."));
     // Checked before any other entry point is called: a module of another build may expect other
     // types behind the same names.
     const auto version = reinterpret_cast<TModuleVersion>(library.resolve(ModuleVersionFunction));
     if (!version || version() != ProgramModuleVersion())
-        return fail(QStringLiteral("Část programu %1 patří k jiné verzi hry."));
+        return fail(QCoreApplication::translate("Modules", "Část programu %1 patří k jiné verzi hry."));
     if (void* found = reinterpret_cast<void*>(library.resolve(function))) return found;
-    return fail(QStringLiteral("Část programu %1 nelze načíst: chybí v ní, co hra potřebuje."));
+    return fail(QCoreApplication::translate("Modules",
+                                            "Část programu %1 nelze načíst: chybí v ní, co hra potřebuje."));
 }
 
 int ProgramModuleVersion() {

@@ -58,7 +58,7 @@ TShipShape OneCell() {
 
 TNetGame::TNetGame(TGame* game, std::unique_ptr<TNetWindow> window, QObject* parent)
     : QObject(parent), Game(game), W(std::move(window)) {
-    Link.BusyReply = Farewell(TNetByeReason::Busy, QStringLiteral("Tato hra už má soupeře."));
+    Link.BusyReply = Farewell(TNetByeReason::Busy, tr("Tato hra už má soupeře."));
     connect(&Link, &TNetLink::Connected, this, &TNetGame::LinkConnected);
     connect(&Link, &TNetLink::Received, this, [this](const QByteArray& bytes) {
         if (Session) Session->Receive(bytes);
@@ -111,7 +111,7 @@ bool TNetGame::Choose(QObject* item) {
         return false;
     };
     if (player->Opponent->Kind == pkNetwork || Active())
-        return refuse(QStringLiteral("Po síti může hrát jen jeden z hráčů."));
+        return refuse(tr("Po síti může hrát jen jeden z hráčů."));
 
     Side = side;
     LastError.clear();
@@ -127,8 +127,8 @@ bool TNetGame::Choose(QObject* item) {
         const QString reason = !form.Failure.isEmpty() ? form.Failure : LastError;
         Cancel();
         Side = 0;
-        return refuse(reason.isEmpty() ? QStringLiteral("Hra po síti nebyla navázána.")
-                                       : QStringLiteral("Hra po síti nebyla navázána: ") + reason);
+        return refuse(reason.isEmpty() ? tr("Hra po síti nebyla navázána.")
+                                       : tr("Hra po síti nebyla navázána: ") + reason);
     }
     return true;
 }
@@ -140,16 +140,15 @@ bool TNetGame::Host(quint16 port) {
         TNetMessage hello;
         bool broken = false;
         if (!FirstMessage(received, hello, broken))
-            return broken ? (reply = Farewell(TNetByeReason::ProtocolError,
-                                              QStringLiteral("Toto není hra FLOTIX.")),
+            return broken ? (reply = Farewell(TNetByeReason::ProtocolError, tr("Toto není hra FLOTIX.")),
                              TNetLink::TAdmit::Refuse)
                           : TNetLink::TAdmit::NeedMore;
         if (hello.Type != TNetType::Hello) {
-            reply = Farewell(TNetByeReason::ProtocolError, QStringLiteral("Toto není hra FLOTIX."));
+            reply = Farewell(TNetByeReason::ProtocolError, tr("Toto není hra FLOTIX."));
             return TNetLink::TAdmit::Refuse;
         }
         if (hello.GameCode != Code) {
-            reply = Farewell(TNetByeReason::WrongCode, QStringLiteral("Chybný kód hry."));
+            reply = Farewell(TNetByeReason::WrongCode, tr("Chybný kód hry."));
             return TNetLink::TAdmit::WrongCode;
         }
         return TNetLink::TAdmit::Accept;
@@ -182,7 +181,7 @@ void TNetGame::LinkConnected(const QByteArray& first) {
     // The name the local player will have once the other side is the network: a computer facing a
     // person is "Počítač" (a demonstration's "Počítač I." is renamed as the kind changes), so both
     // copies call it alike.
-    const QString name = Local()->Kind == pkComputer ? QStringLiteral("Počítač") : Local()->Name;
+    const QString name = Local()->Kind == pkComputer ? tr("Počítač") : Local()->Name;
     Session = std::make_unique<TNetSession>(Role, name, Code, settings);
     Session->SetLocalPlayer(LocalPlayerInfo());
     Session->Send = [this](const QByteArray& bytes) { Link.Send(bytes); };
@@ -202,7 +201,7 @@ void TNetGame::Leave() {
     if (IsConnected) {
         IsConnected = false;
         LockSettings(false);
-        W->ShowStatus(QStringLiteral("Spojení se soupeřem skončilo."));
+        W->ShowStatus(tr("Spojení se soupeřem skončilo."));
     }
 }
 
@@ -290,7 +289,7 @@ void TNetGame::Handle(const TNetEvent& event) {
         break;
     case K::RemoteReady:
         RemoteIsReady = true;
-        W->ShowStatus(Remote()->Name + QStringLiteral(" má lodě rozmístěné."));
+        W->ShowStatus(Remote()->Name + tr(" má lodě rozmístěné."));
         break;
     case K::BothReady: {
         // The host decides by its own alternation, as in a local game.
@@ -313,7 +312,7 @@ void TNetGame::Handle(const TNetEvent& event) {
             end.GaveUpSide = Side;
             end.Winner = LocalSide();
             W->EndGame(end);
-            ShowMessage(Remote()->Name + QStringLiteral(" to vzdává. Konec hry."));
+            ShowMessage(Remote()->Name + tr(" to vzdává. Konec hry."));
         }
         break;
     case K::Verified:
@@ -341,7 +340,7 @@ void TNetGame::Connected(const TNetEvent& event) {
     IsConnected = true;
     if (Role == TNetRole::Joiner) ApplySettings(event.Settings);
     LockSettings(true);
-    W->ShowStatus(QStringLiteral("Připojen soupeř: ") + event.RemoteName);
+    W->ShowStatus(tr("Připojen soupeř: ") + event.RemoteName);
     emit Established();
 }
 
@@ -376,7 +375,7 @@ bool TNetGame::NewGameStarting() {
     if (!Active()) return true;
     RemoteIsReady = false;
     if (FromRemote || Session->NewGame()) return true;
-    ShowMessage(QStringLiteral("Soupeř teď novou hru začít nemůže. ") + Session->NewGameRefusal());
+    ShowMessage(tr("Soupeř teď novou hru začít nemůže. ") + Session->NewGameRefusal());
     return false;
 }
 
@@ -396,7 +395,7 @@ void TNetGame::LocalReady() {
     Session->SetLocalPlayer(LocalPlayerInfo());
     if (!Session->Ready(FleetRecord(*Local(), Game->Rules()))) return;
     if (!RemoteIsReady)
-        W->ShowStatus(QStringLiteral("Čekám, až ") + Remote()->Name + QStringLiteral(" rozmístí lodě …"));
+        W->ShowStatus(tr("Čekám, až ") + Remote()->Name + tr(" rozmístí lodě …"));
 }
 
 TNetPlayerInfo TNetGame::LocalPlayerInfo() const {
@@ -407,7 +406,7 @@ void TNetGame::BattleStarted(bool localOpens) {
     // RightOpens names the opener; StartBattle inverts it afterwards, as in every game.
     Game->SetRightOpens(localOpens == (Side == 1));
     Game->SetCurrentSide(2);
-    ShowMessage(QStringLiteral("Hra může začít …"));
+    ShowMessage(tr("Hra může začít …"));
     // Looked at again after the box: the game may have ended meanwhile.
     if (!Active() || Game->Phase() != TGamePhase::Placing) return;
     // The totals count the peer's computer as a computer of its level; an older peer says nothing, and
@@ -445,7 +444,7 @@ void TNetGame::ShotAnswered(const TNetAnswer& answer) {
 void TNetGame::IncomingShot(const TNetAnswer& answer) {
     THrac* local = Local();
     if (!Game->InBattle() || Game->CurrentSide() != LocalSide()) {
-        Abandon(QStringLiteral("Hra se rozešla se soupeřovou: střela mimo pořadí."));
+        Abandon(tr("Hra se rozešla se soupeřovou: střela mimo pořadí."));
         return;
     }
     Applying = true;
@@ -469,14 +468,13 @@ void TNetGame::AnnounceWinner() {
     THrac* winner = PendingWinner ? W->PlayerRecord(PendingWinner) : nullptr;
     PendingWinner = 0;
     if (!winner) return;
-    ShowMessage(QStringLiteral(" Konec HRY!!! Zvítězil ") + winner->Name);
+    ShowMessage(tr(" Konec HRY!!! Zvítězil ") + winner->Name);
     W->PlaySound(winner->Kind == pkComputer ? seComputerWon : seHumanWon);
 }
 
 // The peer lied: at the reveal, or at once after a lying answer. Its win, if any, is void.
 void TNetGame::CheatFound(const TNetEvent& event) {
-    const QString text =
-        QStringLiteral("Soupeř ") + Remote()->Name + QStringLiteral(" podváděl: ") + event.Text;
+    const QString text = tr("Soupeř ") + Remote()->Name + tr(" podváděl: ") + event.Text;
     if (Game->InBattle()) {
         TGameEnd end;
         end.How = TEndHow::PeerCheated;
@@ -516,7 +514,7 @@ void TNetGame::RemoteFleetShown(const TLayoutFileRecord& record) {
 bool TNetGame::GiveUp() {
     const TEntered entered(Entered);
     if (!Active() || !Game->InBattle()) return false;
-    if (!AskRiskyQuestion(Local()->Name + QStringLiteral(" to vzdává?"))) return true;
+    if (!AskRiskyQuestion(Local()->Name + tr(" to vzdává?"))) return true;
     if (!Game->InBattle() || !Active()) return true; // the battle ended behind the question
     Session->GiveUp();
     TGameEnd end;
@@ -557,5 +555,5 @@ void TNetGame::Abandon(const QString& reason) {
     }
     // The side becomes a person again, so that a new game can start at once.
     if (side) W->ChooseKind(side, pkHuman);
-    ShowMessage(QStringLiteral("Hra po síti skončila: ") + reason);
+    ShowMessage(tr("Hra po síti skončila: ") + reason);
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "net/Protocol.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <cstring>
 
@@ -46,7 +47,7 @@ class TReader {
     bool Take(int count, const uint8_t*& bytes) {
         if (!Ok()) return false;
         if (count > Size - Pos) {
-            Refuse(QStringLiteral("Zpráva je kratší, než má být."));
+            Refuse(QCoreApplication::translate("Protocol", "Zpráva je kratší, než má být."));
             return false;
         }
         bytes = Data + Pos;
@@ -61,36 +62,43 @@ class TReader {
     uint8_t Ranged(int max, const char* field) {
         const uint8_t value = Byte();
         if (Ok() && value > max)
-            Refuse(QStringLiteral("Hodnota %1 mimo rozsah (%2).").arg(value).arg(QString::fromUtf8(field)));
+            Refuse(QCoreApplication::translate("Protocol", "Hodnota %1 mimo rozsah (%2).")
+                       .arg(value)
+                       .arg(QCoreApplication::translate("Protocol", field)));
         return Ok() ? value : 0;
     }
     TCellPos Cell() {
         const uint8_t col = Byte();
         const uint8_t row = Byte();
         if (Ok() && (col > 9 || row > 9))
-            Refuse(QStringLiteral("Pole (%1, %2) leží mimo hrací plochu.").arg(col).arg(row));
+            Refuse(QCoreApplication::translate("Protocol", "Pole (%1, %2) leží mimo hrací plochu.")
+                       .arg(col)
+                       .arg(row));
         return Ok() ? TCellPos{col, row} : TCellPos{};
     }
     QString Text(int limit) {
         const uint8_t length = Byte();
-        if (Ok() && length > limit) Refuse(QStringLiteral("Text ve zprávě je příliš dlouhý."));
+        if (Ok() && length > limit)
+            Refuse(QCoreApplication::translate("Protocol", "Text ve zprávě je příliš dlouhý."));
         const uint8_t* bytes = nullptr;
         if (!Take(length, bytes)) return {};
         for (int i = 0; i < length; ++i)
             if (bytes[i] < 0x20 || bytes[i] == 0x7F) {
-                Refuse(QStringLiteral("Text ve zprávě obsahuje řídicí znaky."));
+                Refuse(QCoreApplication::translate("Protocol", "Text ve zprávě obsahuje řídicí znaky."));
                 return {};
             }
         // Every character is kept as sent, a leading byte-order mark too, so text reads back byte for byte.
         QStringDecoder decoder(QStringDecoder::Utf8,
                                QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         QString text = decoder(QByteArrayView(bytes, length));
-        if (decoder.hasError()) Refuse(QStringLiteral("Text ve zprávě není platné UTF-8."));
+        if (decoder.hasError())
+            Refuse(QCoreApplication::translate("Protocol", "Text ve zprávě není platné UTF-8."));
         return Ok() ? text : QString();
     }
     bool AtEnd() const { return Pos >= Size; }
     void End() {
-        if (Ok() && Pos != Size) Refuse(QStringLiteral("Zpráva je delší, než má být."));
+        if (Ok() && Pos != Size)
+            Refuse(QCoreApplication::translate("Protocol", "Zpráva je delší, než má být."));
     }
 
   private:
@@ -203,11 +211,11 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
     TReader in(data, size);
     const uint8_t type = in.Byte();
     if (!in.Ok()) {
-        reason = QStringLiteral("Prázdná zpráva.");
+        reason = QCoreApplication::translate("Protocol", "Prázdná zpráva.");
         return false;
     }
     if (type < uint8_t(TNetType::Hello) || type > uint8_t(TNetType::About)) {
-        reason = QStringLiteral("Neznámý druh zprávy (%1).").arg(type);
+        reason = QCoreApplication::translate("Protocol", "Neznámý druh zprávy (%1).").arg(type);
         return false;
     }
     m.Type = TNetType(type);
@@ -215,10 +223,11 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
     case TNetType::Hello: {
         const uint8_t* magic = nullptr;
         if (in.Take(sizeof(Magic), magic) && std::memcmp(magic, Magic, sizeof(Magic)) != 0)
-            in.Refuse(QStringLiteral("Druhá strana není hra FLOTIX."));
+            in.Refuse(QCoreApplication::translate("Protocol", "Druhá strana není hra FLOTIX."));
         m.Version = in.Byte();
         if (in.Ok() && m.Version != NetProtocolVersion)
-            in.Refuse(QStringLiteral("Druhá strana používá jinou verzi protokolu (%1, tato hra umí %2).")
+            in.Refuse(QCoreApplication::translate(
+                          "Protocol", "Druhá strana používá jinou verzi protokolu (%1, tato hra umí %2).")
                           .arg(m.Version)
                           .arg(NetProtocolVersion));
         for (int i = 0; i < 4; ++i)
@@ -227,8 +236,8 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
         break;
     }
     case TNetType::Settings:
-        m.CornersAllowed = in.Ranged(1, "dotyk rohů") != 0;
-        m.RevealMode = in.Ranged(2, "odkrývání okolí");
+        m.CornersAllowed = in.Ranged(1, QT_TRANSLATE_NOOP("Protocol", "dotyk rohů")) != 0;
+        m.RevealMode = in.Ranged(2, QT_TRANSLATE_NOOP("Protocol", "odkrývání okolí"));
         break;
     case TNetType::Ready: {
         const uint8_t* digest = nullptr;
@@ -236,18 +245,19 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
         break;
     }
     case TNetType::Opener:
-        m.JoinerOpens = in.Ranged(1, "kdo začíná") != 0;
+        m.JoinerOpens = in.Ranged(1, QT_TRANSLATE_NOOP("Protocol", "kdo začíná")) != 0;
         break;
     case TNetType::Shot:
         m.Cell = in.Cell();
         break;
     case TNetType::Answer: {
         m.Cell = in.Cell();
-        m.Outcome = TNetOutcome(in.Ranged(2, "výsledek výstřelu"));
+        m.Outcome = TNetOutcome(in.Ranged(2, QT_TRANSLATE_NOOP("Protocol", "výsledek výstřelu")));
         if (in.Ok() && m.Outcome == TNetOutcome::Sunk) {
             const uint8_t count = in.Byte();
             if (in.Ok() && ShipTypeOfCount(count) < 0)
-                in.Refuse(QStringLiteral("Potopená loď nemůže mít %1 polí.").arg(count));
+                in.Refuse(
+                    QCoreApplication::translate("Protocol", "Potopená loď nemůže mít %1 polí.").arg(count));
             for (int i = 0; in.Ok() && i < count; ++i) {
                 const TCellPos cell = in.Cell();
                 if (in.Ok()) m.SunkCells.push_back(cell);
@@ -258,7 +268,7 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
     case TNetType::Reveal: {
         const uint8_t* bytes = nullptr;
         if (size != 1 + NetRecordSize + NetSaltSize)
-            in.Refuse(QStringLiteral("Záznam rozmístění lodí má %1 bajtů místo %2.")
+            in.Refuse(QCoreApplication::translate("Protocol", "Záznam rozmístění lodí má %1 bajtů místo %2.")
                           .arg(size - 1 - NetSaltSize)
                           .arg(NetRecordSize));
         if (in.Take(NetRecordSize, bytes)) std::memcpy(&m.Record, bytes, NetRecordSize);
@@ -266,7 +276,8 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
         break;
     }
     case TNetType::Bye:
-        m.Reason = TNetByeReason(in.Ranged(uint8_t(TNetByeReason::Cheat), "důvod odchodu"));
+        m.Reason = TNetByeReason(
+            in.Ranged(uint8_t(TNetByeReason::Cheat), QT_TRANSLATE_NOOP("Protocol", "důvod odchodu")));
         m.Text = in.Text(NetMaxReasonBytes);
         break;
     case TNetType::About:
@@ -307,7 +318,7 @@ void TNetFrameReader::Append(const QByteArray& bytes) {
 
 TNetFrameReader::TStatus TNetFrameReader::Next(QByteArray& payload, QString& reason) {
     if (Broken) {
-        reason = QStringLiteral("Spojení je po chybné zprávě nepoužitelné.");
+        reason = QCoreApplication::translate("Protocol", "Spojení je po chybné zprávě nepoužitelné.");
         return TStatus::Error;
     }
     if (Buffer.size() < 2) return TStatus::NeedMore;
@@ -315,8 +326,10 @@ TNetFrameReader::TStatus TNetFrameReader::Next(QByteArray& payload, QString& rea
     if (length == 0 || length > NetMaxPayload) {
         Broken = true;
         Buffer.clear();
-        reason = length == 0 ? QStringLiteral("Prázdná zpráva.")
-                             : QStringLiteral("Zpráva je delší než 1 KiB (%1 bajtů).").arg(length + 2);
+        reason = length == 0
+                     ? QCoreApplication::translate("Protocol", "Prázdná zpráva.")
+                     : QCoreApplication::translate("Protocol", "Zpráva je delší než 1 KiB (%1 bajtů).")
+                           .arg(length + 2);
         return TStatus::Error;
     }
     if (Buffer.size() < 2 + length) return TStatus::NeedMore;

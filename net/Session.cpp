@@ -6,6 +6,7 @@
 #include "model/FleetRoom.h"
 #include "model/GameRules.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <algorithm>
@@ -33,49 +34,61 @@ TCellSet AsSet(const std::vector<TCellPos>& cells) {
 // owner with ship numbers 1..11 (0 water) when the fleet is sound.
 QString FleetProblem(const TLayoutFileRecord& record, bool cornersAllowed, int (&owner)[10][10]) {
     if ((record.CornerFlag != 0) != cornersAllowed)
-        return QStringLiteral(
-            "rozmístění je připraveno pro jiné pravidlo dotyku rohů, než jaké platí v této hře");
+        return QCoreApplication::translate(
+            "Session", "rozmístění je připraveno pro jiné pravidlo dotyku rohů, než jaké platí v této hře");
     return FleetProblem(record.Slots, {cornersAllowed, false}, owner);
 }
 
 QString OutcomeWord(TNetOutcome outcome) {
     switch (outcome) {
     case TNetOutcome::Miss:
-        return QStringLiteral("„voda“");
+        return QCoreApplication::translate("Session", "„voda“");
     case TNetOutcome::Hit:
-        return QStringLiteral("„zásah“");
+        return QCoreApplication::translate("Session", "„zásah“");
     case TNetOutcome::Sunk:
-        return QStringLiteral("„potopena“");
+        return QCoreApplication::translate("Session", "„potopena“");
     }
     return {};
 }
 
 QString TypeName(TNetType type) {
-    static const char* const names[] = {
-        "pozdrav", "nastavení",          "nová hra", "lodě rozmístěny", "kdo začíná",
-        "výstřel", "odpověď na výstřel", "vzdávám",  "odkrytí lodí",    "jsem tu",
-        "sbohem",  "o hráči"};
+    static const char* const names[] = {QT_TRANSLATE_NOOP("Session", "pozdrav"),
+                                        QT_TRANSLATE_NOOP("Session", "nastavení"),
+                                        QT_TRANSLATE_NOOP("Session", "nová hra"),
+                                        QT_TRANSLATE_NOOP("Session", "lodě rozmístěny"),
+                                        QT_TRANSLATE_NOOP("Session", "kdo začíná"),
+                                        QT_TRANSLATE_NOOP("Session", "výstřel"),
+                                        QT_TRANSLATE_NOOP("Session", "odpověď na výstřel"),
+                                        QT_TRANSLATE_NOOP("Session", "vzdávám"),
+                                        QT_TRANSLATE_NOOP("Session", "odkrytí lodí"),
+                                        QT_TRANSLATE_NOOP("Session", "jsem tu"),
+                                        QT_TRANSLATE_NOOP("Session", "sbohem"),
+                                        QT_TRANSLATE_NOOP("Session", "o hráči")};
     const int index = int(type) - 1;
-    return index >= 0 && index < int(std::size(names)) ? QString::fromUtf8(names[index]) : QString();
+    return index >= 0 && index < int(std::size(names)) ? QCoreApplication::translate("Session", names[index])
+                                                       : QString();
 }
 
 QString ByeText(const TNetMessage& m) {
     const QString said = m.Text.isEmpty() ? QString() : QStringLiteral(" (") + m.Text + QStringLiteral(")");
     switch (m.Reason) {
     case TNetByeReason::Leaving:
-        return QStringLiteral("Soupeř ukončil spojení.");
+        return QCoreApplication::translate("Session", "Soupeř ukončil spojení.");
     case TNetByeReason::WrongCode:
-        return QStringLiteral("Hostitel odmítl spojení: nesprávný kód hry.");
+        return QCoreApplication::translate("Session", "Hostitel odmítl spojení: nesprávný kód hry.");
     case TNetByeReason::Busy:
-        return QStringLiteral("Hostitel už hraje s někým jiným.");
+        return QCoreApplication::translate("Session", "Hostitel už hraje s někým jiným.");
     case TNetByeReason::Version:
-        return QStringLiteral("Soupeř má jinou verzi hry a nemůže s touto hrát") + said + QStringLiteral(".");
+        return QCoreApplication::translate("Session", "Soupeř má jinou verzi hry a nemůže s touto hrát") +
+               said + QStringLiteral(".");
     case TNetByeReason::ProtocolError:
-        return QStringLiteral("Soupeř ukončil spojení kvůli chybné zprávě") + said + QStringLiteral(".");
+        return QCoreApplication::translate("Session", "Soupeř ukončil spojení kvůli chybné zprávě") + said +
+               QStringLiteral(".");
     case TNetByeReason::Cheat:
-        return QStringLiteral("Soupeř ukončil spojení kvůli podvodu") + said + QStringLiteral(".");
+        return QCoreApplication::translate("Session", "Soupeř ukončil spojení kvůli podvodu") + said +
+               QStringLiteral(".");
     }
-    return QStringLiteral("Soupeř ukončil spojení.");
+    return QCoreApplication::translate("Session", "Soupeř ukončil spojení.");
 }
 
 // Resolving a shot on the session's own copy of the fleet shows and plays nothing.
@@ -153,7 +166,8 @@ void TNetSession::Handle(const TNetMessage& m) {
         return Emit(std::move(event));
     }
     const QString outOfPlace =
-        QStringLiteral("Soupeř poslal zprávu „%1“ v nesprávnou chvíli.").arg(TypeName(m.Type));
+        QCoreApplication::translate("Session", "Soupeř poslal zprávu „%1“ v nesprávnou chvíli.")
+            .arg(TypeName(m.Type));
     switch (PhaseValue) {
     case TNetPhase::Hello:
         return HandleHello(m);
@@ -197,16 +211,18 @@ void TNetSession::Handle(const TNetMessage& m) {
 void TNetSession::HandleHello(const TNetMessage& m) {
     if (RoleValue == TNetRole::Host) {
         if (m.Type != TNetType::Hello)
-            return Fail(QStringLiteral("Druhá strana nezačala pozdravem hry FLOTIX."));
+            return Fail(
+                QCoreApplication::translate("Session", "Druhá strana nezačala pozdravem hry FLOTIX."));
         if (m.GameCode != GameCode) {
             TNetMessage bye;
             bye.Type = TNetType::Bye;
             bye.Reason = TNetByeReason::WrongCode;
-            bye.Text = QStringLiteral("Nesprávný kód hry.");
+            bye.Text = QCoreApplication::translate("Session", "Nesprávný kód hry.");
             SendMessage(bye);
             PhaseValue = TNetPhase::Closed;
             TNetEvent event{TNetEvent::TKind::WrongCode};
-            event.Text = QStringLiteral("Druhá strana zadala nesprávný kód hry; spojení bylo odmítnuto.");
+            event.Text = QCoreApplication::translate(
+                "Session", "Druhá strana zadala nesprávný kód hry; spojení bylo odmítnuto.");
             return Emit(std::move(event));
         }
         RemoteNameValue = m.Name;
@@ -218,14 +234,16 @@ void TNetSession::HandleHello(const TNetMessage& m) {
         SendMessage(settings);
     } else if (!SettingsPending) {
         if (m.Type != TNetType::Hello)
-            return Fail(QStringLiteral("Druhá strana nezačala pozdravem hry FLOTIX."));
+            return Fail(
+                QCoreApplication::translate("Session", "Druhá strana nezačala pozdravem hry FLOTIX."));
         RemoteNameValue = m.Name;
         // The first hosts send 0 here; a newer one names the extensions it reads.
         PeerReadsAboutValue = (m.GameCode & NetFeatureAbout) != 0;
         SettingsPending = true;
         return;
     } else {
-        if (m.Type != TNetType::Settings) return Fail(QStringLiteral("Hostitel neposlal nastavení hry."));
+        if (m.Type != TNetType::Settings)
+            return Fail(QCoreApplication::translate("Session", "Hostitel neposlal nastavení hry."));
         SettingsValue = {m.CornersAllowed, m.RevealMode};
         SettingsPending = false;
         // Tells the host that this side reads About too.
@@ -263,7 +281,8 @@ void TNetSession::SendAbout() {
 void TNetSession::HandleBattle(const TNetMessage& m) {
     switch (m.Type) {
     case TNetType::Shot:
-        if (MyTurn) return Fail(QStringLiteral("Soupeř vystřelil, když nebyl na tahu."));
+        if (MyTurn)
+            return Fail(QCoreApplication::translate("Session", "Soupeř vystřelil, když nebyl na tahu."));
         return HandleIncomingShot(m.Cell);
     case TNetType::Answer:
         return HandleAnswer(m);
@@ -272,13 +291,16 @@ void TNetSession::HandleBattle(const TNetMessage& m) {
         if (PhaseValue == TNetPhase::Battle) EnterReveal();
         return;
     default:
-        return Fail(QStringLiteral("Soupeř poslal zprávu „%1“ v nesprávnou chvíli.").arg(TypeName(m.Type)));
+        return Fail(QCoreApplication::translate("Session", "Soupeř poslal zprávu „%1“ v nesprávnou chvíli.")
+                        .arg(TypeName(m.Type)));
     }
 }
 
 void TNetSession::HandleIncomingShot(TCellPos cell) {
     const int v = Own.Cells[cell.Col][cell.Row].ShipNumber;
-    if (v == -1) return Fail(QStringLiteral("Soupeř vystřelil podruhé na pole %1.").arg(CellName(cell)));
+    if (v == -1)
+        return Fail(QCoreApplication::translate("Session", "Soupeř vystřelil podruhé na pole %1.")
+                        .arg(CellName(cell)));
     TSilentShot silent;
     const TShotResult result = ResolveShot(Own, ZoneFor(SettingsValue.CornersAllowed), cell, silent);
 
@@ -301,10 +323,12 @@ void TNetSession::HandleIncomingShot(TCellPos cell) {
 }
 
 void TNetSession::HandleAnswer(const TNetMessage& m) {
-    if (!AwaitingAnswer) return Fail(QStringLiteral("Soupeř odpověděl na výstřel, který nepadl."));
+    if (!AwaitingAnswer)
+        return Fail(QCoreApplication::translate("Session", "Soupeř odpověděl na výstřel, který nepadl."));
     if (!(m.Cell == PendingShot))
-        return Fail(QStringLiteral("Soupeř odpověděl na pole %1, ale výstřel padl na %2.")
-                        .arg(CellName(m.Cell), CellName(PendingShot)));
+        return Fail(
+            QCoreApplication::translate("Session", "Soupeř odpověděl na pole %1, ale výstřel padl na %2.")
+                .arg(CellName(m.Cell), CellName(PendingShot)));
     TShotResult result = TShotResult::Miss;
     switch (m.Outcome) {
     case TNetOutcome::Miss:
@@ -317,27 +341,31 @@ void TNetSession::HandleAnswer(const TNetMessage& m) {
     case TNetOutcome::Sunk: {
         const TCellSet cells = AsSet(m.SunkCells);
         if (std::adjacent_find(cells.begin(), cells.end()) != cells.end())
-            return Fail(QStringLiteral("Soupeř ohlásil potopenou loď s jedním polem dvakrát."));
+            return Fail(QCoreApplication::translate("Session",
+                                                    "Soupeř ohlásil potopenou loď s jedním polem dvakrát."));
         bool containsShot = false;
         for (TCellPos cell : m.SunkCells) {
             if (cell == m.Cell) {
                 containsShot = true;
             } else if (RemoteBoard[cell.Col][cell.Row] != 2) {
                 return Fail(
-                    QStringLiteral("Soupeř ohlásil potopenou loď i na poli %1, kde předtím zásah nehlásil.")
+                    QCoreApplication::translate(
+                        "Session", "Soupeř ohlásil potopenou loď i na poli %1, kde předtím zásah nehlásil.")
                         .arg(CellName(cell)));
             }
         }
         if (!containsShot)
             return Fail(
-                QStringLiteral("Soupeř ohlásil potopenou loď, na které neleží pole %1, kam padl výstřel.")
+                QCoreApplication::translate(
+                    "Session", "Soupeř ohlásil potopenou loď, na které neleží pole %1, kam padl výstřel.")
                     .arg(CellName(m.Cell)));
         if (!HasShipForm(cells))
-            return Fail(QStringLiteral("Soupeř ohlásil potopenou loď, která nemá tvar lodě."));
+            return Fail(QCoreApplication::translate("Session",
+                                                    "Soupeř ohlásil potopenou loď, která nemá tvar lodě."));
         const int type = ShipTypeOfCount(int(cells.size()));
         if (RemoteSunk[type] >= FleetCounts[type])
-            return Fail(
-                QStringLiteral("Soupeř ohlásil potopení více lodí jednoho druhu, než jich flotila má."));
+            return Fail(QCoreApplication::translate(
+                "Session", "Soupeř ohlásil potopení více lodí jednoho druhu, než jich flotila má."));
         ++RemoteSunk[type];
         RemoteSunkShips.push_back(m.SunkCells);
         for (TCellPos cell : m.SunkCells)
@@ -351,7 +379,8 @@ void TNetSession::HandleAnswer(const TNetMessage& m) {
     }
     // The lie is plain before the reveal: the game ends here, named by the answer that proved it.
     if (!AnswersLeaveRoom())
-        return CheatFound(QStringLiteral("odpověď %1 na výstřel na %2 nenechala zbylým lodím žádné místo "
+        return CheatFound(QCoreApplication::translate(
+                              "Session", "odpověď %1 na výstřel na %2 nenechala zbylým lodím žádné místo "
                                          "na hrací ploše.")
                               .arg(OutcomeWord(m.Outcome), CellName(m.Cell)));
     AwaitingAnswer = false;
@@ -396,12 +425,14 @@ void TNetSession::HandleReveal(const TNetMessage& m) {
 QString TNetSession::Verify(const TLayoutFileRecord& record,
                             const std::array<uint8_t, NetSaltSize>& salt) const {
     if (FleetCommitment(record, salt) != RemoteCommitment)
-        return QStringLiteral("Podvod: soupeřovo odkryté rozmístění lodí nebo jeho sůl nesouhlasí s otiskem, "
-                              "který poslal na začátku hry. Flotilu během hry změnil.");
+        return QCoreApplication::translate(
+            "Session", "Podvod: soupeřovo odkryté rozmístění lodí nebo jeho sůl nesouhlasí s otiskem, "
+                       "který poslal na začátku hry. Flotilu během hry změnil.");
     int owner[10][10];
     const QString fleet = FleetProblem(record, SettingsValue.CornersAllowed, owner);
     if (!fleet.isEmpty())
-        return QStringLiteral("Podvod: soupeřova flotila porušuje pravidla hry: %1.").arg(fleet);
+        return QCoreApplication::translate("Session", "Podvod: soupeřova flotila porušuje pravidla hry: %1.")
+            .arg(fleet);
 
     bool shot[10][10] = {};
     for (const TShotRecord& answer : ShotsAnswered) {
@@ -417,16 +448,20 @@ QString TNetSession::Verify(const TLayoutFileRecord& record,
                                           [&](auto c) { return shot[c.first][c.second]; });
             truth = sunk ? TNetOutcome::Sunk : TNetOutcome::Hit;
         }
-        const QString said = QStringLiteral("Podvod: na výstřel na %1 soupeř odpověděl %2, ")
-                                 .arg(CellName(cell), OutcomeWord(answer.Outcome));
+        const QString said =
+            QCoreApplication::translate("Session", "Podvod: na výstřel na %1 soupeř odpověděl %2, ")
+                .arg(CellName(cell), OutcomeWord(answer.Outcome));
         if (truth != answer.Outcome) {
-            if (truth == TNetOutcome::Miss) return said + QStringLiteral("ale byla tam voda.");
-            if (answer.Outcome == TNetOutcome::Miss) return said + QStringLiteral("ale stála tam jeho loď.");
-            if (truth == TNetOutcome::Sunk) return said + QStringLiteral("ale loď tím byla potopena.");
-            return said + QStringLiteral("ale loď ještě nebyla celá zasažena.");
+            if (truth == TNetOutcome::Miss)
+                return said + QCoreApplication::translate("Session", "ale byla tam voda.");
+            if (answer.Outcome == TNetOutcome::Miss)
+                return said + QCoreApplication::translate("Session", "ale stála tam jeho loď.");
+            if (truth == TNetOutcome::Sunk)
+                return said + QCoreApplication::translate("Session", "ale loď tím byla potopena.");
+            return said + QCoreApplication::translate("Session", "ale loď ještě nebyla celá zasažena.");
         }
         if (truth == TNetOutcome::Sunk && AsSet(answer.SunkCells) != shipCells)
-            return said + QStringLiteral("ale potopená loď ležela na jiných polích.");
+            return said + QCoreApplication::translate("Session", "ale potopená loď ležela na jiných polích.");
     }
     return {};
 }
@@ -446,7 +481,8 @@ QString TNetSession::FleetRefusal(const TLayoutFileRecord& record) const {
     int owner[10][10];
     const QString problem = FleetProblem(record, SettingsValue.CornersAllowed, owner);
     if (problem.isEmpty()) return {};
-    return QStringLiteral("Toto rozmístění nelze ve hře po síti použít: %1.").arg(problem);
+    return QCoreApplication::translate("Session", "Toto rozmístění nelze ve hře po síti použít: %1.")
+        .arg(problem);
 }
 
 bool TNetSession::Ready(const TLayoutFileRecord& record) {
@@ -561,17 +597,18 @@ QString TNetSession::LossText(const QString& transportReason) const {
 QString TNetSession::NewGameRefusal() const {
     switch (PhaseValue) {
     case TNetPhase::Hello:
-        return QStringLiteral("Spojení se soupeřem se teprve navazuje.");
+        return QCoreApplication::translate("Session", "Spojení se soupeřem se teprve navazuje.");
     case TNetPhase::Idle:
         return {};
     case TNetPhase::Placement:
-        return QStringLiteral("U soupeře už nová hra začala; rozmístěte lodě.");
+        return QCoreApplication::translate("Session", "U soupeře už nová hra začala; rozmístěte lodě.");
     case TNetPhase::Battle:
-        return QStringLiteral("U soupeře ještě běží bitva.");
+        return QCoreApplication::translate("Session", "U soupeře ještě běží bitva.");
     case TNetPhase::Reveal:
-        return QStringLiteral("Soupeř ještě neukázal svou flotilu z minulé hry. Zkuste to za chvíli znovu.");
+        return QCoreApplication::translate(
+            "Session", "Soupeř ještě neukázal svou flotilu z minulé hry. Zkuste to za chvíli znovu.");
     case TNetPhase::Closed:
-        return QStringLiteral("Spojení se soupeřem skončilo.");
+        return QCoreApplication::translate("Session", "Spojení se soupeřem skončilo.");
     }
     return {};
 }
@@ -641,7 +678,8 @@ void TNetSession::Fail(const QString& reason, TNetByeReason code) {
 }
 
 QString FleetNotShownText() {
-    return QStringLiteral("Soupeř neukázal svou flotilu, jeho odpovědi proto nelze ověřit.");
+    return QCoreApplication::translate("Session",
+                                       "Soupeř neukázal svou flotilu, jeho odpovědi proto nelze ověřit.");
 }
 
 uint32_t MakeGameCode() {

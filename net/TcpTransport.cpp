@@ -5,6 +5,7 @@
 #include "net/NetLink.h"
 #include "net/NetTransport.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHostAddress>
 #include <QList>
@@ -27,53 +28,66 @@ constexpr qint64 PeerBufferBytes = 64 * 1024;
 QString SocketLossText(QAbstractSocket::SocketError error) {
     switch (error) {
     case QAbstractSocket::RemoteHostClosedError:
-        return QStringLiteral("Soupeř ukončil spojení.");
+        return QCoreApplication::translate("TcpTransport", "Soupeř ukončil spojení.");
     case QAbstractSocket::ConnectionRefusedError:
-        return QStringLiteral("Spojení bylo odmítnuto: na tomto počítači a portu nikdo hru nezaložil. "
-                              "Zkontrolujte adresu a port.");
+        return QCoreApplication::translate(
+            "TcpTransport", "Spojení bylo odmítnuto: na tomto počítači a portu nikdo hru nezaložil. "
+                            "Zkontrolujte adresu a port.");
     case QAbstractSocket::HostNotFoundError:
-        return QStringLiteral("Počítač s touto adresou nebyl nalezen. Zkontrolujte adresu.");
+        return QCoreApplication::translate("TcpTransport",
+                                           "Počítač s touto adresou nebyl nalezen. Zkontrolujte adresu.");
     case QAbstractSocket::SocketTimeoutError:
-        return QStringLiteral("Soupeř neodpovídá.");
+        return QCoreApplication::translate("TcpTransport", "Soupeř neodpovídá.");
     case QAbstractSocket::NetworkError:
-        return QStringLiteral("Síť není dostupná. Zkontrolujte připojení počítače k síti.");
+        return QCoreApplication::translate("TcpTransport",
+                                           "Síť není dostupná. Zkontrolujte připojení počítače k síti.");
     case QAbstractSocket::SocketAccessError:
-        return QStringLiteral("Systém spojení nedovolil. Zkontrolujte nastavení brány firewall.");
+        return QCoreApplication::translate(
+            "TcpTransport", "Systém spojení nedovolil. Zkontrolujte nastavení brány firewall.");
     case QAbstractSocket::SocketResourceError:
-        return QStringLiteral("Systému došly prostředky pro spojení. Zavřete některé programy a zkuste to "
-                              "znovu.");
+        return QCoreApplication::translate(
+            "TcpTransport", "Systému došly prostředky pro spojení. Zavřete některé programy a zkuste to "
+                            "znovu.");
     default:
-        return QStringLiteral("Spojení se soupeřem se přerušilo.");
+        return QCoreApplication::translate("TcpTransport", "Spojení se soupeřem se přerušilo.");
     }
 }
 
 QString ListenErrorText(quint16 port, QAbstractSocket::SocketError error) {
     switch (error) {
     case QAbstractSocket::AddressInUseError:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "TcpTransport",
                    "Port %1 už používá jiný program. Zvolte jiný port, nebo 0 pro kterýkoli volný.")
             .arg(port);
     case QAbstractSocket::SocketAccessError:
-        return QStringLiteral("Port %1 smí otevřít jen správce počítače. Zvolte port vyšší než 1023.")
+        return QCoreApplication::translate(
+                   "TcpTransport", "Port %1 smí otevřít jen správce počítače. Zvolte port vyšší než 1023.")
             .arg(port);
     case QAbstractSocket::SocketAddressNotAvailableError:
     case QAbstractSocket::UnsupportedSocketOperationError:
-        return QStringLiteral("Port %1 nelze otevřít: síť tohoto počítače není dostupná. Zkontrolujte "
-                              "připojení k síti.")
+        return QCoreApplication::translate(
+                   "TcpTransport", "Port %1 nelze otevřít: síť tohoto počítače není dostupná. Zkontrolujte "
+                                   "připojení k síti.")
             .arg(port);
     case QAbstractSocket::SocketResourceError:
-        return QStringLiteral("Port %1 nelze otevřít: systému došly prostředky. Zavřete některé programy a "
-                              "zkuste to znovu.")
+        return QCoreApplication::translate(
+                   "TcpTransport",
+                   "Port %1 nelze otevřít: systému došly prostředky. Zavřete některé programy a "
+                   "zkuste to znovu.")
             .arg(port);
     default:
-        return QStringLiteral("Port %1 nelze otevřít. Zvolte jiný port, nebo 0 pro kterýkoli volný.")
+        return QCoreApplication::translate(
+                   "TcpTransport", "Port %1 nelze otevřít. Zvolte jiný port, nebo 0 pro kterýkoli volný.")
             .arg(port);
     }
 }
 
 QString NoHostText(const QString& host, quint16 port) {
-    return QStringLiteral("Na adrese %1 a portu %2 se nikdo neozval. Zkontrolujte adresu a port a zda tam "
-                          "soupeř hru založil.")
+    return QCoreApplication::translate(
+               "TcpTransport",
+               "Na adrese %1 a portu %2 se nikdo neozval. Zkontrolujte adresu a port a zda tam "
+               "soupeř hru založil.")
         .arg(host)
         .arg(port);
 }
@@ -83,17 +97,24 @@ QString NoHostText(const QString& host, quint16 port) {
 QString DurationText(int ms) {
     const bool minutes = ms >= 60000 && ms % 60000 == 0;
     const int n = minutes ? ms / 60000 : (ms + 999) / 1000;
-    const char* const forms[2][3] = {{"sekundu", "sekundy", "sekund"}, {"minutu", "minuty", "minut"}};
+    const char* const forms[2][3] = {
+        {QT_TRANSLATE_NOOP("TcpTransport", "sekundu"), QT_TRANSLATE_NOOP("TcpTransport", "sekundy"),
+         QT_TRANSLATE_NOOP("TcpTransport", "sekund")},
+        {QT_TRANSLATE_NOOP("TcpTransport", "minutu"), QT_TRANSLATE_NOOP("TcpTransport", "minuty"),
+         QT_TRANSLATE_NOOP("TcpTransport", "minut")}};
     const int form = n == 1 ? 0 : n >= 2 && n <= 4 ? 1 : 2;
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(forms[minutes][form]));
+    return QStringLiteral("%1 %2").arg(n).arg(
+        QCoreApplication::translate("TcpTransport", forms[minutes][form]));
 }
 
 // Why the connection ended when the peer's person did not make the move it owed in time.
 QString MoveLossText(TNetMove move, int limitMs) {
     return move == TNetMove::Shot
-               ? QStringLiteral("Soupeř už %1 nehraje: je na tahu, ale nevystřelil.")
+               ? QCoreApplication::translate("TcpTransport",
+                                             "Soupeř už %1 nehraje: je na tahu, ale nevystřelil.")
                      .arg(DurationText(limitMs))
-               : QStringLiteral("Soupeř už %1 nehraje: nerozmístil své lodě.").arg(DurationText(limitMs));
+               : QCoreApplication::translate("TcpTransport", "Soupeř už %1 nehraje: nerozmístil své lodě.")
+                     .arg(DurationText(limitMs));
 }
 
 using TAdmit = TNetLinkSettings::TAdmit;
@@ -328,8 +349,9 @@ void TTcpTransport::PendingData(QTcpSocket* socket) {
         DropPending(socket, reply);
         if (++WrongCodes >= Link->WrongCodeLimit && !Peer) {
             Close();
-            Events.HostingFailed(QStringLiteral("Třikrát přišel chybný kód hry, hra po síti se nezaloží. "
-                                                "Zkontrolujte se soupeřem kód hry a založte hru znovu."));
+            Events.HostingFailed(QCoreApplication::translate(
+                "TcpTransport", "Třikrát přišel chybný kód hry, hra po síti se nezaloží. "
+                                "Zkontrolujte se soupeřem kód hry a založte hru znovu."));
         }
         return;
     case TAdmit::Accept:

@@ -8,6 +8,7 @@
 #include "placement/BoardDrawing.h"
 #include "placement/PlacementEdit.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace {
@@ -50,13 +51,13 @@ void THlavni::RefreshPlacementButtons() {
         const char* Prefix;
         int Type;
     };
-    const TTypeButton buttons[] = {{ButtonM, "&Ponorka (", stPonorka},
-                                   {ButtonT, "&Malá (", stTeckova},
-                                   {ButtonK, "&Střední (", stKrizkova},
-                                   {ButtonL, "&Velká (", stVelka}};
+    const TTypeButton buttons[] = {{ButtonM, QT_TR_NOOP("&Ponorka ("), stPonorka},
+                                   {ButtonT, QT_TR_NOOP("&Malá ("), stTeckova},
+                                   {ButtonK, QT_TR_NOOP("&Střední ("), stKrizkova},
+                                   {ButtonL, QT_TR_NOOP("&Velká ("), stVelka}};
     for (const TTypeButton& b : buttons) {
         const int placed = layout.PlacedPerType[b.Type];
-        b.Button->setText(QString::fromUtf8(b.Prefix) + QString::number(placed) + QLatin1Char('/') +
+        b.Button->setText(tr(b.Prefix) + QString::number(placed) + QLatin1Char('/') +
                           QString::number(FleetCounts[b.Type]) + QLatin1Char(')'));
         b.Button->setEnabled(placed != FleetCounts[b.Type]);
     }

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package the game, its tests and its tools need, but only those missing.
 set -euo pipefail
-BUILD_PKGS="qt6-base-dev qt6-multimedia-dev qt6-tools-dev libfontconfig-dev libgtest-dev libbenchmark-dev cmake ninja-build g++"
+BUILD_PKGS="qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools libfontconfig-dev libgtest-dev libbenchmark-dev cmake ninja-build g++"
 RUN_PKGS="libqt6widgets6 libqt6svg6 libqt6multimedia6 gstreamer1.0-plugins-good fonts-dejavu-core fonts-liberation2 qt6-translations-l10n"
 TEST_PKGS="xvfb xdotool imagemagick x11-utils clang libclang-rt-14-dev desktop-file-utils appstream lintian dpkg-dev file reuse man-db"
 want="$BUILD_PKGS $RUN_PKGS"

@@ -2,15 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/FileError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cerrno>
 
 namespace {
 
-const char* const NoSpace =
-    "na disku není dost volného místa. Uvolněte místo na disku, nebo zvolte jinou složku.";
-const char* const NoPermission =
-    "chybí oprávnění. Zkontrolujte oprávnění souboru a složky, nebo zvolte jinou složku.";
+const char* const NoSpace = QT_TRANSLATE_NOOP(
+    "FileError", "na disku není dost volného místa. Uvolněte místo na disku, nebo zvolte jinou složku.");
+const char* const NoPermission = QT_TRANSLATE_NOOP(
+    "FileError", "chybí oprávnění. Zkontrolujte oprávnění souboru a složky, nebo zvolte jinou složku.");
 
 // The errno cases worth their own sentence; nullptr for the rest.
 const char* SystemReason(int systemError) {
@@ -18,29 +19,36 @@ const char* SystemReason(int systemError) {
     case ENOSPC:
         return NoSpace;
     case EFBIG:
-        return "soubor by přerostl velikost, kterou systém dovoluje. Uvolněte místo na disku, nebo zvolte "
-               "jinou složku.";
+        return QT_TRANSLATE_NOOP(
+            "FileError",
+            "soubor by přerostl velikost, kterou systém dovoluje. Uvolněte místo na disku, nebo zvolte "
+            "jinou složku.");
 #ifdef EDQUOT
     case EDQUOT:
-        return "vaše kvóta místa na disku je vyčerpána. Uvolněte místo, nebo zvolte jinou složku.";
+        return QT_TRANSLATE_NOOP(
+            "FileError", "vaše kvóta místa na disku je vyčerpána. Uvolněte místo, nebo zvolte jinou složku.");
 #endif
     case EACCES:
     case EPERM:
         return NoPermission;
     case EROFS:
-        return "disk je jen pro čtení. Zvolte jinou složku.";
+        return QT_TRANSLATE_NOOP("FileError", "disk je jen pro čtení. Zvolte jinou složku.");
     case ENOENT:
     case ENOTDIR:
-        return "složka nebo soubor neexistuje. Zkontrolujte cestu, nebo zvolte jinou složku.";
+        return QT_TRANSLATE_NOOP(
+            "FileError", "složka nebo soubor neexistuje. Zkontrolujte cestu, nebo zvolte jinou složku.");
     case EISDIR:
-        return "na místě souboru je složka. Přejmenujte ji, nebo zvolte jiný název souboru.";
+        return QT_TRANSLATE_NOOP(
+            "FileError", "na místě souboru je složka. Přejmenujte ji, nebo zvolte jiný název souboru.");
     case ENAMETOOLONG:
-        return "název souboru je příliš dlouhý. Zvolte kratší název.";
+        return QT_TRANSLATE_NOOP("FileError", "název souboru je příliš dlouhý. Zvolte kratší název.");
     case EMFILE:
     case ENFILE:
-        return "je otevřeno příliš mnoho souborů. Zavřete jiné programy a zkuste to znovu.";
+        return QT_TRANSLATE_NOOP(
+            "FileError", "je otevřeno příliš mnoho souborů. Zavřete jiné programy a zkuste to znovu.");
     case EIO:
-        return "zařízení ohlásilo chybu čtení nebo zápisu. Zkontrolujte disk a zkuste to znovu.";
+        return QT_TRANSLATE_NOOP(
+            "FileError", "zařízení ohlásilo chybu čtení nebo zápisu. Zkontrolujte disk a zkuste to znovu.");
     default:
         return nullptr;
     }
@@ -49,24 +57,30 @@ const char* SystemReason(int systemError) {
 const char* QtReason(QFileDevice::FileError error) {
     switch (error) {
     case QFileDevice::ReadError:
-        return "soubor nelze přečíst. Zkontrolujte disk a oprávnění souboru.";
+        return QT_TRANSLATE_NOOP("FileError", "soubor nelze přečíst. Zkontrolujte disk a oprávnění souboru.");
     case QFileDevice::WriteError:
-        return "zápis se nepodařil. Zkontrolujte volné místo na disku a oprávnění složky, nebo zvolte "
-               "jinou složku.";
+        return QT_TRANSLATE_NOOP(
+            "FileError",
+            "zápis se nepodařil. Zkontrolujte volné místo na disku a oprávnění složky, nebo zvolte "
+            "jinou složku.");
     case QFileDevice::OpenError:
-        return "soubor nelze otevřít. Zkontrolujte, že existuje a že k němu máte oprávnění.";
+        return QT_TRANSLATE_NOOP(
+            "FileError", "soubor nelze otevřít. Zkontrolujte, že existuje a že k němu máte oprávnění.");
     case QFileDevice::PermissionsError:
         return NoPermission;
     case QFileDevice::ResourceError:
         return NoSpace;
     case QFileDevice::RenameError:
     case QFileDevice::CopyError:
-        return "nový obsah nelze uložit místo starého souboru. Zkontrolujte oprávnění složky, nebo zvolte "
-               "jinou složku.";
+        return QT_TRANSLATE_NOOP(
+            "FileError",
+            "nový obsah nelze uložit místo starého souboru. Zkontrolujte oprávnění složky, nebo zvolte "
+            "jinou složku.");
     case QFileDevice::RemoveError:
-        return "soubor nelze odstranit. Zkontrolujte oprávnění složky.";
+        return QT_TRANSLATE_NOOP("FileError", "soubor nelze odstranit. Zkontrolujte oprávnění složky.");
     default:
-        return "neznámá chyba souboru. Zkuste to znovu, nebo zvolte jinou složku.";
+        return QT_TRANSLATE_NOOP("FileError",
+                                 "neznámá chyba souboru. Zkuste to znovu, nebo zvolte jinou složku.");
     }
 }
 
@@ -74,7 +88,7 @@ const char* QtReason(QFileDevice::FileError error) {
 
 QString FileErrorText(QFileDevice::FileError error, int systemError) {
     const char* reason = SystemReason(systemError);
-    return QString::fromUtf8(reason ? reason : QtReason(error));
+    return QCoreApplication::translate("FileError", reason ? reason : QtReason(error));
 }
 
 QString FileErrorText(const QFileDevice& file, int systemError) {

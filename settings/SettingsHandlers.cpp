@@ -3,6 +3,7 @@
 // The settings menu, and the configuration file applied by replaying it.
 #include "app/Platform.h"
 #include "app/UnitFLOTIX.h"
+#include "lang/Translations.h"
 #include "model/GameRules.h"
 #include "model/THrac.h"
 #include "settings/Config.h"
@@ -19,7 +20,7 @@ class TWindowConfigTarget : public TConfigTarget {
         W->Clovek1Click(item);
     }
     void SetName(int side, const QString& name) override {
-        (side == 1 ? W->Player1 : W->Player2)->SetName(name);
+        (side == 1 ? W->Player1 : W->Player2)->SetName(NameToShow(name));
     }
     void ToggleCorners() override { W->DotekRohy1Click(W->DotekRohy1); }
     void ChooseReveal(int mode) override {
@@ -48,8 +49,8 @@ void THlavni::UlozNastaveni1Click(QObject*) {
     TConfigValues values;
     values.Kind1 = Player1->Kind;
     values.Kind2 = Player2->Kind;
-    values.Name1 = Player1->Name;
-    values.Name2 = Player2->Name;
+    values.Name1 = NameToKeep(Player1->Name);
+    values.Name2 = NameToKeep(Player2->Name);
     values.Corners = DotekRohy1->isChecked();
     values.Reveal = Game->Rules().Reveal;
     values.Sounds = Zvuky1->isChecked();

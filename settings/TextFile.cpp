@@ -5,6 +5,7 @@
 #include "model/Abort.h"
 #include "settings/FileError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <cerrno>
@@ -16,7 +17,7 @@ void WriteWholeFile(const QString& path, const QByteArray& content) {
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         const int systemError = errno;
-        throw EInOutError(QStringLiteral("Soubor „%1“ nelze vytvořit: %2")
+        throw EInOutError(QCoreApplication::translate("TextFile", "Soubor „%1“ nelze vytvořit: %2")
                               .arg(path, FileErrorText(file, systemError))
                               .toStdString());
     }
@@ -33,7 +34,7 @@ void WriteWholeFile(const QString& path, const QByteArray& content) {
         file.cancelWriting();
     }
     if (!written)
-        throw EInOutError(QStringLiteral("Do souboru „%1“ nelze zapsat: %2")
+        throw EInOutError(QCoreApplication::translate("TextFile", "Do souboru „%1“ nelze zapsat: %2")
                               .arg(path, FileErrorText(file, systemError))
                               .toStdString());
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/UserDir.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -17,14 +18,16 @@ QString UserDataDir() {
 QString EnterUserDataDir(const QString& dir) {
     const QString where = QDir::toNativeSeparators(dir);
     if (!QFileInfo(dir).isDir() && !QDir().mkpath(dir))
-        return QStringLiteral("Nelze vytvořit adresář pro nastavení a záznamy hry:\n%1\n\n"
-                              "Hra je bude ukládat do pracovního adresáře.")
+        return QCoreApplication::translate("UserDir",
+                                           "Nelze vytvořit adresář pro nastavení a záznamy hry:\n%1\n\n"
+                                           "Hra je bude ukládat do pracovního adresáře.")
             .arg(where);
     // Permission bits do not say it all (a read-only file system, an administrator's account): try.
     QTemporaryFile probe(QDir(dir).filePath(QStringLiteral("flotix-XXXXXX")));
     if (!probe.open() || !QDir::setCurrent(dir))
-        return QStringLiteral("Do adresáře pro nastavení a záznamy hry nelze zapisovat:\n%1\n\n"
-                              "Hra je bude ukládat do pracovního adresáře.")
+        return QCoreApplication::translate("UserDir",
+                                           "Do adresáře pro nastavení a záznamy hry nelze zapisovat:\n%1\n\n"
+                                           "Hra je bude ukládat do pracovního adresáře.")
             .arg(where);
     return QString();
 }

@@ -4,6 +4,7 @@
 // loaded when the game first sounds (see modules/Modules.h).
 #include "sound/MediaPlayer.h"
 
+#include <QCoreApplication>
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QFileInfo>
@@ -77,8 +78,11 @@ class TSilentBackend : public TMediaBackend {
 extern "C" Q_DECL_EXPORT TMediaBackend* FlotixCreateMediaBackend() {
     if (const auto device = DefaultOutput()) return new TQtMediaBackend(*device);
     // One line for the whole game, where a player would warn on every sound.
-    std::fprintf(stderr, "%s\n",
-                 QStringLiteral("Žádný zvukový výstup: hra pokračuje bez zvuku.").toLocal8Bit().constData());
+    std::fprintf(
+        stderr, "%s\n",
+        QCoreApplication::translate("QtMediaBackend", "Žádný zvukový výstup: hra pokračuje bez zvuku.")
+            .toLocal8Bit()
+            .constData());
     return new TSilentBackend();
 }
 

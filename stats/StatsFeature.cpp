@@ -4,9 +4,12 @@
 
 #include "app/Platform.h"
 #include "computer/Levels.h"
+#include "lang/Language.h"
+#include "lang/Translations.h"
 #include "model/Abort.h"
 #include "stats/StatsWindows.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QFile>
@@ -35,7 +38,7 @@ QString KeepAside(const QString& path, const char* copyName) {
     const QString copy = QString::fromLatin1(copyName);
     QFile::remove(copy);
     if (!QFile::copy(path, copy)) return QString();
-    return QStringLiteral(" Původní obsah je uložen v souboru „%1“.").arg(copy);
+    return QCoreApplication::translate("TStatistics", " Původní obsah je uložen v souboru „%1“.").arg(copy);
 }
 
 // A reason that follows a colon, as its own sentence.
@@ -43,6 +46,10 @@ QString Sentence(QString reason) {
     if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
     return reason;
 }
+} // namespace
+
+namespace {
+QString OutcomeText(const TGameEnd& end);
 } // namespace
 
 TStatistics::TStatistics(TGame* game, const TStatsPlaces& places)
@@ -54,26 +61,33 @@ TStatistics::TStatistics(TGame* game, const TStatsPlaces& places)
         return action;
     };
 
-    Statistika1 = item(Places.GameMenu, QStringLiteral("Statistika"),
-                       QStringLiteral("Zobrazí výsledky hráčů ze všech odehraných her"), 0);
+    // The windows' composed lines in the language chosen now.
+    connect(&TTranslations::Instance(), &TTranslations::Changed, this, [this] {
+        if (BattleWindow && BattleWindow->isVisible())
+            BattleWindow->ShowBattle(Current, LastEnd.Players[0].Name, LastEnd.Players[1].Name,
+                                     OutcomeText(LastEnd));
+        if (TotalsWindow && TotalsWindow->isVisible()) Dispatch([this] { ShowTotals(); });
+    });
+
+    Statistika1 =
+        item(Places.GameMenu, tr("Statistika"), tr("Zobrazí výsledky hráčů ze všech odehraných her"), 0);
     Places.GameMenu->insertAction(Places.BeforeItem, Statistika1);
     connect(Statistika1, &QAction::triggered, this, [this] { Dispatch([this] { ShowTotals(); }); });
 
     N7 = Places.SettingsMenu->addSeparator();
-    PoHre1 = item(Places.SettingsMenu, QStringLiteral("Statistika po hře"),
-                  QStringLiteral("Po skončení hry se zobrazí okno se statistikou"), 0);
+    PoHre1 = item(Places.SettingsMenu, tr("Statistika po hře"),
+                  tr("Po skončení hry se zobrazí okno se statistikou"), 0);
     PoHre1->setCheckable(true);
     PoHre1->setChecked(true);
     Places.SettingsMenu->addAction(PoHre1);
 
-    SilaPocitace1 = Places.SettingsMenu->addMenu(QStringLiteral("Síla počítače"));
-    SilaPocitace1->menuAction()->setToolTip(QStringLiteral("Jak dobře bude hrát počítač"));
-    Slaby1 = item(SilaPocitace1, QStringLiteral("Slabý"), QStringLiteral("Počítač bude hrát slabě"),
-                  int(TComputerLevel::Weak));
-    Normalni1 = item(SilaPocitace1, QStringLiteral("Normální"), QStringLiteral("Počítač bude hrát normálně"),
-                     int(TComputerLevel::Normal));
-    Silny1 = item(SilaPocitace1, QStringLiteral("Silný"), QStringLiteral("Počítač bude hrát co nejlépe"),
-                  int(TComputerLevel::Strong));
+    SilaPocitace1 = Places.SettingsMenu->addMenu(tr("Síla počítače"));
+    SilaPocitace1->menuAction()->setToolTip(tr("Jak dobře bude hrát počítač"));
+    Slaby1 = item(SilaPocitace1, tr("Slabý"), tr("Počítač bude hrát slabě"), int(TComputerLevel::Weak));
+    Normalni1 =
+        item(SilaPocitace1, tr("Normální"), tr("Počítač bude hrát normálně"), int(TComputerLevel::Normal));
+    Silny1 =
+        item(SilaPocitace1, tr("Silný"), tr("Počítač bude hrát co nejlépe"), int(TComputerLevel::Strong));
     auto* levels = new QActionGroup(this);
     for (QAction* level : {Slaby1, Normalni1, Silny1}) {
         level->setCheckable(true);
@@ -111,6 +125,7 @@ TStatsSettings TStatistics::CurrentSettings() const {
     settings.ShowAfterGame = PoHre1->isChecked();
     for (const auto& fill : SettingsSources)
         fill(settings);
+    settings.Language = int(CurrentLanguageChoice());
     return settings;
 }
 
@@ -127,8 +142,8 @@ void TStatistics::ReadSettings() {
     // A cut-short file is what a failed write left: the person chose a level that is now lost, so
     // they are told, unlike for a missing file or a line typed wrong by hand.
     if (state == TStatsSettingsFileState::Damaged)
-        ShowMessage(QStringLiteral("Soubor s nastavením „%1“ je poškozený, síla počítače a statistika po hře "
-                                   "mají výchozí nastavení.")
+        ShowMessage(tr("Soubor s nastavením „%1“ je poškozený, síla počítače a statistika po hře "
+                       "mají výchozí nastavení.")
                         .arg(path) +
                     KeepAside(path, DamagedSettingsCopy));
     if (!read) SaveSettings();
@@ -156,16 +171,17 @@ QString OutcomeText(const TGameEnd& end) {
     auto name = [&](int side) { return side == 1 || side == 2 ? end.Players[side - 1].Name : QString(); };
     switch (end.How) {
     case TEndHow::FleetSunk:
-        return QStringLiteral("Zvítězil ") + name(end.Winner);
+        return QCoreApplication::translate("TStatistics", "Zvítězil ") + name(end.Winner);
     case TEndHow::GaveUp:
-        return name(end.GaveUpSide) + QStringLiteral(" to vzdal");
+        return name(end.GaveUpSide) + QCoreApplication::translate("TStatistics", " to vzdal");
     case TEndHow::Stopped:
-        return QStringLiteral("DEMO ukázka ukončena");
+        return QCoreApplication::translate("TStatistics", "DEMO ukázka ukončena");
     case TEndHow::PeerCheated:
-        return QStringLiteral("Soupeř ") + name(end.NetworkSide) + QStringLiteral(" podváděl");
+        return QCoreApplication::translate("TStatistics", "Soupeř ") + name(end.NetworkSide) +
+               QCoreApplication::translate("TStatistics", " podváděl");
     case TEndHow::ConnectionLost:
     case TEndHow::PeerHidFleet:
-        return QStringLiteral("Spojení se soupeřem se přerušilo");
+        return QCoreApplication::translate("TStatistics", "Spojení se soupeřem se přerušilo");
     case TEndHow::None:
     case TEndHow::LeftInPlacement:
         break;
@@ -187,6 +203,7 @@ void TStatistics::GameEnded(const TGameEnd& end) {
     if (!PoHre1->isChecked()) return;
     if (!BattleWindow) BattleWindow = new TBattleStatsWindow(Places.Owner);
     BattleWindow->Marks = NameMarks;
+    LastEnd = end;
     BattleWindow->ShowBattle(Current, end.Players[0].Name, end.Players[1].Name, OutcomeText(end));
 }
 
@@ -197,7 +214,7 @@ void TStatistics::RecordTotals(const TGameEnd& end) {
         const TGamePlayer& player = end.Players[side - 1];
         TGameResult result;
         result.Class = ClassOf(player);
-        result.Name = player.Name;
+        result.Name = NameToKeep(player.Name);
         result.Won = side == end.Winner;
         result.FleetSunk = end.How == TEndHow::FleetSunk;
         result.Shots = Current.Side(side).Shots;
@@ -215,21 +232,19 @@ bool TStatistics::LoadTotals(TTotals& totals) {
     case TTotalsFileState::Missing:
         return true;
     case TTotalsFileState::Damaged:
-        ShowMessage(
-            QStringLiteral("Soubor se statistikou „%1“ je poškozený, statistika začíná znovu.").arg(path) +
-            KeepAside(path, DamagedTotalsCopy));
+        ShowMessage(tr("Soubor se statistikou „%1“ je poškozený, statistika začíná znovu.").arg(path) +
+                    KeepAside(path, DamagedTotalsCopy));
         return true;
     case TTotalsFileState::Unreadable:
-        ShowMessage(
-            QStringLiteral("Soubor se statistikou „%1“ nelze přečíst, statistika se nezapíše.\n").arg(path) +
-            Sentence(reason));
+        ShowMessage(tr("Soubor se statistikou „%1“ nelze přečíst, statistika se nezapíše.\n").arg(path) +
+                    Sentence(reason));
         return false;
     }
     return false;
 }
 
 void TStatistics::SaveTotals(const TTotals& totals) {
-    Reporting(QStringLiteral("Statistiku nelze uložit."), [&] { WriteTotalsFile(TotalsPath(), totals); });
+    Reporting(tr("Statistiku nelze uložit."), [&] { WriteTotalsFile(TotalsPath(), totals); });
 }
 
 void TStatistics::ShowTotals() {
@@ -247,7 +262,7 @@ void TStatistics::ShowTotals() {
 }
 
 void TStatistics::ClearTotals() {
-    if (!AskRiskyQuestion(QStringLiteral("Smazat statistiku všech hráčů?"))) return;
+    if (!AskRiskyQuestion(tr("Smazat statistiku všech hráčů?"))) return;
     const TTotals empty;
     SaveTotals(empty);
     if (TotalsWindow) TotalsWindow->ShowTotals(empty);

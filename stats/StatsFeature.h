@@ -83,4 +83,5 @@ class TStatistics : public QObject {
     TStatsPlaces Places;
     TBattleStats Current;
     std::vector<std::function<void(TStatsSettings&)>> SettingsSources;
+    TGameEnd LastEnd; // of the battle shown, for its top line in another language
 };

@@ -16,6 +16,8 @@ const char* const KeyShow = "okno";
 const char* const SectionWindow = "okno";
 const char* const KeyWindowSize = "velikost";
 const char* const KeyOwnShips = "vlastni_lode";
+const char* const SectionLanguage = "jazyk";
+const char* const KeyLanguage = "jazyk";
 } // namespace
 
 QByteArray FormatStatsSettings(const TStatsSettings& settings) {
@@ -45,6 +47,13 @@ QByteArray FormatStatsSettings(const TStatsSettings& settings) {
         }
         line("");
     }
+    // Only a choice: a player who never switched keeps the file as it always was.
+    if (settings.Language != 0) {
+        line(QByteArray("[") + SectionLanguage + "]");
+        line("; jazyk hry: 1 cestina, 2 anglictina; bez radku podle systemu");
+        line(QByteArray(KeyLanguage) + "=" + QByteArray::number(settings.Language));
+        line("");
+    }
     return out;
 }
 
@@ -56,7 +65,8 @@ bool ParseStatsSettings(const QByteArray& content, TStatsSettings& settings) {
         if (line[0] == '[') {
             const qsizetype close = line.indexOf(']', 1);
             section = close < 0 ? QByteArray() : line.mid(1, close - 1);
-            return section == SectionComputer || section == SectionStats || section == SectionWindow;
+            return section == SectionComputer || section == SectionStats || section == SectionWindow ||
+                   section == SectionLanguage;
         }
         const qsizetype equals = line.indexOf('=');
         if (equals < 0) return false;
@@ -77,6 +87,10 @@ bool ParseStatsSettings(const QByteArray& content, TStatsSettings& settings) {
         }
         if (section == SectionWindow && key == KeyOwnShips && (number == 0 || number == 1)) {
             read.ShowOwnShips = number == 1;
+            return true;
+        }
+        if (section == SectionLanguage && key == KeyLanguage && number >= 0 && number <= 2) {
+            read.Language = number;
             return true;
         }
         return false;

@@ -16,6 +16,8 @@ struct TStatsSettings {
     // from its default, so that a file of unchanged settings keeps its bytes.
     int WindowSize = 100;      // per cent, one of WindowSizes
     bool ShowOwnShips = false; // a person's own board uncovered against a computer or a network player
+    // Language: 0 follows the system (written only when otherwise), 1 Czech, 2 English.
+    int Language = 0;
     friend bool operator==(const TStatsSettings&, const TStatsSettings&) = default;
 };
 

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stats/StatsWindows.h"
 
+#include "lang/Translations.h"
+
 #include "forms/FormLook.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,7 +40,9 @@ const QColor MissColour(0x1F, 0x5F, 0xB0);
 const QColor GridColour(0x9A, 0xAD, 0xBF);
 
 // Type names as the placement buttons call them, in type order.
-const char* const TypeNames[ShipTypeCount] = {"ponorka", "malá", "střední", "velká"};
+const char* const TypeNames[ShipTypeCount] = {
+    QT_TRANSLATE_NOOP("TBattleStatsWindow", "ponorka"), QT_TRANSLATE_NOOP("TBattleStatsWindow", "malá"),
+    QT_TRANSLATE_NOOP("TBattleStatsWindow", "střední"), QT_TRANSLATE_NOOP("TBattleStatsWindow", "velká")};
 
 // Places a window beside the main window: right of it when the screen has room, else left of it.
 void PlaceBeside(QWidget* window, const QWidget* owner) {
@@ -96,7 +101,7 @@ TWindowPlace PlaceBesideMain(const QRect& screen, const QRect& main, const QSize
 }
 
 TBattleStatsWindow::TBattleStatsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
-    setWindowTitle(QStringLiteral("Statistika hry"));
+    setWindowTitle(tr("Statistika hry"));
     GameWindowKeys(this);
     setFont(ClassicFont(12));
     setFixedSize(WindowWidth, WindowHeight);
@@ -132,20 +137,21 @@ void TBattleStatsWindow::Place() {
 
 QString TBattleStatsWindow::DurationText() const {
     const int64_t seconds = Shown.DurationMs() / 1000;
-    return QStringLiteral("Doba bitvy: %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return tr("Doba bitvy: %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 QStringList TBattleStatsWindow::SideLines(int side) const {
     const TSideStats s = Shown.Side(side);
     QStringList sunk;
     for (int t = ShipTypeCount - 1; t >= 0; --t)
-        sunk << QString::fromUtf8(TypeNames[t]) + QLatin1Char(' ') + QString::number(s.Sunk[t]);
-    return {QStringLiteral("Výstřely: %1").arg(s.Shots),
-            QStringLiteral("Zásahy: %1").arg(s.Hits),
-            QStringLiteral("Vody: %1").arg(s.Misses),
-            QStringLiteral("Přesnost: ") + Percent(s.Accuracy()),
-            QStringLiteral("Nejdelší série zásahů: %1").arg(s.LongestRun),
-            QStringLiteral("Potopené lodě: %1 z %2").arg(s.SunkShips()).arg(FleetShipCount),
+        sunk << QCoreApplication::translate("TBattleStatsWindow", TypeNames[t]) + QLatin1Char(' ') +
+                    QString::number(s.Sunk[t]);
+    return {tr("Výstřely: %1").arg(s.Shots),
+            tr("Zásahy: %1").arg(s.Hits),
+            tr("Vody: %1").arg(s.Misses),
+            tr("Přesnost: ") + Percent(s.Accuracy()),
+            tr("Nejdelší série zásahů: %1").arg(s.LongestRun),
+            tr("Potopené lodě: %1 z %2").arg(s.SunkShips()).arg(FleetShipCount),
             QStringLiteral("   ") + sunk.join(QStringLiteral(", "))};
 }
 
@@ -160,7 +166,7 @@ void TBattleStatsWindow::paintEvent(QPaintEvent*) {
     p.drawText(QRect(0, Margin, WindowWidth, 22), Qt::AlignCenter, OutcomeText);
     p.setFont(font());
     p.drawText(QRect(0, Margin + 22, WindowWidth, 18), Qt::AlignCenter,
-               DurationText() + QStringLiteral(", výstřelů celkem %1").arg(Shown.Shots().size()));
+               DurationText() + tr(", výstřelů celkem %1").arg(Shown.Shots().size()));
 
     for (int side = 1; side <= 2; ++side) {
         const int x = Margin + (side - 1) * ColumnWidth;
@@ -182,7 +188,7 @@ void TBattleStatsWindow::paintEvent(QPaintEvent*) {
             p.drawText(QRect(x, LinesTop + i * LineHeight, ColumnWidth - 8, LineHeight),
                        Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
         p.drawText(QRect(x, BoardTop - 20, ColumnWidth - 8, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Kam střílel: ") + Names[side - 1]);
+                   tr("Kam střílel: ") + Names[side - 1]);
         DrawBoard(p, side, x, BoardTop);
     }
 
@@ -200,13 +206,12 @@ void TBattleStatsWindow::paintEvent(QPaintEvent*) {
         p.drawText(QRect(x + 18, y, 100, LineHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
         x += 18 + p.fontMetrics().horizontalAdvance(text) + 16;
     };
-    swatch(HitColour, false, QStringLiteral("zásah"));
-    swatch(MissColour, true, QStringLiteral("voda"));
-    swatch(ShipColour, false, QStringLiteral("loď, kam se nestřílelo"));
+    swatch(HitColour, false, tr("zásah"));
+    swatch(MissColour, true, tr("voda"));
+    swatch(ShipColour, false, tr("loď, kam se nestřílelo"));
     p.setPen(palette().windowText().color());
     p.drawText(QRect(Margin, y + LineHeight, WindowWidth - 2 * Margin, LineHeight),
-               Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Čím světlejší značka, tím dřívější výstřel."));
+               Qt::AlignLeft | Qt::AlignVCenter, tr("Čím světlejší značka, tím dřívější výstřel."));
 }
 
 void TBattleStatsWindow::DrawBoard(QPainter& p, int shooter, int x, int y) const {
@@ -258,31 +263,30 @@ void TBattleStatsWindow::DrawBoard(QPainter& p, int shooter, int x, int y) const
 }
 
 TTotalsWindow::TTotalsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
-    setWindowTitle(QStringLiteral("Statistika hráčů"));
+    setWindowTitle(tr("Statistika hráčů"));
     GameWindowKeys(this);
     setFont(ClassicFont(12));
     setAttribute(Qt::WA_QuitOnClose, false);
     auto table = [this] {
         auto* t = new QTableWidget(0, 5, this);
-        t->setHorizontalHeaderLabels({QStringLiteral("Hráč"), QStringLiteral("Hry"), QStringLiteral("Výhry"),
-                                      QStringLiteral("Průměr výstřelů na výhru"),
-                                      QStringLiteral("Nejlepší hra")});
+        t->setHorizontalHeaderLabels(
+            {tr("Hráč"), tr("Hry"), tr("Výhry"), tr("Průměr výstřelů na výhru"), tr("Nejlepší hra")});
         t->verticalHeader()->hide();
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
         t->setSelectionMode(QAbstractItemView::NoSelection);
         t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-        t->setToolTip(QStringLiteral("Nejlepší hra: nejméně výstřelů, kterými hráč potopil celou flotilu"));
+        t->setToolTip(tr("Nejlepší hra: nejméně výstřelů, kterými hráč potopil celou flotilu"));
         return t;
     };
     People = table();
     Computers = table();
-    ClearButton = new QPushButton(QStringLiteral("Smazat statistiku"), this);
-    ClearButton->setToolTip(QStringLiteral("Smaže výsledky všech hráčů"));
-    CloseButton = new QPushButton(QStringLiteral("Zavřít"), this);
+    ClearButton = new QPushButton(tr("Smazat statistiku"), this);
+    ClearButton->setToolTip(tr("Smaže výsledky všech hráčů"));
+    CloseButton = new QPushButton(tr("Zavřít"), this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Lidé"), this));
+    layout->addWidget(new QLabel(tr("Lidé"), this));
     layout->addWidget(People);
-    layout->addWidget(new QLabel(QStringLiteral("Počítač"), this));
+    layout->addWidget(new QLabel(tr("Počítač"), this));
     layout->addWidget(Computers);
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(ClearButton);
@@ -329,15 +333,16 @@ void TTotalsWindow::ShowTotals(const TTotals& totals) {
 }
 
 QString EntryCaption(const TPlayerTotals& entry) {
+    const QString name = NameToShow(entry.Name);
     switch (entry.Class) {
     case TPlayerClass::Human:
-        return entry.Name;
+        return name;
     case TPlayerClass::ComputerWeak:
-        return entry.Name + QStringLiteral(" (slabý)");
+        return name + QCoreApplication::translate("TTotalsWindow", " (slabý)");
     case TPlayerClass::ComputerNormal:
-        return entry.Name + QStringLiteral(" (normální)");
+        return name + QCoreApplication::translate("TTotalsWindow", " (normální)");
     case TPlayerClass::ComputerStrong:
-        return entry.Name + QStringLiteral(" (silný)");
+        return name + QCoreApplication::translate("TTotalsWindow", " (silný)");
     }
-    return entry.Name;
+    return name;
 }

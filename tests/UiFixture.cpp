@@ -6,6 +6,7 @@
 #include "forms/UnitJmeno.h"
 #include "forms/UnitPravidla.h"
 #include "forms/UnitSit.h"
+#include "lang/Translations.h"
 #include "model/GameRules.h"
 #include "model/Random.h"
 #include "model/THrac.h"
@@ -88,6 +89,9 @@ void UiFixture::TearDown() {
     SetMessageHook(nullptr);
     SetFileDialogHook(nullptr);
     SetSitFormHook(nullptr);
+    // A test that switched the language leaves the next one in Czech.
+    TTranslations::Instance().Use(TLanguage::Czech, false);
+    SetCurrentLanguageChoice(TLanguageChoice::System);
     QDir::setCurrent(OldDir);
     Dir.reset();
 }

@@ -149,6 +149,7 @@ class ProgramRun : public ::testing::Test {
         // link in the home directory when asked for the audio outputs.
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Scratch.filePath(QStringLiteral("runtime")));
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("cs")); // the texts below are Czech
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(Work);
         program.start(QStringLiteral(FLOTIX_BINARY), arguments);

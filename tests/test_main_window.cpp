@@ -430,6 +430,9 @@ TEST_F(MainMenu, EveryItemHasItsDesignedCaptionShortcutGroupTagAndState) {
         {"N1", W->N1, W->Napoveda1, "-", 0, 0, false, false, false, true, none, ""},
         {"OHre1", W->OHre1, W->Napoveda1, "&O hře FLOTIX", 0, 0, false, false, false, true, none,
          "Zobrází okno s informacemi"},
+        {"N8", W->findChild<QAction*>("N8"), W->Napoveda1, "-", 0, 0, false, false, false, true, none, ""},
+        {"Jazyk1", W->findChild<QAction*>("Jazyk1"), W->Napoveda1, "Jazyk / Language", 0, 0, false, false, false,
+         true, none, "Čeština / English"},
     };
     // clang-format on
 

@@ -1,0 +1,1633 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="cs">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>vypíše tuto nápovědu a skončí</source>
+        <translation>prints this help and exits</translation>
+    </message>
+    <message>
+        <source>vypíše verzi hry a skončí</source>
+        <translation>prints the game&apos;s version and exits</translation>
+    </message>
+    <message>
+        <source>nastavení, statistiku a další soubory hry ukládá
+do ${XDG_DATA_HOME:-~/.local/share}/flotix místo
+pracovního adresáře (tak hru spouští nabídka aplikací)</source>
+        <translation>keeps the settings, statistics and other files of the
+game in ${XDG_DATA_HOME:-~/.local/share}/flotix instead
+of the working directory (the application menu starts
+the game so)</translation>
+    </message>
+    <message>
+        <source>vypíše, odkud hra bere zvuky a zda je může
+přehrát, a skončí</source>
+        <translation>prints where the game takes its sounds from and
+whether it can play them, and exits</translation>
+    </message>
+    <message>
+        <source>vypíše, kde jsou moduly zvuku a sítě, které hra
+načítá při prvním použití, a skončí</source>
+        <translation>prints where the sound and network modules are,
+which the game loads on first use, and exits</translation>
+    </message>
+    <message>
+        <source>Použití: flotix [PŘEPÍNAČ]...
+</source>
+        <translation>Usage: flotix [OPTION]...
+</translation>
+    </message>
+    <message>
+        <source>flotix: %1
+%2Nápovědu vypíše „flotix --help“.
+</source>
+        <translation>flotix: %1
+%2Try &quot;flotix --help&quot; for more information.
+</translation>
+    </message>
+    <message>
+        <source>Námořní bitva z papíru a tužky pro dva hráče u jednoho počítače nebo po síti;
+kteroukoli stranu může hrát počítač. Bez přepínačů otevře okno hry.
+
+Přepínače:
+</source>
+        <translation>The pencil-and-paper naval battle for two players at one computer or over the
+network; the computer can play either side. Without options it opens the game&apos;s
+window.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>
+Hra přijímá i přepínače knihovny Qt, například -platform nebo -style.
+Kontroly (--check-...) nic nezapisují a končí stavem 0, když je vše
+v pořádku, jinak 1; chybný přepínač končí stavem 2. Podrobnosti: man flotix.
+</source>
+        <translation>
+The game takes the options of the Qt library too, such as -platform or -style.
+The checks (--check-...) write nothing and exit with status 0 when all is
+well, else 1; a wrong option exits with status 2. Details: man flotix.
+</translation>
+    </message>
+    <message>
+        <source>FLOTIX %1
+Copyright © 2026 The FLOTIX developers
+Licence GPLv3+: GNU GPL verze 3 nebo novější &lt;https://gnu.org/licenses/gpl.html&gt;.
+Toto je svobodný software: smíte jej měnit a šířit. Není poskytována ŽÁDNÁ
+ZÁRUKA, nakolik to dovoluje zákon.
+</source>
+        <translation>FLOTIX %1
+Copyright © 2026 The FLOTIX developers
+License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
+    </message>
+    <message>
+        <source>neznámý přepínač „%1“</source>
+        <translation>unknown option &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>chybný příkazový řádek (%1)</source>
+        <translation>wrong command line (%1)</translation>
+    </message>
+    <message>
+        <source>nečekaný argument „%1“</source>
+        <translation>unexpected argument &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>na disku není dost volného místa. Uvolněte místo na disku, nebo zvolte jinou složku.</source>
+        <translation>there is not enough free space on the disk. Free some space on the disk, or choose another folder.</translation>
+    </message>
+    <message>
+        <source>chybí oprávnění. Zkontrolujte oprávnění souboru a složky, nebo zvolte jinou složku.</source>
+        <translation>permission is missing. Check the permissions of the file and the folder, or choose another folder.</translation>
+    </message>
+    <message>
+        <source>soubor by přerostl velikost, kterou systém dovoluje. Uvolněte místo na disku, nebo zvolte jinou složku.</source>
+        <translation>the file would outgrow the size the system allows. Free some space on the disk, or choose another folder.</translation>
+    </message>
+    <message>
+        <source>vaše kvóta místa na disku je vyčerpána. Uvolněte místo, nebo zvolte jinou složku.</source>
+        <translation>your disk quota is used up. Free some space, or choose another folder.</translation>
+    </message>
+    <message>
+        <source>disk je jen pro čtení. Zvolte jinou složku.</source>
+        <translation>the disk is read-only. Choose another folder.</translation>
+    </message>
+    <message>
+        <source>složka nebo soubor neexistuje. Zkontrolujte cestu, nebo zvolte jinou složku.</source>
+        <translation>the folder or the file does not exist. Check the path, or choose another folder.</translation>
+    </message>
+    <message>
+        <source>na místě souboru je složka. Přejmenujte ji, nebo zvolte jiný název souboru.</source>
+        <translation>a folder stands where the file should be. Rename it, or choose another file name.</translation>
+    </message>
+    <message>
+        <source>název souboru je příliš dlouhý. Zvolte kratší název.</source>
+        <translation>the file name is too long. Choose a shorter name.</translation>
+    </message>
+    <message>
+        <source>je otevřeno příliš mnoho souborů. Zavřete jiné programy a zkuste to znovu.</source>
+        <translation>too many files are open. Close other programs and try again.</translation>
+    </message>
+    <message>
+        <source>zařízení ohlásilo chybu čtení nebo zápisu. Zkontrolujte disk a zkuste to znovu.</source>
+        <translation>the device reported a read or write error. Check the disk and try again.</translation>
+    </message>
+    <message>
+        <source>soubor nelze přečíst. Zkontrolujte disk a oprávnění souboru.</source>
+        <translation>the file cannot be read. Check the disk and the file&apos;s permissions.</translation>
+    </message>
+    <message>
+        <source>zápis se nepodařil. Zkontrolujte volné místo na disku a oprávnění složky, nebo zvolte jinou složku.</source>
+        <translation>writing failed. Check the free space on the disk and the folder&apos;s permissions, or choose another folder.</translation>
+    </message>
+    <message>
+        <source>soubor nelze otevřít. Zkontrolujte, že existuje a že k němu máte oprávnění.</source>
+        <translation>the file cannot be opened. Check that it exists and that you have permission to it.</translation>
+    </message>
+    <message>
+        <source>nový obsah nelze uložit místo starého souboru. Zkontrolujte oprávnění složky, nebo zvolte jinou složku.</source>
+        <translation>the new content cannot replace the old file. Check the folder&apos;s permissions, or choose another folder.</translation>
+    </message>
+    <message>
+        <source>soubor nelze odstranit. Zkontrolujte oprávnění složky.</source>
+        <translation>the file cannot be removed. Check the folder&apos;s permissions.</translation>
+    </message>
+    <message>
+        <source>neznámá chyba souboru. Zkuste to znovu, nebo zvolte jinou složku.</source>
+        <translation>unknown file error. Try again, or choose another folder.</translation>
+    </message>
+</context>
+<context>
+    <name>FleetCheck</name>
+    <message>
+        <source>ponorka</source>
+        <translation>submarine</translation>
+    </message>
+    <message>
+        <source>ponorky</source>
+        <translation>submarines</translation>
+    </message>
+    <message>
+        <source>ponorek</source>
+        <translation>submarines</translation>
+    </message>
+    <message>
+        <source>malá loď</source>
+        <translation>small ship</translation>
+    </message>
+    <message>
+        <source>malé lodě</source>
+        <translation>small ships</translation>
+    </message>
+    <message>
+        <source>malých lodí</source>
+        <translation>small ships</translation>
+    </message>
+    <message>
+        <source>křížová loď</source>
+        <translation>cross ship</translation>
+    </message>
+    <message>
+        <source>křížové lodě</source>
+        <translation>cross ships</translation>
+    </message>
+    <message>
+        <source>křížových lodí</source>
+        <translation>cross ships</translation>
+    </message>
+    <message>
+        <source>velká loď</source>
+        <translation>large ship</translation>
+    </message>
+    <message>
+        <source>velké lodě</source>
+        <translation>large ships</translation>
+    </message>
+    <message>
+        <source>velkých lodí</source>
+        <translation>large ships</translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>loď č. %1 nemá tvar žádné lodě této hry</source>
+        <translation>ship no. %1 has the shape of no ship of this game</translation>
+    </message>
+    <message>
+        <source>flotila má příliš mnoho %1 (%2 místo %3)</source>
+        <translation>the fleet has too many %1 (%2 instead of %3)</translation>
+    </message>
+    <message>
+        <source>ve flotile chybí %1</source>
+        <translation>the fleet lacks %1</translation>
+    </message>
+    <message>
+        <source>loď č. %1 leží mimo hrací plochu</source>
+        <translation>ship no. %1 lies off the board</translation>
+    </message>
+    <message>
+        <source>lodě č. %1 a %2 se překrývají</source>
+        <translation>ships no. %1 and %2 overlap</translation>
+    </message>
+    <message>
+        <source>lodě č. %1 a %2 se dotýkají rohy, což pravidla této hry nedovolují</source>
+        <translation>ships no. %1 and %2 touch at the corners, which the rules of this game forbid</translation>
+    </message>
+    <message>
+        <source>lodě č. %1 a %2 se dotýkají bokem</source>
+        <translation>ships no. %1 and %2 touch side by side</translation>
+    </message>
+</context>
+<context>
+    <name>LayoutFile</name>
+    <message>
+        <source>Soubor „%1“ nelze otevřít: %2</source>
+        <translation>The file &quot;%1&quot; cannot be opened: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Modules</name>
+    <message>
+        <source> Přeinstalujte hru.</source>
+        <translation> Reinstall the game.</translation>
+    </message>
+    <message>
+        <source>Část programu %1 nebyla nalezena.</source>
+        <translation>The program part %1 was not found.</translation>
+    </message>
+    <message>
+        <source>Část programu %1 nelze načíst: soubor je poškozený, nebo to není část této hry.</source>
+        <translation>The program part %1 cannot be loaded: the file is damaged, or it is no part of this game.</translation>
+    </message>
+    <message>
+        <source>Část programu %1 patří k jiné verzi hry.</source>
+        <translation>The program part %1 belongs to another version of the game.</translation>
+    </message>
+    <message>
+        <source>Část programu %1 nelze načíst: chybí v ní, co hra potřebuje.</source>
+        <translation>The program part %1 cannot be loaded: it lacks what the game needs.</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>Neznámá chyba</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>Protocol</name>
+    <message>
+        <source>Zpráva je kratší, než má být.</source>
+        <translation>The message is shorter than it should be.</translation>
+    </message>
+    <message>
+        <source>Hodnota %1 mimo rozsah (%2).</source>
+        <translation>Value %1 out of range (%2).</translation>
+    </message>
+    <message>
+        <source>Pole (%1, %2) leží mimo hrací plochu.</source>
+        <translation>The cell (%1, %2) lies off the board.</translation>
+    </message>
+    <message>
+        <source>Text ve zprávě je příliš dlouhý.</source>
+        <translation>The text in the message is too long.</translation>
+    </message>
+    <message>
+        <source>Text ve zprávě obsahuje řídicí znaky.</source>
+        <translation>The text in the message holds control characters.</translation>
+    </message>
+    <message>
+        <source>Text ve zprávě není platné UTF-8.</source>
+        <translation>The text in the message is not valid UTF-8.</translation>
+    </message>
+    <message>
+        <source>Zpráva je delší, než má být.</source>
+        <translation>The message is longer than it should be.</translation>
+    </message>
+    <message>
+        <source>Prázdná zpráva.</source>
+        <translation>Empty message.</translation>
+    </message>
+    <message>
+        <source>Neznámý druh zprávy (%1).</source>
+        <translation>Unknown kind of message (%1).</translation>
+    </message>
+    <message>
+        <source>Druhá strana není hra FLOTIX.</source>
+        <translation>The other side is not the FLOTIX game.</translation>
+    </message>
+    <message>
+        <source>Druhá strana používá jinou verzi protokolu (%1, tato hra umí %2).</source>
+        <translation>The other side uses another version of the protocol (%1, this game speaks %2).</translation>
+    </message>
+    <message>
+        <source>dotyk rohů</source>
+        <translation>corners touching</translation>
+    </message>
+    <message>
+        <source>odkrývání okolí</source>
+        <translation>revealing surroundings</translation>
+    </message>
+    <message>
+        <source>kdo začíná</source>
+        <translation>who begins</translation>
+    </message>
+    <message>
+        <source>výsledek výstřelu</source>
+        <translation>outcome of the shot</translation>
+    </message>
+    <message>
+        <source>Potopená loď nemůže mít %1 polí.</source>
+        <translation>A sunk ship cannot have %1 cells.</translation>
+    </message>
+    <message>
+        <source>Záznam rozmístění lodí má %1 bajtů místo %2.</source>
+        <translation>The record of the fleet&apos;s layout has %1 bytes instead of %2.</translation>
+    </message>
+    <message>
+        <source>důvod odchodu</source>
+        <translation>reason for leaving</translation>
+    </message>
+    <message>
+        <source>Spojení je po chybné zprávě nepoužitelné.</source>
+        <translation>The connection is unusable after a faulty message.</translation>
+    </message>
+    <message>
+        <source>Zpráva je delší než 1 KiB (%1 bajtů).</source>
+        <translation>The message is longer than 1 KiB (%1 bytes).</translation>
+    </message>
+</context>
+<context>
+    <name>QtMediaBackend</name>
+    <message>
+        <source>Žádný zvukový výstup: hra pokračuje bez zvuku.</source>
+        <translation>No sound output: the game goes on without sound.</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>rozmístění je připraveno pro jiné pravidlo dotyku rohů, než jaké platí v této hře</source>
+        <translation>the layout was made for another rule of touching corners than the one of this game</translation>
+    </message>
+    <message>
+        <source>„voda“</source>
+        <translation>&quot;miss&quot;</translation>
+    </message>
+    <message>
+        <source>„zásah“</source>
+        <translation>&quot;hit&quot;</translation>
+    </message>
+    <message>
+        <source>„potopena“</source>
+        <translation>&quot;sunk&quot;</translation>
+    </message>
+    <message>
+        <source>pozdrav</source>
+        <translation>greeting</translation>
+    </message>
+    <message>
+        <source>nastavení</source>
+        <translation>settings</translation>
+    </message>
+    <message>
+        <source>nová hra</source>
+        <translation>new game</translation>
+    </message>
+    <message>
+        <source>lodě rozmístěny</source>
+        <translation>ships placed</translation>
+    </message>
+    <message>
+        <source>kdo začíná</source>
+        <translation>who begins</translation>
+    </message>
+    <message>
+        <source>výstřel</source>
+        <translation>shot</translation>
+    </message>
+    <message>
+        <source>odpověď na výstřel</source>
+        <translation>answer to a shot</translation>
+    </message>
+    <message>
+        <source>vzdávám</source>
+        <translation>I give up</translation>
+    </message>
+    <message>
+        <source>odkrytí lodí</source>
+        <translation>fleet revealed</translation>
+    </message>
+    <message>
+        <source>jsem tu</source>
+        <translation>still here</translation>
+    </message>
+    <message>
+        <source>sbohem</source>
+        <translation>goodbye</translation>
+    </message>
+    <message>
+        <source>Soupeř ukončil spojení.</source>
+        <translation>The opponent ended the connection.</translation>
+    </message>
+    <message>
+        <source>Hostitel odmítl spojení: nesprávný kód hry.</source>
+        <translation>The host refused the connection: wrong game code.</translation>
+    </message>
+    <message>
+        <source>Hostitel už hraje s někým jiným.</source>
+        <translation>The host is already playing with someone else.</translation>
+    </message>
+    <message>
+        <source>Soupeř má jinou verzi hry a nemůže s touto hrát</source>
+        <translation>The opponent has another version of the game and cannot play with this one</translation>
+    </message>
+    <message>
+        <source>Soupeř ukončil spojení kvůli chybné zprávě</source>
+        <translation>The opponent ended the connection over a faulty message</translation>
+    </message>
+    <message>
+        <source>Soupeř ukončil spojení kvůli podvodu</source>
+        <translation>The opponent ended the connection over cheating</translation>
+    </message>
+    <message>
+        <source>Soupeř poslal zprávu „%1“ v nesprávnou chvíli.</source>
+        <translation>The opponent sent the message &quot;%1&quot; at the wrong moment.</translation>
+    </message>
+    <message>
+        <source>Druhá strana nezačala pozdravem hry FLOTIX.</source>
+        <translation>The other side did not begin with the greeting of the FLOTIX game.</translation>
+    </message>
+    <message>
+        <source>Nesprávný kód hry.</source>
+        <translation>Wrong game code.</translation>
+    </message>
+    <message>
+        <source>Druhá strana zadala nesprávný kód hry; spojení bylo odmítnuto.</source>
+        <translation>The other side entered a wrong game code; the connection was refused.</translation>
+    </message>
+    <message>
+        <source>Hostitel neposlal nastavení hry.</source>
+        <translation>The host did not send the game&apos;s settings.</translation>
+    </message>
+    <message>
+        <source>Soupeř vystřelil, když nebyl na tahu.</source>
+        <translation>The opponent fired when it was not their turn.</translation>
+    </message>
+    <message>
+        <source>Soupeř vystřelil podruhé na pole %1.</source>
+        <translation>The opponent fired at the cell %1 a second time.</translation>
+    </message>
+    <message>
+        <source>Soupeř odpověděl na výstřel, který nepadl.</source>
+        <translation>The opponent answered a shot that was never fired.</translation>
+    </message>
+    <message>
+        <source>Soupeř odpověděl na pole %1, ale výstřel padl na %2.</source>
+        <translation>The opponent answered for the cell %1, but the shot fell on %2.</translation>
+    </message>
+    <message>
+        <source>Soupeř ohlásil potopenou loď s jedním polem dvakrát.</source>
+        <translation>The opponent reported a sunk one-cell ship twice.</translation>
+    </message>
+    <message>
+        <source>Soupeř ohlásil potopenou loď i na poli %1, kde předtím zásah nehlásil.</source>
+        <translation>The opponent reported a sunk ship on the cell %1 too, where they had not reported a hit.</translation>
+    </message>
+    <message>
+        <source>Soupeř ohlásil potopenou loď, na které neleží pole %1, kam padl výstřel.</source>
+        <translation>The opponent reported a sunk ship that does not cover the cell %1, where the shot fell.</translation>
+    </message>
+    <message>
+        <source>Soupeř ohlásil potopenou loď, která nemá tvar lodě.</source>
+        <translation>The opponent reported a sunk ship that has no ship&apos;s shape.</translation>
+    </message>
+    <message>
+        <source>Soupeř ohlásil potopení více lodí jednoho druhu, než jich flotila má.</source>
+        <translation>The opponent reported more sunk ships of one kind than the fleet has.</translation>
+    </message>
+    <message>
+        <source>odpověď %1 na výstřel na %2 nenechala zbylým lodím žádné místo na hrací ploše.</source>
+        <translation>the answer %1 to the shot at %2 left the remaining ships no room on the board.</translation>
+    </message>
+    <message>
+        <source>Podvod: soupeřovo odkryté rozmístění lodí nebo jeho sůl nesouhlasí s otiskem, který poslal na začátku hry. Flotilu během hry změnil.</source>
+        <translation>Cheating: the opponent&apos;s revealed layout or its salt does not match the fingerprint sent at the start of the game. They changed their fleet during the game.</translation>
+    </message>
+    <message>
+        <source>Podvod: soupeřova flotila porušuje pravidla hry: %1.</source>
+        <translation>Cheating: the opponent&apos;s fleet breaks the rules of the game: %1.</translation>
+    </message>
+    <message>
+        <source>Podvod: na výstřel na %1 soupeř odpověděl %2, </source>
+        <translation>Cheating: to the shot at %1 the opponent answered %2, </translation>
+    </message>
+    <message>
+        <source>ale byla tam voda.</source>
+        <translation>but there was water.</translation>
+    </message>
+    <message>
+        <source>ale stála tam jeho loď.</source>
+        <translation>but their ship stood there.</translation>
+    </message>
+    <message>
+        <source>ale loď tím byla potopena.</source>
+        <translation>but that sank the ship.</translation>
+    </message>
+    <message>
+        <source>ale loď ještě nebyla celá zasažena.</source>
+        <translation>but the ship was not hit all over yet.</translation>
+    </message>
+    <message>
+        <source>ale potopená loď ležela na jiných polích.</source>
+        <translation>but the sunk ship lay on other cells.</translation>
+    </message>
+    <message>
+        <source>Toto rozmístění nelze ve hře po síti použít: %1.</source>
+        <translation>This layout cannot be used in a network game: %1.</translation>
+    </message>
+    <message>
+        <source>Spojení se soupeřem se teprve navazuje.</source>
+        <translation>The connection to the opponent is still being made.</translation>
+    </message>
+    <message>
+        <source>U soupeře už nová hra začala; rozmístěte lodě.</source>
+        <translation>A new game has already begun at the opponent&apos;s; place your ships.</translation>
+    </message>
+    <message>
+        <source>U soupeře ještě běží bitva.</source>
+        <translation>The battle is still on at the opponent&apos;s.</translation>
+    </message>
+    <message>
+        <source>Soupeř ještě neukázal svou flotilu z minulé hry. Zkuste to za chvíli znovu.</source>
+        <translation>The opponent has not yet shown their fleet of the last game. Try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Spojení se soupeřem skončilo.</source>
+        <translation>The connection to the opponent has ended.</translation>
+    </message>
+    <message>
+        <source>Soupeř neukázal svou flotilu, jeho odpovědi proto nelze ověřit.</source>
+        <translation>The opponent did not show their fleet, so their answers cannot be checked.</translation>
+    </message>
+</context>
+<context>
+    <name>ShotRules</name>
+    <message>
+        <source>voda</source>
+        <translation>miss</translation>
+    </message>
+    <message>
+        <source>zasah</source>
+        <translation>hit</translation>
+    </message>
+    <message>
+        <source> shorela!</source>
+        <translation> burnt down!</translation>
+    </message>
+    <message>
+        <source> viteztvi!!!</source>
+        <translation> victory!!!</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>žádný zvukový výstup</source>
+        <translation>no sound output</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>O hře FLOTIX</source>
+        <translation>About FLOTIX</translation>
+    </message>
+    <message>
+        <source>O hře FLOTIX ...</source>
+        <translation>About FLOTIX ...</translation>
+    </message>
+    <message>
+        <source>Tak o tomhle je tadle hra ...</source>
+        <translation>So this is what the game is about ...</translation>
+    </message>
+    <message>
+        <source>Zápočtový program - hra FLOTIX</source>
+        <translation>Course project - the FLOTIX game</translation>
+    </message>
+    <message>
+        <source>Jo, jo zápočet to je</source>
+        <translation>Yep, it earned a credit</translation>
+    </message>
+    <message>
+        <source>Verze 1.01.03.01</source>
+        <translation>Version 1.01.03.01</translation>
+    </message>
+    <message>
+        <source>No, už je to několikátá</source>
+        <translation>Well, not the first one</translation>
+    </message>
+    <message>
+        <source>Autor: tým FLOTIX</source>
+        <translation>Author: the FLOTIX team</translation>
+    </message>
+    <message>
+        <source>Kdo to všechno spískal</source>
+        <translation>Who cooked all this up</translation>
+    </message>
+    <message>
+        <source>Nápady a chyby vítány</source>
+        <translation>Ideas and bugs welcome</translation>
+    </message>
+    <message>
+        <source>Každý nápad se hodí</source>
+        <translation>Every idea comes in handy</translation>
+    </message>
+    <message>
+        <source>Todle zmáčkni</source>
+        <translation>Push this one</translation>
+    </message>
+</context>
+<context>
+    <name>TBattleStatsWindow</name>
+    <message>
+        <source>ponorka</source>
+        <translation>submarine</translation>
+    </message>
+    <message>
+        <source>malá</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>střední</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>velká</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>Statistika hry</source>
+        <translation>Game statistics</translation>
+    </message>
+    <message>
+        <source>Doba bitvy: %1:%2</source>
+        <translation>Battle time: %1:%2</translation>
+    </message>
+    <message>
+        <source>Výstřely: %1</source>
+        <translation>Shots: %1</translation>
+    </message>
+    <message>
+        <source>Zásahy: %1</source>
+        <translation>Hits: %1</translation>
+    </message>
+    <message>
+        <source>Vody: %1</source>
+        <translation>Misses: %1</translation>
+    </message>
+    <message>
+        <source>Přesnost: </source>
+        <translation>Accuracy: </translation>
+    </message>
+    <message>
+        <source>Nejdelší série zásahů: %1</source>
+        <translation>Longest run of hits: %1</translation>
+    </message>
+    <message>
+        <source>Potopené lodě: %1 z %2</source>
+        <translation>Ships sunk: %1 of %2</translation>
+    </message>
+    <message>
+        <source>, výstřelů celkem %1</source>
+        <translation>, %1 shots in all</translation>
+    </message>
+    <message>
+        <source>Kam střílel: </source>
+        <translation>Where they fired: </translation>
+    </message>
+    <message>
+        <source>zásah</source>
+        <translation>hit</translation>
+    </message>
+    <message>
+        <source>voda</source>
+        <translation>miss</translation>
+    </message>
+    <message>
+        <source>loď, kam se nestřílelo</source>
+        <translation>ship never fired at</translation>
+    </message>
+    <message>
+        <source>Čím světlejší značka, tím dřívější výstřel.</source>
+        <translation>The lighter the mark, the earlier the shot.</translation>
+    </message>
+</context>
+<context>
+    <name>TFileDialog</name>
+    <message>
+        <source>uložené hry (*.flotix;*.flx)|*.flotix;*.flx|všechny soubory (*.*)|*.*</source>
+        <translation>saved games (*.flotix;*.flx)|*.flotix;*.flx|all files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>uložené nastavení lodí (*.nl)|*.nl|všechny soubory (*.*)|*.*</source>
+        <translation>saved ship layouts (*.nl)|*.nl|all files (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>THlavni</name>
+    <message>
+        <source> Nyní může zadat lodě </source>
+        <translation> Now placing the ships: </translation>
+    </message>
+    <message>
+        <source>Hra může začít …</source>
+        <translation>The game can begin …</translation>
+    </message>
+    <message>
+        <source> Konec DEMO ukázky!!! Zvítězil </source>
+        <translation> End of the DEMO!!! The winner is </translation>
+    </message>
+    <message>
+        <source> Konec HRY!!! Zvítězil </source>
+        <translation> GAME OVER!!! The winner is </translation>
+    </message>
+    <message>
+        <source>Chceš ukončit program?</source>
+        <translation>Do you want to quit the program?</translation>
+    </message>
+    <message>
+        <source>Ukončit DEMO?</source>
+        <translation>Stop the DEMO?</translation>
+    </message>
+    <message>
+        <source> to vzdává?</source>
+        <translation> gives up?</translation>
+    </message>
+    <message>
+        <source>Počítač</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Počítač I.</source>
+        <translation>Computer I.</translation>
+    </message>
+    <message>
+        <source>Počítač II.</source>
+        <translation>Computer II.</translation>
+    </message>
+    <message>
+        <source>Souřadnice</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>Jméno hráče, kliknutím lze změnit</source>
+        <translation>Player&apos;s name, click to change it</translation>
+    </message>
+    <message>
+        <source>Počet nepotopených lodí daného typu</source>
+        <translation>Number of ships of this type still afloat</translation>
+    </message>
+    <message>
+        <source>Hráč 1</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>Hráč 2</source>
+        <translation>Player 2</translation>
+    </message>
+    <message>
+        <source>Hrací pole Hráče1</source>
+        <translation>Player1&apos;s board</translation>
+    </message>
+    <message>
+        <source>Hrací pole Hráče2</source>
+        <translation>Player2&apos;s board</translation>
+    </message>
+    <message>
+        <source>Informace o typech lodí</source>
+        <translation>About the types of ships</translation>
+    </message>
+    <message>
+        <source>Konec zadávání lodí</source>
+        <translation>Done placing the ships</translation>
+    </message>
+    <message>
+        <source>Uloží současné nastavení lodí</source>
+        <translation>Saves the present layout of the ships</translation>
+    </message>
+    <message>
+        <source>Uložit</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Sma&amp;zat</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>Smaže právě umisťovanou loď</source>
+        <translation>Removes the ship being placed</translation>
+    </message>
+    <message>
+        <source>&amp;Velká</source>
+        <translation>&amp;Large</translation>
+    </message>
+    <message>
+        <source>Umístit velkou loď</source>
+        <translation>Place the large ship</translation>
+    </message>
+    <message>
+        <source>&amp;Generuj</source>
+        <translation>&amp;Generate</translation>
+    </message>
+    <message>
+        <source>Náhodně nastaví všechny lodě</source>
+        <translation>Places all the ships at random</translation>
+    </message>
+    <message>
+        <source>Nahrej</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Nahraje uložené nastavení lodí</source>
+        <translation>Loads a saved layout of the ships</translation>
+    </message>
+    <message>
+        <source>&amp;Střední</source>
+        <translation>&amp;Medium</translation>
+    </message>
+    <message>
+        <source>Umístit kříkovou loď</source>
+        <translation>Place a cross ship</translation>
+    </message>
+    <message>
+        <source>&amp;Malá</source>
+        <translation>&amp;Small</translation>
+    </message>
+    <message>
+        <source>Umístit malou loď</source>
+        <translation>Place a small ship</translation>
+    </message>
+    <message>
+        <source>&amp;Ponorka</source>
+        <translation>S&amp;ub</translation>
+    </message>
+    <message>
+        <source>Umístit ponorku</source>
+        <translation>Place a submarine</translation>
+    </message>
+    <message>
+        <source>&amp;Hra</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>Nová/Ulož/Nahrej/Konec Hry </source>
+        <translation>New/Save/Load/Quit the Game </translation>
+    </message>
+    <message>
+        <source>&amp;Nová hra</source>
+        <translation>&amp;New game</translation>
+    </message>
+    <message>
+        <source>Spustí novou hru s hráči zadanými v nabídce Hráči</source>
+        <translation>Starts a new game with the players set in the Players menu</translation>
+    </message>
+    <message>
+        <source>N&amp;ačíst ...</source>
+        <translation>&amp;Open ...</translation>
+    </message>
+    <message>
+        <source>Načte uloženou hru</source>
+        <translation>Opens a saved game</translation>
+    </message>
+    <message>
+        <source>&amp;Uložit ...</source>
+        <translation>&amp;Save ...</translation>
+    </message>
+    <message>
+        <source>Uloží současnou hru</source>
+        <translation>Saves the present game</translation>
+    </message>
+    <message>
+        <source>&amp;Konec</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Konec hry</source>
+        <translation>Quit the game</translation>
+    </message>
+    <message>
+        <source>H&amp;ráči</source>
+        <translation>&amp;Players</translation>
+    </message>
+    <message>
+        <source>Kdo proti komu, nastavení jmen hráčů</source>
+        <translation>Who against whom, the players&apos; names</translation>
+    </message>
+    <message>
+        <source>&amp;Levý</source>
+        <translation>&amp;Left</translation>
+    </message>
+    <message>
+        <source>Volby levého hráče</source>
+        <translation>Choices of the left player</translation>
+    </message>
+    <message>
+        <source>Člověk</source>
+        <translation>Human</translation>
+    </message>
+    <message>
+        <source>Levý hráč bude člověk</source>
+        <translation>The left player will be a human</translation>
+    </message>
+    <message>
+        <source>Levý hráč bude počítač</source>
+        <translation>The left player will be the computer</translation>
+    </message>
+    <message>
+        <source>Hra po síti</source>
+        <translation>Network game</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Změní jméno levého hráče</source>
+        <translation>Changes the left player&apos;s name</translation>
+    </message>
+    <message>
+        <source>&amp;Pravý</source>
+        <translation>&amp;Right</translation>
+    </message>
+    <message>
+        <source>Volby pravého hráče</source>
+        <translation>Choices of the right player</translation>
+    </message>
+    <message>
+        <source>Pravý hráč bude člověk</source>
+        <translation>The right player will be a human</translation>
+    </message>
+    <message>
+        <source>Pravý hráč bude počítač</source>
+        <translation>The right player will be the computer</translation>
+    </message>
+    <message>
+        <source>Změna jména prvého hráče</source>
+        <translation>Changing the right player&apos;s name</translation>
+    </message>
+    <message>
+        <source>N&amp;astavení</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>Lodě se smějí/nesmějí dotýkat rohy, okolí potopené lodě se odkryje, zvuky</source>
+        <translation>Ships may/may not touch at the corners, the surroundings of a sunk ship are revealed, sounds</translation>
+    </message>
+    <message>
+        <source>&amp;Dotek rohy</source>
+        <translation>&amp;Corners touch</translation>
+    </message>
+    <message>
+        <source>Lodě se smějí/nesmějí dotýkat rohy</source>
+        <translation>Ships may/may not touch at the corners</translation>
+    </message>
+    <message>
+        <source>&amp;Odkrývat okolí</source>
+        <translation>&amp;Reveal surroundings</translation>
+    </message>
+    <message>
+        <source>Odkrývání okolí potopené lodě</source>
+        <translation>Revealing the surroundings of a sunk ship</translation>
+    </message>
+    <message>
+        <source>Vůbec</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>Okolí se nebude odkrývat vůbec</source>
+        <translation>The surroundings will not be revealed at all</translation>
+    </message>
+    <message>
+        <source>Jen označit</source>
+        <translation>Just mark</translation>
+    </message>
+    <message>
+        <source>Okolní neodkryté políčka se označí „o“</source>
+        <translation>The covered cells around are marked &quot;o&quot;</translation>
+    </message>
+    <message>
+        <source>Úplně</source>
+        <translation>Fully</translation>
+    </message>
+    <message>
+        <source>Okolní políčka se odkryjí</source>
+        <translation>The cells around are uncovered</translation>
+    </message>
+    <message>
+        <source>&amp;Zvuky</source>
+        <translation>S&amp;ounds</translation>
+    </message>
+    <message>
+        <source>Zapnout/Vypnout zvuky</source>
+        <translation>Sounds on/off</translation>
+    </message>
+    <message>
+        <source>&amp;Hudba</source>
+        <translation>&amp;Music</translation>
+    </message>
+    <message>
+        <source>Zapnout/Vypnout hudbu</source>
+        <translation>Music on/off</translation>
+    </message>
+    <message>
+        <source>&amp;Ulož nastavení</source>
+        <translation>Sa&amp;ve settings</translation>
+    </message>
+    <message>
+        <source>Současné nastavení se bude používat při startu programu</source>
+        <translation>The present settings will be used when the program starts</translation>
+    </message>
+    <message>
+        <source>&amp;Nápověda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Pravidla, popisky, o hře Flotix</source>
+        <translation>Rules, hints, about Flotix</translation>
+    </message>
+    <message>
+        <source>&amp;Pravidla</source>
+        <translation>&amp;Rules</translation>
+    </message>
+    <message>
+        <source>Zobrazí okno s podrobnými pravidly</source>
+        <translation>Shows a window with the full rules</translation>
+    </message>
+    <message>
+        <source>&amp;Ukaž popisky</source>
+        <translation>&amp;Show hints</translation>
+    </message>
+    <message>
+        <source>Zapíná/Vypíná tyto popisky </source>
+        <translation>Turns these hints on/off </translation>
+    </message>
+    <message>
+        <source>&amp;O hře FLOTIX</source>
+        <translation>&amp;About FLOTIX</translation>
+    </message>
+    <message>
+        <source>Zobrází okno s informacemi</source>
+        <translation>Shows a window with information</translation>
+    </message>
+    <message>
+        <source>Vyber hráče v nabídce Hráči. V nabídce Hra poté položka Nová hra započne zadávání lodí.</source>
+        <translation>Choose the players in the Players menu. Then New game in the Game menu begins placing the ships.</translation>
+    </message>
+    <message>
+        <source>Nelze nahrát. Špatný soubor!</source>
+        <translation>Cannot load. Bad file!</translation>
+    </message>
+    <message>
+        <source>Nelze nahrát. Uloženo v nastavení s dotýkáním rohů!</source>
+        <translation>Cannot load. Saved with corners touching!</translation>
+    </message>
+    <message>
+        <source>&amp;Ponorka (</source>
+        <translation>S&amp;ub (</translation>
+    </message>
+    <message>
+        <source>&amp;Malá (</source>
+        <translation>&amp;Small (</translation>
+    </message>
+    <message>
+        <source>&amp;Střední (</source>
+        <translation>&amp;Medium (</translation>
+    </message>
+    <message>
+        <source>&amp;Velká (</source>
+        <translation>&amp;Large (</translation>
+    </message>
+</context>
+<context>
+    <name>THrac</name>
+    <message>
+        <source>Hráč %1</source>
+        <translation>Player %1</translation>
+    </message>
+    <message>
+        <source>Počítač</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Síť</source>
+        <translation>Network</translation>
+    </message>
+</context>
+<context>
+    <name>TJmenoForm</name>
+    <message>
+        <source>Jméno hráče</source>
+        <translation>Player&apos;s name</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Není vyplněné jméno!</source>
+        <translation>The name is empty!</translation>
+    </message>
+</context>
+<context>
+    <name>TNetGame</name>
+    <message>
+        <source>Tato hra už má soupeře.</source>
+        <translation>This game already has an opponent.</translation>
+    </message>
+    <message>
+        <source>Po síti může hrát jen jeden z hráčů.</source>
+        <translation>Only one of the players can play over the network.</translation>
+    </message>
+    <message>
+        <source>Hra po síti nebyla navázána.</source>
+        <translation>The network game was not set up.</translation>
+    </message>
+    <message>
+        <source>Hra po síti nebyla navázána: </source>
+        <translation>The network game was not set up: </translation>
+    </message>
+    <message>
+        <source>Toto není hra FLOTIX.</source>
+        <translation>This is not the FLOTIX game.</translation>
+    </message>
+    <message>
+        <source>Chybný kód hry.</source>
+        <translation>Wrong game code.</translation>
+    </message>
+    <message>
+        <source>Počítač</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Spojení se soupeřem skončilo.</source>
+        <translation>The connection to the opponent has ended.</translation>
+    </message>
+    <message>
+        <source> má lodě rozmístěné.</source>
+        <translation> has placed the ships.</translation>
+    </message>
+    <message>
+        <source> to vzdává. Konec hry.</source>
+        <translation> gives up. Game over.</translation>
+    </message>
+    <message>
+        <source>Připojen soupeř: </source>
+        <translation>Opponent connected: </translation>
+    </message>
+    <message>
+        <source>Soupeř teď novou hru začít nemůže. </source>
+        <translation>The opponent cannot begin a new game now. </translation>
+    </message>
+    <message>
+        <source>Čekám, až </source>
+        <translation>Waiting until </translation>
+    </message>
+    <message>
+        <source> rozmístí lodě …</source>
+        <translation> places the ships …</translation>
+    </message>
+    <message>
+        <source>Hra může začít …</source>
+        <translation>The game can begin …</translation>
+    </message>
+    <message>
+        <source>Hra se rozešla se soupeřovou: střela mimo pořadí.</source>
+        <translation>The game went out of step with the opponent&apos;s: a shot out of turn.</translation>
+    </message>
+    <message>
+        <source> Konec HRY!!! Zvítězil </source>
+        <translation> GAME OVER!!! The winner is </translation>
+    </message>
+    <message>
+        <source>Soupeř </source>
+        <translation>Opponent </translation>
+    </message>
+    <message>
+        <source> podváděl: </source>
+        <translation> cheated: </translation>
+    </message>
+    <message>
+        <source> to vzdává?</source>
+        <translation> gives up?</translation>
+    </message>
+    <message>
+        <source>Hra po síti skončila: </source>
+        <translation>The network game has ended: </translation>
+    </message>
+</context>
+<context>
+    <name>TPravidlaForm</name>
+    <message>
+        <source>Pravidla hry FLOTIX</source>
+        <translation>Rules of FLOTIX</translation>
+    </message>
+    <message>
+        <source>Formulář s pravidly</source>
+        <translation>The window with the rules</translation>
+    </message>
+</context>
+<context>
+    <name>TSitForm</name>
+    <message>
+        <source>Hra po síti</source>
+        <translation>Network game</translation>
+    </message>
+    <message>
+        <source>&amp;Založit hru</source>
+        <translation>&amp;Host a game</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Adresy tohoto počítače:</source>
+        <translation>Addresses of this computer:</translation>
+    </message>
+    <message>
+        <source>Kód hry:</source>
+        <translation>Game code:</translation>
+    </message>
+    <message>
+        <source>Založit hru</source>
+        <translation>Host a game</translation>
+    </message>
+    <message>
+        <source>6 číslic</source>
+        <translation>6 digits</translation>
+    </message>
+    <message>
+        <source>&amp;Připojit se</source>
+        <translation>&amp;Join</translation>
+    </message>
+    <message>
+        <source>Adresa:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Připojit se</source>
+        <translation>Join a game</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Hra je založena na portu %1. Čekám na soupeře …</source>
+        <translation>The game is hosted on port %1. Waiting for the opponent …</translation>
+    </message>
+    <message>
+        <source>Kód hry má 6 číslic.</source>
+        <translation>The game code has 6 digits.</translation>
+    </message>
+    <message>
+        <source>Není vyplněná adresa.</source>
+        <translation>The address is empty.</translation>
+    </message>
+    <message>
+        <source>Připojuji se …</source>
+        <translation>Connecting …</translation>
+    </message>
+</context>
+<context>
+    <name>TStatistics</name>
+    <message>
+        <source> Původní obsah je uložen v souboru „%1“.</source>
+        <translation> The former content is kept in the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Statistika</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Zobrazí výsledky hráčů ze všech odehraných her</source>
+        <translation>Shows the players&apos; results of all games played</translation>
+    </message>
+    <message>
+        <source>Statistika po hře</source>
+        <translation>Statistics after the game</translation>
+    </message>
+    <message>
+        <source>Po skončení hry se zobrazí okno se statistikou</source>
+        <translation>The statistics window shows when a game ends</translation>
+    </message>
+    <message>
+        <source>Síla počítače</source>
+        <translation>Computer&apos;s strength</translation>
+    </message>
+    <message>
+        <source>Jak dobře bude hrát počítač</source>
+        <translation>How well the computer will play</translation>
+    </message>
+    <message>
+        <source>Slabý</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>Počítač bude hrát slabě</source>
+        <translation>The computer will play weakly</translation>
+    </message>
+    <message>
+        <source>Normální</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Počítač bude hrát normálně</source>
+        <translation>The computer will play normally</translation>
+    </message>
+    <message>
+        <source>Silný</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>Počítač bude hrát co nejlépe</source>
+        <translation>The computer will play its best</translation>
+    </message>
+    <message>
+        <source>Soubor s nastavením „%1“ je poškozený, síla počítače a statistika po hře mají výchozí nastavení.</source>
+        <translation>The settings file &quot;%1&quot; is damaged; the computer&apos;s strength and the statistics after the game are at their defaults.</translation>
+    </message>
+    <message>
+        <source>Zvítězil </source>
+        <translation>The winner is </translation>
+    </message>
+    <message>
+        <source> to vzdal</source>
+        <translation> gave up</translation>
+    </message>
+    <message>
+        <source>DEMO ukázka ukončena</source>
+        <translation>The DEMO was stopped</translation>
+    </message>
+    <message>
+        <source>Soupeř </source>
+        <translation>Opponent </translation>
+    </message>
+    <message>
+        <source> podváděl</source>
+        <translation> cheated</translation>
+    </message>
+    <message>
+        <source>Spojení se soupeřem se přerušilo</source>
+        <translation>The connection to the opponent was broken</translation>
+    </message>
+    <message>
+        <source>Soubor se statistikou „%1“ je poškozený, statistika začíná znovu.</source>
+        <translation>The statistics file &quot;%1&quot; is damaged; the statistics start anew.</translation>
+    </message>
+    <message>
+        <source>Soubor se statistikou „%1“ nelze přečíst, statistika se nezapíše.
+</source>
+        <translation>The statistics file &quot;%1&quot; cannot be read; the statistics will not be recorded.
+</translation>
+    </message>
+    <message>
+        <source>Statistiku nelze uložit.</source>
+        <translation>The statistics cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Smazat statistiku všech hráčů?</source>
+        <translation>Clear the statistics of all players?</translation>
+    </message>
+</context>
+<context>
+    <name>TTotalsWindow</name>
+    <message>
+        <source>Statistika hráčů</source>
+        <translation>Players&apos; statistics</translation>
+    </message>
+    <message>
+        <source>Hráč</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Hry</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Výhry</source>
+        <translation>Wins</translation>
+    </message>
+    <message>
+        <source>Průměr výstřelů na výhru</source>
+        <translation>Mean shots per win</translation>
+    </message>
+    <message>
+        <source>Nejlepší hra</source>
+        <translation>Best game</translation>
+    </message>
+    <message>
+        <source>Nejlepší hra: nejméně výstřelů, kterými hráč potopil celou flotilu</source>
+        <translation>Best game: the fewest shots with which the player sank the whole fleet</translation>
+    </message>
+    <message>
+        <source>Smazat statistiku</source>
+        <translation>Clear statistics</translation>
+    </message>
+    <message>
+        <source>Smaže výsledky všech hráčů</source>
+        <translation>Clears the results of all players</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Lidé</source>
+        <translation>People</translation>
+    </message>
+    <message>
+        <source>Počítač</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source> (slabý)</source>
+        <translation> (weak)</translation>
+    </message>
+    <message>
+        <source> (normální)</source>
+        <translation> (normal)</translation>
+    </message>
+    <message>
+        <source> (silný)</source>
+        <translation> (strong)</translation>
+    </message>
+</context>
+<context>
+    <name>TTranslations</name>
+    <message>
+        <source>Volbu jazyka nelze uložit.</source>
+        <translation>The choice of language cannot be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>TUvodniForm</name>
+    <message>
+        <source>Úvod</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>Zápočtový program</source>
+        <translation>Course project</translation>
+    </message>
+    <message>
+        <source>Autor: tým FLOTIX</source>
+        <translation>Author: the FLOTIX team</translation>
+    </message>
+    <message>
+        <source>Hra FLOTIX</source>
+        <translation>The FLOTIX Game</translation>
+    </message>
+</context>
+<context>
+    <name>TcpTransport</name>
+    <message>
+        <source>Soupeř ukončil spojení.</source>
+        <translation>The opponent ended the connection.</translation>
+    </message>
+    <message>
+        <source>Spojení bylo odmítnuto: na tomto počítači a portu nikdo hru nezaložil. Zkontrolujte adresu a port.</source>
+        <translation>The connection was refused: nobody hosts a game on this computer and port. Check the address and the port.</translation>
+    </message>
+    <message>
+        <source>Počítač s touto adresou nebyl nalezen. Zkontrolujte adresu.</source>
+        <translation>No computer with this address was found. Check the address.</translation>
+    </message>
+    <message>
+        <source>Soupeř neodpovídá.</source>
+        <translation>The opponent does not answer.</translation>
+    </message>
+    <message>
+        <source>Síť není dostupná. Zkontrolujte připojení počítače k síti.</source>
+        <translation>The network is not available. Check the computer&apos;s connection to the network.</translation>
+    </message>
+    <message>
+        <source>Systém spojení nedovolil. Zkontrolujte nastavení brány firewall.</source>
+        <translation>The system did not allow the connection. Check the firewall&apos;s settings.</translation>
+    </message>
+    <message>
+        <source>Systému došly prostředky pro spojení. Zavřete některé programy a zkuste to znovu.</source>
+        <translation>The system ran out of resources for the connection. Close some programs and try again.</translation>
+    </message>
+    <message>
+        <source>Spojení se soupeřem se přerušilo.</source>
+        <translation>The connection to the opponent was broken.</translation>
+    </message>
+    <message>
+        <source>Port %1 už používá jiný program. Zvolte jiný port, nebo 0 pro kterýkoli volný.</source>
+        <translation>Port %1 is already used by another program. Choose another port, or 0 for any free one.</translation>
+    </message>
+    <message>
+        <source>Port %1 smí otevřít jen správce počítače. Zvolte port vyšší než 1023.</source>
+        <translation>Only the computer&apos;s administrator may open port %1. Choose a port above 1023.</translation>
+    </message>
+    <message>
+        <source>Port %1 nelze otevřít: síť tohoto počítače není dostupná. Zkontrolujte připojení k síti.</source>
+        <translation>Port %1 cannot be opened: this computer&apos;s network is not available. Check the connection to the network.</translation>
+    </message>
+    <message>
+        <source>Port %1 nelze otevřít: systému došly prostředky. Zavřete některé programy a zkuste to znovu.</source>
+        <translation>Port %1 cannot be opened: the system ran out of resources. Close some programs and try again.</translation>
+    </message>
+    <message>
+        <source>Port %1 nelze otevřít. Zvolte jiný port, nebo 0 pro kterýkoli volný.</source>
+        <translation>Port %1 cannot be opened. Choose another port, or 0 for any free one.</translation>
+    </message>
+    <message>
+        <source>Na adrese %1 a portu %2 se nikdo neozval. Zkontrolujte adresu a port a zda tam soupeř hru založil.</source>
+        <translation>Nobody answered at the address %1 and port %2. Check the address and the port, and whether the opponent hosted the game there.</translation>
+    </message>
+    <message>
+        <source>sekundu</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>sekundy</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>sekund</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>minutu</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>minuty</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>minut</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Soupeř už %1 nehraje: je na tahu, ale nevystřelil.</source>
+        <translation>The opponent has not played for %1: it is their turn, but they have not fired.</translation>
+    </message>
+    <message>
+        <source>Soupeř už %1 nehraje: nerozmístil své lodě.</source>
+        <translation>The opponent has not played for %1: they have not placed their ships.</translation>
+    </message>
+    <message>
+        <source>Třikrát přišel chybný kód hry, hra po síti se nezaloží. Zkontrolujte se soupeřem kód hry a založte hru znovu.</source>
+        <translation>A wrong game code came three times; the network game will not be hosted. Check the game code with the opponent and host the game again.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>Soubor „%1“ nelze vytvořit: %2</source>
+        <translation>The file &quot;%1&quot; cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>Do souboru „%1“ nelze zapsat: %2</source>
+        <translation>The file &quot;%1&quot; cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UserDir</name>
+    <message>
+        <source>Nelze vytvořit adresář pro nastavení a záznamy hry:
+%1
+
+Hra je bude ukládat do pracovního adresáře.</source>
+        <translation>The folder for the game&apos;s settings and records cannot be created:
+%1
+
+The game will keep them in the working directory.</translation>
+    </message>
+    <message>
+        <source>Do adresáře pro nastavení a záznamy hry nelze zapisovat:
+%1
+
+Hra je bude ukládat do pracovního adresáře.</source>
+        <translation>The folder for the game&apos;s settings and records cannot be written to:
+%1
+
+The game will keep them in the working directory.</translation>
+    </message>
+</context>
+</TS>
