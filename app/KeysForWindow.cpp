@@ -4,10 +4,12 @@
 
 #include "app/UnitFLOTIX.h"
 #include "keys/KeyboardPlay.h"
+#include "lang/Translations.h"
 #include "model/THrac.h"
 #include "placement/EditLayout.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -18,17 +20,29 @@ THrac* PlayerOfBoard(const THlavni* w, const TImage* board) {
 
 // The counters say what they count, for a screen reader: "Levý hráč, ponorky: 5".
 void NameCounters(THlavni* w) {
-    static const char* const types[ShipTypeCount] = {"ponorky", "malé lodě", "střední lodě", "velké lodě"};
+    static const char* const types[ShipTypeCount] = {
+        QT_TRANSLATE_NOOP("KeysForWindow", "ponorky"), QT_TRANSLATE_NOOP("KeysForWindow", "malé lodě"),
+        QT_TRANSLATE_NOOP("KeysForWindow", "střední lodě"), QT_TRANSLATE_NOOP("KeysForWindow", "velké lodě")};
     const std::array<QLabel*, ShipTypeCount> left{w->Label1M, w->Label1T, w->Label1K, w->Label1L};
     const std::array<QLabel*, ShipTypeCount> right{w->Label2M, w->Label2T, w->Label2K, w->Label2L};
     for (int type = 0; type < ShipTypeCount; ++type)
-        for (auto [label, side] :
-             {std::pair{left[type], "Levý hráč, "}, std::pair{right[type], "Pravý hráč, "}}) {
-            const QString name = QString::fromUtf8(side) + QString::fromUtf8(types[type]) +
-                                 QStringLiteral(": ") + label->text();
+        for (auto [label, side] : {std::pair{left[type], QT_TRANSLATE_NOOP("KeysForWindow", "Levý hráč")},
+                                   std::pair{right[type], QT_TRANSLATE_NOOP("KeysForWindow", "Pravý hráč")}}) {
+            const QString name = QCoreApplication::translate("KeysForWindow", "%1, %2: %3")
+                                     .arg(QCoreApplication::translate("KeysForWindow", side),
+                                          QCoreApplication::translate("KeysForWindow", types[type]), label->text());
             if (label->accessibleName() == name) continue;
             label->setAccessibleName(name);
         }
+}
+
+// The names that stay as long as the window, in the language shown now.
+void NameParts(THlavni* w) {
+    w->SpodniListaPanels[0]->setAccessibleDescription(QCoreApplication::translate("KeysForWindow", "Hodiny"));
+    w->SpodniListaPanels[2]->setAccessibleDescription(
+        QCoreApplication::translate("KeysForWindow", "Poslední výstřel"));
+    w->ILodky->setAccessibleName(
+        QCoreApplication::translate("KeysForWindow", "Typy lodí: 1 velká, 2 střední, 3 malé, 5 ponorek"));
 }
 } // namespace
 
@@ -77,11 +91,11 @@ TKeyboardPlay* AttachKeyboard(THlavni* w) {
     };
     places.BoardName = [w](const TImage* board) {
         THrac* player = PlayerOfBoard(w, board);
-        return QStringLiteral("Hrací pole – ") + (player ? player->Name : QString());
+        return QCoreApplication::translate("KeysForWindow", "Hrací pole – %1").arg(player ? player->Name : QString());
     };
     places.TurnText = [w]() -> QString {
         if (!w->Game->InBattle() || !w->CurrentPlayer()) return {};
-        return QStringLiteral("Na tahu je ") + w->CurrentPlayer()->Opponent->Name;
+        return QCoreApplication::translate("KeysForWindow", "Na tahu je %1").arg(w->CurrentPlayer()->Opponent->Name);
     };
     places.TurnPanel = w->SpodniListaPanels[1];
     auto* play = new TKeyboardPlay(std::move(places), w);
@@ -94,11 +108,15 @@ TKeyboardPlay* AttachKeyboard(THlavni* w) {
     for (size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 
-    w->SpodniListaPanels[0]->setAccessibleDescription(QStringLiteral("Hodiny"));
-    w->SpodniListaPanels[2]->setAccessibleDescription(QStringLiteral("Poslední výstřel"));
-    w->ILodky->setAccessibleName(QStringLiteral("Typy lodí: 1 velká, 2 střední, 3 malé, 5 ponorek"));
+    NameParts(w);
     NameCounters(w);
     QObject::connect(w->Game, &TGame::ShotFired, play, [w] { NameCounters(w); });
     QObject::connect(w->Game, &TGame::PhaseChanged, play, [w] { NameCounters(w); });
+    // The names composed here are no texts the switch of language can find by themselves.
+    QObject::connect(&TTranslations::Instance(), &TTranslations::Changed, play, [w, play] {
+        NameParts(w);
+        NameCounters(w);
+        play->FollowLanguage();
+    });
     return play;
 }

@@ -5,6 +5,8 @@
 #include "model/ShipShape.h"
 #include "net/Protocol.h"
 
+#include <QCoreApplication>
+
 TKeyCommand KeyCommand(int key, Qt::KeyboardModifiers modifiers) {
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
     switch (key) {
@@ -81,19 +83,19 @@ bool TKeyCursor::Move(TKeyAction action) {
 QString LookWord(TCellLook look) {
     switch (look) {
     case TCellLook::Water:
-        return QStringLiteral("voda");
+        return QCoreApplication::translate("KeyCursor", "voda");
     case TCellLook::Unknown:
-        return QStringLiteral("neznámé");
+        return QCoreApplication::translate("KeyCursor", "neznámé");
     case TCellLook::Marked:
-        return QStringLiteral("neznámé, označeno o");
+        return QCoreApplication::translate("KeyCursor", "neznámé, označeno o");
     case TCellLook::Hit:
-        return QStringLiteral("zásah");
+        return QCoreApplication::translate("KeyCursor", "zásah");
     case TCellLook::Sunk:
-        return QStringLiteral("zásah, potopená loď");
+        return QCoreApplication::translate("KeyCursor", "zásah, potopená loď");
     case TCellLook::Ship:
-        return QStringLiteral("loď");
+        return QCoreApplication::translate("KeyCursor", "loď");
     case TCellLook::Zone:
-        return QStringLiteral("okolí lodě");
+        return QCoreApplication::translate("KeyCursor", "okolí lodě");
     }
     return {};
 }

@@ -227,6 +227,13 @@ void TKeyboardPlay::TellTurn() {
     SayTurn(text);
 }
 
+void TKeyboardPlay::FollowLanguage() {
+    const QString text = P.TurnText ? P.TurnText() : QString();
+    if (text == LastTurn || !P.TurnPanel) return;
+    LastTurn = text;
+    P.TurnPanel->setAccessibleName(text);
+}
+
 void TKeyboardPlay::Say(const QString& text) {
     Voice->Say(text, TAnnouncer::Report);
 }

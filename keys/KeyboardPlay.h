@@ -63,6 +63,8 @@ class TKeyboardPlay : public QObject {
     // Says news shown away from the focus to a screen reader.
     void Say(const QString& text);
     void SayTurn(const QString& text);
+    // After a switch of language: the turn's name in the new words, without saying it again.
+    void FollowLanguage();
     const TAnnouncer* Announcer() const { return Voice; }
 
   protected:

@@ -3,6 +3,7 @@
 #include "looks/LookDialog.h"
 
 #include "app/Platform.h"
+#include "lang/Translations.h"
 #include "looks/LookPictures.h"
 
 #include <QDir>
@@ -36,11 +37,9 @@ QPixmap PicturePixmap(const QImage& image, int side, qreal ratio) {
     return pixmap;
 }
 
-QToolButton* TileButton(QWidget* parent, const QString& name, const QString& hint) {
+QToolButton* TileButton(QWidget* parent, const QString& name) {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
-    b->setToolTip(hint);
-    b->setAccessibleName(hint);
     b->setCheckable(true);
     b->setAutoRaise(false);
     return b;
@@ -48,7 +47,6 @@ QToolButton* TileButton(QWidget* parent, const QString& name, const QString& hin
 } // namespace
 
 TLookDialog::TLookDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Vzhled hráče"));
     auto* layout = new QVBoxLayout(this);
 
     auto* preview = new QHBoxLayout();
@@ -64,10 +62,10 @@ TLookDialog::TLookDialog(QWidget* parent) : QDialog(parent) {
     preview->addWidget(PreviewName, 1);
     layout->addLayout(preview);
 
-    auto* colours = new QGroupBox(QStringLiteral("Barva lodí a jména"), this);
+    auto* colours = Colours = new QGroupBox(this);
     auto* colourRow = new QHBoxLayout(colours);
     for (int i = 0; i < LookColourCount; ++i) {
-        QToolButton* b = TileButton(colours, QStringLiteral("Barva%1").arg(i), LookColourName(i));
+        QToolButton* b = TileButton(colours, QStringLiteral("Barva%1").arg(i));
         b->setIcon(Swatch(LookColourRgb(i)));
         b->setIconSize(QSize(20, 20));
         connect(b, &QToolButton::clicked, this, [this, i] { ChooseColour(i); });
@@ -77,13 +75,13 @@ TLookDialog::TLookDialog(QWidget* parent) : QDialog(parent) {
     colourRow->addStretch();
     layout->addWidget(colours);
 
-    auto* pictures = new QGroupBox(QStringLiteral("Obrázek"), this);
+    auto* pictures = Pictures = new QGroupBox(this);
     auto* grid = new QGridLayout(pictures);
     const QStringList ids = BuiltInPictureIds();
     const qreal ratio = devicePixelRatioF();
     int n = 0;
     for (const QString& id : ids) {
-        QToolButton* b = TileButton(pictures, QStringLiteral("Obrazek-") + id, BuiltInPictureCaption(id));
+        QToolButton* b = TileButton(pictures, QStringLiteral("Obrazek-") + id);
         b->setIcon(QIcon(PicturePixmap(BuiltInPictureImage(id, int(Tile * ratio + 0.5)), Tile, ratio)));
         b->setIconSize(QSize(Tile, Tile));
         connect(b, &QToolButton::clicked, this, [this, id] { ChoosePicture(id); });
@@ -91,22 +89,20 @@ TLookDialog::TLookDialog(QWidget* parent) : QDialog(parent) {
         PictureButtons << b;
         ++n;
     }
-    OwnButton = TileButton(pictures, QStringLiteral("VlastniObrazek"), QStringLiteral("Vlastní obrázek"));
+    OwnButton = TileButton(pictures, QStringLiteral("VlastniObrazek"));
     OwnButton->setIconSize(QSize(Tile, Tile));
     connect(OwnButton, &QToolButton::clicked, this, [this] { ChoosePicture(OwnId); });
     grid->addWidget(OwnButton, n / 7, n % 7);
-    FileButton = new QPushButton(QStringLiteral("Ze &souboru …"), pictures);
-    FileButton->setToolTip(QStringLiteral("Vlastní obrázek ze souboru PNG, JPEG nebo SVG"));
+    FileButton = new QPushButton(pictures);
     connect(FileButton, &QPushButton::clicked, this, [this] { Dispatch([this] { ChooseFile(); }); });
     grid->addWidget(FileButton, n / 7 + 1, 0, 1, 3);
     layout->addWidget(pictures);
 
     auto* buttons = new QHBoxLayout();
-    DefaultButton = new QPushButton(QStringLiteral("&Výchozí"), this);
-    DefaultButton->setToolTip(QStringLiteral("Bez barvy a bez obrázku, jako dosud"));
+    DefaultButton = new QPushButton(this);
     OkButton = new QPushButton(QStringLiteral("OK"), this);
     OkButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Zrušit"), this);
+    CancelButton = new QPushButton(this);
     buttons->addWidget(DefaultButton);
     buttons->addStretch();
     buttons->addWidget(OkButton);
@@ -120,6 +116,31 @@ TLookDialog::TLookDialog(QWidget* parent) : QDialog(parent) {
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    NameTexts();
+    // The tiles' names for a screen reader and the group boxes' titles are no texts the switch of
+    // language finds by itself; the dialog lives as long as the window.
+    connect(&TTranslations::Instance(), &TTranslations::Changed, this, [this] { NameTexts(); });
+}
+
+void TLookDialog::NameTexts() {
+    setWindowTitle(tr("Vzhled hráče"));
+    Colours->setTitle(tr("Barva lodí a jména"));
+    Pictures->setTitle(tr("Obrázek"));
+    const auto name = [](QToolButton* b, const QString& hint) {
+        b->setToolTip(hint);
+        b->setAccessibleName(hint);
+    };
+    for (int i = 0; i < LookColourCount; ++i)
+        name(ColourButtons[i], LookColourName(i));
+    const QStringList ids = BuiltInPictureIds();
+    for (int i = 0; i < PictureButtons.size(); ++i)
+        name(PictureButtons[i], BuiltInPictureCaption(ids[i]));
+    name(OwnButton, tr("Vlastní obrázek"));
+    FileButton->setText(tr("Ze &souboru …"));
+    FileButton->setToolTip(tr("Vlastní obrázek ze souboru PNG, JPEG nebo SVG"));
+    DefaultButton->setText(tr("&Výchozí"));
+    DefaultButton->setToolTip(tr("Bez barvy a bez obrázku, jako dosud"));
+    CancelButton->setText(tr("Zrušit"));
 }
 
 void TLookDialog::Start(const QString& name, const TPlayerLook& look, const QImage& ownPicture) {
@@ -149,15 +170,16 @@ void TLookDialog::ChoosePicture(const QString& id) {
 
 void TLookDialog::ChooseFile() {
     TFileDialog dialog(TFileDialog::Open);
-    dialog.Filter = QStringLiteral(
-        "obrázky (*.png;*.jpg;*.jpeg;*.svg)|*.png;*.jpg;*.jpeg;*.svg|všechny soubory (*.*)|*.*");
+    // Read in the language shown when the dialog opens.
+    dialog.Filter = QString::fromUtf8(QT_TRANSLATE_NOOP(
+        "TFileDialog", "obrázky (*.png;*.jpg;*.jpeg;*.svg)|*.png;*.jpg;*.jpeg;*.svg|všechny soubory (*.*)|*.*"));
     dialog.DefaultExt = QStringLiteral("png");
     dialog.InitialDir = QDir::homePath();
     if (!dialog.Execute(this)) return;
     QString reason;
     const QImage image = ReadOwnPicture(dialog.FileName, &reason);
     if (image.isNull()) {
-        ShowMessage(QStringLiteral("Obrázek ze souboru %1 nelze použít. %2").arg(dialog.FileName, reason));
+        ShowMessage(tr("Obrázek ze souboru %1 nelze použít. %2").arg(dialog.FileName, reason));
         return;
     }
     OwnImage = image;

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QList>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -32,6 +33,8 @@ class TLookDialog : public QDialog {
     QLabel *Preview = nullptr, *PreviewName = nullptr;
 
   private:
+    // Every text of the dialog in the language shown now.
+    void NameTexts();
     void ChooseColour(int index);
     void ChoosePicture(const QString& id);
     void ChooseFile();
@@ -41,4 +44,5 @@ class TLookDialog : public QDialog {
     QString OwnId; // the id of the own picture shown, "" when none
     QImage OwnImage;
     bool NewOwn = false;
+    QGroupBox *Colours = nullptr, *Pictures = nullptr;
 };

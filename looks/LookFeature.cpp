@@ -41,13 +41,14 @@ template <class F> void Reporting(const QString& what, F&& action) {
 
 TLookFeature::TLookFeature(TGame* game, const TLookPlaces& places, QObject* parent)
     : QObject(parent), Game(game), Places(places), Own(QString::fromLatin1(LooksPictureDir)) {
-    static const char* const hints[2] = {"Barva a obrázek levého hráče", "Barva a obrázek pravého hráče"};
+    static const char* const hints[2] = {QT_TR_NOOP("Barva a obrázek levého hráče"),
+                                         QT_TR_NOOP("Barva a obrázek pravého hráče")};
     for (int i = 0; i < 2; ++i) {
         const int side = i + 1;
         Separators[i] = Places.SideMenus[i]->addSeparator();
         SetGroupIndex(Separators[i], side);
-        Items[i] = Places.SideMenus[i]->addAction(QStringLiteral("Vzhled hráče …"));
-        Items[i]->setToolTip(QString::fromUtf8(hints[i])); // stored with the item as every menu hint
+        Items[i] = Places.SideMenus[i]->addAction(tr("Vzhled hráče …"));
+        Items[i]->setToolTip(tr(hints[i])); // stored with the item as every menu hint
         SetTag(Items[i], side);
         SetGroupIndex(Items[i], side);
         connect(Items[i], &QAction::triggered, this, [this, side] { Dispatch([this, side] { Choose(side); }); });
@@ -77,17 +78,17 @@ void TLookFeature::ReadFile() {
         const QString copy = QString::fromLatin1(LooksBadFileName);
         QFile::remove(copy);
         const QString kept = QFile::copy(path, copy)
-                                 ? QStringLiteral(" Původní obsah je uložen v souboru „%1“.").arg(copy)
+                                 ? tr(" Původní obsah je uložen v souboru „%1“.").arg(copy)
                                  : QString();
-        ShowMessage(QStringLiteral("Soubor se vzhledem hráčů „%1“ je poškozený, hráči mají výchozí vzhled.")
+        ShowMessage(tr("Soubor se vzhledem hráčů „%1“ je poškozený, hráči mají výchozí vzhled.")
                         .arg(path) +
                     kept);
         break;
     }
     case TLooksFileState::Unreadable:
         LeaveFileAlone = true;
-        ShowMessage(QStringLiteral("Soubor se vzhledem hráčů „%1“ nelze přečíst, hráči mají výchozí vzhled a "
-                                   "změny vzhledu se neuloží.\n")
+        ShowMessage(tr("Soubor se vzhledem hráčů „%1“ nelze přečíst, hráči mají výchozí vzhled a "
+                       "změny vzhledu se neuloží.\n")
                         .arg(path) +
                     reason);
         break;
@@ -98,7 +99,7 @@ void TLookFeature::ReadFile() {
 
 void TLookFeature::WriteFile() {
     if (LeaveFileAlone) return;
-    Reporting(QStringLiteral("Vzhled hráčů nelze uložit."), [this] { WriteLooksFile(FilePath(), Table); });
+    Reporting(tr("Vzhled hráčů nelze uložit."), [this] { WriteLooksFile(FilePath(), Table); });
 }
 
 QString TLookFeature::NameOf(int side) const {
@@ -120,8 +121,7 @@ QImage TLookFeature::PictureOf(const QString& name, int devicePixels) {
         OwnCache.insert(number, Own.Load(number, &reason));
         if (OwnCache.value(number).isNull() && !Reported.contains(number)) {
             Reported.insert(number);
-            ShowMessage(QStringLiteral("Obrázek hráče %1 nelze zobrazit, hráč bude bez obrázku. %2")
-                            .arg(name, reason));
+            ShowMessage(tr("Obrázek hráče %1 nelze zobrazit, hráč bude bez obrázku. %2").arg(name, reason));
         }
     }
     const QImage image = OwnCache.value(number);
@@ -133,7 +133,7 @@ void TLookFeature::SetLook(const QString& name, const TPlayerLook& look, const Q
     TPlayerLook chosen = look;
     if (chosen.Picture == TLookDialog::NewPictureId) {
         chosen.Picture = Table.Of(name).Picture; // kept when the new one cannot be stored
-        Reporting(QStringLiteral("Obrázek nelze uložit."), [&] {
+        Reporting(tr("Obrázek nelze uložit."), [&] {
             const int number = Own.Store(newPicture, Table.OwnPicturesInUse());
             OwnCache.remove(number);
             Reported.remove(number);
@@ -148,7 +148,7 @@ void TLookFeature::SetLook(const QString& name, const TPlayerLook& look, const Q
         OwnCache.remove(previous);
     }
     if (!LookNameStorable(name))
-        ShowMessage(QStringLiteral("Jméno „%1“ nelze uložit do souboru, vzhled platí jen do konce hry.").arg(name));
+        ShowMessage(tr("Jméno „%1“ nelze uložit do souboru, vzhled platí jen do konce hry.").arg(name));
     WriteFile();
     Apply(1);
     Apply(2);
@@ -198,7 +198,7 @@ void TLookFeature::ShowNetMark() {
     if (!NetMark) {
         NetMark = new QWidget(Places.StatusBar);
         NetMark->setObjectName(QStringLiteral("SitovyHrac"));
-        NetMark->setToolTip(QStringLiteral("Hráč na druhém konci spojení"));
+        NetMark->setToolTip(tr("Hráč na druhém konci spojení"));
         auto* row = new QHBoxLayout(NetMark);
         row->setContentsMargins(2, 0, 2, 0);
         row->setSpacing(4);

@@ -7,6 +7,7 @@
 #include "settings/TextFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -60,21 +61,21 @@ QImage ReadOwnPicture(const QString& path, QString* reason) {
         return QImage();
     };
     const QFileInfo info(path);
-    if (!info.isFile()) return fail(QStringLiteral("Soubor neexistuje nebo to není soubor."));
-    if (info.size() > MaxPictureFileBytes) return fail(QStringLiteral("Soubor je na obrázek příliš velký."));
+    if (!info.isFile()) return fail(QCoreApplication::translate("LookPictures", "Soubor neexistuje nebo to není soubor."));
+    if (info.size() > MaxPictureFileBytes) return fail(QCoreApplication::translate("LookPictures", "Soubor je na obrázek příliš velký."));
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg" && format != "jpg" && format != "svg")
-        return fail(QStringLiteral("Soubor není obrázek PNG, JPEG ani SVG."));
+        return fail(QCoreApplication::translate("LookPictures", "Soubor není obrázek PNG, JPEG ani SVG."));
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty() || size.width() > MaxPictureSide || size.height() > MaxPictureSide ||
         qint64(size.width()) * size.height() > MaxPicturePixels)
-        return fail(QStringLiteral("Obrázek má nepřípustnou velikost."));
+        return fail(QCoreApplication::translate("LookPictures", "Obrázek má nepřípustnou velikost."));
     // A drawing is rendered at the size it will have, so it stays sharp.
     if (format == "svg") reader.setScaledSize(size.scaled(OwnPictureSize, OwnPictureSize, Qt::KeepAspectRatio));
     QImage image = reader.read();
-    if (image.isNull()) return fail(QStringLiteral("Obrázek nelze přečíst: ") + reader.errorString());
+    if (image.isNull()) return fail(QCoreApplication::translate("LookPictures", "Obrázek nelze přečíst: ") + reader.errorString());
     return FitIntoSquare(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), OwnPictureSize);
 }
 
@@ -88,11 +89,11 @@ QImage TOwnPictures::Load(int number, QString* reason) const {
         return QImage();
     };
     const QString path = PathOf(number);
-    if (!QFileInfo(path).isFile()) return fail(QStringLiteral("Soubor %1 chybí.").arg(path));
+    if (!QFileInfo(path).isFile()) return fail(QCoreApplication::translate("LookPictures", "Soubor %1 chybí.").arg(path));
     QImageReader reader(path, "png");
     const QImage image = reader.read();
     if (image.isNull() || image.size() != QSize(OwnPictureSize, OwnPictureSize))
-        return fail(QStringLiteral("Soubor %1 je poškozený.").arg(path));
+        return fail(QCoreApplication::translate("LookPictures", "Soubor %1 je poškozený.").arg(path));
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
@@ -100,9 +101,10 @@ int TOwnPictures::Store(const QImage& picture, const QList<int>& inUse) const {
     int number = 1;
     while (number <= MaxOwnPicture && (inUse.contains(number) || QFileInfo::exists(PathOf(number))))
         ++number;
-    if (number > MaxOwnPicture) throw EInOutError("Na další vlastní obrázek už není místo.");
+    if (number > MaxOwnPicture) throw EInOutError(
+            QCoreApplication::translate("LookPictures", "Na další vlastní obrázek už není místo.").toStdString());
     if (!QDir().mkpath(Folder))
-        throw EInOutError(QStringLiteral("Složku %1 nelze vytvořit.").arg(Folder).toStdString());
+        throw EInOutError(QCoreApplication::translate("LookPictures", "Složku %1 nelze vytvořit.").arg(Folder).toStdString());
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

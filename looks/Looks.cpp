@@ -6,6 +6,7 @@
 #include "settings/Config.h"
 #include "settings/TextFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
@@ -16,9 +17,12 @@ struct TColour {
     uint32_t Rgb;
     const char* Name;
 };
+// The names are shown, never written: the file keeps a colour's index.
 const TColour Palette[LookColourCount] = {
-    {0x008040, "zelená"},    {0x8000a0, "fialová"},  {0xe07000, "oranžová"}, {0x8c461e, "hnědá"},
-    {0x0096a0, "tyrkysová"}, {0xd040a0, "purpurová"}, {0x609020, "olivová"},  {0x607090, "šedomodrá"},
+    {0x008040, QT_TRANSLATE_NOOP("Looks", "zelená")},    {0x8000a0, QT_TRANSLATE_NOOP("Looks", "fialová")},
+    {0xe07000, QT_TRANSLATE_NOOP("Looks", "oranžová")},  {0x8c461e, QT_TRANSLATE_NOOP("Looks", "hnědá")},
+    {0x0096a0, QT_TRANSLATE_NOOP("Looks", "tyrkysová")}, {0xd040a0, QT_TRANSLATE_NOOP("Looks", "purpurová")},
+    {0x609020, QT_TRANSLATE_NOOP("Looks", "olivová")},   {0x607090, QT_TRANSLATE_NOOP("Looks", "šedomodrá")},
 };
 
 struct TPicture {
@@ -26,13 +30,19 @@ struct TPicture {
     const char* Caption;
 };
 const TPicture Pictures[] = {
-    {"lod", "Loď"},           {"kotva", "Kotva"},
-    {"cepice", "Kapitánská čepice"}, {"majak", "Maják"},
-    {"kompas", "Kompas"},     {"racek", "Racci"},
-    {"kormidlo", "Kormidlo"}, {"zachranny-kruh", "Záchranný kruh"},
-    {"ryba", "Ryba"},         {"vlajka", "Vlajka"},
-    {"plachetnice", "Plachetnice"}, {"hvezdice", "Hvězdice"},
-    {"velryba", "Velryba"},
+    {"lod", QT_TRANSLATE_NOOP("Looks", "Loď")},
+    {"kotva", QT_TRANSLATE_NOOP("Looks", "Kotva")},
+    {"cepice", QT_TRANSLATE_NOOP("Looks", "Kapitánská čepice")},
+    {"majak", QT_TRANSLATE_NOOP("Looks", "Maják")},
+    {"kompas", QT_TRANSLATE_NOOP("Looks", "Kompas")},
+    {"racek", QT_TRANSLATE_NOOP("Looks", "Racci")},
+    {"kormidlo", QT_TRANSLATE_NOOP("Looks", "Kormidlo")},
+    {"zachranny-kruh", QT_TRANSLATE_NOOP("Looks", "Záchranný kruh")},
+    {"ryba", QT_TRANSLATE_NOOP("Looks", "Ryba")},
+    {"vlajka", QT_TRANSLATE_NOOP("Looks", "Vlajka")},
+    {"plachetnice", QT_TRANSLATE_NOOP("Looks", "Plachetnice")},
+    {"hvezdice", QT_TRANSLATE_NOOP("Looks", "Hvězdice")},
+    {"velryba", QT_TRANSLATE_NOOP("Looks", "Velryba")},
 };
 
 const char* const Section = "hrac";
@@ -47,7 +57,7 @@ uint32_t LookColourRgb(int index) {
 }
 
 QString LookColourName(int index) {
-    return index >= 0 && index < LookColourCount ? QString::fromUtf8(Palette[index].Name) : QString();
+    return index >= 0 && index < LookColourCount ? QCoreApplication::translate("Looks", Palette[index].Name) : QString();
 }
 
 QStringList BuiltInPictureIds() {
@@ -59,7 +69,7 @@ QStringList BuiltInPictureIds() {
 
 QString BuiltInPictureCaption(const QString& id) {
     for (const TPicture& p : Pictures)
-        if (id == QLatin1String(p.Id)) return QString::fromUtf8(p.Caption);
+        if (id == QLatin1String(p.Id)) return QCoreApplication::translate("Looks", p.Caption);
     return {};
 }
 

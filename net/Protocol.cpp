@@ -291,12 +291,12 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
                 continue;
             }
             if (length != 2 || m.HasPlayer) {
-                in.Refuse(QStringLiteral("Údaj o hráči ve zprávě je chybný."));
+                in.Refuse(QCoreApplication::translate("Protocol", "Údaj o hráči ve zprávě je chybný."));
                 break;
             }
             m.HasPlayer = true;
-            m.Player.Computer = in.Ranged(1, "druh hráče") != 0;
-            m.Player.Level = in.Ranged(2, "síla počítače");
+            m.Player.Computer = in.Ranged(1, QT_TRANSLATE_NOOP("Protocol", "druh hráče")) != 0;
+            m.Player.Level = in.Ranged(2, QT_TRANSLATE_NOOP("Protocol", "síla počítače"));
         }
         break;
     case TNetType::NewGame:

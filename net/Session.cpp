@@ -260,7 +260,8 @@ void TNetSession::HandleAbout(const TNetMessage& m) {
     // Only a host that announced About may send it, and a host hears it only after its hello.
     const bool expected = RoleValue == TNetRole::Host ? PhaseValue != TNetPhase::Hello : PeerReadsAboutValue;
     if (!expected)
-        return Fail(QStringLiteral("Soupeř poslal zprávu „%1“ v nesprávnou chvíli.").arg(TypeName(m.Type)));
+        return Fail(QCoreApplication::translate("Session", "Soupeř poslal zprávu „%1“ v nesprávnou chvíli.")
+                        .arg(TypeName(m.Type)));
     if (m.HasPlayer) RemotePlayerValue = m.Player;
     if (RoleValue == TNetRole::Host && !PeerReadsAboutValue) {
         PeerReadsAboutValue = true;

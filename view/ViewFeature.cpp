@@ -5,6 +5,7 @@
 #include "app/Controls.h"
 #include "app/Platform.h"
 #include "game/Game.h"
+#include "lang/Translations.h"
 #include "model/THrac.h"
 #include "placement/BoardDrawing.h"
 #include "stats/StatsFeature.h"
@@ -33,13 +34,12 @@ TViewFeature::TViewFeature(TGame* game, TStatistics* settings, const TViewPlaces
     : QObject(places.Window), Game(game), Places(places), Size(DefaultWindowSize) {
     QMenu* menu = Places.SettingsMenu;
     N8 = menu->addSeparator();
-    VelikostOkna1 = menu->addMenu(QStringLiteral("Velikost okna"));
-    VelikostOkna1->menuAction()->setToolTip(QStringLiteral("Jak velké bude okno hry"));
+    VelikostOkna1 = menu->addMenu(tr("Velikost okna"));
+    VelikostOkna1->menuAction()->setToolTip(tr("Jak velké bude okno hry"));
     auto* sizes = new QActionGroup(this);
     for (size_t i = 0; i < WindowSizes.size(); ++i) {
         const int percent = WindowSizes[i];
         QAction* item = VelikostOkna1->addAction(WindowSizeCaption(percent));
-        item->setToolTip(QStringLiteral("Okno hry bude velké ") + WindowSizeCaption(percent));
         SetTag(item, percent);
         item->setCheckable(true);
         item->setChecked(percent == Size);
@@ -48,9 +48,12 @@ TViewFeature::TViewFeature(TGame* game, TStatistics* settings, const TViewPlaces
                 [this, percent] { Dispatch([&] { SetWindowSize(percent); }); });
         Sizes[i] = item;
     }
-    VlastniLode1 = menu->addAction(QStringLiteral("Ukazovat vlastní lodě"));
+    NameSizes();
+    // The size in the hint is no text the switch of language finds by itself.
+    connect(&TTranslations::Instance(), &TTranslations::Changed, this, [this] { NameSizes(); });
+    VlastniLode1 = menu->addAction(tr("Ukazovat vlastní lodě"));
     VlastniLode1->setToolTip(
-        QStringLiteral("Při hře proti počítači nebo po síti budou vlastní lodě vidět i během boje"));
+        tr("Při hře proti počítači nebo po síti budou vlastní lodě vidět i během boje"));
     SetTag(VlastniLode1, 0);
     VlastniLode1->setCheckable(true);
     connect(VlastniLode1, &QAction::toggled, this, [this] { Dispatch([this] { ShowOwnBoards(); }); });
@@ -82,6 +85,11 @@ void TViewFeature::SetWindowSize(int percent) {
     // The boards and the legend are drawn again at their new pixels, never stretched.
     for (TImage* image : Places.Window->findChildren<TImage*>())
         if (image->window() == Places.Window) RedrawPicture(image);
+}
+
+void TViewFeature::NameSizes() {
+    for (QAction* item : Sizes)
+        item->setToolTip(tr("Okno hry bude velké %1").arg(WindowSizeCaption(Tag(item))));
 }
 
 void TViewFeature::SetShowOwnShips(bool on) {

@@ -47,6 +47,7 @@ class TViewFeature : public QObject {
 
   private:
     void ShowOwnBoards();
+    void NameSizes();
 
     TGame* Game;
     TViewPlaces Places;
