@@ -249,10 +249,218 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>KeyCursor</name>
+    <message>
+        <source>voda</source>
+        <translation>water</translation>
+    </message>
+    <message>
+        <source>neznámé</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>neznámé, označeno o</source>
+        <translation>unknown, marked o</translation>
+    </message>
+    <message>
+        <source>zásah</source>
+        <translation>hit</translation>
+    </message>
+    <message>
+        <source>zásah, potopená loď</source>
+        <translation>hit, sunk ship</translation>
+    </message>
+    <message>
+        <source>loď</source>
+        <translation>ship</translation>
+    </message>
+    <message>
+        <source>okolí lodě</source>
+        <translation>surroundings of a ship</translation>
+    </message>
+</context>
+<context>
+    <name>KeysForWindow</name>
+    <message>
+        <source>ponorky</source>
+        <translation>submarines</translation>
+    </message>
+    <message>
+        <source>malé lodě</source>
+        <translation>small ships</translation>
+    </message>
+    <message>
+        <source>střední lodě</source>
+        <translation>cross ships</translation>
+    </message>
+    <message>
+        <source>velké lodě</source>
+        <translation>large ships</translation>
+    </message>
+    <message>
+        <source>Levý hráč</source>
+        <translation>Left player</translation>
+    </message>
+    <message>
+        <source>Pravý hráč</source>
+        <translation>Right player</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Hodiny</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Poslední výstřel</source>
+        <translation>Last shot</translation>
+    </message>
+    <message>
+        <source>Typy lodí: 1 velká, 2 střední, 3 malé, 5 ponorek</source>
+        <translation>Types of ships: 1 large, 2 cross, 3 small, 5 submarines</translation>
+    </message>
+    <message>
+        <source>Hrací pole – %1</source>
+        <translation>Board – %1</translation>
+    </message>
+    <message>
+        <source>Na tahu je %1</source>
+        <translation>It is %1&apos;s turn</translation>
+    </message>
+</context>
+<context>
     <name>LayoutFile</name>
     <message>
         <source>Soubor „%1“ nelze otevřít: %2</source>
         <translation>The file &quot;%1&quot; cannot be opened: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LookPictures</name>
+    <message>
+        <source>Soubor neexistuje nebo to není soubor.</source>
+        <translation>The file does not exist or is not a file.</translation>
+    </message>
+    <message>
+        <source>Soubor je na obrázek příliš velký.</source>
+        <translation>The file is too large for a picture.</translation>
+    </message>
+    <message>
+        <source>Soubor není obrázek PNG, JPEG ani SVG.</source>
+        <translation>The file is not a PNG, JPEG or SVG picture.</translation>
+    </message>
+    <message>
+        <source>Obrázek má nepřípustnou velikost.</source>
+        <translation>The picture has a size that is not allowed.</translation>
+    </message>
+    <message>
+        <source>Obrázek nelze přečíst: </source>
+        <translation>The picture cannot be read: </translation>
+    </message>
+    <message>
+        <source>Soubor %1 chybí.</source>
+        <translation>The file %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 je poškozený.</source>
+        <translation>The file %1 is damaged.</translation>
+    </message>
+    <message>
+        <source>Na další vlastní obrázek už není místo.</source>
+        <translation>There is no room left for another own picture.</translation>
+    </message>
+    <message>
+        <source>Složku %1 nelze vytvořit.</source>
+        <translation>The folder %1 cannot be created.</translation>
+    </message>
+</context>
+<context>
+    <name>Looks</name>
+    <message>
+        <source>zelená</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>fialová</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>oranžová</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>hnědá</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>tyrkysová</source>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>purpurová</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>olivová</source>
+        <translation>olive</translation>
+    </message>
+    <message>
+        <source>šedomodrá</source>
+        <translation>slate blue</translation>
+    </message>
+    <message>
+        <source>Loď</source>
+        <translation>Ship</translation>
+    </message>
+    <message>
+        <source>Kotva</source>
+        <translation>Anchor</translation>
+    </message>
+    <message>
+        <source>Kapitánská čepice</source>
+        <translation>Captain&apos;s cap</translation>
+    </message>
+    <message>
+        <source>Maják</source>
+        <translation>Lighthouse</translation>
+    </message>
+    <message>
+        <source>Kompas</source>
+        <translation>Compass</translation>
+    </message>
+    <message>
+        <source>Racci</source>
+        <translation>Gulls</translation>
+    </message>
+    <message>
+        <source>Kormidlo</source>
+        <translation>Helm</translation>
+    </message>
+    <message>
+        <source>Záchranný kruh</source>
+        <translation>Lifebuoy</translation>
+    </message>
+    <message>
+        <source>Ryba</source>
+        <translation>Fish</translation>
+    </message>
+    <message>
+        <source>Vlajka</source>
+        <translation>Flag</translation>
+    </message>
+    <message>
+        <source>Plachetnice</source>
+        <translation>Sailing ship</translation>
+    </message>
+    <message>
+        <source>Hvězdice</source>
+        <translation>Starfish</translation>
+    </message>
+    <message>
+        <source>Velryba</source>
+        <translation>Whale</translation>
     </message>
 </context>
 <context>
@@ -366,6 +574,18 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Zpráva je delší než 1 KiB (%1 bajtů).</source>
         <translation>The message is longer than 1 KiB (%1 bytes).</translation>
+    </message>
+    <message>
+        <source>Údaj o hráči ve zprávě je chybný.</source>
+        <translation>The player&apos;s details in the message are wrong.</translation>
+    </message>
+    <message>
+        <source>druh hráče</source>
+        <translation>kind of player</translation>
+    </message>
+    <message>
+        <source>síla počítače</source>
+        <translation>computer&apos;s strength</translation>
     </message>
 </context>
 <context>
@@ -581,6 +801,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Soupeř neukázal svou flotilu, jeho odpovědi proto nelze ověřit.</source>
         <translation>The opponent did not show their fleet, so their answers cannot be checked.</translation>
     </message>
+    <message>
+        <source>o hráči</source>
+        <translation>about the player</translation>
+    </message>
 </context>
 <context>
     <name>ShotRules</name>
@@ -743,6 +967,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>uložené nastavení lodí (*.nl)|*.nl|všechny soubory (*.*)|*.*</source>
         <translation>saved ship layouts (*.nl)|*.nl|all files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>obrázky (*.png;*.jpg;*.jpeg;*.svg)|*.png;*.jpg;*.jpeg;*.svg|všechny soubory (*.*)|*.*</source>
+        <translation>pictures (*.png;*.jpg;*.jpeg;*.svg)|*.png;*.jpg;*.jpeg;*.svg|all files (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1379,98 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>TLookDialog</name>
+    <message>
+        <source>Vzhled hráče</source>
+        <translation>Player&apos;s look</translation>
+    </message>
+    <message>
+        <source>Barva lodí a jména</source>
+        <translation>Colour of the ships and the name</translation>
+    </message>
+    <message>
+        <source>Obrázek</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Vlastní obrázek</source>
+        <translation>Own picture</translation>
+    </message>
+    <message>
+        <source>Ze &amp;souboru …</source>
+        <translation>From &amp;file …</translation>
+    </message>
+    <message>
+        <source>Vlastní obrázek ze souboru PNG, JPEG nebo SVG</source>
+        <translation>An own picture from a PNG, JPEG or SVG file</translation>
+    </message>
+    <message>
+        <source>&amp;Výchozí</source>
+        <translation>&amp;Default</translation>
+    </message>
+    <message>
+        <source>Bez barvy a bez obrázku, jako dosud</source>
+        <translation>No colour and no picture, as before</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Obrázek ze souboru %1 nelze použít. %2</source>
+        <translation>The picture from the file %1 cannot be used. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TLookFeature</name>
+    <message>
+        <source>Barva a obrázek levého hráče</source>
+        <translation>Colour and picture of the left player</translation>
+    </message>
+    <message>
+        <source>Barva a obrázek pravého hráče</source>
+        <translation>Colour and picture of the right player</translation>
+    </message>
+    <message>
+        <source>Vzhled hráče …</source>
+        <translation>Player&apos;s look …</translation>
+    </message>
+    <message>
+        <source> Původní obsah je uložen v souboru „%1“.</source>
+        <translation> The former content is kept in the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Soubor se vzhledem hráčů „%1“ je poškozený, hráči mají výchozí vzhled.</source>
+        <translation>The file with the players&apos; looks &quot;%1&quot; is damaged, the players have the default look.</translation>
+    </message>
+    <message>
+        <source>Soubor se vzhledem hráčů „%1“ nelze přečíst, hráči mají výchozí vzhled a změny vzhledu se neuloží.
+</source>
+        <translation>The file with the players&apos; looks &quot;%1&quot; cannot be read, the players have the default look and changes of the look will not be saved.
+</translation>
+    </message>
+    <message>
+        <source>Vzhled hráčů nelze uložit.</source>
+        <translation>The players&apos; looks cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Obrázek hráče %1 nelze zobrazit, hráč bude bez obrázku. %2</source>
+        <translation>The picture of the player %1 cannot be shown, the player will have no picture. %2</translation>
+    </message>
+    <message>
+        <source>Obrázek nelze uložit.</source>
+        <translation>The picture cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Jméno „%1“ nelze uložit do souboru, vzhled platí jen do konce hry.</source>
+        <translation>The name &quot;%1&quot; cannot be saved to the file, the look holds only until the end of the game.</translation>
+    </message>
+    <message>
+        <source>Hráč na druhém konci spojení</source>
+        <translation>The player at the other end of the connection</translation>
+    </message>
+</context>
+<context>
     <name>TNetGame</name>
     <message>
         <source>Tato hra už má soupeře.</source>
@@ -1499,6 +1819,29 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Hra FLOTIX</source>
         <translation>The FLOTIX Game</translation>
+    </message>
+</context>
+<context>
+    <name>TViewFeature</name>
+    <message>
+        <source>Velikost okna</source>
+        <translation>Window size</translation>
+    </message>
+    <message>
+        <source>Jak velké bude okno hry</source>
+        <translation>How large the game window will be</translation>
+    </message>
+    <message>
+        <source>Ukazovat vlastní lodě</source>
+        <translation>Show own ships</translation>
+    </message>
+    <message>
+        <source>Při hře proti počítači nebo po síti budou vlastní lodě vidět i během boje</source>
+        <translation>When playing against the computer or over the network, your own ships stay visible during the battle too</translation>
+    </message>
+    <message>
+        <source>Okno hry bude velké %1</source>
+        <translation>The game window will be %1 large</translation>
     </message>
 </context>
 <context>
