@@ -7,17 +7,24 @@
 #include "forms/UnitJmeno.h"
 #include "forms/UnitPravidla.h"
 #include "forms/UnitSit.h"
+#include "keys/KeyCursor.h"
+#include "keys/KeyboardPlay.h"
 #include "lang/Translations.h"
+#include "looks/LookDialog.h"
+#include "looks/LookFeature.h"
 #include "model/THrac.h"
 #include "settings/Config.h"
 #include "stats/StatsFeature.h"
 #include "stats/StatsSettings.h"
 #include "stats/StatsWindows.h"
+#include "view/ViewFeature.h"
 #include "tests/UiFixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +37,8 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <map>
 
 namespace {
@@ -67,6 +76,9 @@ std::map<QString, QString> TextsOf(QWidget* window) {
     for (QWidget* w : widgets) {
         if (w->isWindow()) add(w, "title", w->windowTitle());
         add(w, "hint", w->toolTip());
+        add(w, "name", w->accessibleName());
+        add(w, "description", w->accessibleDescription());
+        if (auto* g = qobject_cast<QGroupBox*>(w)) add(g, "group", g->title());
         if (auto* l = qobject_cast<QLabel*>(w)) add(l, "text", l->text());
         if (auto* b = qobject_cast<QAbstractButton*>(w)) add(b, "text", b->text());
         if (auto* e = qobject_cast<QLineEdit*>(w)) add(e, "placeholder", e->placeholderText());
@@ -109,6 +121,17 @@ void ExpectTextsFit(QWidget* window) {
                 << b->text().toStdString() << " in " << window->windowTitle().toStdString();
         }
     }
+}
+
+// The rules' section titles: two leading blanks and a colon at the end, at the start or after a gap.
+QStringList SectionTitles(const QString& rules) {
+    const QStringList lines = rules.split(QLatin1Char('\n'));
+    QStringList titles;
+    for (int i = 0; i < lines.size(); ++i)
+        if ((i == 0 || lines[i - 1].isEmpty()) && lines[i].startsWith(QLatin1String("  ")) &&
+            !lines[i].startsWith(QLatin1String("   ")) && lines[i].endsWith(QLatin1Char(':')))
+            titles << lines[i].trimmed();
+    return titles;
 }
 
 QAction* LanguageItem(THlavni* window) {
@@ -333,6 +356,77 @@ TEST_F(LanguageUi, EveryWindowAndBoxOfAGameIsEnglishAndWhole) {
     EXPECT_EQ(battle->windowTitle(), QStringLiteral("Statistika hry"));
     EXPECT_TRUE(battle->SideLines(1).first().startsWith(QStringLiteral("Výstřely: ")));
     EXPECT_EQ(totals->People->horizontalHeaderItem(0)->text(), QStringLiteral("Hráč"));
+}
+
+// The English rules have a section for every Czech one, in the same place.
+TEST_F(LanguageUi, TheEnglishRulesHaveEveryCzechSection) {
+    const QStringList czech = SectionTitles(RulesText());
+    Switch();
+    const QStringList english = SectionTitles(RulesText());
+    ASSERT_EQ(english.size(), czech.size()) << english.join(" | ").toStdString();
+    EXPECT_EQ(english.indexOf(QStringLiteral("Playing from the keyboard:")),
+              czech.indexOf(QStringLiteral("Hra z klávesnice:")));
+    EXPECT_FALSE(LooksCzech(RulesText()));
+}
+
+// The players' looks dialog, the window size and what a screen reader hears: English after the
+// switch, and the very same Czech after the switch back, in a dialog made before the switch as well.
+TEST_F(LanguageUi, LooksViewAndScreenReaderTextsFollowTheLanguage) {
+    TLookFeature* looks = W->findChild<TLookFeature*>();
+    ASSERT_NE(looks, nullptr);
+    std::map<QString, QString> czechDialog;
+    const auto openDialog = [&](const std::function<void(TLookDialog*)>& check) {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = W->findChild<TLookDialog*>();
+            shown = dialog && dialog->isVisible();
+            if (shown) check(dialog);
+            if (dialog && dialog->isVisible()) dialog->reject();
+        });
+        looks->Items[0]->trigger();
+        return shown;
+    };
+    ASSERT_TRUE(openDialog([&](TLookDialog* d) { czechDialog = TextsOf(d); }));
+    W->NovaHra1->trigger(); // placement: the cells speak of water
+    const std::map<QString, QString> czechWindow = TextsOf(W);
+    const auto cellText = [](TImage* board, int col, int row) {
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(board);
+        return table->tableInterface()->cellAt(row, col)->text(QAccessible::Name);
+    };
+    const auto boardName = [](TImage* board) {
+        return QAccessible::queryAccessibleInterface(board)->text(QAccessible::Name);
+    };
+    const QString czechBoard = boardName(W->Hrac1Pole);
+    ASSERT_EQ(cellText(W->Hrac1Pole, 0, 0), QStringLiteral("A1, voda"));
+
+    Switch();
+    ASSERT_TRUE(openDialog([&](TLookDialog* d) {
+        ExpectNoCzech(d);
+        ExpectTextsFit(d);
+        EXPECT_EQ(TextsOf(d).size(), czechDialog.size());
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Player's look"));
+        EXPECT_EQ(d->ColourButtons[0]->accessibleName(), QStringLiteral("green"));
+    }));
+    ExpectNoCzech(W);
+    EXPECT_EQ(looks->Items[0]->text(), QStringLiteral("Player's look …"));
+    TViewFeature* view = TViewFeature::Of(W);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->VelikostOkna1->title(), QStringLiteral("Window size"));
+    for (QAction* item : view->VelikostOkna1->actions())
+        EXPECT_EQ(item->toolTip(), QStringLiteral("The game window will be %1 large").arg(item->text()));
+    EXPECT_EQ(view->VlastniLode1->text(), QStringLiteral("Show own ships"));
+    EXPECT_EQ(cellText(W->Hrac1Pole, 0, 0), QStringLiteral("A1, water"));
+    EXPECT_EQ(boardName(W->Hrac1Pole), QStringLiteral("Board – Player 1"));
+    EXPECT_EQ(W->Label1M->accessibleName(), QStringLiteral("Left player, submarines: ") + W->Label1M->text());
+    for (TCellLook look : {TCellLook::Water, TCellLook::Unknown, TCellLook::Marked, TCellLook::Hit, TCellLook::Sunk,
+                           TCellLook::Ship, TCellLook::Zone})
+        EXPECT_FALSE(LooksCzech(LookWord(look))) << LookWord(look).toStdString();
+
+    Switch();
+    EXPECT_EQ(TextsOf(W), czechWindow);
+    EXPECT_EQ(boardName(W->Hrac1Pole), czechBoard);
+    EXPECT_EQ(cellText(W->Hrac1Pole, 0, 0), QStringLiteral("A1, voda"));
+    ASSERT_TRUE(openDialog([&](TLookDialog* d) { EXPECT_EQ(TextsOf(d), czechDialog); }));
 }
 
 // The command line speaks the system's language; --version's first line is the same in both.
