@@ -32,6 +32,7 @@ expected="usr/games/flotix
 usr/share/applications/flotix.desktop
 usr/share/doc/flotix/changelog.gz
 usr/share/doc/flotix/copyright
+usr/share/lintian/overrides/flotix
 usr/share/man/cs/man6/flotix.6.gz
 usr/share/man/man6/flotix.6.gz
 usr/share/metainfo/cz.flotix.flotix.metainfo.xml"
