@@ -110,7 +110,9 @@ TKeyCursor& TKeyboardPlay::CursorOf(const TImage* board) {
 }
 
 bool TKeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
-    auto* board = static_cast<TImage*>(watched);
+    // A board being destroyed is no TImage any more when its last focus event passes by.
+    auto* board = qobject_cast<TImage*>(watched);
+    if (!board) return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -51,7 +51,7 @@ TTranslations& TTranslations::Instance() {
 }
 
 TTranslations::TTranslations()
-    : QObject(qApp), Recorder(new TRecorder()), QtTranslator(new QTranslator(this)) {
+    : QObject(QCoreApplication::instance()), Recorder(new TRecorder()), QtTranslator(new QTranslator(this)) {
     Recorder->setParent(this); // all go with the application
 }
 

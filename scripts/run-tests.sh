@@ -10,8 +10,7 @@
 #     (scripts/check-package.sh).
 #  2. build-fuzz/ (clang++, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer): the readers of
 #     flotix.cfg, of layout files and of the looks file and the network session, each fuzzed for
-#     FUZZ_SECONDS (60) from
-#     the seeds in fuzz/corpus/.
+#     FUZZ_SECONDS (60) from the seeds in fuzz/corpus/.
 #  3. build-asan/ (g++, AddressSanitizer, UndefinedBehaviorSanitizer, LeakSanitizer where it can run):
 #     the core, widget and soak tests, the soak playing SOAK_GAMES (1000) demonstrations. Its ctest
 #     summary is the last output.
