@@ -1973,4 +1973,67 @@ Hra je bude ukládat do pracovního adresáře.</source>
 The game will keep them in the working directory.</translation>
     </message>
 </context>
+<context>
+    <name>Variant</name>
+    <message>
+        <source>ponorka</source>
+        <translation>submarine</translation>
+    </message>
+    <message>
+        <source>malá loď</source>
+        <translation>small ship</translation>
+    </message>
+    <message>
+        <source>křížová loď</source>
+        <translation>cross ship</translation>
+    </message>
+    <message>
+        <source>velká loď</source>
+        <translation>large ship</translation>
+    </message>
+    <message>
+        <source>Lodě v řadě</source>
+        <translation>Ships in a Row</translation>
+    </message>
+    <message>
+        <source>letadlová loď</source>
+        <translation>aircraft carrier</translation>
+    </message>
+    <message>
+        <source>bitevní loď</source>
+        <translation>battleship</translation>
+    </message>
+    <message>
+        <source>křižník</source>
+        <translation>cruiser</translation>
+    </message>
+    <message>
+        <source>torpédoborec</source>
+        <translation>destroyer</translation>
+    </message>
+    <message>
+        <source>Ruská pravidla</source>
+        <translation>Russian Rules</translation>
+    </message>
+    <message>
+        <source>čtyřpalubová loď</source>
+        <translation>four-decker</translation>
+    </message>
+    <message>
+        <source>třípalubová loď</source>
+        <translation>three-decker</translation>
+    </message>
+    <message>
+        <source>dvoupalubová loď</source>
+        <translation>two-decker</translation>
+    </message>
+    <message>
+        <source>jednopalubová loď</source>
+        <translation>one-decker</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Salvo</translation>
+    </message>
+</context>
 </TS>
