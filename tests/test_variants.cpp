@@ -34,7 +34,8 @@ TVariantShape Picture(std::initializer_list<const char*> rows) {
 
 TVariantShape Line(int cells) {
     std::vector<TShapeCell> line;
-    for (int col = 0; col < cells; ++col) line.push_back({int8_t(col), 0});
+    for (int col = 0; col < cells; ++col)
+        line.push_back({int8_t(col), 0});
     return NormalizedShape(line);
 }
 
@@ -102,9 +103,11 @@ TEST(VariantShape, TurnsAreTheDistinctQuarterTurnsStartingWithTheShapeItself) {
         EXPECT_EQ(turns.front(), c.Shape);
         for (size_t i = 0; i < turns.size(); ++i) {
             EXPECT_EQ(turns[i].Count, c.Shape.Count);
-            EXPECT_EQ(NormalizedShape(std::vector<TShapeCell>(turns[i].Cells.begin(), turns[i].Cells.begin() + turns[i].Count)),
+            EXPECT_EQ(NormalizedShape(std::vector<TShapeCell>(turns[i].Cells.begin(),
+                                                              turns[i].Cells.begin() + turns[i].Count)),
                       turns[i]);
-            for (size_t j = 0; j < i; ++j) EXPECT_NE(turns[i], turns[j]);
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_NE(turns[i], turns[j]);
         }
     }
     // A line lies along and across.
@@ -223,41 +226,103 @@ TEST(VariantCheck, EveryFaultIsRefusedWithAReasonNamingWhatIsWrong) {
     };
     const TCase cases[] = {
         {"as it is", [](TVariant&) {}, ""},
-        {"the smallest board", [](TVariant& v) { v.Width = v.Height = 5; v.Kinds = {{QStringLiteral("člun"), Line(1), 25}}; }, ""},
-        {"the largest board, 30 ships of 9 cells", [](TVariant& v) { v.Width = v.Height = 20; v.Kinds = {{QStringLiteral("dlouhá"), Line(9), 30}}; }, ""},
-        {"six kinds", [](TVariant& v) { for (const char* n : {"a", "b", "c"}) v.Kinds.push_back({QString::fromLatin1(n), Line(1), 1}); }, ""},
+        {"the smallest board",
+         [](TVariant& v) {
+             v.Width = v.Height = 5;
+             v.Kinds = {{QStringLiteral("člun"), Line(1), 25}};
+         },
+         ""},
+        {"the largest board, 30 ships of 9 cells",
+         [](TVariant& v) {
+             v.Width = v.Height = 20;
+             v.Kinds = {{QStringLiteral("dlouhá"), Line(9), 30}};
+         },
+         ""},
+        {"six kinds",
+         [](TVariant& v) {
+             for (const char* n : {"a", "b", "c"})
+                 v.Kinds.push_back({QString::fromLatin1(n), Line(1), 1});
+         },
+         ""},
         {"a name of 40 characters", [](TVariant& v) { v.Name = QString(40, QLatin1Char('x')); }, ""},
         {"no name", [](TVariant& v) { v.Name.clear(); }, "Varianta nemá jméno."},
         {"a name of spaces", [](TVariant& v) { v.Name = QStringLiteral("   "); }, "Varianta nemá jméno."},
-        {"a name of 41 characters", [](TVariant& v) { v.Name = QString(41, QLatin1Char('x')); }, "Jméno varianty je delší než 40 znaků."},
-        {"a space at the end", [](TVariant& v) { v.Name += QLatin1Char(' '); }, "Jméno varianty začíná nebo končí mezerou."},
-        {"a tab", [](TVariant& v) { v.Name = QStringLiteral("a\tb"); }, "Jméno varianty obsahuje znak, který nelze uložit."},
-        {"a line end", [](TVariant& v) { v.Name = QStringLiteral("a\rb"); }, "Jméno varianty obsahuje znak, který nelze uložit."},
-        {"outside Windows-1250", [](TVariant& v) { v.Name = QStringLiteral("Ωmega"); }, "Jméno varianty obsahuje znak, který nelze uložit."},
-        {"an invisible character", [](TVariant& v) { v.Name = QStringLiteral("a") + QChar(0x200e) + QStringLiteral("b"); }, "Jméno varianty obsahuje znak, který nelze uložit."},
+        {"a name of 41 characters", [](TVariant& v) { v.Name = QString(41, QLatin1Char('x')); },
+         "Jméno varianty je delší než 40 znaků."},
+        {"a space at the end", [](TVariant& v) { v.Name += QLatin1Char(' '); },
+         "Jméno varianty začíná nebo končí mezerou."},
+        {"a tab", [](TVariant& v) { v.Name = QStringLiteral("a\tb"); },
+         "Jméno varianty obsahuje znak, který nelze uložit."},
+        {"a line end", [](TVariant& v) { v.Name = QStringLiteral("a\rb"); },
+         "Jméno varianty obsahuje znak, který nelze uložit."},
+        {"outside Windows-1250", [](TVariant& v) { v.Name = QStringLiteral("Ωmega"); },
+         "Jméno varianty obsahuje znak, který nelze uložit."},
+        {"an invisible character",
+         [](TVariant& v) { v.Name = QStringLiteral("a") + QChar(0x200e) + QStringLiteral("b"); },
+         "Jméno varianty obsahuje znak, který nelze uložit."},
         {"width 4", [](TVariant& v) { v.Width = 4; }, "Šířka hrací plochy musí být 5 až 20 políček."},
         {"width 21", [](TVariant& v) { v.Width = 21; }, "Šířka hrací plochy musí být 5 až 20 políček."},
         {"height 4", [](TVariant& v) { v.Height = 4; }, "Výška hrací plochy musí být 5 až 20 políček."},
         {"height 21", [](TVariant& v) { v.Height = 21; }, "Výška hrací plochy musí být 5 až 20 políček."},
-        {"an unknown contact", [](TVariant& v) { v.Contact = TContactRule(3); }, "Pravidlo dotyku lodí je neznámé."},
+        {"an unknown contact", [](TVariant& v) { v.Contact = TContactRule(3); },
+         "Pravidlo dotyku lodí je neznámé."},
         {"an unknown shot rule", [](TVariant& v) { v.Shots = TShotRule(3); }, "Pravidlo střelby je neznámé."},
         {"no kind", [](TVariant& v) { v.Kinds.clear(); }, "Flotila musí mít 1 až 6 druhů lodí."},
-        {"seven kinds", [](TVariant& v) { for (const char* n : {"a", "b", "c", "d"}) v.Kinds.push_back({QString::fromLatin1(n), Line(1), 1}); }, "Flotila musí mít 1 až 6 druhů lodí."},
+        {"seven kinds",
+         [](TVariant& v) {
+             for (const char* n : {"a", "b", "c", "d"})
+                 v.Kinds.push_back({QString::fromLatin1(n), Line(1), 1});
+         },
+         "Flotila musí mít 1 až 6 druhů lodí."},
         {"a kind without a name", [](TVariant& v) { v.Kinds[1].Name.clear(); }, "Druh lodi č. 2 nemá jméno."},
-        {"a kind's name of 31 characters", [](TVariant& v) { v.Kinds[2].Name = QString(31, QLatin1Char('x')); }, "Jméno druhu lodi č. 3 je delší než 30 znaků."},
-        {"a kind's name with a space first", [](TVariant& v) { v.Kinds[0].Name = QStringLiteral(" x"); }, "Jméno druhu lodi č. 1 začíná nebo končí mezerou."},
-        {"a kind's name with a control character", [](TVariant& v) { v.Kinds[0].Name = QStringLiteral("x\x01"); }, "Jméno druhu lodi č. 1 obsahuje znak, který nelze uložit."},
-        {"a kind twice", [](TVariant& v) { v.Kinds[2].Name = QStringLiteral("Křižník"); }, "Loď „Křižník“ je ve flotile dvakrát."},
-        {"no ship of a kind", [](TVariant& v) { v.Kinds[1].Count = 0; }, "Loď „člun“ musí být ve flotile aspoň jednou."},
-        {"a negative count", [](TVariant& v) { v.Kinds[1].Count = -3; }, "Loď „člun“ musí být ve flotile aspoň jednou."},
-        {"a count past any sum", [](TVariant& v) { v.Kinds[1].Count = 2147483647; }, "Flotila smí mít nejvýš 30 lodí."},
-        {"31 ships", [](TVariant& v) { v.Width = v.Height = 20; v.Kinds[1].Count = 28; }, "Flotila má 31 lodí, smí mít nejvýš 30."},
-        {"a shape without cells", [](TVariant& v) { v.Kinds[0].Shape = TVariantShape(); }, "Loď „křižník“ musí mít 1 až 9 políček."},
-        {"a shape of ten cells", [](TVariant& v) { v.Kinds[0].Shape.Count = 10; }, "Loď „křižník“ musí mít 1 až 9 políček."},
-        {"a shape not in normal form", [](TVariant& v) { v.Kinds[0].Shape.Cells[0] = {1, 1}; }, "Tvar lodi „křižník“ je chybný."},
-        {"a shape off the top", [](TVariant& v) { for (int i = 0; i < 4; ++i) v.Kinds[0].Shape.Cells[i].Row -= 1; }, "Tvar lodi „křižník“ je chybný."},
-        {"a shape of pieces", [](TVariant& v) { v.Kinds[0].Shape = Picture({"#.", ".#"}); }, "Loď „křižník“ nemá souvislý tvar."},
-        {"more cells than the board", [](TVariant& v) { v.Width = v.Height = 5; v.Kinds[1].Count = 20; }, "Lodě zabírají 32 políček, hrací plocha jich má jen 25."},
+        {"a kind's name of 31 characters",
+         [](TVariant& v) { v.Kinds[2].Name = QString(31, QLatin1Char('x')); },
+         "Jméno druhu lodi č. 3 je delší než 30 znaků."},
+        {"a kind's name with a space first", [](TVariant& v) { v.Kinds[0].Name = QStringLiteral(" x"); },
+         "Jméno druhu lodi č. 1 začíná nebo končí mezerou."},
+        {"a kind's name with a control character",
+         [](TVariant& v) { v.Kinds[0].Name = QStringLiteral("x\x01"); },
+         "Jméno druhu lodi č. 1 obsahuje znak, který nelze uložit."},
+        {"a kind twice", [](TVariant& v) { v.Kinds[2].Name = QStringLiteral("Křižník"); },
+         "Loď „Křižník“ je ve flotile dvakrát."},
+        {"no ship of a kind", [](TVariant& v) { v.Kinds[1].Count = 0; },
+         "Loď „člun“ musí být ve flotile aspoň jednou."},
+        {"a negative count", [](TVariant& v) { v.Kinds[1].Count = -3; },
+         "Loď „člun“ musí být ve flotile aspoň jednou."},
+        {"a count past any sum", [](TVariant& v) { v.Kinds[1].Count = 2147483647; },
+         "Flotila smí mít nejvýš 30 lodí."},
+        {"31 ships",
+         [](TVariant& v) {
+             v.Width = v.Height = 20;
+             v.Kinds[1].Count = 28;
+         },
+         "Flotila má 31 lodí, smí mít nejvýš 30."},
+        {"a shape without cells", [](TVariant& v) { v.Kinds[0].Shape = TVariantShape(); },
+         "Loď „křižník“ musí mít 1 až 9 políček."},
+        {"a shape of ten cells", [](TVariant& v) { v.Kinds[0].Shape.Count = 10; },
+         "Loď „křižník“ musí mít 1 až 9 políček."},
+        {"a shape not in normal form",
+         [](TVariant& v) {
+             v.Kinds[0].Shape.Cells[0] = {1, 1};
+         },
+         "Tvar lodi „křižník“ je chybný."},
+        {"a shape off the top",
+         [](TVariant& v) {
+             for (int i = 0; i < 4; ++i)
+                 v.Kinds[0].Shape.Cells[i].Row -= 1;
+         },
+         "Tvar lodi „křižník“ je chybný."},
+        {"a shape of pieces",
+         [](TVariant& v) {
+             v.Kinds[0].Shape = Picture({"#.", ".#"});
+         },
+         "Loď „křižník“ nemá souvislý tvar."},
+        {"more cells than the board",
+         [](TVariant& v) {
+             v.Width = v.Height = 5;
+             v.Kinds[1].Count = 20;
+         },
+         "Lodě zabírají 32 políček, hrací plocha jich má jen 25."},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -327,8 +392,9 @@ TEST(VariantsFile, WhatIsWrittenIsReadBackAndTheBytesFollowTheGamesConventions) 
 
     // Windows-1250, CR LF, and the shape as its picture.
     EXPECT_TRUE(text.contains(Cp("[volba]\r\nvarianta=Třetí\r\n"))) << text.constData();
-    EXPECT_TRUE(text.contains(Cp("[varianta]\r\njmeno=Moje šachovnice\r\nsirka=12\r\nvyska=7\r\ndotyk=boky\r\n"
-                                 "strely=salva\r\n")));
+    EXPECT_TRUE(
+        text.contains(Cp("[varianta]\r\njmeno=Moje šachovnice\r\nsirka=12\r\nvyska=7\r\ndotyk=boky\r\n"
+                         "strely=salva\r\n")));
     EXPECT_TRUE(text.contains(Cp("[lod]\r\njmeno=křižník\r\npocet=2\r\ntvar=###\r\ntvar=.#.\r\n")));
     EXPECT_TRUE(text.contains("dotyk=rohy\r\nstrely=jedna\r\n"));
     EXPECT_TRUE(text.contains("dotyk=zadny\r\nstrely=opakovat\r\n"));
@@ -362,11 +428,13 @@ TEST(VariantsFile, OnlyAChangedChoiceOrOwnVariantsNeedTheFile) {
 
 TEST(VariantsFile, AFaultyFileIsRefusedWholeWithTheReason) {
     const QByteArray head = "; varianty\r\n\r\n";
-    const QByteArray variant = "[varianta]\r\njmeno=Moje\r\nsirka=8\r\nvyska=9\r\ndotyk=rohy\r\nstrely=jedna\r\n";
+    const QByteArray variant =
+        "[varianta]\r\njmeno=Moje\r\nsirka=8\r\nvyska=9\r\ndotyk=rohy\r\nstrely=jedna\r\n";
     const QByteArray kind = "[lod]\r\njmeno=kra\r\npocet=3\r\ntvar=##\r\ntvar=#.\r\n";
     QByteArray hundredAndOne;
     for (int i = 0; i <= MaxOwnVariants; ++i)
-        hundredAndOne += "[varianta]\r\njmeno=V" + QByteArray::number(i) + "\r\nsirka=5\r\nvyska=5\r\ndotyk=boky\r\nstrely=salva\r\n" + kind;
+        hundredAndOne += "[varianta]\r\njmeno=V" + QByteArray::number(i) +
+                         "\r\nsirka=5\r\nvyska=5\r\ndotyk=boky\r\nstrely=salva\r\n" + kind;
     struct TCase {
         const char* What;
         QByteArray Content;
@@ -375,7 +443,8 @@ TEST(VariantsFile, AFaultyFileIsRefusedWholeWithTheReason) {
     const TCase cases[] = {
         {"a variant", head + variant + kind, ""},
         {"a choice after the variants", head + variant + kind + Cp("[volba]\r\nvarianta=Moje\r\n"), ""},
-        {"a shape row with water to its right and rows split by a key", head + variant + "[lod]\r\njmeno=kra\r\ntvar=#..\r\npocet=3\r\ntvar=#\r\n", ""},
+        {"a shape row with water to its right and rows split by a key",
+         head + variant + "[lod]\r\njmeno=kra\r\ntvar=#..\r\npocet=3\r\ntvar=#\r\n", ""},
         {"LF alone is text", head + variant + "[lod]\r\njmeno=kra\npocet=3\r\n", "Řádek 10: chybná hodnota."},
         {"another section", head + "[varianty]\r\n", "Řádek 3: neznámý oddíl."},
         {"a key outside sections", head + "jmeno=Moje\r\n", "Řádek 3: údaj nepatří do žádného oddílu."},
@@ -390,26 +459,40 @@ TEST(VariantsFile, AFaultyFileIsRefusedWholeWithTheReason) {
         {"a width of many digits", head + "[varianta]\r\nsirka=0000000009\r\n", "Řádek 4: chybná hodnota."},
         {"an unknown contact", head + "[varianta]\r\ndotyk=2\r\n", "Řádek 4: chybná hodnota."},
         {"an unknown shot rule", head + "[varianta]\r\nstrely=Salva\r\n", "Řádek 4: chybná hodnota."},
-        {"a name with a control character", head + "[varianta]\r\njmeno=a\x01" "b\r\n", "Řádek 4: chybná hodnota."},
-        {"a name of 41 characters", head + "[varianta]\r\njmeno=" + QByteArray(41, 'x') + "\r\n", "Řádek 4: chybná hodnota."},
-        {"a ship's name of 31 characters", head + variant + "[lod]\r\njmeno=" + QByteArray(31, 'x') + "\r\n", "Řádek 10: chybná hodnota."},
+        {"a name with a control character",
+         head + "[varianta]\r\njmeno=a\x01"
+                "b\r\n",
+         "Řádek 4: chybná hodnota."},
+        {"a name of 41 characters", head + "[varianta]\r\njmeno=" + QByteArray(41, 'x') + "\r\n",
+         "Řádek 4: chybná hodnota."},
+        {"a ship's name of 31 characters", head + variant + "[lod]\r\njmeno=" + QByteArray(31, 'x') + "\r\n",
+         "Řádek 10: chybná hodnota."},
         {"no ship of a kind", head + variant + "[lod]\r\npocet=0\r\n", "Řádek 10: chybná hodnota."},
         {"31 ships of a kind", head + variant + "[lod]\r\npocet=31\r\n", "Řádek 10: chybná hodnota."},
         {"a shape row of other marks", head + variant + "[lod]\r\ntvar=#x#\r\n", "Řádek 10: chybná hodnota."},
         {"an empty shape row", head + variant + "[lod]\r\ntvar=\r\n", "Řádek 10: chybná hodnota."},
         {"a shape row of ten", head + variant + "[lod]\r\ntvar=..........\r\n", "Řádek 10: chybná hodnota."},
-        {"ten shape rows", head + variant + "[lod]\r\n" + QByteArray("tvar=.\r\n").repeated(10), "Řádek 19: chybná hodnota."},
+        {"ten shape rows", head + variant + "[lod]\r\n" + QByteArray("tvar=.\r\n").repeated(10),
+         "Řádek 19: chybná hodnota."},
         {"ten cells", head + variant + "[lod]\r\ntvar=#####\r\ntvar=#####\r\n", "Řádek 11: chybná hodnota."},
         {"a ship before any variant", head + "[lod]\r\n", "Řádek 3: loď nepatří k žádné variantě."},
-        {"a seventh kind", head + variant + QByteArray("[lod]\r\njmeno=a\r\npocet=1\r\ntvar=#\r\n").repeated(6) + "[lod]\r\n", "Řádek 33: varianta má víc než 6 druhů lodí."},
-        {"two choices", head + "[volba]\r\nvarianta=Salva\r\n[volba]\r\n", "Řádek 5: volba varianty je v souboru podruhé."},
+        {"a seventh kind",
+         head + variant + QByteArray("[lod]\r\njmeno=a\r\npocet=1\r\ntvar=#\r\n").repeated(6) + "[lod]\r\n",
+         "Řádek 33: varianta má víc než 6 druhů lodí."},
+        {"two choices", head + "[volba]\r\nvarianta=Salva\r\n[volba]\r\n",
+         "Řádek 5: volba varianty je v souboru podruhé."},
         {"a choice of nothing", head + "[volba]\r\n", ""},
-        {"a choice twice", head + "[volba]\r\nvarianta=Salva\r\nvarianta=Salva\r\n", "Řádek 5: údaj je v oddílu podruhé."},
-        {"a choice of no variant", head + Cp("[volba]\r\nvarianta=Jiná\r\n"), "Zvolená varianta „Jiná“ v souboru není."},
-        {"a choice differing in case", head + variant + kind + "[volba]\r\nvarianta=moje\r\n", "Zvolená varianta „moje“ v souboru není."},
-        {"a variant without a size", head + "[varianta]\r\njmeno=Moje\r\nsirka=8\r\ndotyk=rohy\r\nstrely=jedna\r\n" + kind,
+        {"a choice twice", head + "[volba]\r\nvarianta=Salva\r\nvarianta=Salva\r\n",
+         "Řádek 5: údaj je v oddílu podruhé."},
+        {"a choice of no variant", head + Cp("[volba]\r\nvarianta=Jiná\r\n"),
+         "Zvolená varianta „Jiná“ v souboru není."},
+        {"a choice differing in case", head + variant + kind + "[volba]\r\nvarianta=moje\r\n",
+         "Zvolená varianta „moje“ v souboru není."},
+        {"a variant without a size",
+         head + "[varianta]\r\njmeno=Moje\r\nsirka=8\r\ndotyk=rohy\r\nstrely=jedna\r\n" + kind,
          "Vlastní varianta č. 1: chybí údaj „vyska“."},
-        {"a variant without ships", head + variant, "Vlastní varianta č. 1: Flotila musí mít 1 až 6 druhů lodí."},
+        {"a variant without ships", head + variant,
+         "Vlastní varianta č. 1: Flotila musí mít 1 až 6 druhů lodí."},
         {"a ship without its shape", head + variant + "[lod]\r\njmeno=kra\r\npocet=3\r\n",
          "Vlastní varianta č. 1: druhu lodi č. 1 chybí údaj „tvar“."},
         {"a ship without its count", head + variant + kind + "[lod]\r\njmeno=b\r\ntvar=#\r\n",
@@ -418,12 +501,18 @@ TEST(VariantsFile, AFaultyFileIsRefusedWholeWithTheReason) {
          "Vlastní varianta č. 1: Loď „kra“ nemá souvislý tvar."},
         {"a shape of water", head + variant + "[lod]\r\njmeno=kra\r\npocet=1\r\ntvar=...\r\n",
          "Vlastní varianta č. 1: Loď „kra“ musí mít 1 až 9 políček."},
-        {"a built-in's name", head + Cp("[varianta]\r\njmeno=ruská PRAVIDLA\r\nsirka=8\r\nvyska=9\r\ndotyk=rohy\r\nstrely=jedna\r\n") + kind,
+        {"a built-in's name",
+         head +
+             Cp("[varianta]\r\njmeno=ruská "
+                "PRAVIDLA\r\nsirka=8\r\nvyska=9\r\ndotyk=rohy\r\nstrely=jedna\r\n") +
+             kind,
          "Vlastní varianta č. 1: Jméno „ruská PRAVIDLA“ má vestavěná varianta, zvolte jiné."},
-        {"more cells than the board", head + "[varianta]\r\njmeno=M\r\nsirka=5\r\nvyska=5\r\ndotyk=boky\r\nstrely=jedna\r\n"
-                                             "[lod]\r\njmeno=x\r\npocet=9\r\ntvar=###\r\n",
+        {"more cells than the board",
+         head + "[varianta]\r\njmeno=M\r\nsirka=5\r\nvyska=5\r\ndotyk=boky\r\nstrely=jedna\r\n"
+                "[lod]\r\njmeno=x\r\npocet=9\r\ntvar=###\r\n",
          "Vlastní varianta č. 1: Lodě zabírají 27 políček, hrací plocha jich má jen 25."},
-        {"two variants of one name", head + variant + kind + QByteArray(variant).replace("Moje", "MOJE") + kind,
+        {"two variants of one name",
+         head + variant + kind + QByteArray(variant).replace("Moje", "MOJE") + kind,
          "Vlastní varianty č. 1 a č. 2 mají stejné jméno."},
         {"101 variants", head + hundredAndOne, "Řádek 1103: v souboru je víc než 100 vlastních variant."},
     };
@@ -471,7 +560,8 @@ TEST(VariantsFile, StartUpKeepsABadFileAsideAndSaysWhy) {
     const TCase cases[] = {
         {"cut short", FormatVariants(file).chopped(1), TVariantsFileState::Damaged, ""},
         {"empty", "", TVariantsFileState::Damaged, ""},
-        {"faulty", "[volba]\r\nvarianta=Nic\r\n", TVariantsFileState::Faulty, "\nZvolená varianta „Nic“ v souboru není."},
+        {"faulty", "[volba]\r\nvarianta=Nic\r\n", TVariantsFileState::Faulty,
+         "\nZvolená varianta „Nic“ v souboru není."},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -484,11 +574,12 @@ TEST(VariantsFile, StartUpKeepsABadFileAsideAndSaysWhy) {
         EXPECT_EQ(load.State, c.State);
         EXPECT_EQ(load.File, TVariantsFile());
         EXPECT_FALSE(load.LeaveFileAlone);
-        EXPECT_EQ(Text(load.Message), Text(QStringLiteral("Soubor s variantami hry „%1“ je poškozený, vlastní varianty "
-                                                          "nejsou k dispozici a hraje se varianta FLOTIX. Původní obsah "
-                                                          "je uložen v souboru „%2“.")
-                                               .arg(path, bad)) +
-                                          c.Reason);
+        EXPECT_EQ(Text(load.Message),
+                  Text(QStringLiteral("Soubor s variantami hry „%1“ je poškozený, vlastní varianty "
+                                      "nejsou k dispozici a hraje se varianta FLOTIX. Původní obsah "
+                                      "je uložen v souboru „%2“.")
+                           .arg(path, bad)) +
+                      c.Reason);
         QFile kept(bad);
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), c.Content); // an older copy replaced
@@ -501,7 +592,8 @@ TEST(VariantsFile, StartUpKeepsABadFileAsideAndSaysWhy) {
     load = LoadVariantsFile(path);
     EXPECT_EQ(load.State, TVariantsFileState::Unreadable);
     EXPECT_TRUE(load.LeaveFileAlone);
-    EXPECT_TRUE(load.Message.startsWith(QStringLiteral("Soubor s variantami hry „%1“ nelze přečíst").arg(path)))
+    EXPECT_TRUE(
+        load.Message.startsWith(QStringLiteral("Soubor s variantami hry „%1“ nelze přečíst").arg(path)))
         << Text(load.Message);
     EXPECT_FALSE(QFile::exists(bad));
 }
@@ -515,7 +607,8 @@ TEST(ShapeGrid, DrawingGivesTheNormalizedShapeItsTurnsAndWhetherItIsAShip) {
     EXPECT_EQ(Text(grid.Problem()), "Loď musí mít 1 až 9 políček.");
 
     // An L drawn in the far corner.
-    for (auto [col, row] : {std::pair{8, 6}, {8, 7}, {8, 8}, {7, 8}}) EXPECT_TRUE(grid.Toggle(col, row));
+    for (auto [col, row] : {std::pair{8, 6}, {8, 7}, {8, 8}, {7, 8}})
+        EXPECT_TRUE(grid.Toggle(col, row));
     EXPECT_EQ(grid.CellCount(), 4);
     EXPECT_EQ(grid.Shape(), Picture({".#", ".#", "##"}));
     EXPECT_TRUE(grid.IsShip());
@@ -544,7 +637,8 @@ TEST(ShapeGrid, DrawingGivesTheNormalizedShapeItsTurnsAndWhetherItIsAShip) {
 
 TEST(ShapeGrid, ATenthCellIsRefusedAndALineOfNineFitsEitherWay) {
     TShapeGrid grid;
-    for (int col = 0; col < TShapeGrid::Side; ++col) ASSERT_TRUE(grid.Toggle(col, 4));
+    for (int col = 0; col < TShapeGrid::Side; ++col)
+        ASSERT_TRUE(grid.Toggle(col, 4));
     EXPECT_FALSE(grid.Toggle(4, 5));
     EXPECT_FALSE(grid.IsSet(4, 5));
     EXPECT_EQ(grid.Shape(), Line(9));
@@ -555,7 +649,8 @@ TEST(ShapeGrid, ATenthCellIsRefusedAndALineOfNineFitsEitherWay) {
     EXPECT_EQ(grid.Shape(), Picture({"########", "....#..."}));
 
     grid.Load(ShapeTurns(Line(9))[1]);
-    for (int row = 0; row < TShapeGrid::Side; ++row) EXPECT_TRUE(grid.IsSet(4, row)) << row;
+    for (int row = 0; row < TShapeGrid::Side; ++row)
+        EXPECT_TRUE(grid.IsSet(4, row)) << row;
     EXPECT_EQ(grid.CellCount(), 9);
 }
 

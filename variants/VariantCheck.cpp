@@ -8,10 +8,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("VariantCheck", text);
-}
-
 bool CharactersStorable(const QString& text) {
     for (QChar c : text)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f || (c.unicode() >= 0x80 && c.unicode() < 0xa0) ||
@@ -31,7 +27,8 @@ bool ShapeWellFormed(const TVariantShape& shape) {
     std::vector<TShapeCell> cells;
     for (int i = 0; i < shape.Count; ++i) {
         const TShapeCell cell = shape.Cells[i];
-        if (cell.Col < 0 || cell.Row < 0 || cell.Col >= VariantMaxShapeCells || cell.Row >= VariantMaxShapeCells)
+        if (cell.Col < 0 || cell.Row < 0 || cell.Col >= VariantMaxShapeCells ||
+            cell.Row >= VariantMaxShapeCells)
             return false;
         cells.push_back(cell);
     }
@@ -46,68 +43,112 @@ bool VariantTextStorable(const QString& text, int maxLength) {
 
 QString ShapeProblem(const TVariantShape& shape) {
     if (shape.Count < 1 || shape.Count > VariantMaxShapeCells)
-        return Tr("Loď musí mít 1 až %1 políček.").arg(VariantMaxShapeCells);
-    if (!ShapeWellFormed(shape)) return Tr("Tvar lodi je chybný.");
-    if (!ShapeConnected(shape)) return Tr("Políčka lodi musí souviset stranami.");
+        return QCoreApplication::translate("VariantCheck", "Loď musí mít 1 až %1 políček.")
+            .arg(VariantMaxShapeCells);
+    if (!ShapeWellFormed(shape)) return QCoreApplication::translate("VariantCheck", "Tvar lodi je chybný.");
+    if (!ShapeConnected(shape))
+        return QCoreApplication::translate("VariantCheck", "Políčka lodi musí souviset stranami.");
     return {};
 }
 
 QString VariantProblem(const TVariant& variant) {
-    if (variant.Name.trimmed().isEmpty()) return Tr("Varianta nemá jméno.");
+    if (variant.Name.trimmed().isEmpty())
+        return QCoreApplication::translate("VariantCheck", "Varianta nemá jméno.");
     if (variant.Name.size() > MaxVariantName)
-        return Tr("Jméno varianty je delší než %1 znaků.").arg(MaxVariantName);
-    if (SpaceAtAnEnd(variant.Name)) return Tr("Jméno varianty začíná nebo končí mezerou.");
-    if (!CharactersStorable(variant.Name)) return Tr("Jméno varianty obsahuje znak, který nelze uložit.");
+        return QCoreApplication::translate("VariantCheck", "Jméno varianty je delší než %1 znaků.")
+            .arg(MaxVariantName);
+    if (SpaceAtAnEnd(variant.Name))
+        return QCoreApplication::translate("VariantCheck", "Jméno varianty začíná nebo končí mezerou.");
+    if (!CharactersStorable(variant.Name))
+        return QCoreApplication::translate("VariantCheck",
+                                           "Jméno varianty obsahuje znak, který nelze uložit.");
     if (variant.Width < VariantMinSide || variant.Width > VariantMaxSide)
-        return Tr("Šířka hrací plochy musí být %1 až %2 políček.").arg(VariantMinSide).arg(VariantMaxSide);
+        return QCoreApplication::translate("VariantCheck", "Šířka hrací plochy musí být %1 až %2 políček.")
+            .arg(VariantMinSide)
+            .arg(VariantMaxSide);
     if (variant.Height < VariantMinSide || variant.Height > VariantMaxSide)
-        return Tr("Výška hrací plochy musí být %1 až %2 políček.").arg(VariantMinSide).arg(VariantMaxSide);
-    if (uint8_t(variant.Contact) > uint8_t(TContactRule::SidesMayTouch)) return Tr("Pravidlo dotyku lodí je neznámé.");
-    if (uint8_t(variant.Shots) > uint8_t(TShotRule::Salvo)) return Tr("Pravidlo střelby je neznámé.");
+        return QCoreApplication::translate("VariantCheck", "Výška hrací plochy musí být %1 až %2 políček.")
+            .arg(VariantMinSide)
+            .arg(VariantMaxSide);
+    if (uint8_t(variant.Contact) > uint8_t(TContactRule::SidesMayTouch))
+        return QCoreApplication::translate("VariantCheck", "Pravidlo dotyku lodí je neznámé.");
+    if (uint8_t(variant.Shots) > uint8_t(TShotRule::Salvo))
+        return QCoreApplication::translate("VariantCheck", "Pravidlo střelby je neznámé.");
     if (variant.Kinds.empty() || variant.Kinds.size() > size_t(VariantMaxShipKinds))
-        return Tr("Flotila musí mít 1 až %1 druhů lodí.").arg(VariantMaxShipKinds);
+        return QCoreApplication::translate("VariantCheck", "Flotila musí mít 1 až %1 druhů lodí.")
+            .arg(VariantMaxShipKinds);
 
     for (size_t k = 0; k < variant.Kinds.size(); ++k) {
         const TShipKind& kind = variant.Kinds[k];
         const int number = int(k) + 1;
         // A name that cannot be shown safely is told by its number.
-        if (kind.Name.trimmed().isEmpty()) return Tr("Druh lodi č. %1 nemá jméno.").arg(number);
+        if (kind.Name.trimmed().isEmpty())
+            return QCoreApplication::translate("VariantCheck", "Druh lodi č. %1 nemá jméno.").arg(number);
         if (kind.Name.size() > MaxShipKindName)
-            return Tr("Jméno druhu lodi č. %1 je delší než %2 znaků.").arg(number).arg(MaxShipKindName);
-        if (SpaceAtAnEnd(kind.Name)) return Tr("Jméno druhu lodi č. %1 začíná nebo končí mezerou.").arg(number);
+            return QCoreApplication::translate("VariantCheck",
+                                               "Jméno druhu lodi č. %1 je delší než %2 znaků.")
+                .arg(number)
+                .arg(MaxShipKindName);
+        if (SpaceAtAnEnd(kind.Name))
+            return QCoreApplication::translate("VariantCheck",
+                                               "Jméno druhu lodi č. %1 začíná nebo končí mezerou.")
+                .arg(number);
         if (!CharactersStorable(kind.Name))
-            return Tr("Jméno druhu lodi č. %1 obsahuje znak, který nelze uložit.").arg(number);
+            return QCoreApplication::translate("VariantCheck",
+                                               "Jméno druhu lodi č. %1 obsahuje znak, který nelze uložit.")
+                .arg(number);
         for (size_t other = 0; other < k; ++other)
             if (variant.Kinds[other].Name.compare(kind.Name, Qt::CaseInsensitive) == 0)
-                return Tr("Loď „%1“ je ve flotile dvakrát.").arg(kind.Name);
-        if (kind.Count < 1) return Tr("Loď „%1“ musí být ve flotile aspoň jednou.").arg(kind.Name);
+                return QCoreApplication::translate("VariantCheck", "Loď „%1“ je ve flotile dvakrát.")
+                    .arg(kind.Name);
+        if (kind.Count < 1)
+            return QCoreApplication::translate("VariantCheck", "Loď „%1“ musí být ve flotile aspoň jednou.")
+                .arg(kind.Name);
         if (kind.Count > VariantMaxShips)
-            return Tr("Flotila smí mít nejvýš %1 lodí.").arg(VariantMaxShips);
+            return QCoreApplication::translate("VariantCheck", "Flotila smí mít nejvýš %1 lodí.")
+                .arg(VariantMaxShips);
         if (kind.Shape.Count < 1 || kind.Shape.Count > VariantMaxShapeCells)
-            return Tr("Loď „%1“ musí mít 1 až %2 políček.").arg(kind.Name).arg(VariantMaxShapeCells);
-        if (!ShapeWellFormed(kind.Shape)) return Tr("Tvar lodi „%1“ je chybný.").arg(kind.Name);
-        if (!ShapeConnected(kind.Shape)) return Tr("Loď „%1“ nemá souvislý tvar.").arg(kind.Name);
+            return QCoreApplication::translate("VariantCheck", "Loď „%1“ musí mít 1 až %2 políček.")
+                .arg(kind.Name)
+                .arg(VariantMaxShapeCells);
+        if (!ShapeWellFormed(kind.Shape))
+            return QCoreApplication::translate("VariantCheck", "Tvar lodi „%1“ je chybný.").arg(kind.Name);
+        if (!ShapeConnected(kind.Shape))
+            return QCoreApplication::translate("VariantCheck", "Loď „%1“ nemá souvislý tvar.").arg(kind.Name);
     }
     // Each count is at most 30 here, so the sums cannot overflow.
     if (variant.ShipCount() > VariantMaxShips)
-        return Tr("Flotila má %1 lodí, smí mít nejvýš %2.").arg(variant.ShipCount()).arg(VariantMaxShips);
+        return QCoreApplication::translate("VariantCheck", "Flotila má %1 lodí, smí mít nejvýš %2.")
+            .arg(variant.ShipCount())
+            .arg(VariantMaxShips);
     // Only the first sieve: whether the fleet can really be laid is the generator's question.
     const int board = variant.Width * variant.Height;
     if (variant.CellCount() > board)
-        return Tr("Lodě zabírají %1 políček, hrací plocha jich má jen %2.").arg(variant.CellCount()).arg(board);
+        return QCoreApplication::translate("VariantCheck",
+                                           "Lodě zabírají %1 políček, hrací plocha jich má jen %2.")
+            .arg(variant.CellCount())
+            .arg(board);
     return {};
 }
 
 QString OwnVariantNameProblem(const QString& name) {
-    if (name.trimmed().isEmpty()) return Tr("Varianta nemá jméno.");
-    if (name.size() > MaxVariantName) return Tr("Jméno varianty je delší než %1 znaků.").arg(MaxVariantName);
-    if (SpaceAtAnEnd(name)) return Tr("Jméno varianty začíná nebo končí mezerou.");
-    if (!CharactersStorable(name)) return Tr("Jméno varianty obsahuje znak, který nelze uložit.");
+    if (name.trimmed().isEmpty()) return QCoreApplication::translate("VariantCheck", "Varianta nemá jméno.");
+    if (name.size() > MaxVariantName)
+        return QCoreApplication::translate("VariantCheck", "Jméno varianty je delší než %1 znaků.")
+            .arg(MaxVariantName);
+    if (SpaceAtAnEnd(name))
+        return QCoreApplication::translate("VariantCheck", "Jméno varianty začíná nebo končí mezerou.");
+    if (!CharactersStorable(name))
+        return QCoreApplication::translate("VariantCheck",
+                                           "Jméno varianty obsahuje znak, který nelze uložit.");
     for (const TVariant& builtIn : BuiltInVariants()) {
         const QByteArray source = builtIn.Name.toUtf8();
         const QString shown = QCoreApplication::translate("Variant", source.constData());
-        if (name.compare(builtIn.Name, Qt::CaseInsensitive) == 0 || name.compare(shown, Qt::CaseInsensitive) == 0)
-            return Tr("Jméno „%1“ má vestavěná varianta, zvolte jiné.").arg(name);
+        if (name.compare(builtIn.Name, Qt::CaseInsensitive) == 0 ||
+            name.compare(shown, Qt::CaseInsensitive) == 0)
+            return QCoreApplication::translate("VariantCheck",
+                                               "Jméno „%1“ má vestavěná varianta, zvolte jiné.")
+                .arg(name);
     }
     return {};
 }
@@ -116,6 +157,8 @@ QString OwnVariantProblem(const TVariant& variant) {
     QString problem = OwnVariantNameProblem(variant.Name);
     if (problem.isEmpty()) problem = VariantProblem(variant);
     if (problem.isEmpty() && variant.ContactFromSettings)
-        problem = Tr("Varianta „%1“ nemá vlastní pravidlo dotyku lodí.").arg(variant.Name);
+        problem =
+            QCoreApplication::translate("VariantCheck", "Varianta „%1“ nemá vlastní pravidlo dotyku lodí.")
+                .arg(variant.Name);
     return problem;
 }

@@ -14,10 +14,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("VariantsFile", text);
-}
-
 const char* const SectionChoice = "[volba]";
 const char* const SectionVariant = "[varianta]";
 const char* const SectionKind = "[lod]";
@@ -58,7 +54,7 @@ bool KnownChoice(const TVariantsFile& file, const QString& name) {
 }
 
 QString OwnProblem(int number, const QString& problem) {
-    return Tr("Vlastní varianta č. %1: %2").arg(number).arg(problem);
+    return QCoreApplication::translate("VariantsFile", "Vlastní varianta č. %1: %2").arg(number).arg(problem);
 }
 
 // What is being read: the variant and ship kind under way, with the keys seen so far.
@@ -69,18 +65,20 @@ class TReader {
         if (IsCommentLine(line)) return true;
         if (line[0] == '[') return Section(line);
         const qsizetype equals = line.indexOf('=');
-        if (equals < 0) return Fail(Tr("chybí znak „=“."));
+        if (equals < 0) return Fail(QCoreApplication::translate("VariantsFile", "chybí znak „=“."));
         const QByteArray key = line.left(equals);
         const QByteArray value = line.mid(equals + 1);
         switch (Where) {
         case TWhere::Nowhere:
-            return Fail(Tr("údaj nepatří do žádného oddílu."));
+            return Fail(QCoreApplication::translate("VariantsFile", "údaj nepatří do žádného oddílu."));
         case TWhere::Choice:
-            if (key != KeyChosen) return Fail(Tr("neznámý klíč."));
-            if (HaveChosen) return Fail(Tr("údaj je v oddílu podruhé."));
+            if (key != KeyChosen) return Fail(QCoreApplication::translate("VariantsFile", "neznámý klíč."));
+            if (HaveChosen)
+                return Fail(QCoreApplication::translate("VariantsFile", "údaj je v oddílu podruhé."));
             HaveChosen = true;
             Read.Chosen = FromCp1250(value);
-            return VariantTextStorable(Read.Chosen, MaxVariantName) || Fail(Tr("chybná hodnota."));
+            return VariantTextStorable(Read.Chosen, MaxVariantName) ||
+                   Fail(QCoreApplication::translate("VariantsFile", "chybná hodnota."));
         case TWhere::Variant:
             return VariantKey(key, value);
         case TWhere::Kind:
@@ -92,7 +90,8 @@ class TReader {
     bool Finish() {
         if (!FinishVariant()) return false;
         if (!KnownChoice(Read, Read.Chosen)) {
-            Reason = Tr("Zvolená varianta „%1“ v souboru není.").arg(Read.Chosen);
+            Reason = QCoreApplication::translate("VariantsFile", "Zvolená varianta „%1“ v souboru není.")
+                         .arg(Read.Chosen);
             return false;
         }
         return true;
@@ -105,14 +104,16 @@ class TReader {
     enum class TWhere { Nowhere, Choice, Variant, Kind };
 
     bool Fail(const QString& what) {
-        Reason = Tr("Řádek %1: %2").arg(LineNumber).arg(what);
+        Reason = QCoreApplication::translate("VariantsFile", "Řádek %1: %2").arg(LineNumber).arg(what);
         return false;
     }
 
     bool Section(const QByteArray& line) {
         if (line == SectionChoice) {
             if (!FinishVariant()) return false;
-            if (SeenChoice) return Fail(Tr("volba varianty je v souboru podruhé."));
+            if (SeenChoice)
+                return Fail(
+                    QCoreApplication::translate("VariantsFile", "volba varianty je v souboru podruhé."));
             SeenChoice = true;
             Where = TWhere::Choice;
             return true;
@@ -120,7 +121,9 @@ class TReader {
         if (line == SectionVariant) {
             if (!FinishVariant()) return false;
             if (int(Read.Own.size()) >= MaxOwnVariants)
-                return Fail(Tr("v souboru je víc než %1 vlastních variant.").arg(MaxOwnVariants));
+                return Fail(
+                    QCoreApplication::translate("VariantsFile", "v souboru je víc než %1 vlastních variant.")
+                        .arg(MaxOwnVariants));
             Variant = TVariant();
             Variant.Kinds.clear();
             Seen.clear();
@@ -129,10 +132,12 @@ class TReader {
             return true;
         }
         if (line == SectionKind) {
-            if (!InVariant) return Fail(Tr("loď nepatří k žádné variantě."));
+            if (!InVariant)
+                return Fail(QCoreApplication::translate("VariantsFile", "loď nepatří k žádné variantě."));
             if (!FinishKind()) return false;
             if (int(Variant.Kinds.size()) >= VariantMaxShipKinds)
-                return Fail(Tr("varianta má víc než %1 druhů lodí.").arg(VariantMaxShipKinds));
+                return Fail(QCoreApplication::translate("VariantsFile", "varianta má víc než %1 druhů lodí.")
+                                .arg(VariantMaxShipKinds));
             Kind = TShipKind();
             KindSeen.clear();
             Rows.clear();
@@ -141,7 +146,7 @@ class TReader {
             Where = TWhere::Kind;
             return true;
         }
-        return Fail(Tr("neznámý oddíl."));
+        return Fail(QCoreApplication::translate("VariantsFile", "neznámý oddíl."));
     }
 
     bool FirstTime(QList<QByteArray>& seen, const QByteArray& key) {
@@ -152,8 +157,9 @@ class TReader {
 
     bool VariantKey(const QByteArray& key, const QByteArray& value) {
         if (key != KeyName && key != KeyWidth && key != KeyHeight && key != KeyContact && key != KeyShots)
-            return Fail(Tr("neznámý klíč."));
-        if (!FirstTime(Seen, key)) return Fail(Tr("údaj je v oddílu podruhé."));
+            return Fail(QCoreApplication::translate("VariantsFile", "neznámý klíč."));
+        if (!FirstTime(Seen, key))
+            return Fail(QCoreApplication::translate("VariantsFile", "údaj je v oddílu podruhé."));
         bool ok = false;
         if (key == KeyName) {
             Variant.Name = FromCp1250(value);
@@ -171,28 +177,35 @@ class TReader {
             ok = rule >= 0;
             Variant.Shots = TShotRule(std::max(rule, 0));
         }
-        return ok || Fail(Tr("chybná hodnota."));
+        return ok || Fail(QCoreApplication::translate("VariantsFile", "chybná hodnota."));
     }
 
     bool KindKey(const QByteArray& key, const QByteArray& value) {
         if (key == KeyShapeRow) {
             // Rows of at most nine cells, at most nine rows, at most nine cells of the ship.
-            bool ok = !value.isEmpty() && value.size() <= VariantMaxShapeCells && Rows.size() < VariantMaxShapeCells;
-            for (char c : value) ok = ok && (c == ShipCell || c == WaterCell);
+            bool ok = !value.isEmpty() && value.size() <= VariantMaxShapeCells &&
+                      Rows.size() < VariantMaxShapeCells;
+            for (char c : value)
+                ok = ok && (c == ShipCell || c == WaterCell);
             ShipCells += int(value.count(ShipCell));
-            if (!ok || ShipCells > VariantMaxShapeCells) return Fail(Tr("chybná hodnota."));
+            if (!ok || ShipCells > VariantMaxShapeCells)
+                return Fail(QCoreApplication::translate("VariantsFile", "chybná hodnota."));
             Rows << value;
             return true;
         }
-        if (key != KeyName && key != KeyCount) return Fail(Tr("neznámý klíč."));
-        if (!FirstTime(KindSeen, key)) return Fail(Tr("údaj je v oddílu podruhé."));
+        if (key != KeyName && key != KeyCount)
+            return Fail(QCoreApplication::translate("VariantsFile", "neznámý klíč."));
+        if (!FirstTime(KindSeen, key))
+            return Fail(QCoreApplication::translate("VariantsFile", "údaj je v oddílu podruhé."));
         if (key == KeyName) {
             Kind.Name = FromCp1250(value);
-            return VariantTextStorable(Kind.Name, MaxShipKindName) || Fail(Tr("chybná hodnota."));
+            return VariantTextStorable(Kind.Name, MaxShipKindName) ||
+                   Fail(QCoreApplication::translate("VariantsFile", "chybná hodnota."));
         }
         const std::optional<int> count = SmallNumber(value);
         Kind.Count = count.value_or(0);
-        return (count && *count >= 1 && *count <= VariantMaxShips) || Fail(Tr("chybná hodnota."));
+        return (count && *count >= 1 && *count <= VariantMaxShips) ||
+               Fail(QCoreApplication::translate("VariantsFile", "chybná hodnota."));
     }
 
     bool FinishKind() {
@@ -202,11 +215,17 @@ class TReader {
         const int kind = int(Variant.Kinds.size()) + 1;
         for (const char* key : {KeyName, KeyCount})
             if (!KindSeen.contains(key)) {
-                Reason = OwnProblem(variant, Tr("druhu lodi č. %1 chybí údaj „%2“.").arg(kind).arg(QLatin1String(key)));
+                Reason = OwnProblem(
+                    variant, QCoreApplication::translate("VariantsFile", "druhu lodi č. %1 chybí údaj „%2“.")
+                                 .arg(kind)
+                                 .arg(QLatin1String(key)));
                 return false;
             }
         if (Rows.isEmpty()) {
-            Reason = OwnProblem(variant, Tr("druhu lodi č. %1 chybí údaj „%2“.").arg(kind).arg(QLatin1String(KeyShapeRow)));
+            Reason = OwnProblem(
+                variant, QCoreApplication::translate("VariantsFile", "druhu lodi č. %1 chybí údaj „%2“.")
+                             .arg(kind)
+                             .arg(QLatin1String(KeyShapeRow)));
             return false;
         }
         std::vector<TShapeCell> cells;
@@ -225,7 +244,9 @@ class TReader {
         const int number = int(Read.Own.size()) + 1;
         for (const char* key : {KeyName, KeyWidth, KeyHeight, KeyContact, KeyShots})
             if (!Seen.contains(key)) {
-                Reason = OwnProblem(number, Tr("chybí údaj „%1“.").arg(QLatin1String(key)));
+                Reason = OwnProblem(
+                    number,
+                    QCoreApplication::translate("VariantsFile", "chybí údaj „%1“.").arg(QLatin1String(key)));
                 return false;
             }
         if (const QString problem = OwnVariantProblem(Variant); !problem.isEmpty()) {
@@ -234,7 +255,10 @@ class TReader {
         }
         for (size_t other = 0; other < Read.Own.size(); ++other)
             if (Read.Own[other].Name.compare(Variant.Name, Qt::CaseInsensitive) == 0) {
-                Reason = Tr("Vlastní varianty č. %1 a č. %2 mají stejné jméno.").arg(other + 1).arg(number);
+                Reason = QCoreApplication::translate("VariantsFile",
+                                                     "Vlastní varianty č. %1 a č. %2 mají stejné jméno.")
+                             .arg(other + 1)
+                             .arg(number);
                 return false;
             }
         Read.Own.push_back(Variant);
@@ -260,15 +284,21 @@ bool VariantsFileNeeded(const TVariantsFile& file) {
 
 QString VariantsFileProblem(const TVariantsFile& file) {
     if (int(file.Own.size()) > MaxOwnVariants)
-        return Tr("Vlastních variant smí být nejvýš %1.").arg(MaxOwnVariants);
+        return QCoreApplication::translate("VariantsFile", "Vlastních variant smí být nejvýš %1.")
+            .arg(MaxOwnVariants);
     for (size_t i = 0; i < file.Own.size(); ++i) {
         if (const QString problem = OwnVariantProblem(file.Own[i]); !problem.isEmpty())
             return OwnProblem(int(i) + 1, problem);
         for (size_t other = 0; other < i; ++other)
             if (file.Own[other].Name.compare(file.Own[i].Name, Qt::CaseInsensitive) == 0)
-                return Tr("Vlastní varianty č. %1 a č. %2 mají stejné jméno.").arg(other + 1).arg(i + 1);
+                return QCoreApplication::translate("VariantsFile",
+                                                   "Vlastní varianty č. %1 a č. %2 mají stejné jméno.")
+                    .arg(other + 1)
+                    .arg(i + 1);
     }
-    if (!KnownChoice(file, file.Chosen)) return Tr("Zvolená varianta „%1“ v souboru není.").arg(file.Chosen);
+    if (!KnownChoice(file, file.Chosen))
+        return QCoreApplication::translate("VariantsFile", "Zvolená varianta „%1“ v souboru není.")
+            .arg(file.Chosen);
     return {};
 }
 
@@ -314,8 +344,9 @@ QByteArray FormatVariants(const TVariantsFile& file) {
 bool ParseVariants(const QByteArray& content, TVariantsFile& file, QString* reason) {
     TReader reader;
     int number = 0;
-    const bool ok = ForEachLine(content, [&](const QByteArray& line) { return reader.Line(line, ++number); }) &&
-                    reader.Finish();
+    const bool ok =
+        ForEachLine(content, [&](const QByteArray& line) { return reader.Line(line, ++number); }) &&
+        reader.Finish();
     file = ok ? reader.Read : TVariantsFile();
     if (reason) *reason = ok ? QString() : reader.Reason;
     return ok;
@@ -348,19 +379,28 @@ TVariantsLoad LoadVariantsFile(const QString& path) {
     case TVariantsFileState::Damaged: {
         const QString copy = QFileInfo(path).dir().filePath(QString::fromLatin1(VariantsBadFileName));
         QFile::remove(copy);
-        load.Message = Tr("Soubor s variantami hry „%1“ je poškozený, vlastní varianty nejsou k dispozici a hraje "
-                          "se varianta FLOTIX.")
-                           .arg(path);
-        if (QFile::copy(path, copy)) load.Message += Tr(" Původní obsah je uložen v souboru „%1“.").arg(copy);
+        load.Message =
+            QCoreApplication::translate(
+                "VariantsFile",
+                "Soubor s variantami hry „%1“ je poškozený, vlastní varianty nejsou k dispozici a hraje "
+                "se varianta FLOTIX.")
+                .arg(path);
+        if (QFile::copy(path, copy))
+            load.Message +=
+                QCoreApplication::translate("VariantsFile", " Původní obsah je uložen v souboru „%1“.")
+                    .arg(copy);
         if (!reason.isEmpty()) load.Message += QLatin1Char('\n') + reason;
         break;
     }
     case TVariantsFileState::Unreadable:
         load.LeaveFileAlone = true;
-        load.Message = Tr("Soubor s variantami hry „%1“ nelze přečíst, hraje se varianta FLOTIX a změny variant "
-                          "se neuloží.\n")
-                           .arg(path) +
-                       reason;
+        load.Message =
+            QCoreApplication::translate(
+                "VariantsFile",
+                "Soubor s variantami hry „%1“ nelze přečíst, hraje se varianta FLOTIX a změny variant "
+                "se neuloží.\n")
+                .arg(path) +
+            reason;
         break;
     }
     return load;

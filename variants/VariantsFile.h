@@ -16,7 +16,7 @@ inline const char* const VariantsBadFileName = "flotix-varianty.bad";
 constexpr int MaxOwnVariants = 100;
 
 struct TVariantsFile {
-    std::vector<TVariant> Own; // in the order the player made them
+    std::vector<TVariant> Own;                 // in the order the player made them
     QString Chosen = QStringLiteral("FLOTIX"); // a built-in variant's name or an own one's
     friend bool operator==(const TVariantsFile&, const TVariantsFile&) = default;
 };
