@@ -679,10 +679,19 @@ TEST(ShapeGrid, ALoadedShapeStandsInTheMiddleAndReplacesTheDrawing) {
             EXPECT_TRUE(grid.IsSet(c.Left + c.Shape.Cells[i].Col, c.Top + c.Shape.Cells[i].Row));
         EXPECT_FALSE(grid.IsSet(0, 0));
     }
-    // A faulty shape leaves the grid empty.
+    // An unfinished drawing comes back; a shape of no normal form leaves the grid empty.
     TShapeGrid grid;
-    grid.Toggle(3, 3);
     grid.Load(Picture({"#.#"}));
-    EXPECT_EQ(grid.CellCount(), 0);
-    EXPECT_EQ(grid.Shape(), TVariantShape());
+    EXPECT_EQ(grid.Shape(), Picture({"#.#"}));
+    EXPECT_TRUE(grid.IsSet(3, 4) && grid.IsSet(5, 4));
+    TVariantShape moved = Line(2);
+    moved.Cells[0].Col = moved.Cells[1].Col = 3;
+    moved.Cells[1].Row = 1;
+    TVariantShape tooMany = Line(9);
+    tooMany.Count = 10;
+    for (const TVariantShape& faulty : {moved, tooMany, TVariantShape()}) {
+        grid.Load(faulty);
+        EXPECT_EQ(grid.CellCount(), 0);
+        EXPECT_EQ(grid.Shape(), TVariantShape());
+    }
 }

@@ -32,8 +32,16 @@ void TShapeGrid::Clear() {
 
 void TShapeGrid::Load(const TVariantShape& shape) {
     Clear();
-    // A shape of up to nine joined cells always fits.
-    if (!ShapeProblem(shape).isEmpty()) return;
+    // A drawing left unfinished (cells not joined yet) comes back as it was; only a shape that
+    // cannot be a drawing of this grid is refused.
+    if (shape.Count < 1 || shape.Count > VariantMaxShapeCells || shape.Width() > Side ||
+        shape.Height() > Side)
+        return;
+    for (int i = 0; i < shape.Count; ++i)
+        if (shape.Cells[i].Col < 0 || shape.Cells[i].Row < 0) return;
+    if (NormalizedShape(std::vector<TShapeCell>(shape.Cells.begin(), shape.Cells.begin() + shape.Count)) !=
+        shape)
+        return;
     const int left = (Side - shape.Width()) / 2;
     const int top = (Side - shape.Height()) / 2;
     Cells = shape.Count;

@@ -20,7 +20,8 @@ class TShapeGrid {
     bool Toggle(int col, int row);
     void Clear();
     // Puts the shape in the middle of the grid (a cell to the left and up where it cannot be exact),
-    // replacing what was drawn; an empty or faulty shape leaves the grid empty.
+    // replacing what was drawn; cells not joined stay as they are, so an unfinished drawing can be
+    // taken up again. An empty shape, or one of no normal form, leaves the grid empty.
     void Load(const TVariantShape& shape);
 
     // The cells drawn, normalized (empty when nothing is drawn).
