@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog "Varianta hry" driven by clicks and keys: a new own variant made from a built-in one,
 // its ship drawn in the shape grid, the reasons it shows, and what it hands back.
+#include "lang/Translations.h"
+#include "variants/VariantCheck.h"
 #include "variants/VariantDialog.h"
 
 #include <QComboBox>
@@ -137,4 +139,35 @@ TEST(VariantDialogUi, FaultsAreNamedAndDeletingGoesBackToFlotix) {
     QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(dialog.Result(), TVariantsFile());
+}
+
+// In English the built-in variants show their English names, which an own variant cannot take
+// either; the choice is still kept under the Czech name the file knows.
+TEST(VariantDialogUi, InEnglishBuiltInsShowTranslatedAndTheChoiceKeepsTheirCzechName) {
+    struct TBackToCzech {
+        ~TBackToCzech() { TTranslations::Instance().Use(TLanguage::Czech, false); }
+    } backToCzech;
+    TTranslations::Instance().Use(TLanguage::English, false);
+
+    TVariantDialog dialog;
+    dialog.Start(TVariantsFile(), false);
+    ASSERT_EQ(dialog.List->count(), 4);
+    EXPECT_EQ(dialog.List->item(1)->text(), QStringLiteral("Ships in a Row"));
+    EXPECT_EQ(dialog.List->item(3)->text(), QStringLiteral("Salvo"));
+    EXPECT_EQ(OwnVariantNameProblem(QStringLiteral("salvo")),
+              QStringLiteral("A built-in variant has the name \"salvo\"; choose another."));
+
+    dialog.List->setCurrentRow(3);
+    EXPECT_EQ(dialog.Result().Chosen, QStringLiteral("Salva"));
+
+    // A copy of "Russian Rules" takes the ship names as shown.
+    dialog.List->setCurrentRow(2);
+    QTest::mouseClick(dialog.NewButton, Qt::LeftButton);
+    const TVariantsFile result = dialog.Result();
+    ASSERT_EQ(result.Own.size(), 1u);
+    EXPECT_EQ(result.Own[0].Name, QStringLiteral("New variant"));
+    EXPECT_EQ(result.Own[0].Kinds[0].Name, QStringLiteral("four-decker"));
+    EXPECT_EQ(result.Own[0].Contact, TContactRule::NoContact);
+    EXPECT_EQ(result.Chosen, QStringLiteral("New variant"));
+    EXPECT_EQ(VariantsFileProblem(result), QString());
 }
