@@ -360,15 +360,15 @@ TEST(VariantLayoutFile, TheTextNamesItsVariantAndShowsTheBoard) {
                                                "lod=3;0;A8\r\n"
                                                "lod=3;1;J4\r\n"
                                                ";\r\n"
-                                               ";    ABCDEFGHIJ\r\n"
-                                               ";   11111.2....\r\n"
-                                               ";   2.....22...\r\n"
-                                               ";   3......2...\r\n"
-                                               ";   4.........3\r\n"
-                                               ";   5.........3\r\n"
-                                               ";   6..........\r\n"
-                                               ";   7..........\r\n"
-                                               ";   833........\r\n");
+                                               ";     ABCDEFGHIJ\r\n"
+                                               ";   1 1111.2....\r\n"
+                                               ";   2 .....22...\r\n"
+                                               ";   3 ......2...\r\n"
+                                               ";   4 .........3\r\n"
+                                               ";   5 .........3\r\n"
+                                               ";   6 ..........\r\n"
+                                               ";   7 ..........\r\n"
+                                               ";   8 33........\r\n");
     EXPECT_EQ(text.toStdString(), expected.toStdString());
     TVariantLayout read;
     EXPECT_EQ(ReadVariantLayout(text.toUtf8(), variant, TContactRule::NoContact, {}, read), QString());

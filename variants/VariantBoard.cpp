@@ -59,10 +59,6 @@ TVariantBoard::TTurn MakeTurn(const TVariantShape& shape, TContactRule contact) 
     return turn;
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("VariantBoard", text);
-}
-
 } // namespace
 
 TVariantBoard::TVariantBoard(const TVariant& variant, TContactRule contact)
@@ -118,20 +114,20 @@ TVariantCells TVariantBoard::CellsOf(const TVariantShip& ship) const {
 QString VariantLayoutProblem(const TVariant& variant, TContactRule contact, const TVariantLayout& layout,
                              TVariantLayoutRules rules) {
     const TVariantBoard board(variant, contact);
-    if (!board.Usable()) return Tr("varianta nemá platnou desku nebo tvary lodí");
+    if (!board.Usable()) return QCoreApplication::translate("VariantBoard", "varianta nemá platnou desku nebo tvary lodí");
     const int ships = int(layout.Ships.size());
     std::vector<int> perKind(variant.Kinds.size(), 0);
     for (int k = 0; k < ships; ++k) {
         const TVariantShip& ship = layout.Ships[k];
         if (ship.Kind < 0 || ship.Kind >= board.KindCount())
-            return Tr("loď č. %1 není žádného druhu této varianty").arg(k + 1);
+            return QCoreApplication::translate("VariantBoard", "loď č. %1 není žádného druhu této varianty").arg(k + 1);
         if (ship.Turn < 0 || ship.Turn >= board.TurnCount(ship.Kind))
-            return Tr("loď č. %1 nemá takové otočení").arg(k + 1);
+            return QCoreApplication::translate("VariantBoard", "loď č. %1 nemá takové otočení").arg(k + 1);
         ++perKind[ship.Kind];
     }
     for (size_t kind = 0; kind < perKind.size(); ++kind)
         if (perKind[kind] > variant.Kinds[kind].Count)
-            return Tr("flotila má příliš mnoho lodí druhu „%1“ (%2 místo %3)")
+            return QCoreApplication::translate("VariantBoard", "flotila má příliš mnoho lodí druhu „%1“ (%2 místo %3)")
                 .arg(variant.Kinds[kind].Name)
                 .arg(perKind[kind])
                 .arg(variant.Kinds[kind].Count);
@@ -139,12 +135,12 @@ QString VariantLayoutProblem(const TVariant& variant, TContactRule contact, cons
         QStringList missing;
         for (size_t kind = 0; kind < perKind.size(); ++kind)
             if (perKind[kind] < variant.Kinds[kind].Count)
-                missing << Tr("%1× %2").arg(variant.Kinds[kind].Count - perKind[kind]).arg(variant.Kinds[kind].Name);
+                missing << QCoreApplication::translate("VariantBoard", "%1× %2").arg(variant.Kinds[kind].Count - perKind[kind]).arg(variant.Kinds[kind].Name);
         if (!missing.isEmpty()) {
             const QString list = missing.size() == 1 ? missing.first()
                                                      : missing.mid(0, missing.size() - 1).join(QStringLiteral(", ")) +
-                                                           Tr(" a ") + missing.last();
-            return Tr("ve flotile chybí %1").arg(list);
+                                                           QCoreApplication::translate("VariantBoard", " a ") + missing.last();
+            return QCoreApplication::translate("VariantBoard", "ve flotile chybí %1").arg(list);
         }
     }
 
@@ -152,13 +148,13 @@ QString VariantLayoutProblem(const TVariant& variant, TContactRule contact, cons
     std::array<std::array<int, VariantMaxSide>, VariantMaxSide> owner{};
     for (int k = 0; k < ships; ++k) {
         const TVariantShip& ship = layout.Ships[k];
-        if (!board.OnBoard(ship)) return Tr("loď č. %1 leží mimo hrací plochu").arg(k + 1);
+        if (!board.OnBoard(ship)) return QCoreApplication::translate("VariantBoard", "loď č. %1 leží mimo hrací plochu").arg(k + 1);
         const TVariantCells cells = board.CellsOf(ship);
         for (int row = 0; row < board.Height(); ++row)
             for (int col = 0; col < board.Width(); ++col) {
                 if (!cells.Has(col, row)) continue;
                 if (owner[row][col] != 0)
-                    return Tr("lodě č. %1 a %2 se překrývají").arg(owner[row][col]).arg(k + 1);
+                    return QCoreApplication::translate("VariantBoard", "lodě č. %1 a %2 se překrývají").arg(owner[row][col]).arg(k + 1);
                 owner[row][col] = k + 1;
             }
     }
@@ -177,9 +173,9 @@ QString VariantLayoutProblem(const TVariant& variant, TContactRule contact, cons
                             continue;
                         const int b = owner[r][c];
                         if (b == 0 || b == a) continue;
-                        return (corners ? Tr("lodě č. %1 a %2 se dotýkají rohy, což pravidla této varianty "
+                        return (corners ? QCoreApplication::translate("VariantBoard", "lodě č. %1 a %2 se dotýkají rohy, což pravidla této varianty "
                                              "nedovolují")
-                                        : Tr("lodě č. %1 a %2 se dotýkají bokem, což pravidla této varianty "
+                                        : QCoreApplication::translate("VariantBoard", "lodě č. %1 a %2 se dotýkají bokem, což pravidla této varianty "
                                              "nedovolují"))
                             .arg(std::min(a, b))
                             .arg(std::max(a, b));

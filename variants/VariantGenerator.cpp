@@ -10,10 +10,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("VariantGenerator", text);
-}
-
 int OpenCells(const TVariantBoard& board, const TVariantCells& decided) {
     int open = 0;
     for (int row = 0; row < board.Height(); ++row) open += std::popcount(~decided.Rows[row] & board.RowMask());
@@ -273,7 +269,7 @@ TVariantProof ProveVariantFleet(const TVariant& variant, TContactRule contact, T
         proof.Reason = reason;
         return proof;
     };
-    if (!board.Usable()) return refuse(Tr("Varianta nemá platnou desku nebo tvary lodí."));
+    if (!board.Usable()) return refuse(QCoreApplication::translate("VariantGenerator", "Varianta nemá platnou desku nebo tvary lodí."));
     for (int kind = 0; kind < board.KindCount(); ++kind) {
         if (variant.Kinds[kind].Count == 0) continue;
         bool fits = false;
@@ -281,7 +277,7 @@ TVariantProof ProveVariantFleet(const TVariant& variant, TContactRule contact, T
             fits = fits || (board.Turn(kind, turn).Width <= board.Width() &&
                             board.Turn(kind, turn).Height <= board.Height());
         if (!fits)
-            return refuse(Tr("Loď druhu „%1“ se na desku %2 × %3 nevejde.")
+            return refuse(QCoreApplication::translate("VariantGenerator", "Loď druhu „%1“ se na desku %2 × %3 nevejde.")
                               .arg(variant.Kinds[kind].Name)
                               .arg(board.Width())
                               .arg(board.Height()));
@@ -289,14 +285,14 @@ TVariantProof ProveVariantFleet(const TVariant& variant, TContactRule contact, T
     int64_t cells = 0;
     for (const TShipKind& kind : variant.Kinds) cells += int64_t(kind.Count) * kind.Shape.Count;
     if (cells > board.Width() * board.Height())
-        return refuse(Tr("Lodě mají dohromady %1 polí, deska jich má jen %2.").arg(cells).arg(board.Width() * board.Height()));
+        return refuse(QCoreApplication::translate("VariantGenerator", "Lodě mají dohromady %1 polí, deska jich má jen %2.").arg(cells).arg(board.Width() * board.Height()));
     if (contact == TContactRule::NoContact && !SpreadsFit(board, variant, 1, 1))
-        return refuse(Tr("Lodě se nesmějí dotýkat ani rohy, a tak potřebují volná pole kolem sebe; na desce "
+        return refuse(QCoreApplication::translate("VariantGenerator", "Lodě se nesmějí dotýkat ani rohy, a tak potřebují volná pole kolem sebe; na desce "
                          "%1 × %2 na to není místo.")
                           .arg(board.Width())
                           .arg(board.Height()));
     if (contact == TContactRule::CornersMayTouch && (!SpreadsFit(board, variant, 1, 0) || !SpreadsFit(board, variant, 0, 1)))
-        return refuse(Tr("Lodě se nesmějí dotýkat boky, a tak potřebují volná pole vedle sebe; na desce %1 × %2 "
+        return refuse(QCoreApplication::translate("VariantGenerator", "Lodě se nesmějí dotýkat boky, a tak potřebují volná pole vedle sebe; na desce %1 × %2 "
                          "na to není místo.")
                           .arg(board.Width())
                           .arg(board.Height()));
@@ -310,7 +306,7 @@ TVariantProof ProveVariantFleet(const TVariant& variant, TContactRule contact, T
         proof.Witness = random.Result();
         return proof;
     }
-    if (random.Impossible) return refuse(Tr("Lodě se na desku nedají rozmístit, ať se položí jakkoli."));
+    if (random.Impossible) return refuse(QCoreApplication::translate("VariantGenerator", "Lodě se na desku nedají rozmístit, ať se položí jakkoli."));
     TExhaustive exhaustive(board, variant, budget.SearchSteps);
     const bool found = exhaustive.Run();
     proof.Steps += exhaustive.Steps;
@@ -320,8 +316,8 @@ TVariantProof ProveVariantFleet(const TVariant& variant, TContactRule contact, T
         return proof;
     }
     if (!exhaustive.OutOfSteps)
-        return refuse(Tr("Lodě se na desku nedají rozmístit, ať se položí jakkoli."));
+        return refuse(QCoreApplication::translate("VariantGenerator", "Lodě se na desku nedají rozmístit, ať se položí jakkoli."));
     proof.Result = TFleetFit::TooTight;
-    proof.Reason = Tr("Flotila je na tuto desku příliš těsná.");
+    proof.Reason = QCoreApplication::translate("VariantGenerator", "Flotila je na tuto desku příliš těsná.");
     return proof;
 }

@@ -18,10 +18,6 @@ constexpr int Version = 1;
 // Names longer than this are no names the game gives or takes.
 constexpr int MaxNameLength = 100;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("VariantLayoutFile", text);
-}
-
 const char* ContactWord(TContactRule contact) {
     switch (contact) {
     case TContactRule::NoContact: return "zadny";
@@ -118,29 +114,29 @@ QByteArray FormatVariantLayout(const TVariant& variant, TContactRule contact, co
             for (int col = 0; col < variant.Width; ++col)
                 if (cells.Has(col, row)) rows[row][col] = ship.Kind < 9 ? char('1' + ship.Kind) : '#';
     }
-    text += ";\r\n;    ";
+    text += ";\r\n;     ";
     for (int col = 0; col < variant.Width; ++col) text += char('A' + col);
     text += "\r\n";
     for (int row = 0; row < variant.Height; ++row)
-        text += ";  " + QByteArray::number(row + 1).rightJustified(2, ' ') + rows[row] + "\r\n";
+        text += ";  " + QByteArray::number(row + 1).rightJustified(2, ' ') + ' ' + rows[row] + "\r\n";
     return text;
 }
 
 QString ReadVariantLayout(const QByteArray& bytes, const TVariant& variant, TContactRule contact,
                           TVariantLayoutRules rules, TVariantLayout& layout) {
-    if (bytes.size() > VariantLayoutMaxBytes) return Tr("Soubor rozmístění je příliš velký.");
+    if (bytes.size() > VariantLayoutMaxBytes) return QCoreApplication::translate("VariantLayoutFile", "Soubor rozmístění je příliš velký.");
     const QByteArray mark = "\xEF\xBB\xBF"; // some editors put it first
-    if (!bytes.startsWith(Magic) && !bytes.startsWith(mark + Magic)) return Tr("Toto není soubor s rozmístěním lodí varianty.");
+    if (!bytes.startsWith(Magic) && !bytes.startsWith(mark + Magic)) return QCoreApplication::translate("VariantLayoutFile", "Toto není soubor s rozmístěním lodí varianty.");
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
-    if (decoder.hasError() || text.contains(QChar(0))) return Tr("Soubor rozmístění není čitelný text v kódování UTF-8.");
+    if (decoder.hasError() || text.contains(QChar(0))) return QCoreApplication::translate("VariantLayoutFile", "Soubor rozmístění není čitelný text v kódování UTF-8.");
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     QStringList lines = text.split(u'\n');
     for (QString& line : lines)
         if (line.endsWith(u'\r')) line.chop(1);
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     if (lines.isEmpty() || lines[0] != QString::fromLatin1(Magic))
-        return Tr("Toto není soubor s rozmístěním lodí varianty.");
+        return QCoreApplication::translate("VariantLayoutFile", "Toto není soubor s rozmístěním lodí varianty.");
 
     // The keys in the order the writer puts them; `next` is the first that may still come.
     enum { KeyVersion, KeyName, KeySize, KeyContact, KeyKind, KeyShip };
@@ -151,8 +147,8 @@ QString ReadVariantLayout(const QByteArray& bytes, const TVariant& variant, TCon
     std::optional<TContactRule> fileContact;
     std::vector<TFileKind> kinds;
     TVariantLayout read;
-    auto damaged = [](int line) { return Tr("Soubor rozmístění je poškozený (řádek %1).").arg(line); };
-    auto missing = [](int key) { return Tr("V souboru rozmístění chybí řádek „%1“.").arg(QLatin1String(keys[key])); };
+    auto damaged = [](int line) { return QCoreApplication::translate("VariantLayoutFile", "Soubor rozmístění je poškozený (řádek %1).").arg(line); };
+    auto missing = [](int key) { return QCoreApplication::translate("VariantLayoutFile", "V souboru rozmístění chybí řádek „%1“.").arg(QLatin1String(keys[key])); };
     for (int n = 1; n < lines.size(); ++n) {
         const QString& line = lines[n];
         if (line.isEmpty() || line.startsWith(u';')) continue;
@@ -169,7 +165,7 @@ QString ReadVariantLayout(const QByteArray& bytes, const TVariant& variant, TCon
             const std::optional<int> version = Number(value, 9);
             if (!version) return damaged(n + 1);
             if (*version != Version)
-                return Tr("Soubor rozmístění má verzi %1, tato hra zná jen verzi %2.").arg(*version).arg(Version);
+                return QCoreApplication::translate("VariantLayoutFile", "Soubor rozmístění má verzi %1, tato hra zná jen verzi %2.").arg(*version).arg(Version);
             next = KeyName;
             break;
         }
@@ -221,14 +217,14 @@ QString ReadVariantLayout(const QByteArray& bytes, const TVariant& variant, TCon
     }
     if (next < KeyKind || kinds.empty()) return missing(std::min<int>(next, KeyKind));
 
-    if (name != variant.Name) return Tr("Toto rozmístění patří k variantě „%1“.").arg(name);
+    if (name != variant.Name) return QCoreApplication::translate("VariantLayoutFile", "Toto rozmístění patří k variantě „%1“.").arg(name);
     bool sameForm = width == variant.Width && height == variant.Height && kinds.size() == variant.Kinds.size();
     for (size_t k = 0; sameForm && k < kinds.size(); ++k)
         sameForm = kinds[k].Count == variant.Kinds[k].Count && kinds[k].Shape == variant.Kinds[k].Shape;
-    if (!sameForm) return Tr("Toto rozmístění patří k jiné podobě varianty „%1“.").arg(name);
-    if (*fileContact != contact) return Tr("Toto rozmístění bylo uloženo s jiným pravidlem dotyku lodí.");
+    if (!sameForm) return QCoreApplication::translate("VariantLayoutFile", "Toto rozmístění patří k jiné podobě varianty „%1“.").arg(name);
+    if (*fileContact != contact) return QCoreApplication::translate("VariantLayoutFile", "Toto rozmístění bylo uloženo s jiným pravidlem dotyku lodí.");
     const QString problem = VariantLayoutProblem(variant, contact, read, rules);
-    if (!problem.isEmpty()) return Tr("Rozmístění v souboru je chybné: %1.").arg(problem);
+    if (!problem.isEmpty()) return QCoreApplication::translate("VariantLayoutFile", "Rozmístění v souboru je chybné: %1.").arg(problem);
     layout = std::move(read);
     return {};
 }
@@ -242,6 +238,6 @@ QString ReadVariantLayoutFile(const QString& path, const TVariant& variant, TCon
                               TVariantLayoutRules rules, TVariantLayout& layout) {
     QByteArray bytes;
     QString reason;
-    if (!ReadWholeFile(path, bytes, &reason)) return Tr("Soubor „%1“ nelze přečíst: %2").arg(path, reason);
+    if (!ReadWholeFile(path, bytes, &reason)) return QCoreApplication::translate("VariantLayoutFile", "Soubor „%1“ nelze přečíst: %2").arg(path, reason);
     return ReadVariantLayout(bytes, variant, contact, rules, layout);
 }
