@@ -13,9 +13,10 @@ inline std::vector<TVariant> FuzzVariants() {
     odd.Width = 20;
     odd.Height = 20;
     odd.Contact = TContactRule::CornersMayTouch;
-    odd.Kinds = {{QStringLiteral("kříž"), NormalizedShape({{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}}), 2},
-                 {QStringLiteral("esko"), NormalizedShape({{1, 0}, {2, 0}, {0, 1}, {1, 1}}), 3},
-                 {QStringLiteral("hák; dlouhý"), NormalizedShape({{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}}), 1}};
-    return {*BuiltInVariant(QString::fromUtf8("Lodě v řadě")), *BuiltInVariant(QString::fromUtf8("Ruská pravidla")),
-            odd};
+    odd.Kinds = {
+        {QStringLiteral("kříž"), NormalizedShape({{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}}), 2},
+        {QStringLiteral("esko"), NormalizedShape({{1, 0}, {2, 0}, {0, 1}, {1, 1}}), 3},
+        {QStringLiteral("hák; dlouhý"), NormalizedShape({{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}}), 1}};
+    return {*BuiltInVariant(QString::fromUtf8("Lodě v řadě")),
+            *BuiltInVariant(QString::fromUtf8("Ruská pravidla")), odd};
 }

@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 board.Lay(blocked, ship);
             }
             TVariantLayout again;
-            FUZZ_CHECK(ReadVariantLayout(FormatVariantLayout(variant, variant.Contact, layout), variant, variant.Contact,
-                                         {partial}, again)
+            FUZZ_CHECK(ReadVariantLayout(FormatVariantLayout(variant, variant.Contact, layout), variant,
+                                         variant.Contact, {partial}, again)
                            .isEmpty());
             FUZZ_CHECK(again == layout);
         }
