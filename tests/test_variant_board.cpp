@@ -354,14 +354,13 @@ TEST(VariantProof, ABudgetTooSmallSaysTooTightAndTheSameSeedGivesTheSameAnswer) 
     EXPECT_FALSE(GenerateVariantFleet(big, TContactRule::NoContact, layout, 100));
     EXPECT_EQ(layout, (TVariantLayout{{{0, 0, 0, 0}}}));
 
-    for (int run = 0; run < 2; ++run) {
-        RandomSource().Seed(42);
-        const TVariantProof a = ProveVariantFleet(big, TContactRule::NoContact);
-        RandomSource().Seed(42);
-        const TVariantProof b = ProveVariantFleet(big, TContactRule::NoContact);
-        EXPECT_EQ(a.Witness, b.Witness);
-        EXPECT_EQ(a.Steps, b.Steps);
-    }
+    RandomSource().Seed(42);
+    const TVariantProof a = ProveVariantFleet(big, TContactRule::NoContact);
+    RandomSource().Seed(42);
+    const TVariantProof b = ProveVariantFleet(big, TContactRule::NoContact);
+    EXPECT_EQ(a.Result, TFleetFit::Fits);
+    EXPECT_EQ(a.Witness, b.Witness);
+    EXPECT_EQ(a.Steps, b.Steps);
 }
 
 // ---- The layout file ----
