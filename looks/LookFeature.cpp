@@ -107,11 +107,15 @@ QString TLookFeature::NameOf(int side) const {
 }
 
 QColor TLookFeature::ColourOf(const QString& name) const {
-    const int colour = Table.Of(name).Colour;
+    const int colour = IsPeer(name) ? PeerColour : Table.Of(name).Colour;
     return colour >= 0 ? QColor::fromRgb(LookColourRgb(colour)) : QColor();
 }
 
 QImage TLookFeature::PictureOf(const QString& name, int devicePixels) {
+    if (IsPeer(name)) {
+        if (PeerPicture.isNull() || devicePixels <= 0) return {};
+        return PeerPicture.scaled(devicePixels, devicePixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
     const QString picture = Table.Of(name).Picture;
     if (IsBuiltInPicture(picture)) return BuiltInPictureImage(picture, devicePixels);
     const int number = OwnPictureNumber(picture);
@@ -190,7 +194,7 @@ void TLookFeature::ShowNetMark() {
     if (!Places.StatusBar) return;
     int side = 0;
     for (int s = 1; s <= 2; ++s)
-        if (Game->Player(s).Kind == pkNetwork && !Table.Of(NameOf(s)).IsDefault()) side = s;
+        if (Game->Player(s).Kind == pkNetwork && HasLook(s)) side = s;
     if (!side) {
         if (NetMark) NetMark->hide();
         return;
@@ -220,6 +224,48 @@ void TLookFeature::ShowNetMark() {
     NetName->setText(name);
     NetName->setPalette(NamePalette(NetName, ColourOf(name)));
     NetMark->show();
+}
+
+bool TLookFeature::IsPeer(const QString& name) const {
+    return PeerSide && Game->Player(PeerSide).Kind == pkNetwork && name == NameOf(PeerSide);
+}
+
+bool TLookFeature::HasLook(int side) const {
+    if (IsPeer(NameOf(side))) return PeerColour >= 0 || !PeerPicture.isNull();
+    return !Table.Of(NameOf(side)).IsDefault();
+}
+
+QByteArray TLookFeature::PictureForNet(const QString& name, int maxBytes) {
+    const QString picture = Table.Of(name).Picture;
+    QByteArray file;
+    if (IsBuiltInPicture(picture)) {
+        file = BuiltInPictureFile(picture);
+    } else if (const int number = OwnPictureNumber(picture)) {
+        QFile copy(Own.PathOf(number));
+        if (copy.open(QIODevice::ReadOnly)) file = copy.read(maxBytes + 1);
+        if (file.size() > maxBytes) file.clear(); // encoded anew from the picture below
+    }
+    return PictureForPeer(file, PictureOf(name, OwnPictureSize), maxBytes);
+}
+
+QString TLookFeature::SetPeerLook(int side, int colour, const QByteArray& png) {
+    if (side != 1 && side != 2) return {};
+    QString reason;
+    PeerSide = side;
+    PeerColour = colour >= 0 && colour < LookColourCount ? colour : -1;
+    PeerPicture = png.isEmpty() ? QImage() : DecodePeerPicture(png, &reason);
+    Apply(1);
+    Apply(2);
+    return reason;
+}
+
+void TLookFeature::ClearPeerLook() {
+    if (!PeerSide) return;
+    PeerSide = 0;
+    PeerColour = -1;
+    PeerPicture = QImage();
+    Apply(1);
+    Apply(2);
 }
 
 // With a picture the name is centred in the room right of it, so a long name never runs under it.
