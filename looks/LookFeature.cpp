@@ -107,12 +107,20 @@ QString TLookFeature::NameOf(int side) const {
 }
 
 QColor TLookFeature::ColourOf(const QString& name) const {
-    const int colour = IsPeer(name) ? PeerColour : Table.Of(name).Colour;
-    return colour >= 0 ? QColor::fromRgb(LookColourRgb(colour)) : QColor();
+    return LookColour(name, IsPeer(name));
 }
 
 QImage TLookFeature::PictureOf(const QString& name, int devicePixels) {
-    if (IsPeer(name)) {
+    return LookPicture(name, devicePixels, IsPeer(name));
+}
+
+QColor TLookFeature::LookColour(const QString& name, bool peer) const {
+    const int colour = peer ? PeerColour : Table.Of(name).Colour;
+    return colour >= 0 ? QColor::fromRgb(LookColourRgb(colour)) : QColor();
+}
+
+QImage TLookFeature::LookPicture(const QString& name, int devicePixels, bool peer) {
+    if (peer) {
         if (PeerPicture.isNull() || devicePixels <= 0) return {};
         return PeerPicture.scaled(devicePixels, devicePixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
@@ -163,7 +171,7 @@ void TLookFeature::Choose(int side) {
     const QString name = NameOf(side);
     if (!Dialog) Dialog = new TLookDialog(Places.Owner);
     const TPlayerLook look = Table.Of(name);
-    Dialog->Start(name, look, OwnPictureNumber(look.Picture) ? PictureOf(name, OwnPictureSize) : QImage());
+    Dialog->Start(name, look, OwnPictureNumber(look.Picture) ? LookPicture(name, OwnPictureSize, false) : QImage());
     if (Dialog->exec() != QDialog::Accepted) return;
     // The dialog was modal, but a network peer may have renamed the side meanwhile: the look goes to the
     // name it was chosen for.
@@ -173,14 +181,15 @@ void TLookFeature::Choose(int side) {
 void TLookFeature::Apply(int side) {
     if (side != 1 && side != 2) return;
     const QString name = NameOf(side);
-    const QColor colour = ColourOf(name);
+    const bool peer = PeerShown(side);
+    const QColor colour = LookColour(name, peer);
     QLabel* label = Places.NameLabels[side - 1];
     SetShipColour(Places.Boards[side - 1], colour.isValid() ? colour : QColor(Qt::black));
     // Without a colour the label takes its palette from the window again, as it always did. A
     // disabled name marks the side under fire: it stays grey as ever.
     label->setPalette(NamePalette(label, colour));
     const qreal ratio = label->devicePixelRatioF() * WindowScale(label);
-    const QImage picture = PictureOf(name, int(LabelPicture * ratio + 0.5));
+    const QImage picture = LookPicture(name, int(LabelPicture * ratio + 0.5), peer);
     if (!picture.isNull()) {
         QPixmap pixmap = QPixmap::fromImage(picture);
         pixmap.setDevicePixelRatio(label->devicePixelRatioF());
@@ -216,22 +225,27 @@ void TLookFeature::ShowNetMark() {
     }
     const QString name = NameOf(side);
     const qreal ratio = NetMark->devicePixelRatioF() * WindowScale(NetMark);
-    const QImage picture = PictureOf(name, int(16 * ratio + 0.5));
+    const bool peer = PeerShown(side);
+    const QImage picture = LookPicture(name, int(16 * ratio + 0.5), peer);
     QPixmap pixmap = QPixmap::fromImage(picture);
     pixmap.setDevicePixelRatio(NetMark->devicePixelRatioF());
     NetPicture->setPixmap(pixmap);
     NetPicture->setVisible(!picture.isNull());
     NetName->setText(name);
-    NetName->setPalette(NamePalette(NetName, ColourOf(name)));
+    NetName->setPalette(NamePalette(NetName, LookColour(name, peer)));
     NetMark->show();
 }
 
+bool TLookFeature::PeerShown(int side) const {
+    return PeerSide && side == PeerSide && Game->Player(side).Kind == pkNetwork;
+}
+
 bool TLookFeature::IsPeer(const QString& name) const {
-    return PeerSide && Game->Player(PeerSide).Kind == pkNetwork && name == NameOf(PeerSide);
+    return PeerShown(PeerSide) && name == NameOf(PeerSide);
 }
 
 bool TLookFeature::HasLook(int side) const {
-    if (IsPeer(NameOf(side))) return PeerColour >= 0 || !PeerPicture.isNull();
+    if (PeerShown(side)) return PeerColour >= 0 || !PeerPicture.isNull();
     return !Table.Of(NameOf(side)).IsDefault();
 }
 
@@ -245,7 +259,7 @@ QByteArray TLookFeature::PictureForNet(const QString& name, int maxBytes) {
         if (copy.open(QIODevice::ReadOnly)) file = copy.read(maxBytes + 1);
         if (file.size() > maxBytes) file.clear(); // encoded anew from the picture below
     }
-    return PictureForPeer(file, PictureOf(name, OwnPictureSize), maxBytes);
+    return PictureForPeer(file, LookPicture(name, OwnPictureSize, false), maxBytes);
 }
 
 QString TLookFeature::SetPeerLook(int side, int colour, const QByteArray& png) {

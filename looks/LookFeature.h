@@ -80,8 +80,12 @@ class TLookFeature : public QObject {
     QString NameOf(int side) const;
     void PlacePicture(int side, bool shown);
     void ShowNetMark();
+    // The side shows its peer's look; a name is the peer's (for the statistics, which know names only).
+    bool PeerShown(int side) const;
     bool IsPeer(const QString& name) const;
     bool HasLook(int side) const;
+    QColor LookColour(const QString& name, bool peer) const;
+    QImage LookPicture(const QString& name, int devicePixels, bool peer);
 
     TGame* Game;
     TLookPlaces Places;

@@ -8,6 +8,7 @@
 #include "looks/LookFeature.h"
 #include "looks/LookPictures.h"
 #include "model/THrac.h"
+#include "placement/BoardDrawing.h"
 #include "stats/StatsFeature.h"
 #include "stats/StatsWindows.h"
 #include "view/ViewFeature.h"
@@ -430,6 +431,39 @@ TEST_F(LooksUi, PictureThatCannotBeStoredLeavesThePreviousOne) {
     EXPECT_TRUE(Boxes[0].Text.startsWith(QStringLiteral("Obrázek nelze uložit.")));
     EXPECT_EQ(Looks()->Looks().Of(Left), (TPlayerLook{3, QStringLiteral("kotva")}));
     EXPECT_TRUE(LooksFile().contains("barva=3\r\nobrazek=kotva\r\n"));
+}
+
+// The look a peer sent is its side's only: a local player of the same name keeps this copy's look, and
+// nothing of the peer's is kept once the connection is over.
+TEST_F(LooksUi, APeersLookShowsOnItsSideOnlyAndForTheConnectionOnly) {
+    const QString name = QStringLiteral("Petr");
+    Looks()->SetLook(name, {1, QString()});
+    const QByteArray file = LooksFile();
+    W->Game->SetPlayer(1, pkHuman, name);
+    W->Game->SetPlayer(2, pkNetwork, name);
+    QByteArray png;
+    {
+        QImage red(10, 10, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        red.save(&buffer, "PNG");
+    }
+    EXPECT_TRUE(Looks()->SetPeerLook(2, 4, png).isEmpty());
+    EXPECT_EQ(ShipColourOf(W->Player1->Board), PaletteColour(1));
+    EXPECT_EQ(ShipColourOf(W->Player2->Board), PaletteColour(4));
+    EXPECT_EQ(W->LabelHrac1->palette().color(QPalette::WindowText), PaletteColour(1));
+    EXPECT_EQ(W->LabelHrac2->palette().color(QPalette::WindowText), PaletteColour(4));
+    EXPECT_FALSE(Looks()->PictureLabels[0]->isVisible());
+    ASSERT_TRUE(Looks()->PictureLabels[1]->isVisible());
+    EXPECT_EQ(Grab(Looks()->PictureLabels[1]).pixelColor(12, 12), QColor(Qt::red));
+    EXPECT_EQ(Looks()->NetName->palette().color(QPalette::WindowText), PaletteColour(4));
+    EXPECT_EQ(Looks()->Looks().Of(name), (TPlayerLook{1, QString()}));
+    EXPECT_EQ(LooksFile(), file);
+
+    Looks()->ClearPeerLook();
+    EXPECT_EQ(ShipColourOf(W->Player2->Board), PaletteColour(1));
+    EXPECT_FALSE(Looks()->PictureLabels[1]->isVisible());
 }
 
 // ---- Pictures over the network ----
