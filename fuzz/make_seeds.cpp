@@ -453,15 +453,17 @@ QByteArray PngHead(uint32_t width, uint32_t height, int size) {
 void LookSeeds(const QByteArray& joinerHello) {
     const QByteArray picture = PngHead(96, 96, 1500);
     Write("net", "host-joiner-look-then-a-second-picture.bin",
-          QByteArray(1, NetScriptHost) + Chunks(Frame(joinerHello) + LookFrames(2, picture, int(picture.size())) +
-                                                LookFrames(3, picture.left(200), 200)) +
+          QByteArray(1, NetScriptHost) +
+              Chunks(Frame(joinerHello) + LookFrames(2, picture, int(picture.size())) +
+                     LookFrames(3, picture.left(200), 200)) +
               char(0x80 | naNewGame));
-    const QByteArray lookHost =
-        QByteArray(1, 1) + "FLOTIX" + char(1) + QByteArray("\0\0\0", 3) + char(NetFeatures) + char(4) + "Adam";
+    const QByteArray lookHost = QByteArray(1, 1) + "FLOTIX" + char(1) + QByteArray("\0\0\0", 3) +
+                                char(NetFeatures) + char(4) + "Adam";
     const QByteArray wide = PngHead(97, 96, 300);
     Write("net", "joiner-host-look-refused.bin",
-          QByteArray(1, 0) + Chunks(Frame(lookHost) + Frame(QByteArray("\x02\x00\x01", 3)) +
-                                    LookFrames(9, wide, int(wide.size()))) +
+          QByteArray(1, 0) +
+              Chunks(Frame(lookHost) + Frame(QByteArray("\x02\x00\x01", 3)) +
+                     LookFrames(9, wide, int(wide.size()))) +
               char(0x80 | naNewGame));
 }
 

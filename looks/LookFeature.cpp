@@ -171,7 +171,8 @@ void TLookFeature::Choose(int side) {
     const QString name = NameOf(side);
     if (!Dialog) Dialog = new TLookDialog(Places.Owner);
     const TPlayerLook look = Table.Of(name);
-    Dialog->Start(name, look, OwnPictureNumber(look.Picture) ? LookPicture(name, OwnPictureSize, false) : QImage());
+    Dialog->Start(name, look,
+                  OwnPictureNumber(look.Picture) ? LookPicture(name, OwnPictureSize, false) : QImage());
     if (Dialog->exec() != QDialog::Accepted) return;
     // The dialog was modal, but a network peer may have renamed the side meanwhile: the look goes to the
     // name it was chosen for.

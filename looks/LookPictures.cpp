@@ -106,7 +106,8 @@ QByteArray PictureForPeer(const QByteArray& file, const QImage& picture, int max
     // Fewer colours first (a drawing keeps its looks), then fewer pixels, down to the label's size.
     for (int side : {OwnPictureSize, 72, 48, 36, 24}) {
         const QImage scaled = FitIntoSquare(picture, side);
-        for (const QImage& candidate : {scaled, scaled.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither)}) {
+        for (const QImage& candidate :
+             {scaled, scaled.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither)}) {
             const QByteArray png = PngOf(candidate);
             if (!png.isEmpty() && png.size() <= maxBytes) return png;
         }
@@ -129,7 +130,8 @@ QImage DecodePeerPicture(const QByteArray& png, QString* reason) {
     const auto fits = [](QSize s) {
         return !s.isEmpty() && s.width() <= OwnPictureSize && s.height() <= OwnPictureSize;
     };
-    if (!size.isValid()) return fail(QCoreApplication::translate("LookPictures", "Obrázek PNG nelze přečíst."));
+    if (!size.isValid())
+        return fail(QCoreApplication::translate("LookPictures", "Obrázek PNG nelze přečíst."));
     if (!fits(size))
         return fail(QCoreApplication::translate("LookPictures", "Obrázek nemá rozměry od 1 do %1 pixelů.")
                         .arg(OwnPictureSize));

@@ -324,7 +324,8 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
                 break;
             case TNetAboutTag::Features:
                 if (length != 4 || m.HasFeatures) {
-                    in.Refuse(QCoreApplication::translate("Protocol", "Údaj o rozšířeních ve zprávě je chybný."));
+                    in.Refuse(
+                        QCoreApplication::translate("Protocol", "Údaj o rozšířeních ve zprávě je chybný."));
                     break;
                 }
                 m.HasFeatures = true;
@@ -333,7 +334,8 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
                 break;
             case TNetAboutTag::Colour:
                 if (length != 1 || m.HasColour) {
-                    in.Refuse(QCoreApplication::translate("Protocol", "Údaj o barvě hráče ve zprávě je chybný."));
+                    in.Refuse(
+                        QCoreApplication::translate("Protocol", "Údaj o barvě hráče ve zprávě je chybný."));
                     break;
                 }
                 m.HasColour = true;
@@ -364,7 +366,8 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
             in.Refuse(QCoreApplication::translate("Protocol", "Část obrázku neobsahuje žádné bajty."));
         const uint8_t* bytes = nullptr;
         const int count = size - 3;
-        if (in.Ok() && in.Take(count, bytes)) m.PieceBytes = QByteArray(reinterpret_cast<const char*>(bytes), count);
+        if (in.Ok() && in.Take(count, bytes))
+            m.PieceBytes = QByteArray(reinterpret_cast<const char*>(bytes), count);
         break;
     }
     case TNetType::NewGame:
@@ -426,7 +429,8 @@ QString NetPictureProblem(const QByteArray& png) {
     };
     const uint32_t width = number(16), height = number(20);
     if (width == 0 || height == 0 || width > NetMaxPictureSide || height > NetMaxPictureSide)
-        return QCoreApplication::translate("Protocol", "Obrázek má rozměry %1 × %2 pixelů, smí mít nejvýš %3 × %3.")
+        return QCoreApplication::translate("Protocol",
+                                           "Obrázek má rozměry %1 × %2 pixelů, smí mít nejvýš %3 × %3.")
             .arg(width)
             .arg(height)
             .arg(NetMaxPictureSide);

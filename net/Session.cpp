@@ -166,8 +166,9 @@ void TNetSession::Handle(const TNetMessage& m) {
     if (m.Type == TNetType::About) return HandleAbout(m);
     if (m.Type == TNetType::Piece) {
         if (!PiecesExpected())
-            return Fail(QCoreApplication::translate("Session", "Soupeř poslal zprávu „%1“ v nesprávnou chvíli.")
-                            .arg(TypeName(m.Type)));
+            return Fail(
+                QCoreApplication::translate("Session", "Soupeř poslal zprávu „%1“ v nesprávnou chvíli.")
+                    .arg(TypeName(m.Type)));
         return HandlePiece(m);
     }
     if (m.Type == TNetType::Bye) {
@@ -333,9 +334,10 @@ void TNetSession::HandleLook(const TNetMessage& m) {
         RemoteLookValue->Colour = -1;
         if (m.Colour != NetNoColour && m.Colour >= LookColourCount) {
             TNetEvent event{TNetEvent::TKind::LookRefused};
-            event.Text = QCoreApplication::translate(
-                             "Session", "Soupeřova barva %1 není mezi barvami hry, jeho lodě mají obvyklou barvu.")
-                             .arg(m.Colour);
+            event.Text =
+                QCoreApplication::translate(
+                    "Session", "Soupeřova barva %1 není mezi barvami hry, jeho lodě mají obvyklou barvu.")
+                    .arg(m.Colour);
             EmitLook(std::move(event));
         } else {
             if (m.Colour != NetNoColour) RemoteLookValue->Colour = m.Colour;
@@ -348,8 +350,9 @@ void TNetSession::HandleLook(const TNetMessage& m) {
     if (m.PictureBytes == 0)
         return RefusePicture(QCoreApplication::translate("Session", "soupeř ohlásil prázdný obrázek."));
     if (m.PictureBytes > NetMaxPictureBytes)
-        return RefusePicture(QCoreApplication::translate("Session", "soupeř ohlásil %1 bajtů, obrázek smí mít "
-                                                                    "nejvýš %2.")
+        return RefusePicture(QCoreApplication::translate("Session",
+                                                         "soupeř ohlásil %1 bajtů, obrázek smí mít "
+                                                         "nejvýš %2.")
                                  .arg(m.PictureBytes)
                                  .arg(NetMaxPictureBytes));
     PictureIn = TPictureIn::Receiving;
@@ -362,7 +365,8 @@ void TNetSession::HandlePiece(const TNetMessage& m) {
     case TPictureIn::Refused:
         return; // the rest of a picture already refused
     case TPictureIn::None:
-        return RefusePicture(QCoreApplication::translate("Session", "soupeř poslal část obrázku, který neohlásil."));
+        return RefusePicture(
+            QCoreApplication::translate("Session", "soupeř poslal část obrázku, který neohlásil."));
     case TPictureIn::Done:
         return RefusePicture(
             QCoreApplication::translate("Session", "soupeř poslal víc bajtů obrázku, než ohlásil (%1).")
@@ -371,10 +375,11 @@ void TNetSession::HandlePiece(const TNetMessage& m) {
         break;
     }
     if (m.PieceOffset != PictureBuffer.size())
-        return RefusePicture(QCoreApplication::translate(
-                                 "Session", "část obrázku nepřišla v pořadí (začíná bajtem %1, čekal se bajt %2).")
-                                 .arg(m.PieceOffset)
-                                 .arg(PictureBuffer.size()));
+        return RefusePicture(
+            QCoreApplication::translate(
+                "Session", "část obrázku nepřišla v pořadí (začíná bajtem %1, čekal se bajt %2).")
+                .arg(m.PieceOffset)
+                .arg(PictureBuffer.size()));
     if (PictureBuffer.size() + m.PieceBytes.size() > PictureAnnounced)
         return RefusePicture(
             QCoreApplication::translate("Session", "soupeř poslal víc bajtů obrázku, než ohlásil (%1).")
@@ -382,7 +387,7 @@ void TNetSession::HandlePiece(const TNetMessage& m) {
     PictureBuffer.append(m.PieceBytes);
     if (PictureBuffer.size() < PictureAnnounced) return;
     const QString problem = NetPictureProblem(PictureBuffer);
-    if (!problem.isEmpty()) return RefusePicture(problem.left(1).toLower() + problem.mid(1));
+    if (!problem.isEmpty()) return RefusePicture(problem);
     PictureIn = TPictureIn::Done;
     if (!RemoteLookValue) RemoteLookValue = TNetLook{};
     RemoteLookValue->Picture = PictureBuffer;
@@ -395,8 +400,10 @@ void TNetSession::RefusePicture(const QString& reason) {
     PictureBuffer = QByteArray();
     if (RemoteLookValue) RemoteLookValue->Picture.clear();
     TNetEvent event{TNetEvent::TKind::LookRefused};
-    event.Text = QCoreApplication::translate("Session", "Soupeřův obrázek nelze použít, hra pokračuje bez něj: %1")
-                     .arg(reason);
+    // The reason goes on after a colon: a sentence's capital is made small.
+    event.Text =
+        QCoreApplication::translate("Session", "Soupeřův obrázek nelze použít, hra pokračuje bez něj: %1")
+            .arg(reason.left(1).toLower() + reason.mid(1));
     EmitLook(std::move(event));
 }
 

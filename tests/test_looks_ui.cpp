@@ -512,10 +512,13 @@ TEST(LookPicturesForPeer, TheFileWhenItFitsElseThePictureEncodedAnewSmaller) {
         bool SameFile;
         bool Empty;
     } cases[] = {
-        {"BuiltInAsItsFile", anchor, BuiltInPictureImage(QStringLiteral("kotva"), 96), 16 * 1024, true, false},
+        {"BuiltInAsItsFile", anchor, BuiltInPictureImage(QStringLiteral("kotva"), 96), 16 * 1024, true,
+         false},
         {"OverTheLimit", noisePng, noise, 16 * 1024, false, false},
-        {"PngTooLarge", Encoded(Filled(97, 96, Qt::red), "PNG"), Filled(96, 96, Qt::red), 16 * 1024, false, false},
-        {"NotAPng", Encoded(Filled(40, 40, Qt::blue), "JPEG"), Filled(40, 40, Qt::blue), 16 * 1024, false, false},
+        {"PngTooLarge", Encoded(Filled(97, 96, Qt::red), "PNG"), Filled(96, 96, Qt::red), 16 * 1024, false,
+         false},
+        {"NotAPng", Encoded(Filled(40, 40, Qt::blue), "JPEG"), Filled(40, 40, Qt::blue), 16 * 1024, false,
+         false},
         {"NothingFits", noisePng, noise, 60, false, true},
         {"NoPicture", QByteArray(), QImage(), 16 * 1024, false, true},
     };

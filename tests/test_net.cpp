@@ -258,7 +258,8 @@ TEST(NetProtocol, BadMessagesAreRefusedWithTheirReason) {
         {"AboutColourOfTwoBytes", Bytes({12, 5, 2, 1, 1}), "Údaj o barvě hráče ve zprávě je chybný"},
         {"AboutColourTwice", Bytes({12, 5, 1, 1, 5, 1, 2}), "Údaj o barvě hráče ve zprávě je chybný"},
         {"AboutPictureOfOneByte", Bytes({12, 6, 1, 9}), "Údaj o obrázku hráče ve zprávě je chybný"},
-        {"AboutPictureTwice", Bytes({12, 6, 2, 0, 9, 6, 2, 0, 9}), "Údaj o obrázku hráče ve zprávě je chybný"},
+        {"AboutPictureTwice", Bytes({12, 6, 2, 0, 9, 6, 2, 0, 9}),
+         "Údaj o obrázku hráče ve zprávě je chybný"},
         {"PieceWithoutBytes", Bytes({13, 0, 0}), "neobsahuje žádné bajty"},
         {"PieceWithHalfAnOffset", Bytes({13, 0}), "kratší"},
     };
@@ -703,8 +704,9 @@ TEST_F(NetGameTest, CopiesThatDoNotReadLooksNeverGetThem) {
     EXPECT_EQ(TypesOf(Host->Out), (std::vector<TNetType>{TNetType::Hello, TNetType::Settings}));
     ASSERT_TRUE(Host->Session.NewGame());
     ASSERT_TRUE(Host->Session.Ready(GeneratedFleet(11, false)));
-    EXPECT_EQ(TypesOf(Host->Out), (std::vector<TNetType>{TNetType::Hello, TNetType::Settings, TNetType::NewGame,
-                                                         TNetType::About, TNetType::Ready}));
+    EXPECT_EQ(TypesOf(Host->Out),
+              (std::vector<TNetType>{TNetType::Hello, TNetType::Settings, TNetType::NewGame, TNetType::About,
+                                     TNetType::Ready}));
     EXPECT_EQ(Host->Out[3], FrameOf(Bytes({12, 1, 2, 0, 1})));
     EXPECT_FALSE(Host->Session.PeerReadsLook());
     EXPECT_FALSE(Host->Session.RemoteLook().has_value());
@@ -729,11 +731,14 @@ TEST_F(NetGameTest, ABadPictureIsRefusedWithItsReasonAndTheGameGoesOn) {
         {"APieceAfterTheWholePicture",
          LookAbout(1, int(good.size())) + PiecesOf(good) + PieceFrame(int(good.size()), "x"), 1,
          "víc bajtů obrázku, než ohlásil (1500)"},
-        {"PiecesOutOfOrder", LookAbout(1, 1500) + PieceFrame(1000, good.mid(1000)) + PieceFrame(0, good.left(1000)),
-         1, "nepřišla v pořadí (začíná bajtem 1000, čekal se bajt 0)"},
-        {"PiecesOverlapping", LookAbout(1, 1500) + PieceFrame(0, good.left(1000)) + PieceFrame(900, good.mid(900)),
-         1, "nepřišla v pořadí (začíná bajtem 900, čekal se bajt 1000)"},
-        {"APieceNotAnnounced", LookAbout(1, -1) + PieceFrame(0, good.left(100)), 1, "část obrázku, který neohlásil"},
+        {"PiecesOutOfOrder",
+         LookAbout(1, 1500) + PieceFrame(1000, good.mid(1000)) + PieceFrame(0, good.left(1000)), 1,
+         "nepřišla v pořadí (začíná bajtem 1000, čekal se bajt 0)"},
+        {"PiecesOverlapping",
+         LookAbout(1, 1500) + PieceFrame(0, good.left(1000)) + PieceFrame(900, good.mid(900)), 1,
+         "nepřišla v pořadí (začíná bajtem 900, čekal se bajt 1000)"},
+        {"APieceNotAnnounced", LookAbout(1, -1) + PieceFrame(0, good.left(100)), 1,
+         "část obrázku, který neohlásil"},
         {"ASecondPicture", LookAbout(1, 1500) + PiecesOf(good) + LookAbout(1, 1500) + PiecesOf(good), 1,
          "další obrázek"},
         {"AMalformedPiece", LookAbout(1, 1500) + FrameOf(Bytes({13, 0})), 1, "kratší"},
@@ -741,9 +746,11 @@ TEST_F(NetGameTest, ABadPictureIsRefusedWithItsReasonAndTheGameGoesOn) {
         {"TooWide", LookAbout(1, 200) + PieceFrame(0, PngBytes(97, 96)), 1, "97 × 96 pixelů"},
         {"TooHigh", LookAbout(1, 200) + PieceFrame(0, PngBytes(96, 4096)), 1, "96 × 4096 pixelů"},
         {"NoPixels", LookAbout(1, 200) + PieceFrame(0, PngBytes(0, 0)), 1, "0 × 0 pixelů"},
-        {"TruncatedHeader", LookAbout(1, 24) + PieceFrame(0, PngBytes(96, 96).left(24)), 1, "nemá úplnou hlavičku"},
+        {"TruncatedHeader", LookAbout(1, 24) + PieceFrame(0, PngBytes(96, 96).left(24)), 1,
+         "nemá úplnou hlavičku"},
         {"ColourOutOfThePalette", LookAbout(LookColourCount, -1), -1, "barva 8 není mezi barvami hry", false},
-        {"ColourOutOfThePaletteWithAGoodPicture", LookAbout(200, 1500) + PiecesOf(good), -1, "barva 200", false},
+        {"ColourOutOfThePaletteWithAGoodPicture", LookAbout(200, 1500) + PiecesOf(good), -1, "barva 200",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -661,8 +661,10 @@ TEST_F(NetUi, EachCopyShowsTheLookItsPeerSent) {
     LooksOf(W)->SetLook(person, {2, QStringLiteral("kotva")});
     Connect();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return ShipColourOf(W2->Player1->Board) == PaletteColour(2) &&
-                     ShipColourOf(W->Player2->Board) == PaletteColour(5); },
+        [&] {
+            return ShipColourOf(W2->Player1->Board) == PaletteColour(2) &&
+                   ShipColourOf(W->Player2->Board) == PaletteColour(5);
+        },
         WaitMs));
 
     // At the joiner: the host's person in colour 2 with the anchor, on its board, by its name, in the
@@ -671,7 +673,8 @@ TEST_F(NetUi, EachCopyShowsTheLookItsPeerSent) {
     QLabel* picture = LooksOf(W2)->PictureLabels[0];
     ASSERT_TRUE(picture->isVisible());
     const QImage anchor = BuiltInPictureImage(QStringLiteral("kotva"), OwnPictureSize);
-    EXPECT_EQ(Shown(picture), ExpectedLabelPicture(picture, anchor));    ASSERT_TRUE(LooksOf(W2)->NetMark && LooksOf(W2)->NetMark->isVisible());
+    EXPECT_EQ(Shown(picture), ExpectedLabelPicture(picture, anchor));
+    ASSERT_TRUE(LooksOf(W2)->NetMark && LooksOf(W2)->NetMark->isVisible());
     EXPECT_EQ(LooksOf(W2)->NetName->text(), person);
     EXPECT_EQ(LooksOf(W2)->NetName->palette().color(QPalette::WindowText), PaletteColour(2));
     const TNameMark mark = W2->Statistics->NameMarks(person, 18, 1.0);
@@ -712,7 +715,8 @@ TEST_F(NetUi, ABadPictureIsRefusedAndTheGamePlaysOnWithoutIt) {
         const char* Reason;
     } cases[] = {
         {"TooWide", wide, "Soupeřův obrázek nelze použít, hra pokračuje bez něj: obrázek má rozměry 97 × 96"},
-        {"NotDecodable", undecodable, "Soupeřův obrázek nelze zobrazit, hra pokračuje bez něj: Obrázek PNG nelze přečíst."},
+        {"NotDecodable", undecodable,
+         "Soupeřův obrázek nelze zobrazit, hra pokračuje bez něj: Obrázek PNG nelze přečíst."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
