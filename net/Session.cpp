@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "net/Session.h"
 
+#include "looks/Looks.h"
 #include "model/FleetCheck.h"
 #include "model/FleetRoom.h"
-#include "looks/Looks.h"
 #include "model/GameRules.h"
 
 #include <QCoreApplication>
