@@ -4,6 +4,7 @@
 
 #include "app/Platform.h"
 #include "app/UnitFLOTIX.h"
+#include "looks/LookFeature.h"
 #include "model/THrac.h"
 
 #include <QAction>
@@ -41,7 +42,22 @@ class TWindowForNet : public TNetWindow {
         W->UlozNastaveni1->setEnabled(!saveLocked);
     }
 
+    TNetLook LocalLook(const QString& name) override {
+        TLookFeature* looks = Looks();
+        if (!looks) return {};
+        return {looks->Looks().Of(name).Colour, looks->PictureForNet(name, NetMaxPictureBytes)};
+    }
+    QString ShowPeerLook(int side, const TNetLook& look) override {
+        TLookFeature* looks = Looks();
+        return looks ? looks->SetPeerLook(side, look.Colour, look.Picture) : QString();
+    }
+    void ClearPeerLook() override {
+        if (TLookFeature* looks = Looks()) looks->ClearPeerLook();
+    }
+
   private:
+    // The looks are a child of the window, made after the network game.
+    TLookFeature* Looks() const { return W->findChild<TLookFeature*>(QString(), Qt::FindDirectChildrenOnly); }
     QAction* KindItem(int side, TPlayerKind kind) const {
         if (side == 1) return kind == pkComputer ? W->Pocitac1 : kind == pkNetwork ? W->TCP1 : W->Clovek1;
         return kind == pkComputer ? W->Pocitac2 : kind == pkNetwork ? W->TCP2 : W->Clovek2;

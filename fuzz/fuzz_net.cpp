@@ -4,13 +4,15 @@
 // side's own actions. The session never sends a frame it could not read back, never speaks or reports
 // after it closed, and every answer it passes on resolves on the window's boards exactly as it says:
 // the joiner's staged board through StageRemoteAnswer, the own fleet as it was committed. Every payload
-// the decoder accepts encodes back to the same bytes.
+// the decoder accepts encodes back to the same bytes. The peer's look, whatever it sent, is a colour of
+// the palette and a picture that passed the header check, or none.
 #include "battle/ShotRules.h"
 #include "computer/Levels.h"
 #include "computer/ShooterView.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/NetScript.h"
 #include "layouts/Generator.h"
+#include "looks/Looks.h"
 #include "model/Abort.h"
 #include "model/FleetCheck.h"
 #include "model/GameRules.h"
@@ -118,6 +120,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TWindow window;
     TNetSession session(host ? TNetRole::Host : TNetRole::Joiner, QStringLiteral("Fuzz"), NetScriptGameCode,
                         {corners, 1});
+    // A look of its own, so that its picture goes out in pieces to a peer that reads looks.
+    static const QByteArray picture = [] {
+        QByteArray png = QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x30\0\0\0\x30", 24);
+        return png + QByteArray(1100 - png.size(), 'p');
+    }();
+    session.SetLocalLook({3, picture});
     session.Send = [&](const QByteArray& frame) {
         FUZZ_CHECK(!window.Closed);
         CheckFrame(frame);
@@ -188,6 +196,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
         if (session.Phase() == TNetPhase::Closed) window.Closed = true;
+        if (const std::optional<TNetLook> look = session.RemoteLook()) {
+            FUZZ_CHECK(look->Colour >= -1 && look->Colour < LookColourCount);
+            FUZZ_CHECK(look->Picture.isEmpty() || NetPictureProblem(look->Picture).isEmpty());
+        }
     }
     return 0;
 }

@@ -320,6 +320,8 @@ QByteArray Frame(const QByteArray& payload) {
     return QByteArray(1, char(payload.size() >> 8)) + char(payload.size() & 0xFF) + payload;
 }
 
+void LookSeeds(const QByteArray& joinerHello);
+
 void NetSeeds() {
     {
         TNetScriptGame game(true, false);
@@ -405,6 +407,67 @@ void NetSeeds() {
     joinerHello[11] = char(0x32); // the script's code, 424242
     Write("net", "host-about-with-a-later-field.bin",
           QByteArray(1, NetScriptHost) + chunk(joinerHello) + chunk(about));
+    LookSeeds(joinerHello);
+}
+
+// Frames from the peer cut into the script's chunks of at most 128 bytes.
+QByteArray Chunks(const QByteArray& frames) {
+    QByteArray out;
+    for (qsizetype at = 0; at < frames.size(); at += 128) {
+        const QByteArray part = frames.mid(at, 128);
+        out += char(part.size() - 1) + part;
+    }
+    return out;
+}
+
+QByteArray LookFrames(uint8_t colour, const QByteArray& picture, int announced) {
+    TNetMessage about;
+    about.Type = TNetType::About;
+    about.HasPlayer = true;
+    about.HasFeatures = true;
+    about.Features = NetFeatures;
+    about.HasColour = true;
+    about.Colour = colour;
+    about.HasPicture = true;
+    about.PictureBytes = uint16_t(announced);
+    QByteArray frames = EncodeFrame(about);
+    for (int offset = 0; offset < picture.size(); offset += NetMaxPieceBytes) {
+        TNetMessage piece;
+        piece.Type = TNetType::Piece;
+        piece.PieceOffset = uint16_t(offset);
+        piece.PieceBytes = picture.mid(offset, NetMaxPieceBytes);
+        frames += EncodeFrame(piece);
+    }
+    return frames;
+}
+
+// The start of a PNG of width x height, `size` bytes in all (the session reads only the header).
+QByteArray PngHead(uint32_t width, uint32_t height, int size) {
+    QByteArray png = QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            png += char((v >> shift) & 0xFF);
+    png += QByteArray("\x08\x06\0\0\0\x12\x34\x56\x78", 9);
+    return png + QByteArray(size - png.size(), 'd');
+}
+
+// Looks: a joiner's colour and a picture in two pieces, then a second picture the host refuses; and a
+// host whose colour is out of the palette and whose picture is too wide.
+void LookSeeds(const QByteArray& joinerHello) {
+    const QByteArray picture = PngHead(96, 96, 1500);
+    Write("net", "host-joiner-look-then-a-second-picture.bin",
+          QByteArray(1, NetScriptHost) +
+              Chunks(Frame(joinerHello) + LookFrames(2, picture, int(picture.size())) +
+                     LookFrames(3, picture.left(200), 200)) +
+              char(0x80 | naNewGame));
+    const QByteArray lookHost = QByteArray(1, 1) + "FLOTIX" + char(1) + QByteArray("\0\0\0", 3) +
+                                char(NetFeatures) + char(4) + "Adam";
+    const QByteArray wide = PngHead(97, 96, 300);
+    Write("net", "joiner-host-look-refused.bin",
+          QByteArray(1, 0) +
+              Chunks(Frame(lookHost) + Frame(QByteArray("\x02\x00\x01", 3)) +
+                     LookFrames(9, wide, int(wide.size()))) +
+              char(0x80 | naNewGame));
 }
 
 // A generated layout of each variant, whole and partial, in other line ends and with a byte order

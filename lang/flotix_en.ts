@@ -375,6 +375,14 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Složku %1 nelze vytvořit.</source>
         <translation>The folder %1 cannot be created.</translation>
     </message>
+    <message>
+        <source>Obrázek PNG nelze přečíst.</source>
+        <translation>The PNG picture cannot be read.</translation>
+    </message>
+    <message>
+        <source>Obrázek nemá rozměry od 1 do %1 pixelů.</source>
+        <translation>The picture is not 1 to %1 pixels wide and high.</translation>
+    </message>
 </context>
 <context>
     <name>Looks</name>
@@ -586,6 +594,38 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>síla počítače</source>
         <translation>computer&apos;s strength</translation>
+    </message>
+    <message>
+        <source>Údaj o rozšířeních ve zprávě je chybný.</source>
+        <translation>The extensions in the message are wrong.</translation>
+    </message>
+    <message>
+        <source>Údaj o barvě hráče ve zprávě je chybný.</source>
+        <translation>The player&apos;s colour in the message is wrong.</translation>
+    </message>
+    <message>
+        <source>Údaj o obrázku hráče ve zprávě je chybný.</source>
+        <translation>The player&apos;s picture in the message is wrong.</translation>
+    </message>
+    <message>
+        <source>Část obrázku neobsahuje žádné bajty.</source>
+        <translation>A piece of the picture holds no bytes.</translation>
+    </message>
+    <message>
+        <source>Obrázek má %1 bajtů, smí mít nejvýš %2.</source>
+        <translation>The picture has %1 bytes, it may have at most %2.</translation>
+    </message>
+    <message>
+        <source>Obrázek není ve formátu PNG.</source>
+        <translation>The picture is not a PNG.</translation>
+    </message>
+    <message>
+        <source>Obrázek PNG nemá úplnou hlavičku.</source>
+        <translation>The PNG picture has no whole header.</translation>
+    </message>
+    <message>
+        <source>Obrázek má rozměry %1 × %2 pixelů, smí mít nejvýš %3 × %3.</source>
+        <translation>The picture is %1 × %2 pixels, it may be at most %3 × %3.</translation>
     </message>
 </context>
 <context>
@@ -804,6 +844,42 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>o hráči</source>
         <translation>about the player</translation>
+    </message>
+    <message>
+        <source>část obrázku</source>
+        <translation>piece of the picture</translation>
+    </message>
+    <message>
+        <source>Soupeřova barva %1 není mezi barvami hry, jeho lodě mají obvyklou barvu.</source>
+        <translation>The opponent&apos;s colour %1 is not one of the game&apos;s colours; its ships have the usual colour.</translation>
+    </message>
+    <message>
+        <source>soupeř ohlásil další obrázek.</source>
+        <translation>the opponent announced another picture.</translation>
+    </message>
+    <message>
+        <source>soupeř ohlásil prázdný obrázek.</source>
+        <translation>the opponent announced an empty picture.</translation>
+    </message>
+    <message>
+        <source>soupeř ohlásil %1 bajtů, obrázek smí mít nejvýš %2.</source>
+        <translation>the opponent announced %1 bytes, a picture may have at most %2.</translation>
+    </message>
+    <message>
+        <source>soupeř poslal část obrázku, který neohlásil.</source>
+        <translation>the opponent sent a piece of a picture it did not announce.</translation>
+    </message>
+    <message>
+        <source>soupeř poslal víc bajtů obrázku, než ohlásil (%1).</source>
+        <translation>the opponent sent more bytes of the picture than it announced (%1).</translation>
+    </message>
+    <message>
+        <source>část obrázku nepřišla v pořadí (začíná bajtem %1, čekal se bajt %2).</source>
+        <translation>a piece of the picture came out of order (it starts at byte %1, byte %2 was expected).</translation>
+    </message>
+    <message>
+        <source>Soupeřův obrázek nelze použít, hra pokračuje bez něj: %1</source>
+        <translation>The opponent&apos;s picture cannot be used, the game goes on without it: %1</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1635,10 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Hra po síti skončila: </source>
         <translation>The network game has ended: </translation>
+    </message>
+    <message>
+        <source>Soupeřův obrázek nelze zobrazit, hra pokračuje bez něj: %1</source>
+        <translation>The opponent&apos;s picture cannot be shown, the game goes on without it: %1</translation>
     </message>
 </context>
 <context>

@@ -107,11 +107,23 @@ QString TLookFeature::NameOf(int side) const {
 }
 
 QColor TLookFeature::ColourOf(const QString& name) const {
-    const int colour = Table.Of(name).Colour;
-    return colour >= 0 ? QColor::fromRgb(LookColourRgb(colour)) : QColor();
+    return LookColour(name, IsPeer(name));
 }
 
 QImage TLookFeature::PictureOf(const QString& name, int devicePixels) {
+    return LookPicture(name, devicePixels, IsPeer(name));
+}
+
+QColor TLookFeature::LookColour(const QString& name, bool peer) const {
+    const int colour = peer ? PeerColour : Table.Of(name).Colour;
+    return colour >= 0 ? QColor::fromRgb(LookColourRgb(colour)) : QColor();
+}
+
+QImage TLookFeature::LookPicture(const QString& name, int devicePixels, bool peer) {
+    if (peer) {
+        if (PeerPicture.isNull() || devicePixels <= 0) return {};
+        return PeerPicture.scaled(devicePixels, devicePixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
     const QString picture = Table.Of(name).Picture;
     if (IsBuiltInPicture(picture)) return BuiltInPictureImage(picture, devicePixels);
     const int number = OwnPictureNumber(picture);
@@ -159,7 +171,8 @@ void TLookFeature::Choose(int side) {
     const QString name = NameOf(side);
     if (!Dialog) Dialog = new TLookDialog(Places.Owner);
     const TPlayerLook look = Table.Of(name);
-    Dialog->Start(name, look, OwnPictureNumber(look.Picture) ? PictureOf(name, OwnPictureSize) : QImage());
+    Dialog->Start(name, look,
+                  OwnPictureNumber(look.Picture) ? LookPicture(name, OwnPictureSize, false) : QImage());
     if (Dialog->exec() != QDialog::Accepted) return;
     // The dialog was modal, but a network peer may have renamed the side meanwhile: the look goes to the
     // name it was chosen for.
@@ -169,14 +182,15 @@ void TLookFeature::Choose(int side) {
 void TLookFeature::Apply(int side) {
     if (side != 1 && side != 2) return;
     const QString name = NameOf(side);
-    const QColor colour = ColourOf(name);
+    const bool peer = PeerShown(side);
+    const QColor colour = LookColour(name, peer);
     QLabel* label = Places.NameLabels[side - 1];
     SetShipColour(Places.Boards[side - 1], colour.isValid() ? colour : QColor(Qt::black));
     // Without a colour the label takes its palette from the window again, as it always did. A
     // disabled name marks the side under fire: it stays grey as ever.
     label->setPalette(NamePalette(label, colour));
     const qreal ratio = label->devicePixelRatioF() * WindowScale(label);
-    const QImage picture = PictureOf(name, int(LabelPicture * ratio + 0.5));
+    const QImage picture = LookPicture(name, int(LabelPicture * ratio + 0.5), peer);
     if (!picture.isNull()) {
         QPixmap pixmap = QPixmap::fromImage(picture);
         pixmap.setDevicePixelRatio(label->devicePixelRatioF());
@@ -190,7 +204,7 @@ void TLookFeature::ShowNetMark() {
     if (!Places.StatusBar) return;
     int side = 0;
     for (int s = 1; s <= 2; ++s)
-        if (Game->Player(s).Kind == pkNetwork && !Table.Of(NameOf(s)).IsDefault()) side = s;
+        if (Game->Player(s).Kind == pkNetwork && HasLook(s)) side = s;
     if (!side) {
         if (NetMark) NetMark->hide();
         return;
@@ -212,14 +226,61 @@ void TLookFeature::ShowNetMark() {
     }
     const QString name = NameOf(side);
     const qreal ratio = NetMark->devicePixelRatioF() * WindowScale(NetMark);
-    const QImage picture = PictureOf(name, int(16 * ratio + 0.5));
+    const bool peer = PeerShown(side);
+    const QImage picture = LookPicture(name, int(16 * ratio + 0.5), peer);
     QPixmap pixmap = QPixmap::fromImage(picture);
     pixmap.setDevicePixelRatio(NetMark->devicePixelRatioF());
     NetPicture->setPixmap(pixmap);
     NetPicture->setVisible(!picture.isNull());
     NetName->setText(name);
-    NetName->setPalette(NamePalette(NetName, ColourOf(name)));
+    NetName->setPalette(NamePalette(NetName, LookColour(name, peer)));
     NetMark->show();
+}
+
+bool TLookFeature::PeerShown(int side) const {
+    return PeerSide && side == PeerSide && Game->Player(side).Kind == pkNetwork;
+}
+
+bool TLookFeature::IsPeer(const QString& name) const {
+    return PeerShown(PeerSide) && name == NameOf(PeerSide);
+}
+
+bool TLookFeature::HasLook(int side) const {
+    if (PeerShown(side)) return PeerColour >= 0 || !PeerPicture.isNull();
+    return !Table.Of(NameOf(side)).IsDefault();
+}
+
+QByteArray TLookFeature::PictureForNet(const QString& name, int maxBytes) {
+    const QString picture = Table.Of(name).Picture;
+    QByteArray file;
+    if (IsBuiltInPicture(picture)) {
+        file = BuiltInPictureFile(picture);
+    } else if (const int number = OwnPictureNumber(picture)) {
+        QFile copy(Own.PathOf(number));
+        if (copy.open(QIODevice::ReadOnly)) file = copy.read(maxBytes + 1);
+        if (file.size() > maxBytes) file.clear(); // encoded anew from the picture below
+    }
+    return PictureForPeer(file, LookPicture(name, OwnPictureSize, false), maxBytes);
+}
+
+QString TLookFeature::SetPeerLook(int side, int colour, const QByteArray& png) {
+    if (side != 1 && side != 2) return {};
+    QString reason;
+    PeerSide = side;
+    PeerColour = colour >= 0 && colour < LookColourCount ? colour : -1;
+    PeerPicture = png.isEmpty() ? QImage() : DecodePeerPicture(png, &reason);
+    Apply(1);
+    Apply(2);
+    return reason;
+}
+
+void TLookFeature::ClearPeerLook() {
+    if (!PeerSide) return;
+    PeerSide = 0;
+    PeerColour = -1;
+    PeerPicture = QImage();
+    Apply(1);
+    Apply(2);
 }
 
 // With a picture the name is centred in the room right of it, so a long name never runs under it.

@@ -60,6 +60,17 @@ class TLookFeature : public QObject {
     void Apply(int side);
     QString FilePath() const { return QString::fromLatin1(LooksFileName); }
 
+    // ---- A network peer's look ----
+    // The picture of `name` as sent to a peer: a PNG of at most `maxBytes` (see PictureForPeer).
+    QByteArray PictureForNet(const QString& name, int maxBytes);
+    // While connected, the side played over the network shows the look its peer sent (a palette index,
+    // -1 none; PNG bytes, empty none) in place of the one this copy keeps for its name, wherever a look
+    // shows; it is never written to the file. Returns the Czech reason when the picture cannot be shown
+    // (the look then shows without it).
+    QString SetPeerLook(int side, int colour, const QByteArray& png);
+    // The connection is over: the side shows the looks of this copy again.
+    void ClearPeerLook();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -69,6 +80,12 @@ class TLookFeature : public QObject {
     QString NameOf(int side) const;
     void PlacePicture(int side, bool shown);
     void ShowNetMark();
+    // The side shows its peer's look; a name is the peer's (for the statistics, which know names only).
+    bool PeerShown(int side) const;
+    bool IsPeer(const QString& name) const;
+    bool HasLook(int side) const;
+    QColor LookColour(const QString& name, bool peer) const;
+    QImage LookPicture(const QString& name, int devicePixels, bool peer);
 
     TGame* Game;
     TLookPlaces Places;
@@ -78,4 +95,7 @@ class TLookFeature : public QObject {
     QSet<int> Reported;           // own pictures already reported missing or damaged
     bool LeaveFileAlone = false;  // the file could not be read: it is not overwritten
     TLookDialog* Dialog = nullptr;
+    int PeerSide = 0; // the side showing its peer's look (0 none)
+    int PeerColour = -1;
+    QImage PeerPicture; // OwnPictureSize square, or null
 };

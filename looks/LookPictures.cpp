@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -76,6 +77,70 @@ QImage ReadOwnPicture(const QString& path, QString* reason) {
     if (format == "svg") reader.setScaledSize(size.scaled(OwnPictureSize, OwnPictureSize, Qt::KeepAspectRatio));
     QImage image = reader.read();
     if (image.isNull()) return fail(QCoreApplication::translate("LookPictures", "Obrázek nelze přečíst: ") + reader.errorString());
+    return FitIntoSquare(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), OwnPictureSize);
+}
+
+namespace {
+QByteArray PngOf(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+} // namespace
+
+QByteArray BuiltInPictureFile(const QString& id) {
+    InitLookResources();
+    if (!IsBuiltInPicture(id)) return {};
+    QFile file(QStringLiteral(":/looks/%1-%2.png").arg(id).arg(OwnPictureSize));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray PictureForPeer(const QByteArray& file, const QImage& picture, int maxBytes) {
+    if (!file.isEmpty() && file.size() <= maxBytes) {
+        QString reason;
+        if (!DecodePeerPicture(file, &reason).isNull()) return file;
+    }
+    if (picture.isNull()) return {};
+    // Fewer colours first (a drawing keeps its looks), then fewer pixels, down to the label's size.
+    for (int side : {OwnPictureSize, 72, 48, 36, 24}) {
+        const QImage scaled = FitIntoSquare(picture, side);
+        for (const QImage& candidate :
+             {scaled, scaled.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither)}) {
+            const QByteArray png = PngOf(candidate);
+            if (!png.isEmpty() && png.size() <= maxBytes) return png;
+        }
+    }
+    return {};
+}
+
+QImage DecodePeerPicture(const QByteArray& png, QString* reason) {
+    auto fail = [reason](const QString& why) {
+        if (reason) *reason = why;
+        return QImage();
+    };
+    QBuffer buffer;
+    buffer.setData(png);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    const QSize size = reader.size();
+    const auto fits = [](QSize s) {
+        return !s.isEmpty() && s.width() <= OwnPictureSize && s.height() <= OwnPictureSize;
+    };
+    if (!size.isValid())
+        return fail(QCoreApplication::translate("LookPictures", "Obrázek PNG nelze přečíst."));
+    if (!fits(size))
+        return fail(QCoreApplication::translate("LookPictures", "Obrázek nemá rozměry od 1 do %1 pixelů.")
+                        .arg(OwnPictureSize));
+    const QImage image = reader.read();
+    if (image.isNull())
+        return fail(QCoreApplication::translate("LookPictures", "Obrázek PNG nelze přečíst."));
+    if (!fits(image.size()))
+        return fail(QCoreApplication::translate("LookPictures", "Obrázek nemá rozměry od 1 do %1 pixelů.")
+                        .arg(OwnPictureSize));
     return FitIntoSquare(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), OwnPictureSize);
 }
 

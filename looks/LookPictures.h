@@ -16,6 +16,17 @@ QImage BuiltInPictureImage(const QString& id, int devicePixels);
 // centred on a transparent square. Null with a Czech reason when the file is no such picture.
 QImage ReadOwnPicture(const QString& path, QString* reason);
 
+// ---- Pictures over the network ----
+// A picture as a PNG of at most `maxBytes`, for a peer: `file` as it is when it is such a PNG of at most
+// OwnPictureSize square, else `picture` encoded anew, smaller (fewer colours, then fewer pixels) until it
+// fits; empty when nothing fits or there is no picture.
+QByteArray PictureForPeer(const QByteArray& file, const QImage& picture, int maxBytes);
+// The game's own drawing of a picture at OwnPictureSize as its PNG file holds it; empty for an unknown id.
+QByteArray BuiltInPictureFile(const QString& id);
+// A peer's picture from its PNG bytes, decoded as PNG only (never by what the bytes look like), of 1 to
+// OwnPictureSize pixels a side, fitted into an OwnPictureSize square; null with a Czech reason otherwise.
+QImage DecodePeerPicture(const QByteArray& png, QString* reason);
+
 // The copies of own pictures, in `folder` (made when the first copy is stored).
 class TOwnPictures {
   public:

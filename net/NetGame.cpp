@@ -184,6 +184,7 @@ void TNetGame::LinkConnected(const QByteArray& first) {
     const QString name = Local()->Kind == pkComputer ? tr("Počítač") : Local()->Name;
     Session = std::make_unique<TNetSession>(Role, name, Code, settings);
     Session->SetLocalPlayer(LocalPlayerInfo());
+    Session->SetLocalLook(W->LocalLook(name));
     Session->Send = [this](const QByteArray& bytes) { Link.Send(bytes); };
     Session->Event = [this](const TNetEvent& event) { Queue(event); };
     Session->Owed = [this](bool owed) { Link.SetReplyOwed(owed); };
@@ -196,6 +197,7 @@ void TNetGame::LinkConnected(const QByteArray& first) {
 void TNetGame::Leave() {
     if (Session) Session->Leave();
     Session.reset();
+    W->ClearPeerLook();
     Link.Close();
     Events.clear();
     if (IsConnected) {
@@ -323,6 +325,10 @@ void TNetGame::Handle(const TNetEvent& event) {
     case K::CheatFound:
         CheatFound(event);
         break;
+    case K::LookChanged:
+    case K::LookRefused:
+        ShowPeerLook(event);
+        break;
     case K::Failed:
     case K::RemoteLeft:
     case K::WrongCode:
@@ -342,6 +348,16 @@ void TNetGame::Connected(const TNetEvent& event) {
     LockSettings(true);
     W->ShowStatus(tr("Připojen soupeř: ") + event.RemoteName);
     emit Established();
+}
+
+void TNetGame::ShowPeerLook(const TNetEvent& event) {
+    if (!IsConnected || !Side) return;
+    if (event.Kind == TNetEvent::TKind::LookRefused) W->ShowStatus(event.Text);
+    const std::optional<TNetLook> look = Session->RemoteLook();
+    if (!look) return;
+    const QString problem = W->ShowPeerLook(Side, *look);
+    if (!problem.isEmpty())
+        W->ShowStatus(tr("Soupeřův obrázek nelze zobrazit, hra pokračuje bez něj: %1").arg(problem));
 }
 
 TNetSettings TNetGame::CurrentSettings() const {

@@ -87,6 +87,8 @@ class TNetGame : public QObject {
     // The connection is over: the game ends, the network side becomes a person again, the reason shown.
     void Abandon(const QString& reason);
     void LockSettings(bool locked);
+    // The peer's look for its side, as the session holds it; a refusal is shown in the status bar.
+    void ShowPeerLook(const TNetEvent& event);
     void ApplySettings(const TNetSettings& settings);
     TNetSettings CurrentSettings() const;
 

@@ -5,6 +5,7 @@
 // network game looks and sounds like one. The main window implements it; the network side knows
 // nothing else of it.
 #include "game/Game.h"
+#include "net/Session.h"
 #include "sound/SoundTable.h"
 
 class QString;
@@ -36,4 +37,11 @@ class TNetWindow {
     virtual void ApplyRules(bool cornersMayTouch, TRevealMode reveal) = 0;
     // Locks the rule items (and Ulož nastavení, when the menus show another copy's rules).
     virtual void LockRules(bool rulesLocked, bool saveLocked) = 0;
+    // The look of the player called `name` here, as a peer is told it (a picture of at most
+    // NetMaxPictureBytes as PNG).
+    virtual TNetLook LocalLook(const QString& name) = 0;
+    // Shows the peer's look for its side while connected; returns the Czech reason when the picture
+    // cannot be shown. ClearPeerLook shows this copy's looks again.
+    virtual QString ShowPeerLook(int side, const TNetLook& look) = 0;
+    virtual void ClearPeerLook() = 0;
 };

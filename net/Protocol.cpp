@@ -131,7 +131,12 @@ bool operator==(const TNetMessage& a, const TNetMessage& b) {
     case TNetType::Bye:
         return a.Reason == b.Reason && a.Text == b.Text;
     case TNetType::About:
-        return a.HasPlayer == b.HasPlayer && (!a.HasPlayer || a.Player == b.Player);
+        return a.HasPlayer == b.HasPlayer && (!a.HasPlayer || a.Player == b.Player) &&
+               a.HasFeatures == b.HasFeatures && (!a.HasFeatures || a.Features == b.Features) &&
+               a.HasColour == b.HasColour && (!a.HasColour || a.Colour == b.Colour) &&
+               a.HasPicture == b.HasPicture && (!a.HasPicture || a.PictureBytes == b.PictureBytes);
+    case TNetType::Piece:
+        return a.PieceOffset == b.PieceOffset && a.PieceBytes == b.PieceBytes;
     case TNetType::NewGame:
     case TNetType::GiveUp:
     case TNetType::KeepAlive:
@@ -188,6 +193,28 @@ QByteArray EncodeMessage(const TNetMessage& m) {
             out.append(char(m.Player.Computer ? 1 : 0));
             out.append(char(m.Player.Level));
         }
+        if (m.HasFeatures) {
+            out.append(char(TNetAboutTag::Features));
+            out.append(char(4));
+            for (int shift = 24; shift >= 0; shift -= 8)
+                out.append(char((m.Features >> shift) & 0xFF));
+        }
+        if (m.HasColour) {
+            out.append(char(TNetAboutTag::Colour));
+            out.append(char(1));
+            out.append(char(m.Colour));
+        }
+        if (m.HasPicture) {
+            out.append(char(TNetAboutTag::Picture));
+            out.append(char(2));
+            out.append(char(m.PictureBytes >> 8));
+            out.append(char(m.PictureBytes & 0xFF));
+        }
+        break;
+    case TNetType::Piece:
+        out.append(char(m.PieceOffset >> 8));
+        out.append(char(m.PieceOffset & 0xFF));
+        out.append(m.PieceBytes);
         break;
     case TNetType::NewGame:
     case TNetType::GiveUp:
@@ -214,7 +241,7 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
         reason = QCoreApplication::translate("Protocol", "Prázdná zpráva.");
         return false;
     }
-    if (type < uint8_t(TNetType::Hello) || type > uint8_t(TNetType::About)) {
+    if (type < uint8_t(TNetType::Hello) || type > uint8_t(TNetType::Piece)) {
         reason = QCoreApplication::translate("Protocol", "Neznámý druh zprávy (%1).").arg(type);
         return false;
     }
@@ -285,20 +312,64 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
             const uint8_t tag = in.Byte();
             const uint8_t length = in.Byte();
             if (!in.Ok()) break;
-            if (tag != uint8_t(TNetAboutTag::Player)) { // a later field this copy does not know
+            switch (TNetAboutTag(tag)) {
+            case TNetAboutTag::Player:
+                if (length != 2 || m.HasPlayer) {
+                    in.Refuse(QCoreApplication::translate("Protocol", "Údaj o hráči ve zprávě je chybný."));
+                    break;
+                }
+                m.HasPlayer = true;
+                m.Player.Computer = in.Ranged(1, QT_TRANSLATE_NOOP("Protocol", "druh hráče")) != 0;
+                m.Player.Level = in.Ranged(2, QT_TRANSLATE_NOOP("Protocol", "síla počítače"));
+                break;
+            case TNetAboutTag::Features:
+                if (length != 4 || m.HasFeatures) {
+                    in.Refuse(
+                        QCoreApplication::translate("Protocol", "Údaj o rozšířeních ve zprávě je chybný."));
+                    break;
+                }
+                m.HasFeatures = true;
+                for (int i = 0; i < 4; ++i)
+                    m.Features = (m.Features << 8) | in.Byte();
+                break;
+            case TNetAboutTag::Colour:
+                if (length != 1 || m.HasColour) {
+                    in.Refuse(
+                        QCoreApplication::translate("Protocol", "Údaj o barvě hráče ve zprávě je chybný."));
+                    break;
+                }
+                m.HasColour = true;
+                m.Colour = in.Byte();
+                break;
+            case TNetAboutTag::Picture:
+                if (length != 2 || m.HasPicture) {
+                    in.Refuse(
+                        QCoreApplication::translate("Protocol", "Údaj o obrázku hráče ve zprávě je chybný."));
+                    break;
+                }
+                m.HasPicture = true;
+                m.PictureBytes = uint16_t(in.Byte() << 8);
+                m.PictureBytes |= in.Byte();
+                break;
+            default: { // a later field this copy does not know
                 const uint8_t* skipped = nullptr;
                 in.Take(length, skipped);
-                continue;
-            }
-            if (length != 2 || m.HasPlayer) {
-                in.Refuse(QCoreApplication::translate("Protocol", "Údaj o hráči ve zprávě je chybný."));
                 break;
             }
-            m.HasPlayer = true;
-            m.Player.Computer = in.Ranged(1, QT_TRANSLATE_NOOP("Protocol", "druh hráče")) != 0;
-            m.Player.Level = in.Ranged(2, QT_TRANSLATE_NOOP("Protocol", "síla počítače"));
+            }
         }
         break;
+    case TNetType::Piece: {
+        m.PieceOffset = uint16_t(in.Byte() << 8);
+        m.PieceOffset |= in.Byte();
+        if (in.Ok() && in.AtEnd())
+            in.Refuse(QCoreApplication::translate("Protocol", "Část obrázku neobsahuje žádné bajty."));
+        const uint8_t* bytes = nullptr;
+        const int count = size - 3;
+        if (in.Ok() && in.Take(count, bytes))
+            m.PieceBytes = QByteArray(reinterpret_cast<const char*>(bytes), count);
+        break;
+    }
     case TNetType::NewGame:
     case TNetType::GiveUp:
     case TNetType::KeepAlive:
@@ -336,6 +407,34 @@ TNetFrameReader::TStatus TNetFrameReader::Next(QByteArray& payload, QString& rea
     payload = Buffer.mid(2, length);
     Buffer.remove(0, 2 + length);
     return TStatus::Frame;
+}
+
+QString NetPictureProblem(const QByteArray& png) {
+    if (png.size() > NetMaxPictureBytes)
+        return QCoreApplication::translate("Protocol", "Obrázek má %1 bajtů, smí mít nejvýš %2.")
+            .arg(png.size())
+            .arg(NetMaxPictureBytes);
+    // The signature, then the IHDR chunk: length 13, "IHDR", width and height (4 bytes big-endian each).
+    static const char Signature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    if (png.size() < 8 || std::memcmp(png.constData(), Signature, 8) != 0)
+        return QCoreApplication::translate("Protocol", "Obrázek není ve formátu PNG.");
+    static const char Header[8] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (png.size() < 8 + 8 + 13 + 4 || std::memcmp(png.constData() + 8, Header, 8) != 0)
+        return QCoreApplication::translate("Protocol", "Obrázek PNG nemá úplnou hlavičku.");
+    auto number = [&](int at) {
+        uint32_t value = 0;
+        for (int i = 0; i < 4; ++i)
+            value = (value << 8) | uchar(png[at + i]);
+        return value;
+    };
+    const uint32_t width = number(16), height = number(20);
+    if (width == 0 || height == 0 || width > NetMaxPictureSide || height > NetMaxPictureSide)
+        return QCoreApplication::translate("Protocol",
+                                           "Obrázek má rozměry %1 × %2 pixelů, smí mít nejvýš %3 × %3.")
+            .arg(width)
+            .arg(height)
+            .arg(NetMaxPictureSide);
+    return {};
 }
 
 QString CellName(TCellPos cell) {

@@ -22,6 +22,17 @@
 //    is refused. Tag 1, Player: who plays at the sender's copy, kind (0 a person, 1 the computer) and
 //    the computer's level (0 Slabý, 1 Normální, 2 Silný). Each side sends About again before its Ready,
 //    so the peer records the player of every game as it was when its fleet was committed.
+//  - A side's look (NetFeatureLook): its colour and picture, once per connection. A joiner whose host
+//    announced Look puts into its first About tag 4, Features (4 bytes big-endian, the extensions it
+//    reads, as the host's hello), tag 5, Colour (one byte: a palette index, NetNoColour for none) and,
+//    with a picture, tag 6, Picture (2 bytes big-endian: the PNG's byte count, at most
+//    NetMaxPictureBytes); the picture's bytes follow in Piece messages (type 13: offset, 2 bytes
+//    big-endian, then 1 to NetMaxPieceBytes bytes), in order, back to back. A host sends its own look
+//    the same way only after an About whose Features name Look, so a copy without it never receives a
+//    Piece. What a peer sends of its look is bounded before it is held: an announcement over the limit,
+//    a second one, a piece out of order, beyond the count or malformed, or bytes that are no PNG of at
+//    most NetMaxPictureSide square refuse the picture (and a colour out of the palette the colour) with
+//    a Czech reason; the connection goes on, and later pieces of a refused picture are dropped unread.
 #include "layouts/LayoutFile.h"
 #include "model/CellPos.h"
 
@@ -42,7 +53,13 @@ constexpr int NetRecordSize = int(sizeof(TLayoutFileRecord));
 constexpr int NetDefaultPort = 47474;
 // The extensions a host announces in its hello's game-code field.
 constexpr uint32_t NetFeatureAbout = 1;
-constexpr uint32_t NetFeatures = NetFeatureAbout;
+constexpr uint32_t NetFeatureLook = 2;
+constexpr uint32_t NetFeatures = NetFeatureAbout | NetFeatureLook;
+// A side's picture over the network: a PNG of at most this many bytes and pixels a side.
+constexpr int NetMaxPictureBytes = 16 * 1024;
+constexpr int NetMaxPictureSide = 96;
+constexpr int NetMaxPieceBytes = NetMaxPayload - 3; // type and offset before them
+constexpr uint8_t NetNoColour = 0xFF;
 
 enum class TNetType : uint8_t {
     Hello = 1,    // "FLOTIX", version, game code (4 bytes big-endian; the host sends 0), name
@@ -57,10 +74,11 @@ enum class TNetType : uint8_t {
     KeepAlive = 10,
     Bye = 11,   // the sender closes the connection: reason code, text
     About = 12, // extension (see above): fields of tag, length, value; only to a copy that reads it
+    Piece = 13, // extension: offset (2 bytes), then the next bytes of the picture About announced
 };
 
 // About's field tags.
-enum class TNetAboutTag : uint8_t { Player = 1 };
+enum class TNetAboutTag : uint8_t { Player = 1, Features = 4, Colour = 5, Picture = 6 };
 
 // Who plays at a copy: a person, or the computer at a level (0..2, as TComputerLevel).
 struct TNetPlayerInfo {
@@ -108,6 +126,15 @@ struct TNetMessage {
     // About: the fields it carried (or is to carry)
     bool HasPlayer = false;
     TNetPlayerInfo Player;
+    bool HasFeatures = false;
+    uint32_t Features = 0;
+    bool HasColour = false;
+    uint8_t Colour = NetNoColour; // as sent: the session checks it against the palette
+    bool HasPicture = false;
+    uint16_t PictureBytes = 0; // as announced: the session checks it against NetMaxPictureBytes
+    // Piece
+    uint16_t PieceOffset = 0;
+    QByteArray PieceBytes;
 
     friend bool operator==(const TNetMessage&, const TNetMessage&);
 };
@@ -135,6 +162,11 @@ class TNetFrameReader {
     QByteArray Buffer;
     bool Broken = false;
 };
+
+// Why `png` cannot be a side's picture, in Czech, or an empty text: more than NetMaxPictureBytes, no
+// PNG signature, no whole IHDR chunk first, or a width or height of 0 or over NetMaxPictureSide. Only
+// the header is read; the window decodes the picture after this check.
+QString NetPictureProblem(const QByteArray& png);
 
 // "A1".."J10", the way the game names a cell.
 QString CellName(TCellPos cell);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "net/Session.h"
 
+#include "looks/Looks.h"
 #include "model/FleetCheck.h"
 #include "model/FleetRoom.h"
 #include "model/GameRules.h"
@@ -63,7 +64,8 @@ QString TypeName(TNetType type) {
                                         QT_TRANSLATE_NOOP("Session", "odkrytí lodí"),
                                         QT_TRANSLATE_NOOP("Session", "jsem tu"),
                                         QT_TRANSLATE_NOOP("Session", "sbohem"),
-                                        QT_TRANSLATE_NOOP("Session", "o hráči")};
+                                        QT_TRANSLATE_NOOP("Session", "o hráči"),
+                                        QT_TRANSLATE_NOOP("Session", "část obrázku")};
     const int index = int(type) - 1;
     return index >= 0 && index < int(std::size(names)) ? QCoreApplication::translate("Session", names[index])
                                                        : QString();
@@ -140,6 +142,11 @@ void TNetSession::Receive(const QByteArray& bytes) {
         }
         TNetMessage message;
         if (!DecodeMessage(payload.constData(), int(payload.size()), message, reason)) {
+            // A malformed piece costs the picture, not the game.
+            if (payload[0] == char(TNetType::Piece) && PiecesExpected()) {
+                if (PictureIn != TPictureIn::Refused) RefusePicture(reason);
+                continue;
+            }
             const bool otherVersion = payload.size() > 7 && payload[0] == char(TNetType::Hello) &&
                                       payload.mid(1, 6) == "FLOTIX" &&
                                       uchar(payload[7]) != NetProtocolVersion;
@@ -157,6 +164,13 @@ void TNetSession::Receive(const QByteArray& bytes) {
 void TNetSession::Handle(const TNetMessage& m) {
     if (m.Type == TNetType::KeepAlive) return;
     if (m.Type == TNetType::About) return HandleAbout(m);
+    if (m.Type == TNetType::Piece) {
+        if (!PiecesExpected())
+            return Fail(
+                QCoreApplication::translate("Session", "Soupeř poslal zprávu „%1“ v nesprávnou chvíli.")
+                    .arg(TypeName(m.Type)));
+        return HandlePiece(m);
+    }
     if (m.Type == TNetType::Bye) {
         // Leaving instead of showing the fleet it owes is not showing it.
         const bool fleetOwed = PhaseValue == TNetPhase::Reveal;
@@ -239,6 +253,7 @@ void TNetSession::HandleHello(const TNetMessage& m) {
         RemoteNameValue = m.Name;
         // The first hosts send 0 here; a newer one names the extensions it reads.
         PeerReadsAboutValue = (m.GameCode & NetFeatureAbout) != 0;
+        PeerReadsLookValue = PeerReadsAboutValue && (m.GameCode & NetFeatureLook) != 0;
         SettingsPending = true;
         return;
     } else {
@@ -263,12 +278,17 @@ void TNetSession::HandleAbout(const TNetMessage& m) {
         return Fail(QCoreApplication::translate("Session", "Soupeř poslal zprávu „%1“ v nesprávnou chvíli.")
                         .arg(TypeName(m.Type)));
     if (m.HasPlayer) RemotePlayerValue = m.Player;
-    if (RoleValue == TNetRole::Host && !PeerReadsAboutValue) {
+    if (RoleValue == TNetRole::Host) {
+        const bool firstAbout = !PeerReadsAboutValue;
+        const bool firstLook = !PeerReadsLookValue && m.HasFeatures && (m.Features & NetFeatureLook);
         PeerReadsAboutValue = true;
-        // A fleet committed before the joiner's About came: tell who placed it now, still before the
-        // battle can start (the joiner waits for the opener).
-        if (PhaseValue == TNetPhase::Placement && LocalReady) SendAbout();
+        if (firstLook) PeerReadsLookValue = true;
+        // The joiner's look came: this side's goes back. A fleet committed before the joiner's first
+        // About came: tell who placed it now, still before the battle can start (the joiner waits for
+        // the opener).
+        if (firstLook || (firstAbout && PhaseValue == TNetPhase::Placement && LocalReady)) SendAbout();
     }
+    HandleLook(m);
 }
 
 void TNetSession::SendAbout() {
@@ -276,7 +296,119 @@ void TNetSession::SendAbout() {
     about.Type = TNetType::About;
     about.HasPlayer = true;
     about.Player = LocalPlayerValue;
+    const bool look = PeerReadsLookValue && !LookSent;
+    if (look) {
+        LookSent = true;
+        about.HasFeatures = true;
+        about.Features = NetFeatures;
+        about.HasColour = true;
+        about.Colour = LocalLookValue.Colour < 0 ? NetNoColour : uint8_t(LocalLookValue.Colour);
+        about.HasPicture = !LocalLookValue.Picture.isEmpty();
+        about.PictureBytes = uint16_t(LocalLookValue.Picture.size());
+    }
     SendMessage(about);
+    if (!look) return;
+    const QByteArray& picture = LocalLookValue.Picture;
+    for (int offset = 0; offset < picture.size(); offset += NetMaxPieceBytes) {
+        TNetMessage piece;
+        piece.Type = TNetType::Piece;
+        piece.PieceOffset = uint16_t(offset);
+        piece.PieceBytes = picture.mid(offset, NetMaxPieceBytes);
+        SendMessage(piece);
+    }
+}
+
+void TNetSession::SetLocalLook(const TNetLook& look) {
+    LocalLookValue.Colour = look.Colour >= 0 && look.Colour < LookColourCount ? look.Colour : -1;
+    LocalLookValue.Picture = NetPictureProblem(look.Picture).isEmpty() ? look.Picture : QByteArray();
+}
+
+bool TNetSession::PiecesExpected() const {
+    // The host announced looks in its hello; a joiner announces them in its first About.
+    return RoleValue == TNetRole::Host ? PhaseValue != TNetPhase::Hello : PeerReadsLookValue;
+}
+
+void TNetSession::HandleLook(const TNetMessage& m) {
+    if (m.HasColour) {
+        if (!RemoteLookValue) RemoteLookValue = TNetLook{};
+        RemoteLookValue->Colour = -1;
+        if (m.Colour != NetNoColour && m.Colour >= LookColourCount) {
+            TNetEvent event{TNetEvent::TKind::LookRefused};
+            event.Text =
+                QCoreApplication::translate(
+                    "Session", "Soupeřova barva %1 není mezi barvami hry, jeho lodě mají obvyklou barvu.")
+                    .arg(m.Colour);
+            EmitLook(std::move(event));
+        } else {
+            if (m.Colour != NetNoColour) RemoteLookValue->Colour = m.Colour;
+            EmitLook({TNetEvent::TKind::LookChanged});
+        }
+    }
+    if (!m.HasPicture) return;
+    if (PictureIn != TPictureIn::None)
+        return RefusePicture(QCoreApplication::translate("Session", "soupeř ohlásil další obrázek."));
+    if (m.PictureBytes == 0)
+        return RefusePicture(QCoreApplication::translate("Session", "soupeř ohlásil prázdný obrázek."));
+    if (m.PictureBytes > NetMaxPictureBytes)
+        return RefusePicture(QCoreApplication::translate("Session",
+                                                         "soupeř ohlásil %1 bajtů, obrázek smí mít "
+                                                         "nejvýš %2.")
+                                 .arg(m.PictureBytes)
+                                 .arg(NetMaxPictureBytes));
+    PictureIn = TPictureIn::Receiving;
+    PictureAnnounced = m.PictureBytes;
+    PictureBuffer.reserve(PictureAnnounced);
+}
+
+void TNetSession::HandlePiece(const TNetMessage& m) {
+    switch (PictureIn) {
+    case TPictureIn::Refused:
+        return; // the rest of a picture already refused
+    case TPictureIn::None:
+        return RefusePicture(
+            QCoreApplication::translate("Session", "soupeř poslal část obrázku, který neohlásil."));
+    case TPictureIn::Done:
+        return RefusePicture(
+            QCoreApplication::translate("Session", "soupeř poslal víc bajtů obrázku, než ohlásil (%1).")
+                .arg(PictureAnnounced));
+    case TPictureIn::Receiving:
+        break;
+    }
+    if (m.PieceOffset != PictureBuffer.size())
+        return RefusePicture(
+            QCoreApplication::translate(
+                "Session", "část obrázku nepřišla v pořadí (začíná bajtem %1, čekal se bajt %2).")
+                .arg(m.PieceOffset)
+                .arg(PictureBuffer.size()));
+    if (PictureBuffer.size() + m.PieceBytes.size() > PictureAnnounced)
+        return RefusePicture(
+            QCoreApplication::translate("Session", "soupeř poslal víc bajtů obrázku, než ohlásil (%1).")
+                .arg(PictureAnnounced));
+    PictureBuffer.append(m.PieceBytes);
+    if (PictureBuffer.size() < PictureAnnounced) return;
+    const QString problem = NetPictureProblem(PictureBuffer);
+    if (!problem.isEmpty()) return RefusePicture(problem);
+    PictureIn = TPictureIn::Done;
+    if (!RemoteLookValue) RemoteLookValue = TNetLook{};
+    RemoteLookValue->Picture = PictureBuffer;
+    PictureBuffer = QByteArray();
+    EmitLook({TNetEvent::TKind::LookChanged});
+}
+
+void TNetSession::RefusePicture(const QString& reason) {
+    PictureIn = TPictureIn::Refused;
+    PictureBuffer = QByteArray();
+    if (RemoteLookValue) RemoteLookValue->Picture.clear();
+    TNetEvent event{TNetEvent::TKind::LookRefused};
+    // The reason goes on after a colon: a sentence's capital is made small.
+    event.Text =
+        QCoreApplication::translate("Session", "Soupeřův obrázek nelze použít, hra pokračuje bez něj: %1")
+            .arg(reason.left(1).toLower() + reason.mid(1));
+    EmitLook(std::move(event));
+}
+
+void TNetSession::EmitLook(TNetEvent event) {
+    if (Event) Event(event);
 }
 
 void TNetSession::HandleBattle(const TNetMessage& m) {

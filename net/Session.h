@@ -64,6 +64,12 @@
 //   LossText(reason)         the Czech reason to show when the connection is lost: the transport's, or
 //                            FleetNotShownText while the peer's reveal was owed (it lost nothing it showed,
 //                            and wins nothing).
+//   SetLocalLook(look)       the local player's colour and picture (PNG bytes), sent once per connection to a
+//                            peer that reads looks (net/Protocol.h); set it before Start.
+//   Event LookChanged        the peer's look changed: RemoteLook() holds its colour and, once whole and
+//                            checked, its picture. Show it for the peer's side while connected.
+//   Event LookRefused        the peer's picture or colour could not be taken: Text is the Czech reason;
+//                            RemoteLook() holds what is left (no picture). The connection goes on.
 //   NewGameRefusal()         why NewGame() is not allowed now, in Czech.
 //   Leave(reason)            the local side closes the connection: the farewell goes out.
 #include "battle/ShotRules.h"
@@ -88,6 +94,13 @@ struct TNetAnswer {
     std::vector<TCellPos> SunkCells;        // Sunk and FleetSunk: the ship's cells
 };
 
+// A side's look as it travels: a palette index (-1 none) and a PNG (empty: none).
+struct TNetLook {
+    int Colour = -1;
+    QByteArray Picture;
+    friend bool operator==(const TNetLook&, const TNetLook&) = default;
+};
+
 struct TNetEvent {
     enum class TKind {
         Connected,
@@ -103,6 +116,8 @@ struct TNetEvent {
         Failed,
         RemoteLeft,
         WrongCode,
+        LookChanged,
+        LookRefused,
     };
     TNetEvent(TKind kind) : Kind(kind) {}
     TKind Kind;
@@ -111,7 +126,7 @@ struct TNetEvent {
     bool LocalOpens = false;        // BattleStarted
     TNetAnswer Answer;              // IncomingShot, ShotAnswered
     TLayoutFileRecord RemoteRecord; // Verified, CheatFound (as revealed; may be anything when cheating)
-    QString Text;                   // CheatFound, Failed, RemoteLeft, WrongCode: Czech, for the person
+    QString Text; // CheatFound, Failed, RemoteLeft, WrongCode, LookRefused: Czech, for the person
 };
 
 enum class TNetPhase {
@@ -160,6 +175,12 @@ class TNetSession {
     // Who plays at the peer's copy as it last said, or nothing from a peer that does not send About.
     std::optional<TNetPlayerInfo> RemotePlayer() const { return RemotePlayerValue; }
     bool PeerReadsAbout() const { return PeerReadsAboutValue; }
+    // The local player's look for a peer that reads looks: a colour outside the palette goes as none, a
+    // picture NetPictureProblem refuses is not sent.
+    void SetLocalLook(const TNetLook& look);
+    // The peer's look as it sent it, or nothing from a peer that sent none.
+    std::optional<TNetLook> RemoteLook() const { return RemoteLookValue; }
+    bool PeerReadsLook() const { return PeerReadsLookValue; }
     bool LocalTurn() const { return PhaseValue == TNetPhase::Battle && MyTurn; }
     // Whether the session waits for the peer (an answer, the opener, its reveal): the transport's
     // time-out applies then.
@@ -183,6 +204,13 @@ class TNetSession {
     void HandleHello(const TNetMessage& message);
     void HandleAbout(const TNetMessage& message);
     void SendAbout();
+    void HandleLook(const TNetMessage& message);
+    void HandlePiece(const TNetMessage& message);
+    // Whether the peer may send Piece: this side told it that it reads looks.
+    bool PiecesExpected() const;
+    void RefusePicture(const QString& reason);
+    // Look events do not move the game on: a peer cannot keep a reply owed alive with them.
+    void EmitLook(TNetEvent event);
     void HandleBattle(const TNetMessage& message);
     void HandleAnswer(const TNetMessage& message);
     void HandleIncomingShot(TCellPos cell);
@@ -213,6 +241,15 @@ class TNetSession {
     bool PeerReadsAboutValue = false; // the peer reads About (a newer copy)
     TNetPlayerInfo LocalPlayerValue;
     std::optional<TNetPlayerInfo> RemotePlayerValue;
+    // Looks, once per connection.
+    bool PeerReadsLookValue = false;
+    bool LookSent = false;
+    TNetLook LocalLookValue;
+    std::optional<TNetLook> RemoteLookValue;
+    enum class TPictureIn { None, Receiving, Done, Refused };
+    TPictureIn PictureIn = TPictureIn::None;
+    int PictureAnnounced = 0;
+    QByteArray PictureBuffer; // never more than PictureAnnounced bytes
 
     // The game in progress.
     bool LocalReady = false, RemoteReadyFlag = false;

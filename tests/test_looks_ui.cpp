@@ -8,12 +8,14 @@
 #include "looks/LookFeature.h"
 #include "looks/LookPictures.h"
 #include "model/THrac.h"
+#include "placement/BoardDrawing.h"
 #include "stats/StatsFeature.h"
 #include "stats/StatsWindows.h"
 #include "view/ViewFeature.h"
 #include "tests/UiFixture.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -429,4 +431,140 @@ TEST_F(LooksUi, PictureThatCannotBeStoredLeavesThePreviousOne) {
     EXPECT_TRUE(Boxes[0].Text.startsWith(QStringLiteral("Obrázek nelze uložit.")));
     EXPECT_EQ(Looks()->Looks().Of(Left), (TPlayerLook{3, QStringLiteral("kotva")}));
     EXPECT_TRUE(LooksFile().contains("barva=3\r\nobrazek=kotva\r\n"));
+}
+
+// The look a peer sent is its side's only: a local player of the same name keeps this copy's look, and
+// nothing of the peer's is kept once the connection is over.
+TEST_F(LooksUi, APeersLookShowsOnItsSideOnlyAndForTheConnectionOnly) {
+    const QString name = QStringLiteral("Petr");
+    Looks()->SetLook(name, {1, QString()});
+    const QByteArray file = LooksFile();
+    W->Game->SetPlayer(1, pkHuman, name);
+    W->Game->SetPlayer(2, pkNetwork, name);
+    QByteArray png;
+    {
+        QImage red(10, 10, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        red.save(&buffer, "PNG");
+    }
+    EXPECT_TRUE(Looks()->SetPeerLook(2, 4, png).isEmpty());
+    EXPECT_EQ(ShipColourOf(W->Player1->Board), PaletteColour(1));
+    EXPECT_EQ(ShipColourOf(W->Player2->Board), PaletteColour(4));
+    EXPECT_EQ(W->LabelHrac1->palette().color(QPalette::WindowText), PaletteColour(1));
+    EXPECT_EQ(W->LabelHrac2->palette().color(QPalette::WindowText), PaletteColour(4));
+    EXPECT_FALSE(Looks()->PictureLabels[0]->isVisible());
+    ASSERT_TRUE(Looks()->PictureLabels[1]->isVisible());
+    EXPECT_EQ(Grab(Looks()->PictureLabels[1]).pixelColor(12, 12), QColor(Qt::red));
+    EXPECT_EQ(Looks()->NetName->palette().color(QPalette::WindowText), PaletteColour(4));
+    EXPECT_EQ(Looks()->Looks().Of(name), (TPlayerLook{1, QString()}));
+    EXPECT_EQ(LooksFile(), file);
+
+    Looks()->ClearPeerLook();
+    EXPECT_EQ(ShipColourOf(W->Player2->Board), PaletteColour(1));
+    EXPECT_FALSE(Looks()->PictureLabels[1]->isVisible());
+}
+
+// ---- Pictures over the network ----
+
+namespace {
+QByteArray Encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QImage Filled(int width, int height, QColor colour) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+// Pixels that compress badly: a PNG of them is far over the limit at full size.
+QImage Noise(int side) {
+    QImage image(side, side, QImage::Format_RGB32);
+    uint32_t state = 12345;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            state = state * 1664525u + 1013904223u;
+            image.setPixel(x, y, state >> 8);
+        }
+    return image;
+}
+} // namespace
+
+// What a copy sends of its picture: the file as it is when it is a small PNG, else the picture encoded
+// anew until it fits; always bytes the peer can decode as PNG, never more than the limit.
+TEST(LookPicturesForPeer, TheFileWhenItFitsElseThePictureEncodedAnewSmaller) {
+    const QImage noise = Noise(96);
+    const QByteArray anchor = BuiltInPictureFile(QStringLiteral("kotva"));
+    ASSERT_FALSE(anchor.isEmpty());
+    const QByteArray noisePng = Encoded(noise, "PNG");
+    ASSERT_GT(noisePng.size(), 16 * 1024);
+    const struct {
+        const char* Name;
+        QByteArray File;
+        QImage Picture;
+        int MaxBytes;
+        bool SameFile;
+        bool Empty;
+    } cases[] = {
+        {"BuiltInAsItsFile", anchor, BuiltInPictureImage(QStringLiteral("kotva"), 96), 16 * 1024, true,
+         false},
+        {"OverTheLimit", noisePng, noise, 16 * 1024, false, false},
+        {"PngTooLarge", Encoded(Filled(97, 96, Qt::red), "PNG"), Filled(96, 96, Qt::red), 16 * 1024, false,
+         false},
+        {"NotAPng", Encoded(Filled(40, 40, Qt::blue), "JPEG"), Filled(40, 40, Qt::blue), 16 * 1024, false,
+         false},
+        {"NothingFits", noisePng, noise, 60, false, true},
+        {"NoPicture", QByteArray(), QImage(), 16 * 1024, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QByteArray sent = PictureForPeer(c.File, c.Picture, c.MaxBytes);
+        EXPECT_EQ(sent.isEmpty(), c.Empty);
+        if (c.Empty) continue;
+        EXPECT_LE(sent.size(), c.MaxBytes);
+        EXPECT_EQ(sent == c.File, c.SameFile);
+        EXPECT_TRUE(sent.startsWith("\x89PNG"));
+        QString reason;
+        const QImage back = DecodePeerPicture(sent, &reason);
+        ASSERT_FALSE(back.isNull()) << qPrintable(reason);
+        EXPECT_EQ(back.size(), QSize(OwnPictureSize, OwnPictureSize));
+    }
+}
+
+// A peer's bytes are read as PNG only, whatever they resemble, and only at the size allowed.
+TEST(LookPicturesForPeer, APeersPictureIsDecodedAsASmallPngOnly) {
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        const char* Reason; // "" when decoded
+    } cases[] = {
+        {"SmallPng", Encoded(Filled(10, 5, Qt::green), "PNG"), ""},
+        {"LargestPng", Encoded(Filled(96, 96, Qt::green), "PNG"), ""},
+        {"Jpeg", Encoded(Filled(10, 5, Qt::green), "JPEG"), "nelze přečíst"},
+        {"Bmp", Encoded(Filled(10, 5, Qt::green), "BMP"), "nelze přečíst"},
+        {"PngTooWide", Encoded(Filled(97, 5, Qt::green), "PNG"), "rozměry od 1 do 96"},
+        {"Empty", QByteArray(), "nelze přečíst"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QString reason;
+        const QImage image = DecodePeerPicture(c.Bytes, &reason);
+        if (*c.Reason) {
+            EXPECT_TRUE(image.isNull());
+            EXPECT_TRUE(reason.contains(QString::fromUtf8(c.Reason))) << qPrintable(reason);
+            continue;
+        }
+        ASSERT_FALSE(image.isNull()) << qPrintable(reason);
+        // Fitted into the square, centred on transparency.
+        EXPECT_EQ(image.size(), QSize(OwnPictureSize, OwnPictureSize));
+        EXPECT_EQ(image.pixelColor(48, 48), QColor(Qt::green));
+    }
+    const QImage small = DecodePeerPicture(Encoded(Filled(10, 5, Qt::green), "PNG"), nullptr);
+    EXPECT_EQ(small.pixelColor(48, 10).alpha(), 0);
 }

@@ -6,6 +6,7 @@
 #include "computer/Levels.h"
 #include "computer/ShooterView.h"
 #include "layouts/Generator.h"
+#include "looks/Looks.h"
 #include "model/GameRules.h"
 #include "model/Random.h"
 #include "placement/EditLayout.h"
@@ -133,6 +134,21 @@ std::vector<TNetMessage> EveryKindOfMessage() {
     about.Player = {true, 2};
     all.push_back(about);
     all.push_back(Message(TNetType::About)); // no field at all
+    TNetMessage look = Message(TNetType::About);
+    look.HasFeatures = true;
+    look.Features = 0x80000003;
+    look.HasColour = true;
+    look.Colour = 7;
+    look.HasPicture = true;
+    look.PictureBytes = NetMaxPictureBytes;
+    all.push_back(look);
+    TNetMessage piece = Message(TNetType::Piece);
+    piece.PieceOffset = 0xFFFF;
+    piece.PieceBytes = QByteArray(NetMaxPieceBytes, '\xAB');
+    all.push_back(piece);
+    piece.PieceOffset = 0;
+    piece.PieceBytes = QByteArray(1, '\0');
+    all.push_back(piece);
     return all;
 }
 
@@ -205,7 +221,7 @@ TEST(NetProtocol, BadMessagesAreRefusedWithTheirReason) {
     const BadMessage cases[] = {
         {"Empty", QByteArray(), "Prázdná zpráva"},
         {"TypeZero", Bytes({0}), "Neznámý druh zprávy (0)"},
-        {"TypeAfterTheLast", Bytes({13}), "Neznámý druh zprávy (13)"},
+        {"TypeAfterTheLast", Bytes({14}), "Neznámý druh zprávy (14)"},
         {"NotFlotix", HelloWith(1, "Eva", "FLOTIY"), "není hra FLOTIX"},
         {"OtherVersion", HelloWith(2, "Eva"), "jinou verzi protokolu (2"},
         {"NameTooLong", HelloWith(1, QByteArray(NetMaxNameBytes + 1, 'x')), "příliš dlouhý"},
@@ -238,6 +254,14 @@ TEST(NetProtocol, BadMessagesAreRefusedWithTheirReason) {
         {"AboutPlayerTwice", Bytes({12, 1, 2, 1, 1, 1, 2, 0, 1}), "Údaj o hráči ve zprávě je chybný"},
         {"AboutFieldWithoutLength", Bytes({12, 1}), "kratší"},
         {"AboutFieldShorterThanItsLength", Bytes({12, 7, 5, 1, 1}), "kratší"},
+        {"AboutFeaturesOfThreeBytes", Bytes({12, 4, 3, 0, 0, 3}), "Údaj o rozšířeních ve zprávě je chybný"},
+        {"AboutColourOfTwoBytes", Bytes({12, 5, 2, 1, 1}), "Údaj o barvě hráče ve zprávě je chybný"},
+        {"AboutColourTwice", Bytes({12, 5, 1, 1, 5, 1, 2}), "Údaj o barvě hráče ve zprávě je chybný"},
+        {"AboutPictureOfOneByte", Bytes({12, 6, 1, 9}), "Údaj o obrázku hráče ve zprávě je chybný"},
+        {"AboutPictureTwice", Bytes({12, 6, 2, 0, 9, 6, 2, 0, 9}),
+         "Údaj o obrázku hráče ve zprávě je chybný"},
+        {"PieceWithoutBytes", Bytes({13, 0, 0}), "neobsahuje žádné bajty"},
+        {"PieceWithHalfAnOffset", Bytes({13, 0}), "kratší"},
     };
     for (const BadMessage& bad : cases) {
         SCOPED_TRACE(bad.Name);
@@ -574,6 +598,200 @@ TEST_F(NetGameTest, AboutOutOfPlaceOrOutOfRangeEndsTheConnection) {
         EXPECT_TRUE(failed->Text.contains(QString::fromUtf8(c.Reason))) << qPrintable(failed->Text);
         EXPECT_FALSE(peer.Session.RemotePlayer().has_value());
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Each side's look (colour and picture) over the connection
+
+// Bytes that pass for a PNG of width x height as far as its header goes, `size` bytes in all.
+QByteArray PngBytes(uint32_t width, uint32_t height, int size = 200) {
+    QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + Bytes({0, 0, 0, 13}) + "IHDR";
+    for (uint32_t v : {width, height})
+        png += Bytes({int(v >> 24), int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF)});
+    png += Bytes({8, 6, 0, 0, 0, 0x12, 0x34, 0x56, 0x78});
+    return png + QByteArray(std::max(0, size - int(png.size())), 'd');
+}
+
+QByteArray LookAbout(int colour, int pictureBytes, uint32_t features = NetFeatures) {
+    TNetMessage about = Message(TNetType::About);
+    about.HasFeatures = true;
+    about.Features = features;
+    about.HasColour = true;
+    about.Colour = uint8_t(colour);
+    about.HasPicture = pictureBytes >= 0;
+    about.PictureBytes = uint16_t(std::max(0, pictureBytes));
+    return EncodeFrame(about);
+}
+
+QByteArray PieceFrame(int offset, const QByteArray& bytes) {
+    TNetMessage piece = Message(TNetType::Piece);
+    piece.PieceOffset = uint16_t(offset);
+    piece.PieceBytes = bytes;
+    return EncodeFrame(piece);
+}
+
+// The pieces of `png` as a sender cuts them.
+QByteArray PiecesOf(const QByteArray& png) {
+    QByteArray frames;
+    for (int offset = 0; offset < png.size(); offset += NetMaxPieceBytes)
+        frames += PieceFrame(offset, png.mid(offset, NetMaxPieceBytes));
+    return frames;
+}
+
+const QByteArray NewJoinerHello = FrameOf(Bytes({1}) + "FLOTIX" + Bytes({1, 0, 1, 0xE2, 0x40, 3}) + "Eva");
+
+TEST_F(NetGameTest, BothSidesSeeTheOthersLookOnceAndOnlyTheirs) {
+    const QByteArray hostPicture = PngBytes(96, 96, NetMaxPictureBytes); // the largest: 17 pieces
+    Host = std::make_unique<TPeer>(TNetRole::Host, "Adam", 123456);
+    Joiner = std::make_unique<TPeer>(TNetRole::Joiner, "Eva", 123456);
+    Host->Session.SetLocalLook({3, hostPicture});
+    Joiner->Session.SetLocalLook({0, PngBytes(1, 1, 60)});
+    Host->Session.Start();
+    Joiner->Session.Start();
+    Pump(*Host, *Joiner);
+    ASSERT_EQ(Joiner->Session.RemoteLook(), (TNetLook{3, hostPicture}));
+    ASSERT_EQ(Host->Session.RemoteLook(), (TNetLook{0, PngBytes(1, 1, 60)}));
+    EXPECT_TRUE(Host->Saw(TNetEvent::TKind::LookChanged));
+    EXPECT_FALSE(Host->Saw(TNetEvent::TKind::LookRefused));
+    EXPECT_FALSE(Joiner->Saw(TNetEvent::TKind::LookRefused));
+    // Once per connection: the Abouts before each Ready say who plays, not the look again.
+    Place(GeneratedFleet(11, false), GeneratedFleet(29, false));
+    EXPECT_EQ(Host->Session.Phase(), TNetPhase::Battle);
+    ASSERT_TRUE(Host->Session.GiveUp());
+    Pump(*Host, *Joiner);
+    Host->Out.clear();
+    ASSERT_TRUE(Host->Session.NewGame());
+    ASSERT_TRUE(Host->Session.Ready(GeneratedFleet(11, false)));
+    for (const QByteArray& frame : Host->Out) {
+        EXPECT_NE(Decoded(frame).Type, TNetType::Piece);
+        EXPECT_FALSE(Decoded(frame).HasColour);
+    }
+
+    // A side without a colour or picture says so; a colour outside the palette or a picture that is no
+    // small PNG is not offered at all.
+    Host = std::make_unique<TPeer>(TNetRole::Host, "Adam", 123456);
+    Joiner = std::make_unique<TPeer>(TNetRole::Joiner, "Eva", 123456);
+    Host->Session.SetLocalLook({LookColourCount, PngBytes(97, 96)});
+    Host->Session.Start();
+    Joiner->Session.Start();
+    Pump(*Host, *Joiner);
+    EXPECT_EQ(Joiner->Session.RemoteLook(), (TNetLook{-1, {}}));
+    EXPECT_EQ(Host->Session.RemoteLook(), (TNetLook{-1, {}}));
+    EXPECT_FALSE(Joiner->Saw(TNetEvent::TKind::LookRefused));
+}
+
+// Copies without looks never receive a piece or a look field; a peer with looks still plays with them.
+TEST_F(NetGameTest, CopiesThatDoNotReadLooksNeverGetThem) {
+    // A host that reads About but not looks (its hello's code says 1): the joiner's About says only who
+    // plays, and no piece follows.
+    Joiner = std::make_unique<TPeer>(TNetRole::Joiner, "Eva", 123456);
+    Joiner->Session.SetLocalLook({2, PngBytes(96, 96, 3000)});
+    Joiner->Session.Start();
+    Joiner->Session.Receive(FrameOf(Bytes({1}) + "FLOTIX" + Bytes({1, 0, 0, 0, 1, 4}) + "Adam"));
+    Joiner->Session.Receive(FrameOf(Bytes({2, 1, 0})));
+    ASSERT_EQ(Joiner->Session.Phase(), TNetPhase::Idle);
+    EXPECT_EQ(TypesOf(Joiner->Out), (std::vector<TNetType>{TNetType::Hello, TNetType::About}));
+    EXPECT_EQ(Joiner->Out.back(), FrameOf(Bytes({12, 1, 2, 0, 1})));
+    EXPECT_FALSE(Joiner->Session.PeerReadsLook());
+
+    // A joiner that reads About but not looks: its About names no extension, so the host answers with
+    // nothing and later says only who plays.
+    Host = std::make_unique<TPeer>(TNetRole::Host, "Adam", 123456);
+    Host->Session.SetLocalLook({2, PngBytes(96, 96, 3000)});
+    Host->Session.Start();
+    Host->Session.Receive(NewJoinerHello);
+    Host->Session.Receive(FrameOf(Bytes({12, 1, 2, 0, 1})));
+    EXPECT_EQ(TypesOf(Host->Out), (std::vector<TNetType>{TNetType::Hello, TNetType::Settings}));
+    ASSERT_TRUE(Host->Session.NewGame());
+    ASSERT_TRUE(Host->Session.Ready(GeneratedFleet(11, false)));
+    EXPECT_EQ(TypesOf(Host->Out),
+              (std::vector<TNetType>{TNetType::Hello, TNetType::Settings, TNetType::NewGame, TNetType::About,
+                                     TNetType::Ready}));
+    EXPECT_EQ(Host->Out[3], FrameOf(Bytes({12, 1, 2, 0, 1})));
+    EXPECT_FALSE(Host->Session.PeerReadsLook());
+    EXPECT_FALSE(Host->Session.RemoteLook().has_value());
+}
+
+// Whatever is wrong with a peer's picture costs the picture (or a colour out of the palette the colour),
+// with its reason; the connection goes on, and the peer never makes this side hold more than announced.
+TEST_F(NetGameTest, ABadPictureIsRefusedWithItsReasonAndTheGameGoesOn) {
+    const QByteArray good = PngBytes(96, 96, 1500);
+    const struct {
+        const char* Name;
+        QByteArray Frames; // after the joiner's hello
+        int Colour;        // what is left of the look
+        const char* Reason;
+        bool PictureRefused = true;
+    } cases[] = {
+        {"AnnouncedOverTheLimit", LookAbout(1, NetMaxPictureBytes + 1) + PieceFrame(0, good.left(1000)), 1,
+         "16385 bajtů, obrázek smí mít nejvýš 16384"},
+        {"AnnouncedEmpty", LookAbout(1, 0), 1, "prázdný obrázek"},
+        {"MoreBytesThanAnnounced", LookAbout(1, 1000) + PieceFrame(0, good.left(1001)), 1,
+         "víc bajtů obrázku, než ohlásil (1000)"},
+        {"APieceAfterTheWholePicture",
+         LookAbout(1, int(good.size())) + PiecesOf(good) + PieceFrame(int(good.size()), "x"), 1,
+         "víc bajtů obrázku, než ohlásil (1500)"},
+        {"PiecesOutOfOrder",
+         LookAbout(1, 1500) + PieceFrame(1000, good.mid(1000)) + PieceFrame(0, good.left(1000)), 1,
+         "nepřišla v pořadí (začíná bajtem 1000, čekal se bajt 0)"},
+        {"PiecesOverlapping",
+         LookAbout(1, 1500) + PieceFrame(0, good.left(1000)) + PieceFrame(900, good.mid(900)), 1,
+         "nepřišla v pořadí (začíná bajtem 900, čekal se bajt 1000)"},
+        {"APieceNotAnnounced", LookAbout(1, -1) + PieceFrame(0, good.left(100)), 1,
+         "část obrázku, který neohlásil"},
+        {"ASecondPicture", LookAbout(1, 1500) + PiecesOf(good) + LookAbout(1, 1500) + PiecesOf(good), 1,
+         "další obrázek"},
+        {"AMalformedPiece", LookAbout(1, 1500) + FrameOf(Bytes({13, 0})), 1, "kratší"},
+        {"NotAPng", LookAbout(1, 300) + PieceFrame(0, QByteArray(300, 'x')), 1, "není ve formátu PNG"},
+        {"TooWide", LookAbout(1, 200) + PieceFrame(0, PngBytes(97, 96)), 1, "97 × 96 pixelů"},
+        {"TooHigh", LookAbout(1, 200) + PieceFrame(0, PngBytes(96, 4096)), 1, "96 × 4096 pixelů"},
+        {"NoPixels", LookAbout(1, 200) + PieceFrame(0, PngBytes(0, 0)), 1, "0 × 0 pixelů"},
+        {"TruncatedHeader", LookAbout(1, 24) + PieceFrame(0, PngBytes(96, 96).left(24)), 1,
+         "nemá úplnou hlavičku"},
+        {"ColourOutOfThePalette", LookAbout(LookColourCount, -1), -1, "barva 8 není mezi barvami hry", false},
+        {"ColourOutOfThePaletteWithAGoodPicture", LookAbout(200, 1500) + PiecesOf(good), -1, "barva 200",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TPeer host(TNetRole::Host, "Adam", 123456);
+        host.Session.Start();
+        host.Session.Receive(NewJoinerHello);
+        host.Session.Receive(c.Frames);
+        ASSERT_EQ(host.Session.Phase(), TNetPhase::Idle);
+        const TNetEvent* refused = host.Last(TNetEvent::TKind::LookRefused);
+        ASSERT_TRUE(refused);
+        EXPECT_TRUE(refused->Text.contains(QString::fromUtf8(c.Reason))) << qPrintable(refused->Text);
+        ASSERT_TRUE(host.Session.RemoteLook().has_value());
+        EXPECT_EQ(host.Session.RemoteLook()->Colour, c.Colour);
+        const bool pictureSent = c.Frames.contains(PiecesOf(good));
+        EXPECT_EQ(host.Session.RemoteLook()->Picture, c.PictureRefused || !pictureSent ? QByteArray() : good);
+        // The rest of a refused picture changes nothing, and the game goes on.
+        const size_t events = host.Events.size();
+        host.Session.Receive((c.PictureRefused ? PieceFrame(1500, "x") : QByteArray()) + FrameOf(Bytes({3})));
+        EXPECT_EQ(host.Session.Phase(), TNetPhase::Placement);
+        EXPECT_FALSE(host.Saw(TNetEvent::TKind::Failed));
+        EXPECT_EQ(host.Events.size(), events + 1) << "only the new game";
+    }
+}
+
+// Pieces come only from a peer this side told it reads looks; before that they end the connection, as any
+// message out of place.
+TEST_F(NetGameTest, APieceToACopyThatDidNotAskForLooksEndsTheConnection) {
+    TPeer joiner(TNetRole::Joiner, "Eva", 123456);
+    joiner.Session.Start();
+    joiner.Session.Receive(FrameOf(Bytes({1}) + "FLOTIX" + Bytes({1, 0, 0, 0, 1, 4}) + "Adam"));
+    joiner.Session.Receive(FrameOf(Bytes({2, 1, 0})));
+    joiner.Session.Receive(PieceFrame(0, PngBytes(1, 1)));
+    ASSERT_EQ(joiner.Session.Phase(), TNetPhase::Closed);
+    const TNetEvent* failed = joiner.Last(TNetEvent::TKind::Failed);
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(failed->Text.contains(QStringLiteral("část obrázku"))) << qPrintable(failed->Text);
+
+    TPeer host(TNetRole::Host, "Adam", 123456);
+    host.Session.Start();
+    host.Session.Receive(PieceFrame(0, PngBytes(1, 1)));
+    EXPECT_EQ(host.Session.Phase(), TNetPhase::Closed);
 }
 
 // A whole game under each touch rule: the shooter's staged copy of the remote board resolves every shot

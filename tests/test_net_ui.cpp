@@ -7,10 +7,13 @@
 #include "forms/UnitSit.h"
 #include "layouts/Generator.h"
 #include "layouts/LayoutFile.h"
+#include "looks/LookFeature.h"
+#include "looks/LookPictures.h"
 #include "placement/EditLayout.h"
 #include "model/GameRules.h"
 #include "model/THrac.h"
 #include "net/NetGame.h"
+#include "placement/BoardDrawing.h"
 #include "stats/StatsFeature.h"
 #include "stats/StatsWindows.h"
 #include "stats/Totals.h"
@@ -27,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -114,6 +118,7 @@ class TLiarPeer {
     }
     bool Connected = false;
     bool HideFleet = false; // leaves instead of revealing its fleet
+    QByteArray AfterSettings; // frames sent as soon as the host's settings came
     int HostShipsSunk = 0;
     bool ShipAt(int col, int row) const { return Own.Cells[col][row].ShipNumber != 0; }
 
@@ -143,6 +148,7 @@ class TLiarPeer {
         switch (m.Type) {
         case TNetType::Settings:
             Connected = true;
+            if (!AfterSettings.isEmpty()) Socket.write(AfterSettings);
             break;
         case TNetType::NewGame:
             if (Stall == TStall::Placing) break;
@@ -617,6 +623,137 @@ TEST_F(NetUi, LiarThatSinksTheFleetIsNamedAndNotTheWinner) {
         << Messages().join("|").toStdString();
     EXPECT_TRUE(Messages().filter(QStringLiteral("podváděl"))[0].startsWith(
         QStringLiteral("Soupeř Lhář podváděl: ")));
+}
+
+// ---- Each side's look over the connection ----
+
+TLookFeature* LooksOf(THlavni* window) {
+    return window->findChild<TLookFeature*>();
+}
+
+QColor PaletteColour(int index) {
+    return QColor::fromRgb(LookColourRgb(index));
+}
+
+QImage Shown(QLabel* label) {
+    return label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The picture label as the peer's copy must show it: the picture sent, at the label's pixels, on the
+// window's background.
+QImage ExpectedLabelPicture(QLabel* label, const QImage& picture96) {
+    const QImage shown = Shown(label);
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.fill(label->parentWidget()->palette().color(QPalette::Window));
+    QPainter painter(&expected);
+    painter.drawImage(0, 0, picture96.scaled(shown.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return expected;
+}
+
+// The host's person and the joiner's computer each chose a look here; each copy keeps another look for
+// the peer's name, and shows the one the peer sent wherever a look shows, for that connection only.
+TEST_F(NetUi, EachCopyShowsTheLookItsPeerSent) {
+    QCoreApplication::processEvents(); // both windows have read the looks file
+    const QString person = W->Player1->Name, computer = QStringLiteral("Počítač");
+    LooksOf(W2)->SetLook(person, {7, QString()});
+    LooksOf(W)->SetLook(computer, {0, QStringLiteral("lod")});
+    LooksOf(W2)->SetLook(computer, {5, QStringLiteral("ryba")});
+    LooksOf(W)->SetLook(person, {2, QStringLiteral("kotva")});
+    Connect();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return ShipColourOf(W2->Player1->Board) == PaletteColour(2) &&
+                   ShipColourOf(W->Player2->Board) == PaletteColour(5);
+        },
+        WaitMs));
+
+    // At the joiner: the host's person in colour 2 with the anchor, on its board, by its name, in the
+    // status bar and in the statistics.
+    EXPECT_EQ(W2->LabelHrac1->palette().color(QPalette::WindowText), PaletteColour(2));
+    QLabel* picture = LooksOf(W2)->PictureLabels[0];
+    ASSERT_TRUE(picture->isVisible());
+    const QImage anchor = BuiltInPictureImage(QStringLiteral("kotva"), OwnPictureSize);
+    EXPECT_EQ(Shown(picture), ExpectedLabelPicture(picture, anchor));
+    ASSERT_TRUE(LooksOf(W2)->NetMark && LooksOf(W2)->NetMark->isVisible());
+    EXPECT_EQ(LooksOf(W2)->NetName->text(), person);
+    EXPECT_EQ(LooksOf(W2)->NetName->palette().color(QPalette::WindowText), PaletteColour(2));
+    const TNameMark mark = W2->Statistics->NameMarks(person, 18, 1.0);
+    EXPECT_EQ(mark.Colour, PaletteColour(2));
+    EXPECT_FALSE(mark.Picture.isNull());
+    // At the host: the joiner's computer with the fish, not the ship this copy keeps for the name.
+    EXPECT_EQ(W->LabelHrac2->palette().color(QPalette::WindowText), PaletteColour(5));
+    QLabel* hostPicture = LooksOf(W)->PictureLabels[1];
+    ASSERT_TRUE(hostPicture->isVisible());
+    EXPECT_EQ(Shown(hostPicture),
+              ExpectedLabelPicture(hostPicture, BuiltInPictureImage(QStringLiteral("ryba"), OwnPictureSize)));
+    // The local player's own look stays.
+    EXPECT_EQ(ShipColourOf(W2->Player2->Board), PaletteColour(5));
+
+    // Nothing of it is kept: after the connection each copy shows its own looks again.
+    EXPECT_EQ(LooksOf(W2)->Looks().Of(person), (TPlayerLook{7, QString()}));
+    EXPECT_EQ(LooksOf(W)->Looks().Of(computer), (TPlayerLook{0, QStringLiteral("lod")}));
+    W->Net->Leave();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W2->Net->Active(); }, WaitMs));
+    EXPECT_EQ(W->Player2->Kind, pkNetwork);
+    EXPECT_NE(W->LabelHrac2->palette().color(QPalette::WindowText), PaletteColour(5));
+    EXPECT_EQ(W2->Player1->Kind, pkHuman);
+    EXPECT_EQ(W2->Player1->Name, person);
+    EXPECT_EQ(ShipColourOf(W2->Player1->Board), PaletteColour(7));
+    EXPECT_FALSE(LooksOf(W2)->PictureLabels[0]->isVisible());
+}
+
+// A peer's picture that fails the checks, in the protocol or at decoding, is refused with its reason in
+// the status bar; its colour shows, and the game is played on without the picture.
+TEST_F(NetUi, ABadPictureIsRefusedAndTheGamePlaysOnWithoutIt) {
+    QByteArray wide = QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x61\0\0\0\x60", 24);
+    wide += QByteArray(100, 'd');
+    QByteArray undecodable = wide;
+    undecodable[19] = 0x60; // 96 x 96, and nothing of a PNG after the header
+    const struct {
+        const char* Name;
+        QByteArray Picture;
+        const char* Reason;
+    } cases[] = {
+        {"TooWide", wide, "Soupeřův obrázek nelze použít, hra pokračuje bez něj: obrázek má rozměry 97 × 96"},
+        {"NotDecodable", undecodable,
+         "Soupeřův obrázek nelze zobrazit, hra pokračuje bez něj: Obrázek PNG nelze přečíst."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TNetMessage about;
+        about.Type = TNetType::About;
+        about.HasFeatures = true;
+        about.Features = NetFeatures;
+        about.HasColour = true;
+        about.Colour = 4;
+        about.HasPicture = true;
+        about.PictureBytes = uint16_t(c.Picture.size());
+        TNetMessage piece;
+        piece.Type = TNetType::Piece;
+        piece.PieceBytes = c.Picture;
+        std::unique_ptr<TLiarPeer> liar;
+        ASSERT_TRUE(HostRight([&](TSitForm&) {
+            liar = std::make_unique<TLiarPeer>(Port, Code);
+            liar->AfterSettings = EncodeFrame(about) + EncodeFrame(piece);
+            return QTest::qWaitFor([&] { return W->Net->Active() && liar->Connected; }, WaitMs);
+        }));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return W->SpodniListaPanels[2]->text().startsWith(QString::fromUtf8(c.Reason)); }, WaitMs))
+            << W->SpodniListaPanels[2]->text().toStdString();
+        EXPECT_EQ(W->LabelHrac2->palette().color(QPalette::WindowText), PaletteColour(4));
+        EXPECT_FALSE(LooksOf(W)->PictureLabels[1]->isVisible());
+        EXPECT_FALSE(LooksOf(W)->NetPicture->isVisible());
+        EXPECT_TRUE(LooksOf(W)->NetMark->isVisible());
+        // The game goes on.
+        W->NovaHra1->trigger();
+        Click(W->ButtonGenerate);
+        Click(W->B1OK);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return W->Game->InBattle(); }, WaitMs));
+        EXPECT_TRUE(W->Net->Active());
+        EXPECT_EQ(ShipColourOf(W->Player2->Board), PaletteColour(4));
+        liar.reset(); // gone: the game ends as a lost connection, and the side is a person again
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Net->Active() && !W->Game->InBattle(); }, WaitMs));
+    }
 }
 
 // ---- Limits on a peer that does not play, over the loopback address in real time ----
