@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int MaxShotsPerGame = 100; // a board has 100 cells
 constexpr int MaxDigits = 12;
 
 // Plain decimal digits only, at most MaxDigits of them, up to the limit the writer keeps to.
@@ -26,22 +25,27 @@ bool ParseCount(const QByteArray& text, int64_t& value) {
 }
 
 // The figures of an entry agree with each other and with what a game allows.
-bool Consistent(const TPlayerTotals& e) {
+bool Consistent(const TPlayerTotals& e, TShotRange range) {
     if (e.Wins > e.Games || e.SunkWins > e.Wins) return false;
     if (e.SunkWins == 0) return e.WinShots == 0 && e.Best == 0;
-    const int fewest = FleetCellCount();
-    return e.Best >= fewest && e.Best <= MaxShotsPerGame && e.WinShots >= e.Best * e.SunkWins &&
-           e.WinShots <= e.Best + (e.SunkWins - 1) * int64_t(MaxShotsPerGame);
+    return e.Best >= range.Fewest && e.Best <= range.Most && e.WinShots >= e.Best * e.SunkWins &&
+           e.WinShots <= e.Best + (e.SunkWins - 1) * int64_t(range.Most);
+}
+
+} // namespace
+
+TShotRange ClassicShotRange() {
+    return {FleetCellCount(), 100}; // a board has 100 cells
 }
 
 // "class;games;wins;sunk wins;win shots;best;name": the name last, so it may hold any character.
-bool ParseEntry(const QByteArray& line, TPlayerTotals& entry) {
+bool ParseTotalsEntry(const QByteArray& line, TPlayerTotals& entry, TShotRange range) {
     const QList<QByteArray> fields = line.split(';');
     if (fields.size() < 7) return false;
     int64_t numbers[6];
     for (int i = 0; i < 6; ++i)
         if (!ParseCount(fields[i], numbers[i])) return false;
-    if (numbers[0] >= PlayerClassCount || numbers[5] > MaxShotsPerGame) return false;
+    if (numbers[0] >= PlayerClassCount || numbers[5] > range.Most) return false;
     entry.Class = TPlayerClass(numbers[0]);
     entry.Games = numbers[1];
     entry.Wins = numbers[2];
@@ -52,10 +56,16 @@ bool ParseEntry(const QByteArray& line, TPlayerTotals& entry) {
     for (int i = 0; i < 6; ++i)
         nameStart = line.indexOf(';', nameStart) + 1;
     entry.Name = FromCp1250(line.mid(nameStart));
-    return Consistent(entry);
+    return Consistent(entry, range);
 }
 
-} // namespace
+QByteArray TotalsEntryLine(const TPlayerTotals& e) {
+    QByteArray name = ToCp1250(e.Name);
+    name.replace('\r', ' '); // a CR would end the line
+    return QByteArray::number(int(e.Class)) + ';' + QByteArray::number(e.Games) + ';' +
+           QByteArray::number(e.Wins) + ';' + QByteArray::number(e.SunkWins) + ';' +
+           QByteArray::number(e.WinShots) + ';' + QByteArray::number(e.Best) + ';' + name;
+}
 
 void TTotals::AddGame(const TGameResult& result) {
     auto it = std::find_if(List.begin(), List.end(), [&](const TPlayerTotals& e) {
@@ -73,8 +83,8 @@ void TTotals::AddGame(const TGameResult& result) {
     it->Wins = std::min(it->Wins + 1, MaxTotalsCount);
     // Wins by sinking stay below the shot sum, which stays below the limit, so the figures keep
     // agreeing with each other as the reader checks them.
-    const bool counted = result.FleetSunk && result.Shots >= FleetCellCount() &&
-                         result.Shots <= MaxShotsPerGame && it->WinShots + result.Shots <= MaxTotalsCount;
+    const bool counted = result.FleetSunk && result.Shots >= Range.Fewest && result.Shots <= Range.Most &&
+                         it->WinShots + result.Shots <= MaxTotalsCount;
     if (!counted) return;
     ++it->SunkWins;
     it->WinShots += result.Shots;
@@ -101,13 +111,8 @@ QByteArray FormatTotals(const TTotals& totals) {
     line("; druh: 0 clovek, 1 pocitac slaby, 2 pocitac normalni, 3 pocitac silny");
     line("; druh;hry;vyhry;vyhry potopenim flotily;strely v nich;nejmene strel;jmeno");
     line("");
-    for (const TPlayerTotals& e : totals.Entries()) {
-        QByteArray name = ToCp1250(e.Name);
-        name.replace('\r', ' '); // a CR would end the line
-        line(QByteArray::number(int(e.Class)) + ';' + QByteArray::number(e.Games) + ';' +
-             QByteArray::number(e.Wins) + ';' + QByteArray::number(e.SunkWins) + ';' +
-             QByteArray::number(e.WinShots) + ';' + QByteArray::number(e.Best) + ';' + name);
-    }
+    for (const TPlayerTotals& e : totals.Entries())
+        line(TotalsEntryLine(e));
     return out;
 }
 
@@ -116,7 +121,7 @@ bool ParseTotals(const QByteArray& content, TTotals& totals) {
     const bool ok = ForEachLine(content, [&totals](const QByteArray& line) {
         if (IsCommentLine(line)) return true;
         TPlayerTotals entry;
-        return ParseEntry(line, entry) && totals.Append(entry);
+        return ParseTotalsEntry(line, entry, totals.Shots()) && totals.Append(entry);
     });
     if (!ok) totals.Clear();
     return ok;

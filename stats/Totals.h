@@ -30,6 +30,14 @@ struct TPlayerTotals {
     friend bool operator==(const TPlayerTotals&, const TPlayerTotals&) = default;
 };
 
+// The shots a win by sinking can take: at least every cell of the fleet, at most every cell of the
+// board. The classic game's are the default of every set of totals.
+struct TShotRange {
+    int Fewest = 0;
+    int Most = 0;
+};
+TShotRange ClassicShotRange();
+
 // One side's part in a finished game.
 struct TGameResult {
     TPlayerClass Class = TPlayerClass::Human;
@@ -41,6 +49,8 @@ struct TGameResult {
 
 class TTotals {
   public:
+    explicit TTotals(TShotRange range = ClassicShotRange()) : Range(range) {}
+    TShotRange Shots() const { return Range; }
     const std::vector<TPlayerTotals>& Entries() const { return List; }
     // Adds one game to the entry of the side's name and class (a new entry when there is none). Games
     // and wins stop at MaxTotalsCount; a win by sinking whose shots would carry the shot sum past it
@@ -53,13 +63,19 @@ class TTotals {
     bool Append(const TPlayerTotals& entry);
 
   private:
+    TShotRange Range;
     std::vector<TPlayerTotals> List;
 };
 
+// One entry as its line in the file (without the line end), and the reader of such a line: false
+// unless every figure is well formed and agrees with the others and with `range`.
+QByteArray TotalsEntryLine(const TPlayerTotals& entry);
+bool ParseTotalsEntry(const QByteArray& line, TPlayerTotals& entry, TShotRange range);
+
 // The file's text: comment lines, then one line per entry.
 QByteArray FormatTotals(const TTotals& totals);
-// Reads the whole text; false at the first line that is not a comment, an empty line or a valid
-// entry (then `totals` is left empty).
+// Reads the whole text, each entry checked against the shots of `totals`; false at the first line that is not
+// a comment, an empty line or a valid entry (then `totals` is left empty).
 bool ParseTotals(const QByteArray& content, TTotals& totals);
 
 enum class TTotalsFileState { Read, Missing, Damaged, Unreadable };
