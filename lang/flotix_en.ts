@@ -2464,6 +2464,87 @@ The game will keep them in the working directory.</translation>
     </message>
 </context>
 <context>
+    <name>VariantTotals</name>
+    <message>
+        <source>chybí jméno varianty.</source>
+        <translation>the variant&apos;s name is missing.</translation>
+    </message>
+    <message>
+        <source>v souboru je víc než %1 variant.</source>
+        <translation>the file has more than %1 variants.</translation>
+    </message>
+    <message>
+        <source>statistika varianty FLOTIX patří do souboru „%1“.</source>
+        <translation>the statistics of the variant FLOTIX belong in the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>chybné jméno varianty.</source>
+        <translation>a wrong name of a variant.</translation>
+    </message>
+    <message>
+        <source>varianta „%1“ je v souboru podruhé.</source>
+        <translation>the variant &quot;%1&quot; is in the file a second time.</translation>
+    </message>
+    <message>
+        <source>záznam hráče nepatří k žádné variantě.</source>
+        <translation>the player&apos;s entry belongs to no variant.</translation>
+    </message>
+    <message>
+        <source>chybný záznam hráče.</source>
+        <translation>a wrong entry of a player.</translation>
+    </message>
+    <message>
+        <source>jméno hráče je delší než %1 znaků.</source>
+        <translation>the player&apos;s name is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>varianta má víc než %1 hráčů.</source>
+        <translation>the variant has more than %1 players.</translation>
+    </message>
+    <message>
+        <source>hráč je ve variantě podruhé.</source>
+        <translation>the player is in the variant a second time.</translation>
+    </message>
+    <message>
+        <source>varianta nemá žádný záznam hráče.</source>
+        <translation>the variant has no entry of a player.</translation>
+    </message>
+    <message>
+        <source>Řádek %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Soubor se statistikou dalších variant „%1“ nelze přečíst, jejich statistika se nezapíše.
+</source>
+        <translation>The statistics file of the other variants &quot;%1&quot; cannot be read; their statistics will not be recorded.
+</translation>
+    </message>
+    <message>
+        <source>Soubor je větší než %1 MB.</source>
+        <translation>The file is larger than %1 MB.</translation>
+    </message>
+    <message>
+        <source>Soubor se statistikou dalších variant „%1“ je poškozený, jejich statistika začíná znovu.</source>
+        <translation>The statistics file of the other variants &quot;%1&quot; is damaged; their statistics start anew.</translation>
+    </message>
+    <message>
+        <source>Hru varianty „%1“ nelze zapsat do statistiky: jméno varianty je chybné.</source>
+        <translation>The game of the variant &quot;%1&quot; cannot be added to the statistics: the variant&apos;s name is wrong.</translation>
+    </message>
+    <message>
+        <source>Hru nelze zapsat do statistiky: jméno hráče je delší než %1 znaků.</source>
+        <translation>The game cannot be added to the statistics: a player&apos;s name is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>Hru nelze zapsat do statistiky: statistika má už %1 variant.</source>
+        <translation>The game cannot be added to the statistics: the statistics already hold %1 variants.</translation>
+    </message>
+    <message>
+        <source>Hru nelze zapsat do statistiky: varianta „%1“ má už %2 hráčů.</source>
+        <translation>The game cannot be added to the statistics: the variant &quot;%1&quot; already has %2 players.</translation>
+    </message>
+</context>
+<context>
     <name>VariantsFile</name>
     <message>
         <source>Vlastní varianta č. %1: %2</source>
