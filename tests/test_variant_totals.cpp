@@ -372,6 +372,19 @@ TEST_F(VariantTotalsFolder, AGameThatCannotBeKeptChangesNothing) {
     EXPECT_EQ(totals.AddGame(Salvo(), Game(QStringLiteral("Jana"), 40, QStringLiteral("Adam"))), QString());
 }
 
+TEST_F(VariantTotalsFolder, AFileThatCannotBeWrittenIsReportedInCzech) {
+    TVariantTotals totals(Dir.filePath(QStringLiteral("není/tu")));
+    EXPECT_EQ(totals.Load(), QString()) << "both files missing";
+    for (const TVariant* variant : {&ClassicVariant(), &Salvo()}) {
+        const QString message =
+            totals.AddGame(*variant, Game(QStringLiteral("Eva"), 40, QStringLiteral("Adam")));
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Statistiku nelze uložit.\n")))
+            << message.toStdString();
+        EXPECT_GT(message.size(), 30) << "with the reason";
+    }
+    EXPECT_FALSE(totals.ClearAll().isEmpty());
+}
+
 // A damaged file is kept aside before it is written anew; an unreadable one is never written.
 TEST_F(VariantTotalsFolder, DamagedFilesAreKeptAsideUnreadableOnesLeftAlone) {
     const QByteArray cut = "; statistika\r\n0;2;1;1;50;50;Pe";
