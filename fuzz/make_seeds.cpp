@@ -375,12 +375,12 @@ void NetSeeds() {
         game.Pump();
         Write("net", "host-catches-a-lying-peer.bin", game.Script);
     }
-    const QByteArray hello = QByteArray(1, 1) + "FLOTIX" + char(NetProtocolVersion) +
+    const QByteArray hello = QByteArray(1, 1) + "FLOTIX" + char(NetClassicVersion) +
                              QByteArray("\0\x06\x79\x33", 4) + char(5) + "Cizí";
     Write("net", "host-wrong-game-code.bin",
           QByteArray(1, NetScriptHost) + char(hello.size() + 1) + Frame(hello));
     QByteArray version = hello;
-    version[7] = 2;
+    version[7] = 9;
     Write("net", "host-other-version.bin",
           QByteArray(1, NetScriptHost) + char(version.size() + 1) + Frame(version));
     // A name that starts with a byte-order mark: it must read back whole.
