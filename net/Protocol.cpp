@@ -427,12 +427,13 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
             TShipKind kind;
             kind.Name = in.Text(NetMaxKindNameBytes);
             kind.Count = in.Byte();
-            kind.Shape.Count = in.Ranged(VariantMaxShapeCells, QT_TRANSLATE_NOOP("Protocol", "počet políček lodi"));
+            kind.Shape.Count =
+                in.Ranged(VariantMaxShapeCells, QT_TRANSLATE_NOOP("Protocol", "počet políček lodi"));
             for (int i = 0; in.Ok() && i < kind.Shape.Count; ++i) {
-                kind.Shape.Cells[i].Col = int8_t(in.Ranged(VariantMaxShapeCells - 1,
-                                                            QT_TRANSLATE_NOOP("Protocol", "políčko tvaru lodi")));
-                kind.Shape.Cells[i].Row = int8_t(in.Ranged(VariantMaxShapeCells - 1,
-                                                            QT_TRANSLATE_NOOP("Protocol", "políčko tvaru lodi")));
+                kind.Shape.Cells[i].Col = int8_t(
+                    in.Ranged(VariantMaxShapeCells - 1, QT_TRANSLATE_NOOP("Protocol", "políčko tvaru lodi")));
+                kind.Shape.Cells[i].Row = int8_t(
+                    in.Ranged(VariantMaxShapeCells - 1, QT_TRANSLATE_NOOP("Protocol", "políčko tvaru lodi")));
             }
             if (in.Ok()) v.Kinds.push_back(kind);
         }
@@ -521,11 +522,12 @@ QString NetPictureProblem(const QByteArray& png) {
 
 // The largest Variant message fits one frame, so a variant never travels in pieces.
 static_assert(1 + 1 + NetMaxVariantNameBytes + 6 +
-                      VariantMaxShipKinds * (1 + NetMaxKindNameBytes + 2 + 2 * VariantMaxShapeCells) <=
+                  VariantMaxShipKinds * (1 + NetMaxKindNameBytes + 2 + 2 * VariantMaxShapeCells) <=
               NetMaxPayload);
 static_assert(1 + 1 + 4 * VariantMaxShips + NetSaltSize <= NetMaxPayload);
 
-QByteArray VariantCommitmentBytes(const TVariant& variant, TContactRule contact, const TVariantLayout& layout) {
+QByteArray VariantCommitmentBytes(const TVariant& variant, TContactRule contact,
+                                  const TVariantLayout& layout) {
     // Every value is written as a 32-bit number, so that no value out of a byte's range (a layout not yet
     // checked) can make two layouts read the same.
     QByteArray out("FLOTIX-VARIANTA");

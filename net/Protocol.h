@@ -60,7 +60,7 @@
 constexpr int NetProtocolVersion = 2;
 constexpr int NetOldestVersion = 1;
 constexpr int NetClassicVersion = 1; // the hello of a host playing FLOTIX, and of every joiner
-constexpr int NetMaxFrame = 1024; // length prefix included
+constexpr int NetMaxFrame = 1024;    // length prefix included
 constexpr int NetMaxPayload = NetMaxFrame - 2;
 constexpr int NetMaxNameBytes = 64;    // a longer name is cut at a character boundary when sent
 constexpr int NetMaxReasonBytes = 200; // the text of a farewell
@@ -201,7 +201,8 @@ QString NetPictureProblem(const QByteArray& png);
 
 // What a variant game's commitment is taken over: the rules in force (size, contact rule, shot rule,
 // each kind's count and shape; not the names) and the layout's ships, in a fixed binary form.
-QByteArray VariantCommitmentBytes(const TVariant& variant, TContactRule contact, const TVariantLayout& layout);
+QByteArray VariantCommitmentBytes(const TVariant& variant, TContactRule contact,
+                                  const TVariantLayout& layout);
 // SHA-256 over VariantCommitmentBytes followed by the salt.
 std::array<uint8_t, NetDigestSize> VariantFleetCommitment(const TVariant& variant, TContactRule contact,
                                                           const TVariantLayout& layout,

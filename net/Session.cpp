@@ -124,7 +124,8 @@ void TNetSession::Start() {
 }
 
 bool TNetSession::SetVariant(const TVariant& variant) {
-    if (RoleValue != TNetRole::Host || PhaseValue != TNetPhase::Hello || !VariantProblem(variant).isEmpty())
+    if (RoleValue != TNetRole::Host || PhaseValue != TNetPhase::Hello ||
+        !NetVariantProblem(variant).isEmpty())
         return false;
     VariantValue = variant;
     // The classic rules go as version 1, which the first copies play.
@@ -160,10 +161,9 @@ void TNetSession::Receive(const QByteArray& bytes) {
                 if (PictureIn != TPictureIn::Refused) RefusePicture(reason);
                 continue;
             }
-            const bool otherVersion = payload.size() > 7 && payload[0] == char(TNetType::Hello) &&
-                                      payload.mid(1, 6) == "FLOTIX" &&
-                                      (uchar(payload[7]) < NetOldestVersion ||
-                                       uchar(payload[7]) > NetProtocolVersion);
+            const bool otherVersion =
+                payload.size() > 7 && payload[0] == char(TNetType::Hello) && payload.mid(1, 6) == "FLOTIX" &&
+                (uchar(payload[7]) < NetOldestVersion || uchar(payload[7]) > NetProtocolVersion);
             Fail(reason, otherVersion ? TNetByeReason::Version : TNetByeReason::ProtocolError);
             break;
         }
@@ -270,10 +270,11 @@ void TNetSession::HandleHello(const TNetMessage& m) {
     } else if (VariantPending && !SettingsPending) {
         if (m.Type != TNetType::Variant)
             return Fail(QCoreApplication::translate("Session", "Hostitel neposlal variantu hry."));
-        const QString problem = VariantProblem(m.GameVariant);
+        const QString problem = NetVariantProblem(m.GameVariant);
         if (!problem.isEmpty())
-            return Fail(QCoreApplication::translate("Session", "Hostitel poslal variantu hry, kterou nelze hrát: %1")
-                            .arg(problem));
+            return Fail(
+                QCoreApplication::translate("Session", "Hostitel poslal variantu hry, kterou nelze hrát: %1")
+                    .arg(problem));
         VariantValue = m.GameVariant;
         VariantGameValue = true;
         VariantPending = false;
@@ -602,7 +603,8 @@ void TNetSession::HandleReveal(const TNetMessage& m) {
 }
 
 void TNetSession::HandleVariantReveal(const TNetMessage& m) {
-    const QString problem = VariantRevealProblem(VariantValue, ContactRule(), m.Layout, m.Salt, RemoteCommitment);
+    const QString problem =
+        VariantRevealProblem(VariantValue, ContactRule(), m.Layout, m.Salt, RemoteCommitment);
     PhaseValue = TNetPhase::Idle;
     TNetEvent event{problem.isEmpty() ? TNetEvent::TKind::Verified : TNetEvent::TKind::CheatFound};
     event.RemoteLayout = m.Layout;
@@ -667,8 +669,8 @@ bool TNetSession::NewGame() {
 
 QString TNetSession::FleetRefusal(const TLayoutFileRecord& record) const {
     if (VariantGameValue)
-        return QCoreApplication::translate("Session",
-                                           "Toto rozmístění nelze ve hře po síti použít: hraje se varianta „%1“.")
+        return QCoreApplication::translate(
+                   "Session", "Toto rozmístění nelze ve hře po síti použít: hraje se varianta „%1“.")
             .arg(VariantValue.Name);
     int owner[10][10];
     const QString problem = FleetProblem(record, SettingsValue.CornersAllowed, owner);
@@ -693,7 +695,8 @@ bool TNetSession::Ready(const TLayoutFileRecord& record) {
 QString TNetSession::VariantFleetRefusal(const TVariantLayout& layout) const {
     const QString problem = VariantLayoutProblem(VariantValue, ContactRule(), layout);
     if (problem.isEmpty()) return {};
-    return QCoreApplication::translate("Session", "Toto rozmístění nelze ve hře po síti použít: %1.").arg(problem);
+    return QCoreApplication::translate("Session", "Toto rozmístění nelze ve hře po síti použít: %1.")
+        .arg(problem);
 }
 
 bool TNetSession::ReadyVariant(const TVariantLayout& layout) {
@@ -735,8 +738,8 @@ bool TNetSession::StartBattle(bool localOpens) {
 }
 
 bool TNetSession::Shoot(TCellPos cell) {
-    if (VariantGameValue || PhaseValue != TNetPhase::Battle || !MyTurn || AwaitingAnswer || !CellOnBoard(cell.Col, cell.Row) ||
-        RemoteBoard[cell.Col][cell.Row] != 0)
+    if (VariantGameValue || PhaseValue != TNetPhase::Battle || !MyTurn || AwaitingAnswer ||
+        !CellOnBoard(cell.Col, cell.Row) || RemoteBoard[cell.Col][cell.Row] != 0)
         return false;
     TNetMessage shot;
     shot.Type = TNetType::Shot;
@@ -888,6 +891,17 @@ void TNetSession::Fail(const QString& reason, TNetByeReason code) {
     TNetEvent event{TNetEvent::TKind::Failed};
     event.Text = reason;
     Emit(std::move(event));
+}
+
+QString NetVariantProblem(const TVariant& variant) {
+    if (const TVariant* builtIn = BuiltInVariant(variant.Name)) {
+        if (!variant.SameRules(*builtIn))
+            return QCoreApplication::translate(
+                       "Session", "Varianta „%1“ má jiná pravidla než vestavěná varianta toho jména.")
+                .arg(variant.Name);
+        return VariantProblem(variant);
+    }
+    return OwnVariantProblem(variant);
 }
 
 QString FleetNotShownText() {

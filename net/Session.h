@@ -266,7 +266,7 @@ class TNetSession {
     bool VariantPending = false;  // joiner: a hello of version 2 seen, its variant not yet
     TVariant VariantValue = ClassicVariant();
     bool VariantGameValue = false;
-    bool OwedReported = true;     // the hello is owed from the start
+    bool OwedReported = true; // the hello is owed from the start
     TNetMove MoveReported = TNetMove::None;
     int EventsEmitted = 0;
     bool PeerReadsAboutValue = false; // the peer reads About (a newer copy)
@@ -303,6 +303,11 @@ class TNetSession {
 // gives exactly the peer's answer: the counters, the reveal of a sunk ship's surroundings and the end
 // of the battle follow as in a local game. Call it right before ResolveShot for ShotAnswered.
 void StageRemoteAnswer(TPlayerState& remote, const TNetAnswer& answer);
+
+// Why a variant cannot be played over the network, as a Czech sentence, or an empty text: a built-in
+// variant's name with other rules than the built-in's, or an own variant the variants file would refuse
+// (OwnVariantProblem), so that the joiner shows under a name only the rules that name stands for.
+QString NetVariantProblem(const TVariant& variant);
 
 // The end of a game whose loser never showed its fleet (the connection ended while its reveal was owed).
 QString FleetNotShownText();

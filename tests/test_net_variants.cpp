@@ -90,7 +90,8 @@ TEST(NetVariantProtocol, VariantsAndTheirRevealsReadBackWithinOneFrame) {
         EXPECT_LE(payload.size(), NetMaxPayload);
         TNetMessage back;
         QString reason;
-        ASSERT_TRUE(DecodeMessage(payload.constData(), int(payload.size()), back, reason)) << qPrintable(reason);
+        ASSERT_TRUE(DecodeMessage(payload.constData(), int(payload.size()), back, reason))
+            << qPrintable(reason);
         EXPECT_TRUE(back == m);
         EXPECT_EQ(EncodeMessage(back), payload);
     }
@@ -123,7 +124,8 @@ TEST(NetVariantProtocol, MalformedVariantsAndRevealsAreRefusedWithTheirReason) {
         {"KindMissing", head + Bytes({2}) + kind, "kratší"},
         {"ByteAfterTheKinds", head + Bytes({1}) + kind + Bytes({0}), "delší"},
         {"KindNameNotUtf8", head + Bytes({1, 2, 0xC3, 0x28, 1, 1, 0, 0}), "UTF-8"},
-        {"VariantNameTooLong", Bytes({14, NetMaxVariantNameBytes + 1}) + QByteArray(NetMaxVariantNameBytes + 1, 'x'),
+        {"VariantNameTooLong",
+         Bytes({14, NetMaxVariantNameBytes + 1}) + QByteArray(NetMaxVariantNameBytes + 1, 'x'),
          "příliš dlouhý"},
         {"RevealOfThirtyOneShips", Bytes({15, 31}) + QByteArray(31 * 4, '\0') + salt,
          "Hodnota 31 mimo rozsah (počet lodí)"},
@@ -191,8 +193,8 @@ const QByteArray JoinerHello = FrameOf(Bytes({1}) + "FLOTIX" + Bytes({1, 0, 1, 0
 
 QByteArray HostHello(int version, uint32_t features = NetFeatures) {
     return FrameOf(Bytes({1}) + "FLOTIX" +
-                   Bytes({version, int(features >> 24), int((features >> 16) & 0xFF), int((features >> 8) & 0xFF),
-                          int(features & 0xFF), 4}) +
+                   Bytes({version, int(features >> 24), int((features >> 16) & 0xFF),
+                          int((features >> 8) & 0xFF), int(features & 0xFF), 4}) +
                    "Adam");
 }
 
@@ -248,7 +250,8 @@ TEST(NetVariantSession, AFirstCopyAsJoinerRefusesAVariantHostAndStillPlaysAFloti
     ASSERT_FALSE(variantHost.Out.empty());
     EXPECT_EQ(variantHost.Out.front(), HostHello(2)) << "the first copies' hello but for its version";
     // The first copies' farewell for another version, byte for byte.
-    const QByteArray text = QStringLiteral("Druhá strana používá jinou verzi protokolu (2, tato hra umí 1).").toUtf8();
+    const QByteArray text =
+        QStringLiteral("Druhá strana používá jinou verzi protokolu (2, tato hra umí 1).").toUtf8();
     variantHost.Session.Receive(FrameOf(Bytes({11, 3, int(text.size())}) + text));
     ASSERT_EQ(variantHost.Session.Phase(), TNetPhase::Closed);
     const TNetEvent* left = variantHost.Last(TNetEvent::TKind::RemoteLeft);
@@ -280,7 +283,8 @@ TEST(NetVariantSession, ANewerJoinerPlaysFlotixWithAFirstCopyAsHost) {
     EXPECT_EQ(connected->Variant, ClassicVariant());
     EXPECT_FALSE(joiner.Session.VariantGame());
     EXPECT_EQ(joiner.Session.ContactRule(), TContactRule::CornersMayTouch);
-    EXPECT_EQ(std::vector<QByteArray>(joiner.Out.begin(), joiner.Out.end()), (std::vector<QByteArray>{JoinerHello}));
+    EXPECT_EQ(std::vector<QByteArray>(joiner.Out.begin(), joiner.Out.end()),
+              (std::vector<QByteArray>{JoinerHello}));
 }
 
 // What a host sends that a joiner cannot play ends the connection with the reason, as other bad rules do.
@@ -296,27 +300,58 @@ TEST(NetVariantSession, AVariantTheJoinerCannotPlayEndsTheConnectionWithItsReaso
         std::vector<QByteArray> Frames; // after the joiner's hello went out
         const char* Reason;
     } cases[] = {
-        {"NoName", {HostHello(2), settings, with([](TVariant& v) { v.Name.clear(); })}, "Varianta nemá jméno"},
-        {"NameOutsideTheCodePage", {HostHello(2), settings, with([](TVariant& v) { v.Name = QStringLiteral("Z☃"); })},
+        {"NoName",
+         {HostHello(2), settings, with([](TVariant& v) { v.Name.clear(); })},
+         "Varianta nemá jméno"},
+        {"NameOutsideTheCodePage",
+         {HostHello(2), settings, with([](TVariant& v) { v.Name = QStringLiteral("Z☃"); })},
          "Jméno varianty obsahuje znak, který nelze uložit"},
-        {"BoardTooNarrow", {HostHello(2), settings, with([](TVariant& v) { v.Width = 4; })}, "Šířka hrací plochy"},
-        {"BoardTooHigh", {HostHello(2), settings, with([](TVariant& v) { v.Height = 21; })}, "Výška hrací plochy"},
-        {"NoKinds", {HostHello(2), settings, with([](TVariant& v) { v.Kinds.clear(); })}, "1 až 6 druhů lodí"},
-        {"KindTwice", {HostHello(2), settings, with([](TVariant& v) { v.Kinds[1].Name = QStringLiteral("HÁK"); })},
+        {"BoardTooNarrow",
+         {HostHello(2), settings, with([](TVariant& v) { v.Width = 4; })},
+         "Šířka hrací plochy"},
+        {"BoardTooHigh",
+         {HostHello(2), settings, with([](TVariant& v) { v.Height = 21; })},
+         "Výška hrací plochy"},
+        {"NoKinds",
+         {HostHello(2), settings, with([](TVariant& v) { v.Kinds.clear(); })},
+         "1 až 6 druhů lodí"},
+        {"KindTwice",
+         {HostHello(2), settings, with([](TVariant& v) { v.Kinds[1].Name = QStringLiteral("HÁK"); })},
          "je ve flotile dvakrát"},
-        {"NoShipOfAKind", {HostHello(2), settings, with([](TVariant& v) { v.Kinds[0].Count = 0; })},
+        {"NoShipOfAKind",
+         {HostHello(2), settings, with([](TVariant& v) { v.Kinds[0].Count = 0; })},
          "aspoň jednou"},
         {"ShapeInPieces",
-         {HostHello(2), settings, with([](TVariant& v) { v.Kinds[0].Shape = NormalizedShape({{0, 0}, {2, 0}}); })},
+         {HostHello(2), settings, with([](TVariant& v) {
+              v.Kinds[0].Shape = NormalizedShape({{0, 0}, {2, 0}});
+          })},
          "nemá souvislý tvar"},
         {"ShapeNotNormalized",
-         {HostHello(2), settings, with([](TVariant& v) { v.Kinds[1].Shape.Cells[0] = {3, 0}; })},
+         {HostHello(2), settings, with([](TVariant& v) {
+              v.Kinds[1].Shape.Cells[0] = {3, 0};
+          })},
          "Tvar lodi „člun“ je chybný"},
-        {"MoreCellsThanTheBoard", {HostHello(2), settings, with([](TVariant& v) { v.Kinds[1].Count = 30; })},
+        {"MoreCellsThanTheBoard",
+         {HostHello(2), settings, with([](TVariant& v) { v.Kinds[1].Count = 30; })},
          "smí mít nejvýš 30"},
-        {"NoVariantAfterTheSettings", {HostHello(2), settings, FrameOf(Bytes({3}))}, "Hostitel neposlal variantu hry"},
-        {"VariantFromAFlotixHost", {HostHello(1), settings, with([](TVariant&) {})}, "„varianta hry“ v nesprávnou chvíli"},
-        {"VariantBeforeTheSettings", {HostHello(2), with([](TVariant&) {})}, "Hostitel neposlal nastavení hry"},
+        {"ABuiltInsNameWithOtherRules",
+         {HostHello(2), settings, with([](TVariant& v) { v.Name = QStringLiteral("Ruská pravidla"); })},
+         "jiná pravidla než vestavěná varianta"},
+        {"ABuiltInsNameInOtherCase",
+         {HostHello(2), settings, with([](TVariant& v) { v.Name = QStringLiteral("salva"); })},
+         "má vestavěná varianta"},
+        {"AnOwnVariantWithTheContactOfTheSettings",
+         {HostHello(2), settings, with([](TVariant& v) { v.ContactFromSettings = true; })},
+         "nemá vlastní pravidlo dotyku"},
+        {"NoVariantAfterTheSettings",
+         {HostHello(2), settings, FrameOf(Bytes({3}))},
+         "Hostitel neposlal variantu hry"},
+        {"VariantFromAFlotixHost",
+         {HostHello(1), settings, with([](TVariant&) {})},
+         "„varianta hry“ v nesprávnou chvíli"},
+        {"VariantBeforeTheSettings",
+         {HostHello(2), with([](TVariant&) {})},
+         "Hostitel neposlal nastavení hry"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -333,7 +368,8 @@ TEST(NetVariantSession, AVariantTheJoinerCannotPlayEndsTheConnectionWithItsReaso
         // The farewell says why, so the host can tell its person.
         TNetMessage bye;
         QString reason;
-        ASSERT_TRUE(DecodeMessage(joiner.Out.back().constData() + 2, int(joiner.Out.back().size()) - 2, bye, reason));
+        ASSERT_TRUE(
+            DecodeMessage(joiner.Out.back().constData() + 2, int(joiner.Out.back().size()) - 2, bye, reason));
         EXPECT_EQ(bye.Type, TNetType::Bye);
         EXPECT_EQ(bye.Reason, TNetByeReason::ProtocolError);
     }
@@ -372,18 +408,22 @@ TEST(NetVariantCommitment, TheCommittedBytesTellEveryRuleAndShipApartButNotTheNa
              v.Kinds[0].Name = QStringLiteral("jiný");
          },
          true},
-        {"OtherContact", [](TVariant&, TContactRule& c, TVariantLayout&) { c = TContactRule::NoContact; }, false},
-        {"OtherShots", [](TVariant& v, TContactRule&, TVariantLayout&) { v.Shots = TShotRule::Salvo; }, false},
+        {"OtherContact", [](TVariant&, TContactRule& c, TVariantLayout&) { c = TContactRule::NoContact; },
+         false},
+        {"OtherShots", [](TVariant& v, TContactRule&, TVariantLayout&) { v.Shots = TShotRule::Salvo; },
+         false},
         {"OtherWidth", [](TVariant& v, TContactRule&, TVariantLayout&) { v.Width = 13; }, false},
         {"OtherCount", [](TVariant& v, TContactRule&, TVariantLayout&) { v.Kinds[1].Count = 2; }, false},
-        {"OtherShape", [](TVariant& v, TContactRule&, TVariantLayout&) { v.Kinds[1].Shape = Line(3); }, false},
+        {"OtherShape", [](TVariant& v, TContactRule&, TVariantLayout&) { v.Kinds[1].Shape = Line(3); },
+         false},
         {"ShipMoved", [](TVariant&, TContactRule&, TVariantLayout& l) { ++l.Ships[0].Col; }, false},
         {"ShipTurned", [](TVariant&, TContactRule&, TVariantLayout& l) { l.Ships[0].Turn ^= 1; }, false},
-        {"ShipsSwapped", [](TVariant&, TContactRule&, TVariantLayout& l) { std::swap(l.Ships[0], l.Ships[4]); },
-         false},
+        {"ShipsSwapped",
+         [](TVariant&, TContactRule&, TVariantLayout& l) { std::swap(l.Ships[0], l.Ships[4]); }, false},
         {"ShipMissing", [](TVariant&, TContactRule&, TVariantLayout& l) { l.Ships.pop_back(); }, false},
         // A value past a byte must not read as a smaller one.
-        {"ColumnPastAByte", [](TVariant&, TContactRule&, TVariantLayout& l) { l.Ships[0].Col += 256; }, false},
+        {"ColumnPastAByte", [](TVariant&, TContactRule&, TVariantLayout& l) { l.Ships[0].Col += 256; },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -434,7 +474,8 @@ TEST_F(NetVariantGame, BothCommitTheirLayoutsAndEachRevealIsVerified) {
     Pump(*Host, *Joiner);
     ASSERT_EQ(Host->Session.Phase(), TNetPhase::Battle);
     ASSERT_EQ(Joiner->Session.Phase(), TNetPhase::Battle);
-    EXPECT_FALSE(Host->Session.Shoot({0, 0})) << "the shots of a variant game are not played over the network yet";
+    EXPECT_FALSE(Host->Session.Shoot({0, 0}))
+        << "the shots of a variant game are not played over the network yet";
 
     ASSERT_TRUE(Host->Session.GiveUp());
     Pump(*Host, *Joiner);
@@ -468,10 +509,10 @@ TEST_F(NetVariantGame, ALyingRevealIsCaughtWithWhatDisagreed) {
         TNetType Type;
         const char* Reason;
     } cases[] = {
-        {"ShipMoved",
-         [](TNetMessage& m) { m.Layout.Ships[0].Row = (m.Layout.Ships[0].Row + 1) % 8; },
+        {"ShipMoved", [](TNetMessage& m) { m.Layout.Ships[0].Row = (m.Layout.Ships[0].Row + 1) % 8; },
          TNetType::VariantReveal, "nesouhlasí s otiskem"},
-        {"OtherSalt", [](TNetMessage& m) { m.Salt[0] ^= 1; }, TNetType::VariantReveal, "nesouhlasí s otiskem"},
+        {"OtherSalt", [](TNetMessage& m) { m.Salt[0] ^= 1; }, TNetType::VariantReveal,
+         "nesouhlasí s otiskem"},
         {"ACommittedLayoutThatBreaksTheRules",
          [&](TNetMessage& m) {
              if (m.Type == TNetType::Ready)
@@ -490,7 +531,8 @@ TEST_F(NetVariantGame, ALyingRevealIsCaughtWithWhatDisagreed) {
             QString reason;
             const bool decoded = DecodeMessage(frame.constData() + 2, int(frame.size()) - 2, m, reason);
             const bool rewrite =
-                decoded && (m.Type == c.Type || (c.Type == TNetType::Ready && m.Type == TNetType::VariantReveal));
+                decoded &&
+                (m.Type == c.Type || (c.Type == TNetType::Ready && m.Type == TNetType::VariantReveal));
             if (!rewrite) return frame;
             c.Rewrite(m);
             return EncodeFrame(m);
