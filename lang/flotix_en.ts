@@ -945,6 +945,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Varianta „%1“ má jiná pravidla než vestavěná varianta toho jména.</source>
         <translation>The variant &quot;%1&quot; has other rules than the built-in variant of that name.</translation>
     </message>
+    <message>
+        <source>Soupeřova verze hry neumí hrát variantu „%1“ po síti, může s vámi hrát jen variantu FLOTIX.</source>
+        <translation>The opponent&apos;s version of the game cannot play the variant &quot;%1&quot; over the network; it can play only the variant FLOTIX with you.</translation>
+    </message>
 </context>
 <context>
     <name>ShotRules</name>

@@ -256,7 +256,9 @@ TEST(NetVariantSession, AFirstCopyAsJoinerRefusesAVariantHostAndStillPlaysAFloti
     ASSERT_EQ(variantHost.Session.Phase(), TNetPhase::Closed);
     const TNetEvent* left = variantHost.Last(TNetEvent::TKind::RemoteLeft);
     ASSERT_TRUE(left);
-    EXPECT_TRUE(left->Text.contains(QStringLiteral("jinou verzi hry"))) << qPrintable(left->Text);
+    EXPECT_EQ(left->Text,
+              QStringLiteral("Soupeřova verze hry neumí hrát variantu „Zátoka“ po síti, může s vámi "
+                             "hrát jen variantu FLOTIX."));
 
     // A host playing FLOTIX, set or not, sends exactly what a first copy reads.
     for (bool set : {false, true}) {
