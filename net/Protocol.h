@@ -17,7 +17,7 @@
 //    from it that the joiner reads About too, and only then sends About itself. So neither side ever
 //    sends About to a copy that does not know it.
 //  - About (type 12) is a list of fields: tag byte, length byte, that many bytes. A field of an
-//    unknown tag is skipped, so later fields (a game variant, a player's colour and picture) are
+//    unknown tag is skipped, so later fields (a player's colour and picture) are
 //    added as new tags without a new version; a known tag with a wrong length or a value out of range
 //    is refused. Tag 1, Player: who plays at the sender's copy, kind (0 a person, 1 the computer) and
 //    the computer's level (0 Slabý, 1 Normální, 2 Silný). Each side sends About again before its Ready,

@@ -230,7 +230,7 @@ TEST(NetVariantSession, ANewerJoinerTakesTheHostsVariantBeforeItReportsTheConnec
     }
 }
 
-TEST(NetVariantSession, AHostKeepsFlotixForAVariantItCannotSend) {
+TEST(NetVariantSession, AHostKeepsFlotixForAVariantItCannotSendOrSetsTooLate) {
     TPeer host(TNetRole::Host, "Adam");
     TVariant bad = OwnVariant();
     bad.Width = 3;
@@ -238,6 +238,13 @@ TEST(NetVariantSession, AHostKeepsFlotixForAVariantItCannotSend) {
     EXPECT_EQ(host.Session.Variant(), ClassicVariant());
     TPeer joiner(TNetRole::Joiner, "Eva");
     EXPECT_FALSE(joiner.Session.SetVariant(OwnVariant())) << "only the host chooses the rules";
+    // Once the hello has gone out, the rules the joiner got stay.
+    host.Session.Start();
+    host.Session.Receive(JoinerHello);
+    ASSERT_EQ(host.Session.Phase(), TNetPhase::Idle);
+    EXPECT_FALSE(host.Session.SetVariant(OwnVariant()));
+    EXPECT_EQ(host.Session.Variant(), ClassicVariant());
+    EXPECT_FALSE(host.Session.VariantGame());
 }
 
 // A first copy as joiner meets a host playing a variant: it refuses the hello of version 2 as its
