@@ -217,6 +217,20 @@ TEST(NetVariantSession, ANewerJoinerTakesTheHostsVariantBeforeItReportsTheConnec
         std::vector<TNetType> expected{TNetType::Hello, TNetType::Settings};
         if (!classic) expected.push_back(TNetType::Variant);
         EXPECT_EQ(host.SentTypes(), expected);
+        // The joiner's first About names variants among the extensions it reads.
+        while (!host.Out.empty()) {
+            joiner.Session.Receive(host.Out.front());
+            host.Out.pop_front();
+        }
+        bool told = false;
+        for (const QByteArray& frame : joiner.Out) {
+            TNetMessage m;
+            QString reason;
+            if (DecodeMessage(frame.constData() + 2, int(frame.size()) - 2, m, reason) &&
+                m.Type == TNetType::About && m.HasFeatures)
+                told = (m.Features & NetFeatureVariant) != 0;
+        }
+        EXPECT_TRUE(told);
         Pump(host, joiner);
         const TNetEvent* connected = joiner.Last(TNetEvent::TKind::Connected);
         ASSERT_TRUE(connected);
