@@ -80,6 +80,8 @@ struct TWindow {
         case TNetEvent::TKind::Connected:
             Zone = ZoneFor(e.Settings.CornersAllowed);
             FUZZ_CHECK(e.Settings.RevealMode <= 2);
+            // Only a variant that passed the check is ever reported.
+            FUZZ_CHECK(NetVariantProblem(e.Variant).isEmpty());
             break;
         case TNetEvent::TKind::NewGame:
             NewGame();
@@ -126,6 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return png + QByteArray(1100 - png.size(), 'p');
     }();
     session.SetLocalLook({3, picture});
+    if (host && (data[0] & NetScriptVariant)) FUZZ_CHECK(session.SetVariant(BuiltInVariants()[1]));
     session.Send = [&](const QByteArray& frame) {
         FUZZ_CHECK(!window.Closed);
         CheckFrame(frame);
@@ -169,8 +172,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 const bool committable = session.FleetRefusal(fleet).isEmpty();
                 if (session.Ready(fleet)) {
                     FUZZ_CHECK(committable);
+                    FUZZ_CHECK(!session.VariantGame());
                     window.Own->TakeShips(fleet.Slots);
                 }
+                // A game of another variant takes a variant layout: a whole one of "Lodě v řadě" for the
+                // host that plays it, an empty one (never whole) for any other.
+                static const TVariantLayout inLine{
+                    {{0, 0, 0, 0}, {1, 0, 0, 2}, {2, 0, 0, 4}, {3, 0, 0, 6}, {4, 0, 0, 8}}};
+                const TVariantLayout& layout =
+                    session.Variant() == BuiltInVariants()[1] ? inLine : TVariantLayout{};
+                const bool variantCommittable = session.VariantFleetRefusal(layout).isEmpty();
+                if (session.ReadyVariant(layout)) FUZZ_CHECK(variantCommittable && session.VariantGame());
                 break;
             }
             case naStartBattle:

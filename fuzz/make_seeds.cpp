@@ -322,6 +322,8 @@ QByteArray Frame(const QByteArray& payload) {
 
 void LookSeeds(const QByteArray& joinerHello);
 
+void VariantSeeds(const QByteArray& joinerHello);
+
 void NetSeeds() {
     {
         TNetScriptGame game(true, false);
@@ -375,12 +377,12 @@ void NetSeeds() {
         game.Pump();
         Write("net", "host-catches-a-lying-peer.bin", game.Script);
     }
-    const QByteArray hello = QByteArray(1, 1) + "FLOTIX" + char(NetProtocolVersion) +
+    const QByteArray hello = QByteArray(1, 1) + "FLOTIX" + char(NetClassicVersion) +
                              QByteArray("\0\x06\x79\x33", 4) + char(5) + "Cizí";
     Write("net", "host-wrong-game-code.bin",
           QByteArray(1, NetScriptHost) + char(hello.size() + 1) + Frame(hello));
     QByteArray version = hello;
-    version[7] = 2;
+    version[7] = 9;
     Write("net", "host-other-version.bin",
           QByteArray(1, NetScriptHost) + char(version.size() + 1) + Frame(version));
     // A name that starts with a byte-order mark: it must read back whole.
@@ -408,6 +410,7 @@ void NetSeeds() {
     Write("net", "host-about-with-a-later-field.bin",
           QByteArray(1, NetScriptHost) + chunk(joinerHello) + chunk(about));
     LookSeeds(joinerHello);
+    VariantSeeds(joinerHello);
 }
 
 // Frames from the peer cut into the script's chunks of at most 128 bytes.
@@ -418,6 +421,62 @@ QByteArray Chunks(const QByteArray& frames) {
         out += char(part.size() - 1) + part;
     }
     return out;
+}
+
+// Games of another variant than FLOTIX: a joiner taking the host's variant (and one it must refuse), and
+// a host whose joiner commits and then reveals a layout.
+void VariantSeeds(const QByteArray& joinerHello) {
+    const QByteArray variantHost = QByteArray(1, 1) + "FLOTIX" + char(2) + QByteArray("\0\0\0", 3) +
+                                   char(NetFeatures) + char(4) + "Adam";
+    const QByteArray settings("\x02\x00\x01", 3);
+    // A host playing "Lodě v řadě": the joiner commits its layout, the battle starts, the joiner gives up,
+    // and the host's reveal disagrees with its commitment.
+    TNetMessage variant;
+    variant.Type = TNetType::Variant;
+    variant.GameVariant = BuiltInVariants()[1];
+    TNetMessage ready;
+    ready.Type = TNetType::Ready;
+    ready.Commitment.fill(0xC5);
+    TNetMessage opener;
+    opener.Type = TNetType::Opener;
+    TNetMessage lie;
+    lie.Type = TNetType::VariantReveal;
+    for (int k = 0; k < 5; ++k)
+        lie.Layout.Ships.push_back({k, 0, 0, 2 * k});
+    Write("net", "joiner-variant-host.bin",
+          QByteArray(1, 0) +
+              Chunks(Frame(variantHost) + Frame(settings) + EncodeFrame(variant) + Frame(QByteArray(1, 3))) +
+              char(0x80 | naReady) + Chunks(EncodeFrame(ready) + EncodeFrame(opener)) +
+              char(0x80 | naGiveUp) + Chunks(EncodeFrame(lie)));
+    // An own variant under a built-in's name with other rules: refused.
+    TVariant own;
+    own.Name = QString::fromUtf8("Ruská pravidla");
+    own.Width = 12;
+    own.Height = 8;
+    own.Kinds = {{QStringLiteral("hák"), NormalizedShape({{0, 0}, {0, 1}, {1, 1}}), 2},
+                 {QStringLiteral("člun"), NormalizedShape({{0, 0}, {1, 0}}), 3}};
+    own.Contact = TContactRule::SidesMayTouch;
+    own.Shots = TShotRule::OneShot;
+    variant.GameVariant = own;
+    Write("net", "joiner-variant-host-with-a-built-ins-name.bin",
+          QByteArray(1, 0) + Chunks(Frame(variantHost) + Frame(settings) + EncodeFrame(variant)));
+
+    // The host plays "Lodě v řadě"; the joiner commits, gives up and reveals a layout of it.
+    TVariantLayout layout;
+    for (int k = 0; k < 5; ++k)
+        layout.Ships.push_back({k, 0, 0, 2 * k});
+    TNetMessage reveal;
+    reveal.Type = TNetType::VariantReveal;
+    reveal.Layout = layout;
+    reveal.Salt.fill(7);
+    ready.Commitment =
+        VariantFleetCommitment(BuiltInVariants()[1], BuiltInVariants()[1].Contact, layout, reveal.Salt);
+    TNetMessage giveUp;
+    giveUp.Type = TNetType::GiveUp;
+    Write("net", "host-variant-joiner-reveals.bin",
+          QByteArray(1, NetScriptHost | NetScriptVariant) + Chunks(Frame(joinerHello)) +
+              char(0x80 | naNewGame) + char(0x80 | naReady) + Chunks(EncodeFrame(ready)) +
+              char(0x80 | naStartBattle | 0x10) + Chunks(EncodeFrame(giveUp) + EncodeFrame(reveal)));
 }
 
 QByteArray LookFrames(uint8_t colour, const QByteArray& picture, int announced) {
@@ -501,8 +560,10 @@ void VariantLayoutSeeds() {
     Write("variant_layout", "other-size.nlv", changed("deska=10x10", "deska=12x10"));
     Write("variant_layout", "other-variant.nlv", changed("varianta=Lodě v řadě", "varianta=Salva"));
     Write("variant_layout", "damaged-line.nlv", changed("verze=1\r\n", "verze=1\r\nlod\r\n"));
-    Write("variant_layout", "no-kinds.nlv",
-          FormatVariantLayout(TVariant{QStringLiteral("Lodě v řadě"), 10, 10, {}, TContactRule::SidesMayTouch}, TContactRule::SidesMayTouch, {}));
+    Write(
+        "variant_layout", "no-kinds.nlv",
+        FormatVariantLayout(TVariant{QStringLiteral("Lodě v řadě"), 10, 10, {}, TContactRule::SidesMayTouch},
+                            TContactRule::SidesMayTouch, {}));
     Write("variant_layout", "ships-on-top.nlv",
           FormatVariantLayout(variants[2], variants[2].Contact, {{{0, 0, 0, 0}, {0, 0, 0, 0}}}));
 }

@@ -627,6 +627,42 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Obrázek má rozměry %1 × %2 pixelů, smí mít nejvýš %3 × %3.</source>
         <translation>The picture is %1 × %2 pixels, it may be at most %3 × %3.</translation>
     </message>
+    <message>
+        <source>pravidlo dotyku lodí</source>
+        <translation>rule of ships touching</translation>
+    </message>
+    <message>
+        <source>dotyk podle nastavení</source>
+        <translation>touching as the settings say</translation>
+    </message>
+    <message>
+        <source>pravidlo střelby</source>
+        <translation>rule of shooting</translation>
+    </message>
+    <message>
+        <source>počet druhů lodí</source>
+        <translation>number of ship kinds</translation>
+    </message>
+    <message>
+        <source>počet políček lodi</source>
+        <translation>number of the ship&apos;s squares</translation>
+    </message>
+    <message>
+        <source>políčko tvaru lodi</source>
+        <translation>square of the ship&apos;s shape</translation>
+    </message>
+    <message>
+        <source>počet lodí</source>
+        <translation>number of ships</translation>
+    </message>
+    <message>
+        <source>Podvod: soupeřovo odkryté rozmístění lodí nebo jeho sůl nesouhlasí s otiskem, který poslal na začátku hry. Flotilu během hry změnil.</source>
+        <translation>Cheating: the opponent&apos;s revealed layout or its salt does not match the fingerprint sent at the start of the game. They changed their fleet during the game.</translation>
+    </message>
+    <message>
+        <source>Podvod: soupeřova flotila porušuje pravidla hry: %1.</source>
+        <translation>Cheating: the opponent&apos;s fleet breaks the rules of the game: %1.</translation>
+    </message>
 </context>
 <context>
     <name>QtMediaBackend</name>
@@ -880,6 +916,38 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Soupeřův obrázek nelze použít, hra pokračuje bez něj: %1</source>
         <translation>The opponent&apos;s picture cannot be used, the game goes on without it: %1</translation>
+    </message>
+    <message>
+        <source>varianta hry</source>
+        <translation>game variant</translation>
+    </message>
+    <message>
+        <source>odkrytí lodí varianty</source>
+        <translation>variant fleet revealed</translation>
+    </message>
+    <message>
+        <source>Hostitel neposlal variantu hry.</source>
+        <translation>The host did not send the game variant.</translation>
+    </message>
+    <message>
+        <source>Hostitel poslal variantu hry, kterou nelze hrát: %1</source>
+        <translation>The host sent a game variant that cannot be played: %1</translation>
+    </message>
+    <message>
+        <source>Soupeř vystřelil ve hře varianty, jejíž střelbu tato hra po síti ještě neumí.</source>
+        <translation>The opponent fired in a game of a variant whose shooting this game cannot yet play over the network.</translation>
+    </message>
+    <message>
+        <source>Toto rozmístění nelze ve hře po síti použít: hraje se varianta „%1“.</source>
+        <translation>This layout cannot be used in a network game: the variant &quot;%1&quot; is being played.</translation>
+    </message>
+    <message>
+        <source>Varianta „%1“ má jiná pravidla než vestavěná varianta toho jména.</source>
+        <translation>The variant &quot;%1&quot; has other rules than the built-in variant of that name.</translation>
+    </message>
+    <message>
+        <source>Soupeřova verze hry neumí hrát variantu „%1“ po síti, může s vámi hrát jen variantu FLOTIX.</source>
+        <translation>The opponent&apos;s version of the game cannot play the variant &quot;%1&quot; over the network; it can play only the variant FLOTIX with you.</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "net/Protocol.h"
 
+#include "variants/VariantCheck.h"
+
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -137,6 +141,10 @@ bool operator==(const TNetMessage& a, const TNetMessage& b) {
                a.HasPicture == b.HasPicture && (!a.HasPicture || a.PictureBytes == b.PictureBytes);
     case TNetType::Piece:
         return a.PieceOffset == b.PieceOffset && a.PieceBytes == b.PieceBytes;
+    case TNetType::Variant:
+        return a.GameVariant == b.GameVariant;
+    case TNetType::VariantReveal:
+        return a.Layout == b.Layout && a.Salt == b.Salt;
     case TNetType::NewGame:
     case TNetType::GiveUp:
     case TNetType::KeepAlive:
@@ -216,6 +224,40 @@ QByteArray EncodeMessage(const TNetMessage& m) {
         out.append(char(m.PieceOffset & 0xFF));
         out.append(m.PieceBytes);
         break;
+    case TNetType::Variant: {
+        const TVariant& v = m.GameVariant;
+        PutText(out, v.Name, NetMaxVariantNameBytes);
+        out.append(char(v.Width));
+        out.append(char(v.Height));
+        out.append(char(v.Contact));
+        out.append(char(v.ContactFromSettings ? 1 : 0));
+        out.append(char(v.Shots));
+        const int kinds = std::min<int>(int(v.Kinds.size()), VariantMaxShipKinds);
+        out.append(char(kinds));
+        for (int k = 0; k < kinds; ++k) {
+            const TShipKind& kind = v.Kinds[k];
+            PutText(out, kind.Name, NetMaxKindNameBytes);
+            out.append(char(kind.Count));
+            const int cells = std::min<int>(kind.Shape.Count, VariantMaxShapeCells);
+            out.append(char(cells));
+            for (int i = 0; i < cells; ++i) {
+                out.append(char(kind.Shape.Cells[i].Col));
+                out.append(char(kind.Shape.Cells[i].Row));
+            }
+        }
+        break;
+    }
+    case TNetType::VariantReveal: {
+        const int ships = std::min<int>(int(m.Layout.Ships.size()), VariantMaxShips);
+        out.append(char(ships));
+        for (int i = 0; i < ships; ++i) {
+            const TVariantShip& ship = m.Layout.Ships[i];
+            for (int value : {ship.Kind, ship.Turn, ship.Col, ship.Row})
+                out.append(char(value));
+        }
+        out.append(reinterpret_cast<const char*>(m.Salt.data()), NetSaltSize);
+        break;
+    }
     case TNetType::NewGame:
     case TNetType::GiveUp:
     case TNetType::KeepAlive:
@@ -241,7 +283,7 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
         reason = QCoreApplication::translate("Protocol", "Prázdná zpráva.");
         return false;
     }
-    if (type < uint8_t(TNetType::Hello) || type > uint8_t(TNetType::Piece)) {
+    if (type < uint8_t(TNetType::Hello) || type > uint8_t(TNetType::VariantReveal)) {
         reason = QCoreApplication::translate("Protocol", "Neznámý druh zprávy (%1).").arg(type);
         return false;
     }
@@ -252,11 +294,11 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
         if (in.Take(sizeof(Magic), magic) && std::memcmp(magic, Magic, sizeof(Magic)) != 0)
             in.Refuse(QCoreApplication::translate("Protocol", "Druhá strana není hra FLOTIX."));
         m.Version = in.Byte();
-        if (in.Ok() && m.Version != NetProtocolVersion)
+        if (in.Ok() && (m.Version < NetOldestVersion || m.Version > NetProtocolVersion))
             in.Refuse(QCoreApplication::translate(
                           "Protocol", "Druhá strana používá jinou verzi protokolu (%1, tato hra umí %2).")
                           .arg(m.Version)
-                          .arg(NetProtocolVersion));
+                          .arg(QStringLiteral("%1–%2").arg(NetOldestVersion).arg(NetProtocolVersion)));
         for (int i = 0; i < 4; ++i)
             m.GameCode = (m.GameCode << 8) | in.Byte();
         m.Name = in.Text(NetMaxNameBytes);
@@ -370,6 +412,47 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
             m.PieceBytes = QByteArray(reinterpret_cast<const char*>(bytes), count);
         break;
     }
+    case TNetType::Variant: {
+        // Only what bounds the value is checked here; whether it is a variant at all is the session's
+        // question (VariantProblem), so that the person learns what was wrong with it.
+        TVariant& v = m.GameVariant;
+        v.Name = in.Text(NetMaxVariantNameBytes);
+        v.Width = in.Byte();
+        v.Height = in.Byte();
+        v.Contact = TContactRule(in.Ranged(2, QT_TRANSLATE_NOOP("Protocol", "pravidlo dotyku lodí")));
+        v.ContactFromSettings = in.Ranged(1, QT_TRANSLATE_NOOP("Protocol", "dotyk podle nastavení")) != 0;
+        v.Shots = TShotRule(in.Ranged(2, QT_TRANSLATE_NOOP("Protocol", "pravidlo střelby")));
+        const int kinds = in.Ranged(VariantMaxShipKinds, QT_TRANSLATE_NOOP("Protocol", "počet druhů lodí"));
+        for (int k = 0; in.Ok() && k < kinds; ++k) {
+            TShipKind kind;
+            kind.Name = in.Text(NetMaxKindNameBytes);
+            kind.Count = in.Byte();
+            kind.Shape.Count =
+                in.Ranged(VariantMaxShapeCells, QT_TRANSLATE_NOOP("Protocol", "počet políček lodi"));
+            for (int i = 0; in.Ok() && i < kind.Shape.Count; ++i) {
+                kind.Shape.Cells[i].Col = int8_t(
+                    in.Ranged(VariantMaxShapeCells - 1, QT_TRANSLATE_NOOP("Protocol", "políčko tvaru lodi")));
+                kind.Shape.Cells[i].Row = int8_t(
+                    in.Ranged(VariantMaxShapeCells - 1, QT_TRANSLATE_NOOP("Protocol", "políčko tvaru lodi")));
+            }
+            if (in.Ok()) v.Kinds.push_back(kind);
+        }
+        break;
+    }
+    case TNetType::VariantReveal: {
+        const int ships = in.Ranged(VariantMaxShips, QT_TRANSLATE_NOOP("Protocol", "počet lodí"));
+        for (int i = 0; in.Ok() && i < ships; ++i) {
+            TVariantShip ship;
+            ship.Kind = in.Byte();
+            ship.Turn = in.Byte();
+            ship.Col = in.Byte();
+            ship.Row = in.Byte();
+            if (in.Ok()) m.Layout.Ships.push_back(ship);
+        }
+        const uint8_t* bytes = nullptr;
+        if (in.Take(NetSaltSize, bytes)) std::memcpy(m.Salt.data(), bytes, NetSaltSize);
+        break;
+    }
     case TNetType::NewGame:
     case TNetType::GiveUp:
     case TNetType::KeepAlive:
@@ -434,6 +517,68 @@ QString NetPictureProblem(const QByteArray& png) {
             .arg(width)
             .arg(height)
             .arg(NetMaxPictureSide);
+    return {};
+}
+
+// The largest Variant message fits one frame, so a variant never travels in pieces.
+static_assert(1 + 1 + NetMaxVariantNameBytes + 6 +
+                  VariantMaxShipKinds * (1 + NetMaxKindNameBytes + 2 + 2 * VariantMaxShapeCells) <=
+              NetMaxPayload);
+static_assert(1 + 1 + 4 * VariantMaxShips + NetSaltSize <= NetMaxPayload);
+
+QByteArray VariantCommitmentBytes(const TVariant& variant, TContactRule contact,
+                                  const TVariantLayout& layout) {
+    // Every value is written as a 32-bit number, so that no value out of a byte's range (a layout not yet
+    // checked) can make two layouts read the same.
+    QByteArray out("FLOTIX-VARIANTA");
+    auto put = [&](int64_t value) {
+        const uint32_t v = uint32_t(value);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.append(char((v >> shift) & 0xFF));
+    };
+    put(variant.Width);
+    put(variant.Height);
+    put(int(contact));
+    put(int(variant.Shots));
+    put(int64_t(variant.Kinds.size()));
+    for (const TShipKind& kind : variant.Kinds) {
+        put(kind.Count);
+        put(kind.Shape.Count);
+        for (int i = 0; i < std::min<int>(kind.Shape.Count, VariantMaxShapeCells); ++i) {
+            put(kind.Shape.Cells[i].Col);
+            put(kind.Shape.Cells[i].Row);
+        }
+    }
+    put(int64_t(layout.Ships.size()));
+    for (const TVariantShip& ship : layout.Ships)
+        for (int value : {ship.Kind, ship.Turn, ship.Col, ship.Row})
+            put(value);
+    return out;
+}
+
+std::array<uint8_t, NetDigestSize> VariantFleetCommitment(const TVariant& variant, TContactRule contact,
+                                                          const TVariantLayout& layout,
+                                                          const std::array<uint8_t, NetSaltSize>& salt) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(VariantCommitmentBytes(variant, contact, layout));
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(salt.data()), NetSaltSize));
+    const QByteArray digest = hash.result();
+    std::array<uint8_t, NetDigestSize> out = {};
+    std::memcpy(out.data(), digest.constData(), NetDigestSize);
+    return out;
+}
+
+QString VariantRevealProblem(const TVariant& variant, TContactRule contact, const TVariantLayout& layout,
+                             const std::array<uint8_t, NetSaltSize>& salt,
+                             const std::array<uint8_t, NetDigestSize>& commitment) {
+    if (VariantFleetCommitment(variant, contact, layout, salt) != commitment)
+        return QCoreApplication::translate(
+            "Protocol", "Podvod: soupeřovo odkryté rozmístění lodí nebo jeho sůl nesouhlasí s otiskem, "
+                        "který poslal na začátku hry. Flotilu během hry změnil.");
+    const QString problem = VariantLayoutProblem(variant, contact, layout);
+    if (!problem.isEmpty())
+        return QCoreApplication::translate("Protocol", "Podvod: soupeřova flotila porušuje pravidla hry: %1.")
+            .arg(problem);
     return {};
 }
 

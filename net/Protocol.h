@@ -17,7 +17,7 @@
 //    from it that the joiner reads About too, and only then sends About itself. So neither side ever
 //    sends About to a copy that does not know it.
 //  - About (type 12) is a list of fields: tag byte, length byte, that many bytes. A field of an
-//    unknown tag is skipped, so later fields (a game variant, a player's colour and picture) are
+//    unknown tag is skipped, so later fields (a player's colour and picture) are
 //    added as new tags without a new version; a known tag with a wrong length or a value out of range
 //    is refused. Tag 1, Player: who plays at the sender's copy, kind (0 a person, 1 the computer) and
 //    the computer's level (0 Slabý, 1 Normální, 2 Silný). Each side sends About again before its Ready,
@@ -33,8 +33,22 @@
 //    a second one, a piece out of order, beyond the count or malformed, or bytes that are no PNG of at
 //    most NetMaxPictureSide square refuse the picture (and a colour out of the palette the colour) with
 //    a Czech reason; the connection goes on, and later pieces of a refused picture are dropped unread.
+//  - A game variant (NetFeatureVariant). A host playing the classic rules (FLOTIX) sends the hello of
+//    version 1, so the first copies play it as before. A host playing any other variant sends version 2
+//    and, right after its settings, the message Variant (type 14, one frame, see TNetType); a first
+//    copy refuses that hello as another version, which it is, since it cannot play the variant. The
+//    version itself is the negotiation: nothing follows the hello that a copy refusing it would read,
+//    and the variant reaches a newer joiner before it reports the connection, so no game can start
+//    before the rules are known. The joiner checks the variant as a variant of its own
+//    (VariantProblem); a bad one ends the connection with the reason. Joiners always send version 1.
+//    Every newer copy names the Variant bit among its extensions (the host's hello, the joiner's
+//    Features) so that later extensions of variant play can rely on it.
+//    In a variant game the fleet is a TVariantLayout: its commitment is SHA-256 over
+//    VariantCommitmentBytes (the rules in force and the layout) followed by the salt, and its reveal
+//    is the message VariantReveal (type 15) checked by VariantRevealProblem.
 #include "layouts/LayoutFile.h"
 #include "model/CellPos.h"
+#include "variants/VariantBoard.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,8 +56,11 @@
 #include <cstdint>
 #include <vector>
 
-constexpr int NetProtocolVersion = 1;
-constexpr int NetMaxFrame = 1024; // length prefix included
+// The newest version this copy speaks; it reads every version from NetOldestVersion on.
+constexpr int NetProtocolVersion = 2;
+constexpr int NetOldestVersion = 1;
+constexpr int NetClassicVersion = 1; // the hello of a host playing FLOTIX, and of every joiner
+constexpr int NetMaxFrame = 1024;    // length prefix included
 constexpr int NetMaxPayload = NetMaxFrame - 2;
 constexpr int NetMaxNameBytes = 64;    // a longer name is cut at a character boundary when sent
 constexpr int NetMaxReasonBytes = 200; // the text of a farewell
@@ -54,12 +71,16 @@ constexpr int NetDefaultPort = 47474;
 // The extensions a host announces in its hello's game-code field.
 constexpr uint32_t NetFeatureAbout = 1;
 constexpr uint32_t NetFeatureLook = 2;
-constexpr uint32_t NetFeatures = NetFeatureAbout | NetFeatureLook;
+constexpr uint32_t NetFeatureVariant = 4;
+constexpr uint32_t NetFeatures = NetFeatureAbout | NetFeatureLook | NetFeatureVariant;
 // A side's picture over the network: a PNG of at most this many bytes and pixels a side.
 constexpr int NetMaxPictureBytes = 16 * 1024;
 constexpr int NetMaxPictureSide = 96;
 constexpr int NetMaxPieceBytes = NetMaxPayload - 3; // type and offset before them
 constexpr uint8_t NetNoColour = 0xFF;
+// A variant's names as they travel: every character a variant may hold takes at most 3 bytes of UTF-8.
+constexpr int NetMaxVariantNameBytes = 120;
+constexpr int NetMaxKindNameBytes = 90;
 
 enum class TNetType : uint8_t {
     Hello = 1,    // "FLOTIX", version, game code (4 bytes big-endian; the host sends 0), name
@@ -75,6 +96,13 @@ enum class TNetType : uint8_t {
     Bye = 11,   // the sender closes the connection: reason code, text
     About = 12, // extension (see above): fields of tag, length, value; only to a copy that reads it
     Piece = 13, // extension: offset (2 bytes), then the next bytes of the picture About announced
+    // Version 2, host to joiner right after the settings: name, width, height, contact rule (0..2),
+    // contact from the settings (0/1), shot rule (0..2), kind count (0..6), then per kind: name,
+    // count, cell count (0..9) and the shape's cells (column, row). Values are checked by the session.
+    Variant = 14,
+    // Version 2, the reveal of a variant game: ship count (0..30), per ship kind, turn, column, row,
+    // then the 16-byte salt.
+    VariantReveal = 15,
 };
 
 // About's field tags.
@@ -103,7 +131,7 @@ enum class TNetByeReason : uint8_t {
 struct TNetMessage {
     TNetType Type = TNetType::KeepAlive;
     // Hello
-    uint8_t Version = NetProtocolVersion;
+    uint8_t Version = NetClassicVersion;
     uint32_t GameCode = 0;
     QString Name;
     // Settings
@@ -135,6 +163,9 @@ struct TNetMessage {
     // Piece
     uint16_t PieceOffset = 0;
     QByteArray PieceBytes;
+    // Variant (the host's values as sent: the session checks them); VariantReveal (with Salt)
+    TVariant GameVariant;
+    TVariantLayout Layout;
 
     friend bool operator==(const TNetMessage&, const TNetMessage&);
 };
@@ -167,6 +198,20 @@ class TNetFrameReader {
 // PNG signature, no whole IHDR chunk first, or a width or height of 0 or over NetMaxPictureSide. Only
 // the header is read; the window decodes the picture after this check.
 QString NetPictureProblem(const QByteArray& png);
+
+// What a variant game's commitment is taken over: the rules in force (size, contact rule, shot rule,
+// each kind's count and shape; not the names) and the layout's ships, in a fixed binary form.
+QByteArray VariantCommitmentBytes(const TVariant& variant, TContactRule contact,
+                                  const TVariantLayout& layout);
+// SHA-256 over VariantCommitmentBytes followed by the salt.
+std::array<uint8_t, NetDigestSize> VariantFleetCommitment(const TVariant& variant, TContactRule contact,
+                                                          const TVariantLayout& layout,
+                                                          const std::array<uint8_t, NetSaltSize>& salt);
+// Why a revealed variant layout cannot be the one committed to, as a Czech sentence, or an empty text:
+// the commitment disagrees, or the layout breaks the variant's rules (VariantLayoutProblem).
+QString VariantRevealProblem(const TVariant& variant, TContactRule contact, const TVariantLayout& layout,
+                             const std::array<uint8_t, NetSaltSize>& salt,
+                             const std::array<uint8_t, NetDigestSize>& commitment);
 
 // "A1".."J10", the way the game names a cell.
 QString CellName(TCellPos cell);

@@ -6,6 +6,7 @@
 #include "model/FleetCheck.h"
 #include "model/FleetRoom.h"
 #include "model/GameRules.h"
+#include "variants/VariantCheck.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -65,7 +66,9 @@ QString TypeName(TNetType type) {
                                         QT_TRANSLATE_NOOP("Session", "jsem tu"),
                                         QT_TRANSLATE_NOOP("Session", "sbohem"),
                                         QT_TRANSLATE_NOOP("Session", "o hráči"),
-                                        QT_TRANSLATE_NOOP("Session", "část obrázku")};
+                                        QT_TRANSLATE_NOOP("Session", "část obrázku"),
+                                        QT_TRANSLATE_NOOP("Session", "varianta hry"),
+                                        QT_TRANSLATE_NOOP("Session", "odkrytí lodí varianty")};
     const int index = int(type) - 1;
     return index >= 0 && index < int(std::size(names)) ? QCoreApplication::translate("Session", names[index])
                                                        : QString();
@@ -91,6 +94,13 @@ QString ByeText(const TNetMessage& m) {
                QStringLiteral(".");
     }
     return QCoreApplication::translate("Session", "Soupeř ukončil spojení.");
+}
+
+// A variant's name as the person reads it: a built-in's through the translation, an own one as it is.
+QString ShownVariantName(const TVariant& variant) {
+    if (!BuiltInVariant(variant.Name)) return variant.Name;
+    const QByteArray source = variant.Name.toUtf8();
+    return QCoreApplication::translate("Variant", source.constData());
 }
 
 // Resolving a shot on the session's own copy of the fleet shows and plays nothing.
@@ -120,9 +130,20 @@ void TNetSession::Start() {
     if (RoleValue == TNetRole::Joiner && PhaseValue == TNetPhase::Hello) SendHello(GameCode);
 }
 
-void TNetSession::SendHello(uint32_t code) {
+bool TNetSession::SetVariant(const TVariant& variant) {
+    if (RoleValue != TNetRole::Host || PhaseValue != TNetPhase::Hello ||
+        !NetVariantProblem(variant).isEmpty())
+        return false;
+    VariantValue = variant;
+    // The classic rules go as version 1, which the first copies play.
+    VariantGameValue = !variant.SameRules(ClassicVariant());
+    return true;
+}
+
+void TNetSession::SendHello(uint32_t code, uint8_t version) {
     TNetMessage hello;
     hello.Type = TNetType::Hello;
+    hello.Version = version;
     hello.GameCode = code;
     hello.Name = LocalName;
     SendMessage(hello);
@@ -147,9 +168,9 @@ void TNetSession::Receive(const QByteArray& bytes) {
                 if (PictureIn != TPictureIn::Refused) RefusePicture(reason);
                 continue;
             }
-            const bool otherVersion = payload.size() > 7 && payload[0] == char(TNetType::Hello) &&
-                                      payload.mid(1, 6) == "FLOTIX" &&
-                                      uchar(payload[7]) != NetProtocolVersion;
+            const bool otherVersion =
+                payload.size() > 7 && payload[0] == char(TNetType::Hello) && payload.mid(1, 6) == "FLOTIX" &&
+                (uchar(payload[7]) < NetOldestVersion || uchar(payload[7]) > NetProtocolVersion);
             Fail(reason, otherVersion ? TNetByeReason::Version : TNetByeReason::ProtocolError);
             break;
         }
@@ -177,6 +198,12 @@ void TNetSession::Handle(const TNetMessage& m) {
         PhaseValue = TNetPhase::Closed;
         TNetEvent event{TNetEvent::TKind::RemoteLeft};
         event.Text = fleetOwed ? FleetNotShownText() : ByeText(m);
+        // A joiner of the first copies refuses the hello of a variant game: say what it can play.
+        if (VariantGameValue && RoleValue == TNetRole::Host && m.Reason == TNetByeReason::Version)
+            event.Text = QCoreApplication::translate("Session",
+                                                     "Soupeřova verze hry neumí hrát variantu „%1“ po síti, "
+                                                     "může s vámi hrát jen variantu FLOTIX.")
+                             .arg(ShownVariantName(VariantValue));
         return Emit(std::move(event));
     }
     const QString outOfPlace =
@@ -211,7 +238,8 @@ void TNetSession::Handle(const TNetMessage& m) {
     case TNetPhase::Battle:
         return HandleBattle(m);
     case TNetPhase::Reveal:
-        if (m.Type == TNetType::Reveal) return HandleReveal(m);
+        if (m.Type == TNetType::Reveal && !VariantGameValue) return HandleReveal(m);
+        if (m.Type == TNetType::VariantReveal && VariantGameValue) return HandleVariantReveal(m);
         // What the peer sent before it learnt that this side gave up.
         if (LocalGaveUp &&
             (m.Type == TNetType::Shot || m.Type == TNetType::Answer || m.Type == TNetType::GiveUp))
@@ -240,12 +268,30 @@ void TNetSession::HandleHello(const TNetMessage& m) {
             return Emit(std::move(event));
         }
         RemoteNameValue = m.Name;
-        SendHello(NetFeatures);
+        SendHello(NetFeatures, VariantGameValue ? NetProtocolVersion : NetClassicVersion);
         TNetMessage settings;
         settings.Type = TNetType::Settings;
         settings.CornersAllowed = SettingsValue.CornersAllowed;
         settings.RevealMode = SettingsValue.RevealMode;
         SendMessage(settings);
+        if (VariantGameValue) {
+            TNetMessage variant;
+            variant.Type = TNetType::Variant;
+            variant.GameVariant = VariantValue;
+            SendMessage(variant);
+        }
+    } else if (VariantPending && !SettingsPending) {
+        if (m.Type != TNetType::Variant)
+            return Fail(QCoreApplication::translate("Session", "Hostitel neposlal variantu hry."));
+        const QString problem = NetVariantProblem(m.GameVariant);
+        if (!problem.isEmpty())
+            return Fail(
+                QCoreApplication::translate("Session", "Hostitel poslal variantu hry, kterou nelze hrát: %1")
+                    .arg(problem));
+        VariantValue = m.GameVariant;
+        VariantGameValue = true;
+        VariantPending = false;
+        if (PeerReadsAboutValue) SendAbout();
     } else if (!SettingsPending) {
         if (m.Type != TNetType::Hello)
             return Fail(
@@ -255,12 +301,15 @@ void TNetSession::HandleHello(const TNetMessage& m) {
         PeerReadsAboutValue = (m.GameCode & NetFeatureAbout) != 0;
         PeerReadsLookValue = PeerReadsAboutValue && (m.GameCode & NetFeatureLook) != 0;
         SettingsPending = true;
+        // A newer host plays another variant than FLOTIX: the variant follows the settings.
+        VariantPending = m.Version != NetClassicVersion;
         return;
     } else {
         if (m.Type != TNetType::Settings)
             return Fail(QCoreApplication::translate("Session", "Hostitel neposlal nastavení hry."));
         SettingsValue = {m.CornersAllowed, m.RevealMode};
         SettingsPending = false;
+        if (VariantPending) return;
         // Tells the host that this side reads About too.
         if (PeerReadsAboutValue) SendAbout();
     }
@@ -268,6 +317,7 @@ void TNetSession::HandleHello(const TNetMessage& m) {
     TNetEvent event{TNetEvent::TKind::Connected};
     event.RemoteName = RemoteNameValue;
     event.Settings = SettingsValue;
+    event.Variant = VariantValue;
     Emit(std::move(event));
 }
 
@@ -414,6 +464,9 @@ void TNetSession::EmitLook(TNetEvent event) {
 void TNetSession::HandleBattle(const TNetMessage& m) {
     switch (m.Type) {
     case TNetType::Shot:
+        if (VariantGameValue)
+            return Fail(QCoreApplication::translate(
+                "Session", "Soupeř vystřelil ve hře varianty, jejíž střelbu tato hra po síti ještě neumí."));
         if (MyTurn)
             return Fail(QCoreApplication::translate("Session", "Soupeř vystřelil, když nebyl na tahu."));
         return HandleIncomingShot(m.Cell);
@@ -539,6 +592,13 @@ bool TNetSession::AnswersLeaveRoom() const {
 
 void TNetSession::EnterReveal() {
     PhaseValue = TNetPhase::Reveal;
+    if (VariantGameValue) {
+        TNetMessage reveal;
+        reveal.Type = TNetType::VariantReveal;
+        reveal.Layout = OwnLayout;
+        reveal.Salt = OwnSalt;
+        return SendMessage(reveal);
+    }
     TNetMessage reveal;
     reveal.Type = TNetType::Reveal;
     reveal.Record = OwnRecord;
@@ -551,6 +611,16 @@ void TNetSession::HandleReveal(const TNetMessage& m) {
     PhaseValue = TNetPhase::Idle;
     TNetEvent event{problem.isEmpty() ? TNetEvent::TKind::Verified : TNetEvent::TKind::CheatFound};
     event.RemoteRecord = m.Record;
+    event.Text = problem;
+    Emit(std::move(event));
+}
+
+void TNetSession::HandleVariantReveal(const TNetMessage& m) {
+    const QString problem =
+        VariantRevealProblem(VariantValue, ContactRule(), m.Layout, m.Salt, RemoteCommitment);
+    PhaseValue = TNetPhase::Idle;
+    TNetEvent event{problem.isEmpty() ? TNetEvent::TKind::Verified : TNetEvent::TKind::CheatFound};
+    event.RemoteLayout = m.Layout;
     event.Text = problem;
     Emit(std::move(event));
 }
@@ -611,6 +681,10 @@ bool TNetSession::NewGame() {
 }
 
 QString TNetSession::FleetRefusal(const TLayoutFileRecord& record) const {
+    if (VariantGameValue)
+        return QCoreApplication::translate(
+                   "Session", "Toto rozmístění nelze ve hře po síti použít: hraje se varianta „%1“.")
+            .arg(ShownVariantName(VariantValue));
     int owner[10][10];
     const QString problem = FleetProblem(record, SettingsValue.CornersAllowed, owner);
     if (problem.isEmpty()) return {};
@@ -627,16 +701,37 @@ bool TNetSession::Ready(const TLayoutFileRecord& record) {
     Own.ClearCells();
     Own.ResetBattleState();
     Own.TakeShips(record.Slots);
+    Commit(FleetCommitment(OwnRecord, OwnSalt));
+    return true;
+}
+
+QString TNetSession::VariantFleetRefusal(const TVariantLayout& layout) const {
+    const QString problem = VariantLayoutProblem(VariantValue, ContactRule(), layout);
+    if (problem.isEmpty()) return {};
+    return QCoreApplication::translate("Session", "Toto rozmístění nelze ve hře po síti použít: %1.")
+        .arg(problem);
+}
+
+bool TNetSession::ReadyVariant(const TVariantLayout& layout) {
+    if (!VariantGameValue || PhaseValue != TNetPhase::Placement || LocalReady ||
+        !VariantFleetRefusal(layout).isEmpty())
+        return false;
+    OwnLayout = layout;
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(OwnSalt.data()), NetSaltSize / 4);
+    Commit(VariantFleetCommitment(VariantValue, ContactRule(), OwnLayout, OwnSalt));
+    return true;
+}
+
+void TNetSession::Commit(const std::array<uint8_t, NetDigestSize>& commitment) {
     LocalReady = true;
     // Who plays this game here, before the commitment, so the peer has it when the battle starts.
     if (PeerReadsAboutValue) SendAbout();
     TNetMessage ready;
     ready.Type = TNetType::Ready;
-    ready.Commitment = FleetCommitment(OwnRecord, OwnSalt);
+    ready.Commitment = commitment;
     SendMessage(ready);
     ReportOwed(true);
     if (RemoteReadyFlag && RoleValue == TNetRole::Host) Emit({TNetEvent::TKind::BothReady});
-    return true;
 }
 
 bool TNetSession::StartBattle(bool localOpens) {
@@ -656,8 +751,8 @@ bool TNetSession::StartBattle(bool localOpens) {
 }
 
 bool TNetSession::Shoot(TCellPos cell) {
-    if (PhaseValue != TNetPhase::Battle || !MyTurn || AwaitingAnswer || !CellOnBoard(cell.Col, cell.Row) ||
-        RemoteBoard[cell.Col][cell.Row] != 0)
+    if (VariantGameValue || PhaseValue != TNetPhase::Battle || !MyTurn || AwaitingAnswer ||
+        !CellOnBoard(cell.Col, cell.Row) || RemoteBoard[cell.Col][cell.Row] != 0)
         return false;
     TNetMessage shot;
     shot.Type = TNetType::Shot;
@@ -765,6 +860,7 @@ void TNetSession::ResetGame() {
     MyTurn = AwaitingAnswer = LocalGaveUp = false;
     PendingShot = {};
     OwnRecord = {};
+    OwnLayout = {};
     OwnSalt = {};
     RemoteCommitment = {};
     Own.ClearCells();
@@ -808,6 +904,17 @@ void TNetSession::Fail(const QString& reason, TNetByeReason code) {
     TNetEvent event{TNetEvent::TKind::Failed};
     event.Text = reason;
     Emit(std::move(event));
+}
+
+QString NetVariantProblem(const TVariant& variant) {
+    if (const TVariant* builtIn = BuiltInVariant(variant.Name)) {
+        if (!variant.SameRules(*builtIn))
+            return QCoreApplication::translate(
+                       "Session", "Varianta „%1“ má jiná pravidla než vestavěná varianta toho jména.")
+                .arg(variant.Name);
+        return VariantProblem(variant);
+    }
+    return OwnVariantProblem(variant);
 }
 
 QString FleetNotShownText() {

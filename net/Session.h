@@ -70,11 +70,25 @@
 //                            checked, its picture. Show it for the peer's side while connected.
 //   Event LookRefused        the peer's picture or colour could not be taken: Text is the Czech reason;
 //                            RemoteLook() holds what is left (no picture). The connection goes on.
+//   SetVariant(variant)  H   the game variant this connection plays, set before Start (FLOTIX when not
+//                            set). Another variant than the classic rules is sent to the joiner
+//                            (net/Protocol.h); a first copy as joiner refuses it as another version.
+//   Variant()                the variant in force: the host's; the joiner has it before Connected, and
+//                            Connected carries it so that the window shows it locked. ContactRule() is
+//                            its contact rule under the host's settings.
+//   ReadyVariant(layout)     in a game of another variant than FLOTIX, instead of Ready: the layout
+//                            (VariantLayoutProblem must find nothing) is committed. Its reveal, after a
+//                            side gives up, is checked against the commitment and the rules; Verified
+//                            and CheatFound carry it in RemoteLayout. The shots of such a game are not
+//                            played over the network yet: Shoot refuses, a peer's shot ends the
+//                            connection.
 //   NewGameRefusal()         why NewGame() is not allowed now, in Czech.
 //   Leave(reason)            the local side closes the connection: the farewell goes out.
 #include "battle/ShotRules.h"
 #include "net/NetMove.h"
 #include "net/Protocol.h"
+#include "variants/Variant.h"
+#include "variants/VariantBoard.h"
 
 #include <functional>
 #include <optional>
@@ -125,7 +139,9 @@ struct TNetEvent {
     TNetSettings Settings;          // Connected
     bool LocalOpens = false;        // BattleStarted
     TNetAnswer Answer;              // IncomingShot, ShotAnswered
+    TVariant Variant;               // Connected: the variant this connection plays
     TLayoutFileRecord RemoteRecord; // Verified, CheatFound (as revealed; may be anything when cheating)
+    TVariantLayout RemoteLayout;    // Verified, CheatFound in a game of another variant, as revealed
     QString Text; // CheatFound, Failed, RemoteLeft, WrongCode, LookRefused: Czech, for the person
 };
 
@@ -160,6 +176,16 @@ class TNetSession {
     // or missing (for instance which ship types are missing and how many), or an empty text. The window
     // asks at OK, so that a fleet the session cannot commit is refused there with its reason.
     QString FleetRefusal(const TLayoutFileRecord& record) const;
+    // Host only, before Start: the variant to play. False (and FLOTIX stays) for a variant
+    // VariantProblem refuses.
+    bool SetVariant(const TVariant& variant);
+    const TVariant& Variant() const { return VariantValue; }
+    // Whether this connection plays another variant than the classic rules (its hello was version 2).
+    bool VariantGame() const { return VariantGameValue; }
+    TContactRule ContactRule() const { return ContactInForce(VariantValue, SettingsValue.CornersAllowed); }
+    // As Ready, for a game of another variant; VariantFleetRefusal says why a layout cannot be committed.
+    bool ReadyVariant(const TVariantLayout& layout);
+    QString VariantFleetRefusal(const TVariantLayout& layout) const;
     bool StartBattle(bool localOpens); // host only, after BothReady
     bool Shoot(TCellPos cell);
     bool GiveUp();
@@ -215,11 +241,13 @@ class TNetSession {
     void HandleAnswer(const TNetMessage& message);
     void HandleIncomingShot(TCellPos cell);
     void HandleReveal(const TNetMessage& message);
+    void HandleVariantReveal(const TNetMessage& message);
+    void Commit(const std::array<uint8_t, NetDigestSize>& commitment);
     bool AnswersLeaveRoom() const;
     void CheatFound(const QString& text);
     void EnterReveal();
     void ResetGame();
-    void SendHello(uint32_t code);
+    void SendHello(uint32_t code, uint8_t version = NetClassicVersion);
     void SendMessage(const TNetMessage& message);
     void Emit(TNetEvent event);
     // Tells Owed what is owed now: a change, or a new debt after a step that moved the game on.
@@ -235,7 +263,10 @@ class TNetSession {
     TNetPhase PhaseValue = TNetPhase::Hello;
     TNetFrameReader Reader;
     bool SettingsPending = false; // joiner: hello seen, settings not yet
-    bool OwedReported = true;     // the hello is owed from the start
+    bool VariantPending = false;  // joiner: a hello of version 2 seen, its variant not yet
+    TVariant VariantValue = ClassicVariant();
+    bool VariantGameValue = false;
+    bool OwedReported = true; // the hello is owed from the start
     TNetMove MoveReported = TNetMove::None;
     int EventsEmitted = 0;
     bool PeerReadsAboutValue = false; // the peer reads About (a newer copy)
@@ -258,6 +289,7 @@ class TNetSession {
     bool LocalGaveUp = false;
     TCellPos PendingShot;
     TLayoutFileRecord OwnRecord;
+    TVariantLayout OwnLayout; // in a game of another variant
     std::array<uint8_t, NetSaltSize> OwnSalt = {};
     std::array<uint8_t, NetDigestSize> RemoteCommitment = {};
     TPlayerState Own;                       // the local fleet, shot at as the peer shoots
@@ -271,6 +303,11 @@ class TNetSession {
 // gives exactly the peer's answer: the counters, the reveal of a sunk ship's surroundings and the end
 // of the battle follow as in a local game. Call it right before ResolveShot for ShotAnswered.
 void StageRemoteAnswer(TPlayerState& remote, const TNetAnswer& answer);
+
+// Why a variant cannot be played over the network, as a Czech sentence, or an empty text: a built-in
+// variant's name with other rules than the built-in's, or an own variant the variants file would refuse
+// (OwnVariantProblem), so that the joiner shows under a name only the rules that name stands for.
+QString NetVariantProblem(const TVariant& variant);
 
 // The end of a game whose loser never showed its fleet (the connection ended while its reveal was owed).
 QString FleetNotShownText();

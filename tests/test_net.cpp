@@ -221,9 +221,9 @@ TEST(NetProtocol, BadMessagesAreRefusedWithTheirReason) {
     const BadMessage cases[] = {
         {"Empty", QByteArray(), "Prázdná zpráva"},
         {"TypeZero", Bytes({0}), "Neznámý druh zprávy (0)"},
-        {"TypeAfterTheLast", Bytes({14}), "Neznámý druh zprávy (14)"},
+        {"TypeAfterTheLast", Bytes({16}), "Neznámý druh zprávy (16)"},
         {"NotFlotix", HelloWith(1, "Eva", "FLOTIY"), "není hra FLOTIX"},
-        {"OtherVersion", HelloWith(2, "Eva"), "jinou verzi protokolu (2"},
+        {"OtherVersion", HelloWith(3, "Eva"), "jinou verzi protokolu (3"},
         {"NameTooLong", HelloWith(1, QByteArray(NetMaxNameBytes + 1, 'x')), "příliš dlouhý"},
         {"NameWithControlCharacter", HelloWith(1, "E\nva"), "řídicí znaky"},
         {"NameNotUtf8", HelloWith(1, "\xC3\x28"), "UTF-8"},
