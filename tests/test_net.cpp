@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "net/Session.h"
+#include "tests/NetPeers.h"
 
 #include "computer/Hunters.h"
 #include "computer/Levels.h"
@@ -291,7 +292,9 @@ TEST(NetProtocol, AboutSkipsFieldsOfUnknownTags) {
             << qPrintable(reason);
         EXPECT_EQ(m.Type, TNetType::About);
         EXPECT_EQ(m.HasPlayer, c.HasPlayer);
-        if (c.HasPlayer) EXPECT_EQ(m.Player, (TNetPlayerInfo{true, 0}));
+        if (c.HasPlayer) {
+            EXPECT_EQ(m.Player, (TNetPlayerInfo{true, 0}));
+        }
     }
 }
 
@@ -334,52 +337,6 @@ class TShotLog : public TShotEvents {
         Lines.push_back("reveal " + std::to_string(cell.Col) + std::to_string(cell.Row));
     }
 };
-
-struct TPeer {
-    TPeer(TNetRole role, const char* name, uint32_t code, TNetSettings settings = {})
-        : Session(role, QString::fromUtf8(name), code, settings) {
-        Session.Send = [this](const QByteArray& bytes) { Out.push_back(bytes); };
-        Session.Event = [this](const TNetEvent& event) {
-            Events.push_back(event);
-            if (event.Kind == TNetEvent::TKind::BothReady) Session.StartBattle(HostOpens);
-            if (OnEvent) OnEvent(event);
-        };
-    }
-    bool Saw(TNetEvent::TKind kind) const {
-        for (const TNetEvent& e : Events)
-            if (e.Kind == kind) return true;
-        return false;
-    }
-    const TNetEvent* Last(TNetEvent::TKind kind) const {
-        for (auto it = Events.rbegin(); it != Events.rend(); ++it)
-            if (it->Kind == kind) return &*it;
-        return nullptr;
-    }
-
-    TNetSession Session;
-    std::deque<QByteArray> Out;
-    std::vector<TNetEvent> Events;
-    std::function<void(const TNetEvent&)> OnEvent;
-    bool HostOpens = true;
-};
-
-using TTamper = std::function<QByteArray(const QByteArray& frame)>;
-
-// Delivers what each side sent to the other until both are quiet; tamper rewrites the joiner's frames.
-void Pump(TPeer& host, TPeer& joiner, const TTamper& tamper = {}) {
-    for (int round = 0; round < 10000 && (!host.Out.empty() || !joiner.Out.empty()); ++round) {
-        if (!host.Out.empty()) {
-            const QByteArray frame = host.Out.front();
-            host.Out.pop_front();
-            joiner.Session.Receive(frame);
-        } else {
-            const QByteArray frame = joiner.Out.front();
-            joiner.Out.pop_front();
-            host.Session.Receive(tamper ? tamper(frame) : frame);
-        }
-    }
-    ASSERT_TRUE(host.Out.empty() && joiner.Out.empty());
-}
 
 TNetMessage Decoded(const QByteArray& frame) {
     TNetMessage m;

@@ -5,6 +5,7 @@
 // and the commitment to a variant layout with its reveal.
 #include "model/Random.h"
 #include "net/Session.h"
+#include "tests/NetPeers.h"
 #include "variants/VariantCheck.h"
 #include "variants/VariantGenerator.h"
 
@@ -144,50 +145,6 @@ TEST(NetVariantProtocol, MalformedVariantsAndRevealsAreRefusedWithTheirReason) {
 // ---------------------------------------------------------------------------------------------
 // Sessions
 
-struct TPeer {
-    TPeer(TNetRole role, const char* name, TNetSettings settings = {})
-        : Session(role, QString::fromUtf8(name), 123456, settings) {
-        Session.Send = [this](const QByteArray& bytes) { Out.push_back(bytes); };
-        Session.Event = [this](const TNetEvent& event) {
-            Events.push_back(event);
-            if (event.Kind == TNetEvent::TKind::BothReady) Session.StartBattle(true);
-        };
-    }
-    const TNetEvent* Last(TNetEvent::TKind kind) const {
-        for (auto it = Events.rbegin(); it != Events.rend(); ++it)
-            if (it->Kind == kind) return &*it;
-        return nullptr;
-    }
-    std::vector<TNetType> SentTypes() const {
-        std::vector<TNetType> types;
-        for (const QByteArray& frame : Out)
-            types.push_back(TNetType(uchar(frame[2])));
-        return types;
-    }
-
-    TNetSession Session;
-    std::deque<QByteArray> Out;
-    std::vector<TNetEvent> Events;
-};
-
-using TTamper = std::function<QByteArray(const QByteArray& frame)>;
-
-// Delivers both ways until both are quiet; tamper rewrites what the joiner sends.
-void Pump(TPeer& host, TPeer& joiner, const TTamper& tamper = {}) {
-    for (int round = 0; round < 1000 && (!host.Out.empty() || !joiner.Out.empty()); ++round) {
-        if (!host.Out.empty()) {
-            const QByteArray frame = host.Out.front();
-            host.Out.pop_front();
-            joiner.Session.Receive(frame);
-        } else {
-            const QByteArray frame = joiner.Out.front();
-            joiner.Out.pop_front();
-            host.Session.Receive(tamper ? tamper(frame) : frame);
-        }
-    }
-    ASSERT_TRUE(host.Out.empty() && joiner.Out.empty());
-}
-
 // The joiner's hello as every copy writes it: version 1, code 123456, name "Eva".
 const QByteArray JoinerHello = FrameOf(Bytes({1}) + "FLOTIX" + Bytes({1, 0, 1, 0xE2, 0x40, 3}) + "Eva");
 
@@ -285,7 +242,9 @@ TEST(NetVariantSession, AFirstCopyAsJoinerRefusesAVariantHostAndStillPlaysAFloti
     for (bool set : {false, true}) {
         SCOPED_TRACE(set);
         TPeer host(TNetRole::Host, "Adam", {false, 2});
-        if (set) ASSERT_TRUE(host.Session.SetVariant(ClassicVariant()));
+        if (set) {
+            ASSERT_TRUE(host.Session.SetVariant(ClassicVariant()));
+        }
         host.Session.Start();
         host.Session.Receive(JoinerHello);
         ASSERT_EQ(host.Session.Phase(), TNetPhase::Idle);
@@ -387,7 +346,9 @@ TEST(NetVariantSession, AVariantTheJoinerCannotPlayEndsTheConnectionWithItsReaso
         ASSERT_TRUE(failed);
         EXPECT_TRUE(failed->Text.contains(QString::fromUtf8(c.Reason))) << qPrintable(failed->Text);
         // A variant game is never reported connected without its variant.
-        if (c.Frames.front() == HostHello(2)) EXPECT_EQ(joiner.Last(TNetEvent::TKind::Connected), nullptr);
+        if (c.Frames.front() == HostHello(2)) {
+            EXPECT_EQ(joiner.Last(TNetEvent::TKind::Connected), nullptr);
+        }
         // The farewell says why, so the host can tell its person.
         TNetMessage bye;
         QString reason;

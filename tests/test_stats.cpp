@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "tests/TextMutations.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -240,31 +242,12 @@ TEST(Totals, AnyMutationIsTakenWholeOrRefusedWhole) {
     good.AddGame(Result(TPlayerClass::ComputerStrong, QStringLiteral("Počítač"), false, false, 50));
     const QByteArray original = FormatTotals(good);
     const char inserts[] = {';', '\r', '\n', '0', '9', ' ', '\0', '\xff', '-'};
-    uint32_t state = 12345;
-    auto next = [&state](uint32_t bound) {
-        state = state * 1664525u + 1013904223u;
-        return (state >> 8) % bound;
-    };
     int taken = 0;
-    for (int round = 0; round < 5000; ++round) {
-        QByteArray text = original;
-        for (int edits = 1 + int(next(3)); edits > 0 && !text.isEmpty(); --edits) {
-            const qsizetype at = next(uint32_t(text.size()));
-            switch (next(3)) {
-            case 0:
-                text[at] = inserts[next(sizeof inserts)];
-                break;
-            case 1:
-                text.insert(at, inserts[next(sizeof inserts)]);
-                break;
-            default:
-                text.truncate(at);
-            }
-        }
+    ForEachMutation(original, inserts, 12345, 5000, [&](const QByteArray& text) {
         TTotals read;
         if (!ParseTotals(text, read)) {
             EXPECT_TRUE(read.Empty());
-            continue;
+            return;
         }
         ++taken;
         TTotals again;
@@ -274,7 +257,7 @@ TEST(Totals, AnyMutationIsTakenWholeOrRefusedWhole) {
             EXPECT_LE(e.Wins, e.Games);
             EXPECT_LE(e.SunkWins, e.Wins);
         }
-    }
+    });
     EXPECT_GT(taken, 0) << "some mutations keep the file good (comments, names)";
 }
 

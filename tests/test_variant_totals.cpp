@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "tests/TextMutations.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -218,33 +220,14 @@ TEST(VariantTotalsFile, AnyMutationIsTakenWholeOrRefusedWhole) {
         ->AddGame(Side(TPlayerClass::Human, QStringLiteral("Eva"), false, false, 9));
     const QByteArray original = FormatOtherTotals(good);
     const char inserts[] = {';', '\r', '\n', '0', '9', ' ', '[', '=', '\0', '\xff'};
-    uint32_t state = 4321;
-    auto next = [&state](uint32_t bound) {
-        state = state * 1664525u + 1013904223u;
-        return (state >> 8) % bound;
-    };
     int taken = 0;
-    for (int round = 0; round < 4000; ++round) {
-        QByteArray text = original;
-        for (int edits = 1 + int(next(3)); edits > 0 && !text.isEmpty(); --edits) {
-            const qsizetype at = next(uint32_t(text.size()));
-            switch (next(3)) {
-            case 0:
-                text[at] = inserts[next(sizeof inserts)];
-                break;
-            case 1:
-                text.insert(at, inserts[next(sizeof inserts)]);
-                break;
-            default:
-                text.truncate(at);
-            }
-        }
+    ForEachMutation(original, inserts, 4321, 4000, [&](const QByteArray& text) {
         TOtherTotals read;
         QString reason;
         if (!ParseOtherTotals(text, read, &reason)) {
             EXPECT_TRUE(read.Empty());
             EXPECT_TRUE(reason.startsWith(QStringLiteral("Řádek "))) << reason.toStdString();
-            continue;
+            return;
         }
         ++taken;
         TOtherTotals again;
@@ -255,7 +238,7 @@ TEST(VariantTotalsFile, AnyMutationIsTakenWholeOrRefusedWhole) {
             EXPECT_EQ(again.Sections()[i].Totals.Entries(), read.Sections()[i].Totals.Entries());
             EXPECT_FALSE(read.Sections()[i].Totals.Empty());
         }
-    }
+    });
     EXPECT_GT(taken, 0) << "some mutations keep the file good (comments, names)";
 }
 
