@@ -2036,4 +2036,196 @@ The game will keep them in the working directory.</translation>
         <translation>Salvo</translation>
     </message>
 </context>
+<context>
+    <name>VariantCheck</name>
+    <message>
+        <source>Loď musí mít 1 až %1 políček.</source>
+        <translation>A ship must have 1 to %1 cells.</translation>
+    </message>
+    <message>
+        <source>Tvar lodi je chybný.</source>
+        <translation>The ship&apos;s shape is faulty.</translation>
+    </message>
+    <message>
+        <source>Políčka lodi musí souviset stranami.</source>
+        <translation>The ship&apos;s cells must be joined by their sides.</translation>
+    </message>
+    <message>
+        <source>Varianta nemá jméno.</source>
+        <translation>The variant has no name.</translation>
+    </message>
+    <message>
+        <source>Jméno varianty je delší než %1 znaků.</source>
+        <translation>The variant&apos;s name is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>Jméno varianty začíná nebo končí mezerou.</source>
+        <translation>The variant&apos;s name starts or ends with a space.</translation>
+    </message>
+    <message>
+        <source>Jméno varianty obsahuje znak, který nelze uložit.</source>
+        <translation>The variant&apos;s name holds a character that cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Šířka hrací plochy musí být %1 až %2 políček.</source>
+        <translation>The board&apos;s width must be %1 to %2 cells.</translation>
+    </message>
+    <message>
+        <source>Výška hrací plochy musí být %1 až %2 políček.</source>
+        <translation>The board&apos;s height must be %1 to %2 cells.</translation>
+    </message>
+    <message>
+        <source>Pravidlo dotyku lodí je neznámé.</source>
+        <translation>The rule of ships touching is unknown.</translation>
+    </message>
+    <message>
+        <source>Pravidlo střelby je neznámé.</source>
+        <translation>The rule of shooting is unknown.</translation>
+    </message>
+    <message>
+        <source>Flotila musí mít 1 až %1 druhů lodí.</source>
+        <translation>The fleet must have 1 to %1 kinds of ships.</translation>
+    </message>
+    <message>
+        <source>Druh lodi č. %1 nemá jméno.</source>
+        <translation>Ship kind no. %1 has no name.</translation>
+    </message>
+    <message>
+        <source>Jméno druhu lodi č. %1 je delší než %2 znaků.</source>
+        <translation>The name of ship kind no. %1 is longer than %2 characters.</translation>
+    </message>
+    <message>
+        <source>Jméno druhu lodi č. %1 začíná nebo končí mezerou.</source>
+        <translation>The name of ship kind no. %1 starts or ends with a space.</translation>
+    </message>
+    <message>
+        <source>Jméno druhu lodi č. %1 obsahuje znak, který nelze uložit.</source>
+        <translation>The name of ship kind no. %1 holds a character that cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Loď „%1“ je ve flotile dvakrát.</source>
+        <translation>The ship &quot;%1&quot; is in the fleet twice.</translation>
+    </message>
+    <message>
+        <source>Loď „%1“ musí být ve flotile aspoň jednou.</source>
+        <translation>The ship &quot;%1&quot; must be in the fleet at least once.</translation>
+    </message>
+    <message>
+        <source>Flotila smí mít nejvýš %1 lodí.</source>
+        <translation>The fleet may have at most %1 ships.</translation>
+    </message>
+    <message>
+        <source>Loď „%1“ musí mít 1 až %2 políček.</source>
+        <translation>The ship &quot;%1&quot; must have 1 to %2 cells.</translation>
+    </message>
+    <message>
+        <source>Tvar lodi „%1“ je chybný.</source>
+        <translation>The shape of the ship &quot;%1&quot; is faulty.</translation>
+    </message>
+    <message>
+        <source>Loď „%1“ nemá souvislý tvar.</source>
+        <translation>The ship &quot;%1&quot; is not of one piece.</translation>
+    </message>
+    <message>
+        <source>Flotila má %1 lodí, smí mít nejvýš %2.</source>
+        <translation>The fleet has %1 ships; it may have at most %2.</translation>
+    </message>
+    <message>
+        <source>Lodě zabírají %1 políček, hrací plocha jich má jen %2.</source>
+        <translation>The ships take up %1 cells; the board has only %2.</translation>
+    </message>
+    <message>
+        <source>Jméno „%1“ má vestavěná varianta, zvolte jiné.</source>
+        <translation>A built-in variant has the name &quot;%1&quot;; choose another.</translation>
+    </message>
+    <message>
+        <source>Varianta „%1“ nemá vlastní pravidlo dotyku lodí.</source>
+        <translation>The variant &quot;%1&quot; has no rule of ships touching of its own.</translation>
+    </message>
+</context>
+<context>
+    <name>VariantsFile</name>
+    <message>
+        <source>Vlastní varianta č. %1: %2</source>
+        <translation>Own variant no. %1: %2</translation>
+    </message>
+    <message>
+        <source>chybí znak „=“.</source>
+        <translation>the character &quot;=&quot; is missing.</translation>
+    </message>
+    <message>
+        <source>údaj nepatří do žádného oddílu.</source>
+        <translation>the value belongs to no section.</translation>
+    </message>
+    <message>
+        <source>neznámý klíč.</source>
+        <translation>unknown key.</translation>
+    </message>
+    <message>
+        <source>údaj je v oddílu podruhé.</source>
+        <translation>the value is in the section a second time.</translation>
+    </message>
+    <message>
+        <source>chybná hodnota.</source>
+        <translation>wrong value.</translation>
+    </message>
+    <message>
+        <source>Zvolená varianta „%1“ v souboru není.</source>
+        <translation>The chosen variant &quot;%1&quot; is not in the file.</translation>
+    </message>
+    <message>
+        <source>Řádek %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>volba varianty je v souboru podruhé.</source>
+        <translation>the choice of variant is in the file a second time.</translation>
+    </message>
+    <message>
+        <source>v souboru je víc než %1 vlastních variant.</source>
+        <translation>the file has more than %1 own variants.</translation>
+    </message>
+    <message>
+        <source>loď nepatří k žádné variantě.</source>
+        <translation>the ship belongs to no variant.</translation>
+    </message>
+    <message>
+        <source>varianta má víc než %1 druhů lodí.</source>
+        <translation>the variant has more than %1 kinds of ships.</translation>
+    </message>
+    <message>
+        <source>neznámý oddíl.</source>
+        <translation>unknown section.</translation>
+    </message>
+    <message>
+        <source>druhu lodi č. %1 chybí údaj „%2“.</source>
+        <translation>ship kind no. %1 lacks the value &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>chybí údaj „%1“.</source>
+        <translation>the value &quot;%1&quot; is missing.</translation>
+    </message>
+    <message>
+        <source>Vlastní varianty č. %1 a č. %2 mají stejné jméno.</source>
+        <translation>Own variants no. %1 and no. %2 have the same name.</translation>
+    </message>
+    <message>
+        <source>Vlastních variant smí být nejvýš %1.</source>
+        <translation>There may be at most %1 own variants.</translation>
+    </message>
+    <message>
+        <source>Soubor s variantami hry „%1“ je poškozený, vlastní varianty nejsou k dispozici a hraje se varianta FLOTIX.</source>
+        <translation>The game variants file &quot;%1&quot; is damaged; own variants are not available and the variant FLOTIX is played.</translation>
+    </message>
+    <message>
+        <source> Původní obsah je uložen v souboru „%1“.</source>
+        <translation> The former content is kept in the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Soubor s variantami hry „%1“ nelze přečíst, hraje se varianta FLOTIX a změny variant se neuloží.
+</source>
+        <translation>The game variants file &quot;%1&quot; cannot be read; the variant FLOTIX is played and changes of variants will not be saved.
+</translation>
+    </message>
+</context>
 </TS>

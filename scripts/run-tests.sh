@@ -9,7 +9,7 @@
 #     (pedantic, informational tags too), the unpacked game's command line and start-ups
 #     (scripts/check-package.sh).
 #  2. build-fuzz/ (clang++, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer): the readers of
-#     flotix.cfg, of layout files and of the looks file and the network session, each fuzzed for
+#     flotix.cfg, of layout files, of the looks and variants files and the network session, each fuzzed for
 #     FUZZ_SECONDS (60) from the seeds in fuzz/corpus/.
 #  3. build-asan/ (g++, AddressSanitizer, UndefinedBehaviorSanitizer, LeakSanitizer where it can run):
 #     the core, widget and soak tests, the soak playing SOAK_GAMES (1000) demonstrations. Its ctest
@@ -29,7 +29,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
     -DFLOTIX_FUZZ=ON -DFLOTIX_FUZZ_SECONDS="${FUZZ_SECONDS:-60}" >/dev/null
 cmake --build build-fuzz
 ctest --test-dir build-fuzz --output-on-failure -j2 -R '^fuzz_'
-for reader in config layout net looks; do
+for reader in config layout net looks variants; do
     awk -v name="fuzz_$reader" '
         $0 ~ "^[0-9]+/[0-9]+ Test: " name "$" {inside = 1}
         inside && /stat::number_of_executed_units:/ {runs = $2}
