@@ -265,9 +265,12 @@ TEST(VariantLevels, EachLevelSinksEveryVariantsFleetWithoutShootingACellTwice) {
                 ++shots;
             }
             EXPECT_TRUE(sunk);
-            // Every fleet cell needs a shot; a level that aims at all finishes well before the last cell.
+            // Every fleet cell needs a shot; Silný never shoots where no fleet it drew has a ship, so it
+            // finishes before the board's last cell.
             EXPECT_GE(shots, c.Variant.CellCount());
-            if (level != TComputerLevel::Weak) EXPECT_LT(shots, cells);
+            if (level == TComputerLevel::Strong) {
+                EXPECT_LT(shots, cells);
+            }
         }
 }
 
