@@ -166,9 +166,8 @@ class TFleetSampler {
             last = Chosen;
             AddState(counts);
         }
-        // Moving one ship at a time drifts towards fleets the generator seldom lays (it would cost Silný
-        // about 3 shots a game on the classic fleet), so the moves only fill in when fresh fleets are
-        // rare: a crowded board, or many hits to cover.
+        // Moving one ship at a time drifts towards fleets the generator seldom lays, so the moves only
+        // ever fill in when fresh fleets are rare: a crowded board, or many hits to cover.
         if (drawn == 0 || drawn * 4 >= Budget.Fleets) return drawn > 0;
         Chosen = last;
         const int moves = Budget.MovesPerFleet * (Budget.Fleets - drawn);

@@ -11,7 +11,8 @@
 
 // Silný's effort per decision: attempts at drawing a whole fleet that agrees with the view; when fewer
 // than a quarter succeed, moves of one ship at a time from the last fleet drawn, MovesPerFleet for
-// each failed attempt. Every state is counted; Steps caps the tests of a ship's place.
+// each failed attempt. Every state is counted; Steps caps the tests of a ship's place. The moves are
+// off by default: they drift towards fleets the generator seldom lays and cost shots (README).
 struct TVariantStrongBudget {
     int Fleets = 400;
     int MovesPerFleet = 0;
