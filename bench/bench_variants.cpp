@@ -11,7 +11,8 @@ namespace {
 
 TVariantShape Line(int length) {
     std::vector<TShapeCell> cells;
-    for (int col = 0; col < length; ++col) cells.push_back({int8_t(col), 0});
+    for (int col = 0; col < length; ++col)
+        cells.push_back({int8_t(col), 0});
     return NormalizedShape(cells);
 }
 
@@ -26,17 +27,23 @@ TVariant Custom(int width, int height, std::vector<TShipKind> kinds) {
 
 // 20 × 20 with 30 ships of five kinds.
 TVariant BigFleet() {
-    return Custom(20, 20, {{QStringLiteral("5"), Line(5), 2}, {QStringLiteral("4"), Line(4), 4},
-                           {QStringLiteral("3"), Line(3), 6}, {QStringLiteral("2"), Line(2), 8},
-                           {QStringLiteral("1"), Line(1), 10}});
+    return Custom(20, 20,
+                  {{QStringLiteral("5"), Line(5), 2},
+                   {QStringLiteral("4"), Line(4), 4},
+                   {QStringLiteral("3"), Line(3), 6},
+                   {QStringLiteral("2"), Line(2), 8},
+                   {QStringLiteral("1"), Line(1), 10}});
 }
 
 // Fleets that leave little room: 36 cells of lines apart on 10 × 10 and six lines apart on 6 × 6,
 // which the thrifty attempts lay; five 2 × 2 squares on 5 × 5, which do not fit though no bound
 // shows it (the search must).
 TVariant TightLines() {
-    return Custom(10, 10, {{QStringLiteral("4"), Line(4), 2}, {QStringLiteral("3"), Line(3), 4},
-                           {QStringLiteral("2"), Line(2), 6}, {QStringLiteral("1"), Line(1), 6}});
+    return Custom(10, 10,
+                  {{QStringLiteral("4"), Line(4), 2},
+                   {QStringLiteral("3"), Line(3), 4},
+                   {QStringLiteral("2"), Line(2), 6},
+                   {QStringLiteral("1"), Line(1), 6}});
 }
 TVariant Squares() {
     return Custom(5, 5, {{QStringLiteral("č"), NormalizedShape({{0, 0}, {1, 0}, {0, 1}, {1, 1}}), 5}});
@@ -75,16 +82,23 @@ void BM_ProveVariantFleet(benchmark::State& state, TVariant (*make)(), TContactR
     state.counters["steps"] = double(steps);
     state.counters["result"] = double(int(result)); // 0 fits, 1 cannot, 2 too tight
 }
-BENCHMARK_CAPTURE(BM_ProveVariantFleet, big_20x20_30_ships, BigFleet, TContactRule::NoContact)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ProveVariantFleet, tight_lines_10x10, TightLines, TContactRule::NoContact)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ProveVariantFleet, squares_5x5, Squares, TContactRule::SidesMayTouch)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ProveVariantFleet, six_lines_6x6, SixLines, TContactRule::NoContact)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProveVariantFleet, big_20x20_30_ships, BigFleet, TContactRule::NoContact)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProveVariantFleet, tight_lines_10x10, TightLines, TContactRule::NoContact)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProveVariantFleet, squares_5x5, Squares, TContactRule::SidesMayTouch)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProveVariantFleet, six_lines_6x6, SixLines, TContactRule::NoContact)
+    ->Unit(benchmark::kMillisecond);
 
 // A fleet no bound refuses that neither half decides within its budget: the whole budget spent, the
 // longest a player can wait for the answer; and each half alone.
 TVariant Undecided() {
-    return Custom(10, 10, {{QStringLiteral("4"), Line(4), 2}, {QStringLiteral("3"), Line(3), 4},
-                           {QStringLiteral("2"), Line(2), 6}, {QStringLiteral("1"), Line(1), 8}});
+    return Custom(10, 10,
+                  {{QStringLiteral("4"), Line(4), 2},
+                   {QStringLiteral("3"), Line(3), 4},
+                   {QStringLiteral("2"), Line(2), 6},
+                   {QStringLiteral("1"), Line(1), 8}});
 }
 void BM_ProofBudget(benchmark::State& state, TProofBudget budget) {
     const TVariant variant = Undecided();
@@ -98,8 +112,10 @@ void BM_ProofBudget(benchmark::State& state, TProofBudget budget) {
 }
 BENCHMARK_CAPTURE(BM_ProofBudget, whole, TProofBudget{})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_ProofBudget, random_half, TProofBudget{TProofBudget{}.RandomSteps, 0})
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK_CAPTURE(BM_ProofBudget, search_half, TProofBudget{0, TProofBudget{}.SearchSteps})
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

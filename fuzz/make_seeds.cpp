@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpora of the fuzz targets: files the game's own writers produce, and the edge cases
 // and faults of each format. Usage: fuzz_seeds <fuzz/corpus directory>
+#include "fuzz/FuzzVariants.h"
 #include "fuzz/NetScript.h"
 #include "layouts/Generator.h"
 #include "layouts/LayoutFile.h"
@@ -10,6 +11,8 @@
 #include "net/Session.h"
 #include "placement/EditLayout.h"
 #include "settings/Config.h"
+#include "variants/VariantGenerator.h"
+#include "variants/VariantLayoutFile.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -404,6 +407,43 @@ void NetSeeds() {
           QByteArray(1, NetScriptHost) + chunk(joinerHello) + chunk(about));
 }
 
+// A generated layout of each variant, whole and partial, in other line ends and with a byte order
+// mark, and the faults of the format: another variant, another form or contact rule, a later
+// version, a damaged line, ships that touch.
+void VariantLayoutSeeds() {
+    const char* const names[] = {"lode-v-rade", "ruska-pravidla", "podivne-tvary"};
+    const std::vector<TVariant> variants = FuzzVariants();
+    RandomSource().Seed(1);
+    QByteArray first;
+    for (size_t v = 0; v < variants.size(); ++v) {
+        const TVariant& variant = variants[v];
+        TVariantLayout layout;
+        if (!GenerateVariantFleet(variant, variant.Contact, layout)) {
+            std::fprintf(stderr, "no fleet for %s\n", names[v]);
+            std::exit(1);
+        }
+        const QByteArray whole = FormatVariantLayout(variant, variant.Contact, layout);
+        if (v == 0) first = whole;
+        const QString name = QString::fromLatin1(names[v]);
+        Write("variant_layout", name + ".nlv", whole);
+        layout.Ships.resize(layout.Ships.size() / 2);
+        Write("variant_layout", name + "-partial.nlv", FormatVariantLayout(variant, variant.Contact, layout));
+    }
+    QByteArray lf = first;
+    Write("variant_layout", "lf-only.nlv", lf.replace("\r\n", "\n"));
+    Write("variant_layout", "byte-order-mark.nlv", "\xEF\xBB\xBF" + first);
+    auto changed = [&](const char* from, const char* to) { return QByteArray(first).replace(from, to); };
+    Write("variant_layout", "later-version.nlv", changed("verze=1", "verze=2"));
+    Write("variant_layout", "other-contact.nlv", changed("dotyk=boky", "dotyk=rohy"));
+    Write("variant_layout", "other-size.nlv", changed("deska=10x10", "deska=12x10"));
+    Write("variant_layout", "other-variant.nlv", changed("varianta=Lodě v řadě", "varianta=Salva"));
+    Write("variant_layout", "damaged-line.nlv", changed("verze=1\r\n", "verze=1\r\nlod\r\n"));
+    Write("variant_layout", "no-kinds.nlv",
+          FormatVariantLayout(TVariant{QStringLiteral("Lodě v řadě"), 10, 10, {}, TContactRule::SidesMayTouch}, TContactRule::SidesMayTouch, {}));
+    Write("variant_layout", "ships-on-top.nlv",
+          FormatVariantLayout(variants[2], variants[2].Contact, {{{0, 0, 0, 0}, {0, 0, 0, 0}}}));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -415,5 +455,6 @@ int main(int argc, char** argv) {
     ConfigSeeds();
     LayoutSeeds();
     NetSeeds();
+    VariantLayoutSeeds();
     return 0;
 }

@@ -972,6 +972,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>obrázky (*.png;*.jpg;*.jpeg;*.svg)|*.png;*.jpg;*.jpeg;*.svg|všechny soubory (*.*)|*.*</source>
         <translation>pictures (*.png;*.jpg;*.jpeg;*.svg)|*.png;*.jpg;*.jpeg;*.svg|all files (*.*)|*.*</translation>
     </message>
+    <message>
+        <source>uložené nastavení lodí varianty (*.nlv)|*.nlv|všechny soubory (*.*)|*.*</source>
+        <translation>saved variant ship layouts (*.nlv)|*.nlv|all files (*.*)|*.*</translation>
+    </message>
 </context>
 <context>
     <name>THlavni</name>
@@ -2226,6 +2230,131 @@ The game will keep them in the working directory.</translation>
 </source>
         <translation>The game variants file &quot;%1&quot; cannot be read; the variant FLOTIX is played and changes of variants will not be saved.
 </translation>
+    </message>
+</context>
+<context>
+    <name>VariantBoard</name>
+    <message>
+        <source>varianta nemá platnou desku nebo tvary lodí</source>
+        <translation>the variant has no valid board or ship shapes</translation>
+    </message>
+    <message>
+        <source>loď č. %1 není žádného druhu této varianty</source>
+        <translation>ship no. %1 is of no kind of this variant</translation>
+    </message>
+    <message>
+        <source>loď č. %1 nemá takové otočení</source>
+        <translation>ship no. %1 has no such turn</translation>
+    </message>
+    <message>
+        <source>flotila má příliš mnoho lodí druhu „%1“ (%2 místo %3)</source>
+        <translation>the fleet has too many ships of the kind “%1” (%2 instead of %3)</translation>
+    </message>
+    <message>
+        <source>%1× %2</source>
+        <translation>%1× %2</translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>ve flotile chybí %1</source>
+        <translation>the fleet lacks %1</translation>
+    </message>
+    <message>
+        <source>loď č. %1 leží mimo hrací plochu</source>
+        <translation>ship no. %1 lies off the board</translation>
+    </message>
+    <message>
+        <source>lodě č. %1 a %2 se překrývají</source>
+        <translation>ships no. %1 and %2 overlap</translation>
+    </message>
+    <message>
+        <source>lodě č. %1 a %2 se dotýkají rohy, což pravidla této varianty nedovolují</source>
+        <translation>ships no. %1 and %2 touch at the corners, which the rules of this variant do not allow</translation>
+    </message>
+    <message>
+        <source>lodě č. %1 a %2 se dotýkají bokem, což pravidla této varianty nedovolují</source>
+        <translation>ships no. %1 and %2 touch side by side, which the rules of this variant do not allow</translation>
+    </message>
+</context>
+<context>
+    <name>VariantGenerator</name>
+    <message>
+        <source>Varianta nemá platnou desku nebo tvary lodí.</source>
+        <translation>The variant has no valid board or ship shapes.</translation>
+    </message>
+    <message>
+        <source>Loď druhu „%1“ se na desku %2 × %3 nevejde.</source>
+        <translation>A ship of the kind “%1” does not fit on a %2 × %3 board.</translation>
+    </message>
+    <message>
+        <source>Lodě mají dohromady %1 polí, deska jich má jen %2.</source>
+        <translation>The ships have %1 cells in all, the board only %2.</translation>
+    </message>
+    <message>
+        <source>Lodě se nesmějí dotýkat ani rohy, a tak potřebují volná pole kolem sebe; na desce %1 × %2 na to není místo.</source>
+        <translation>The ships may not touch even at the corners, so they need free cells around them; a %1 × %2 board has no room for that.</translation>
+    </message>
+    <message>
+        <source>Lodě se nesmějí dotýkat boky, a tak potřebují volná pole vedle sebe; na desce %1 × %2 na to není místo.</source>
+        <translation>The ships may not touch side by side, so they need free cells beside them; a %1 × %2 board has no room for that.</translation>
+    </message>
+    <message>
+        <source>Lodě se na desku nedají rozmístit, ať se položí jakkoli.</source>
+        <translation>The ships cannot be laid on the board, whichever way they are placed.</translation>
+    </message>
+    <message>
+        <source>Flotila je na tuto desku příliš těsná.</source>
+        <translation>The fleet is too tight for this board.</translation>
+    </message>
+</context>
+<context>
+    <name>VariantLayoutFile</name>
+    <message>
+        <source>Soubor rozmístění je příliš velký.</source>
+        <translation>The layout file is too big.</translation>
+    </message>
+    <message>
+        <source>Toto není soubor s rozmístěním lodí varianty.</source>
+        <translation>This is not a variant's ship layout file.</translation>
+    </message>
+    <message>
+        <source>Soubor rozmístění není čitelný text v kódování UTF-8.</source>
+        <translation>The layout file is not readable UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>Soubor rozmístění je poškozený (řádek %1).</source>
+        <translation>The layout file is damaged (line %1).</translation>
+    </message>
+    <message>
+        <source>V souboru rozmístění chybí řádek „%1“.</source>
+        <translation>The layout file lacks the line “%1”.</translation>
+    </message>
+    <message>
+        <source>Soubor rozmístění má verzi %1, tato hra zná jen verzi %2.</source>
+        <translation>The layout file has version %1; this game knows only version %2.</translation>
+    </message>
+    <message>
+        <source>Toto rozmístění patří k variantě „%1“.</source>
+        <translation>This layout belongs to the variant “%1”.</translation>
+    </message>
+    <message>
+        <source>Toto rozmístění patří k jiné podobě varianty „%1“.</source>
+        <translation>This layout belongs to another form of the variant “%1”.</translation>
+    </message>
+    <message>
+        <source>Toto rozmístění bylo uloženo s jiným pravidlem dotyku lodí.</source>
+        <translation>This layout was saved under another rule of ships touching.</translation>
+    </message>
+    <message>
+        <source>Rozmístění v souboru je chybné: %1.</source>
+        <translation>The layout in the file is wrong: %1.</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze přečíst: %2</source>
+        <translation>The file “%1” cannot be read: %2</translation>
     </message>
 </context>
 </TS>

@@ -24,7 +24,8 @@ TVariantShape ShapeOf(std::initializer_list<TShapeCell> cells) {
 
 TVariantShape Line(int length) {
     std::vector<TShapeCell> cells;
-    for (int col = 0; col < length; ++col) cells.push_back({int8_t(col), 0});
+    for (int col = 0; col < length; ++col)
+        cells.push_back({int8_t(col), 0});
     return NormalizedShape(cells);
 }
 
@@ -51,22 +52,28 @@ struct TVariantCase {
 // most ships, a fleet of one ship, and shapes whose turns repeat (a plus has one, an S two).
 std::vector<TVariantCase> Variants() {
     std::vector<TVariantCase> cases;
-    for (const TVariant& builtIn : BuiltInVariants()) cases.push_back({builtIn.Name.toStdString(), builtIn});
+    for (const TVariant& builtIn : BuiltInVariants())
+        cases.push_back({builtIn.Name.toStdString(), builtIn});
     cases.push_back({"5x5", Custom("Malá", 5, 5, TContactRule::NoContact,
-                                   {Kind("trojka", Line(3), 1), Kind("dvojka", Line(2), 2), Kind("jednička", Line(1), 2)})});
-    cases.push_back({"20x20 with 30 ships",
-                     Custom("Velká", 20, 20, TContactRule::NoContact,
-                            {Kind("pětka", Line(5), 2), Kind("čtyřka", Line(4), 4), Kind("trojka", Line(3), 6),
-                             Kind("L", ShapeOf({{0, 0}, {0, 1}, {1, 1}}), 8), Kind("jednička", Line(1), 10)})});
-    cases.push_back({"one ship", Custom("Jedna", 5, 5, TContactRule::NoContact, {Kind("dlouhá", Line(5), 1)})});
-    cases.push_back({"symmetric turns",
-                     Custom("Tvary", 10, 10, TContactRule::CornersMayTouch,
-                            {Kind("kříž", ShapeOf({{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}}), 2),
-                             Kind("esko", ShapeOf({{1, 0}, {2, 0}, {0, 1}, {1, 1}}), 3), Kind("čtverec", ShapeOf({{0, 0}, {1, 0}, {0, 1}, {1, 1}}), 2)})});
+                                   {Kind("trojka", Line(3), 1), Kind("dvojka", Line(2), 2),
+                                    Kind("jednička", Line(1), 2)})});
+    cases.push_back(
+        {"20x20 with 30 ships",
+         Custom("Velká", 20, 20, TContactRule::NoContact,
+                {Kind("pětka", Line(5), 2), Kind("čtyřka", Line(4), 4), Kind("trojka", Line(3), 6),
+                 Kind("L", ShapeOf({{0, 0}, {0, 1}, {1, 1}}), 8), Kind("jednička", Line(1), 10)})});
+    cases.push_back(
+        {"one ship", Custom("Jedna", 5, 5, TContactRule::NoContact, {Kind("dlouhá", Line(5), 1)})});
+    cases.push_back(
+        {"symmetric turns", Custom("Tvary", 10, 10, TContactRule::CornersMayTouch,
+                                   {Kind("kříž", ShapeOf({{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}}), 2),
+                                    Kind("esko", ShapeOf({{1, 0}, {2, 0}, {0, 1}, {1, 1}}), 3),
+                                    Kind("čtverec", ShapeOf({{0, 0}, {1, 0}, {0, 1}, {1, 1}}), 2)})});
     return cases;
 }
 
-constexpr TContactRule AllRules[] = {TContactRule::NoContact, TContactRule::CornersMayTouch, TContactRule::SidesMayTouch};
+constexpr TContactRule AllRules[] = {TContactRule::NoContact, TContactRule::CornersMayTouch,
+                                     TContactRule::SidesMayTouch};
 
 // The layout's faults found without the board code under test: each ship's cells from ShapeTurns,
 // then every pair of cells of two ships compared by hand. Empty when the layout is a whole fleet
@@ -83,14 +90,16 @@ std::string IndependentFaults(const TVariant& variant, TContactRule contact, con
         const TVariantShape& shape = turns[ship.Turn];
         for (int i = 0; i < shape.Count; ++i) {
             const TCell cell{ship.Col + shape.Cells[i].Col, ship.Row + shape.Cells[i].Row};
-            if (cell.first < 0 || cell.second < 0 || cell.first >= variant.Width || cell.second >= variant.Height)
+            if (cell.first < 0 || cell.second < 0 || cell.first >= variant.Width ||
+                cell.second >= variant.Height)
                 return "off the board";
             if (owner.count(cell)) return "overlap";
             owner[cell] = int(k);
         }
     }
     for (size_t kind = 0; kind < perKind.size(); ++kind)
-        if (perKind[kind] != variant.Kinds[kind].Count) return "count of " + variant.Kinds[kind].Name.toStdString();
+        if (perKind[kind] != variant.Kinds[kind].Count)
+            return "count of " + variant.Kinds[kind].Name.toStdString();
     for (const auto& [a, shipA] : owner)
         for (const auto& [b, shipB] : owner) {
             if (shipA == shipB) continue;
@@ -115,9 +124,11 @@ TEST_P(VariantTable, TheGeneratorLaysTheWholeFleetUnderEachContactRule) {
             EXPECT_EQ(IndependentFaults(variant, contact, layout), "");
             EXPECT_EQ(VariantLayoutProblem(variant, contact, layout), QString());
             // Kind by kind in the fleet's order, as the file and the legend list them.
-            for (size_t k = 1; k < layout.Ships.size(); ++k) EXPECT_LE(layout.Ships[k - 1].Kind, layout.Ships[k].Kind);
+            for (size_t k = 1; k < layout.Ships.size(); ++k)
+                EXPECT_LE(layout.Ships[k - 1].Kind, layout.Ships[k].Kind);
             std::vector<int> places;
-            for (const TVariantShip& ship : layout.Ships) places.insert(places.end(), {ship.Turn, ship.Col, ship.Row});
+            for (const TVariantShip& ship : layout.Ships)
+                places.insert(places.end(), {ship.Turn, ship.Col, ship.Row});
             distinct.insert(places);
         }
         // Random, not one fixed layout (a fleet of one ship on 5 × 5 has only 2 turns × 5 places).
@@ -157,7 +168,8 @@ TEST_P(VariantTable, ALayoutReadsBackFromItsFile) {
 INSTANTIATE_TEST_SUITE_P(Variants, VariantTable, ::testing::ValuesIn(Variants()),
                          [](const ::testing::TestParamInfo<TVariantCase>& info) {
                              std::string name;
-                             for (char c : info.param.Label) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             for (char c : info.param.Label)
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name + "_" + std::to_string(info.index);
                          });
 
@@ -177,11 +189,22 @@ TEST(VariantPlacement, EachContactRuleAllowsExactlyItsTouches) {
     };
     const TCase cases[] = {
         {"apart by a cell", {0, 0, 4, 1}, "", "", ""},
-        {"end to end", {0, 0, 3, 1}, "lodě č. 1 a 2 se dotýkají bokem", "lodě č. 1 a 2 se dotýkají bokem", ""},
-        {"side by side below", {0, 0, 1, 2}, "lodě č. 1 a 2 se dotýkají bokem", "lodě č. 1 a 2 se dotýkají bokem", ""},
+        {"end to end",
+         {0, 0, 3, 1},
+         "lodě č. 1 a 2 se dotýkají bokem",
+         "lodě č. 1 a 2 se dotýkají bokem",
+         ""},
+        {"side by side below",
+         {0, 0, 1, 2},
+         "lodě č. 1 a 2 se dotýkají bokem",
+         "lodě č. 1 a 2 se dotýkají bokem",
+         ""},
         {"corner to corner", {0, 1, 3, 2}, "lodě č. 1 a 2 se dotýkají rohy", "", ""},
         {"corner above right", {0, 0, 3, 0}, "lodě č. 1 a 2 se dotýkají rohy", "", ""},
-        {"on top", {0, 1, 2, 0}, "lodě č. 1 a 2 se překrývají", "lodě č. 1 a 2 se překrývají",
+        {"on top",
+         {0, 1, 2, 0},
+         "lodě č. 1 a 2 se překrývají",
+         "lodě č. 1 a 2 se překrývají",
          "lodě č. 1 a 2 se překrývají"},
     };
     const TVariant variant = TwoBoats();
@@ -195,7 +218,8 @@ TEST(VariantPlacement, EachContactRuleAllowsExactlyItsTouches) {
             if (*expected[rule] == 0)
                 EXPECT_EQ(problem, QString()) << rule;
             else
-                EXPECT_TRUE(problem.startsWith(QString::fromUtf8(expected[rule]))) << rule << ": " << problem.toStdString();
+                EXPECT_TRUE(problem.startsWith(QString::fromUtf8(expected[rule])))
+                    << rule << ": " << problem.toStdString();
             // The board's own test for laying the second boat agrees with the check.
             const TVariantBoard board(variant, contact);
             TVariantCells blocked;
@@ -213,12 +237,14 @@ TEST(VariantPlacement, ShipsAtTheBoardsEdgesAndOutsideIt) {
         bool OnBoard;
     };
     const TCase cases[] = {
-        {{0, 0, 6, 7}, true},       {{0, 1, 7, 6}, true},        {{0, 0, 7, 0}, false}, {{0, 1, 0, 7}, false},
-        {{0, 0, -1, 0}, false},     {{0, 0, 0, -1}, false},      {{0, 0, INT_MAX, 0}, false},
-        {{0, 0, 0, INT_MIN}, false}, {{0, 2, 0, 0}, false},      {{1, 0, 0, 0}, false}, {{-1, 0, 0, 0}, false},
+        {{0, 0, 6, 7}, true},        {{0, 1, 7, 6}, true},        {{0, 0, 7, 0}, false},
+        {{0, 1, 0, 7}, false},       {{0, 0, -1, 0}, false},      {{0, 0, 0, -1}, false},
+        {{0, 0, INT_MAX, 0}, false}, {{0, 0, 0, INT_MIN}, false}, {{0, 2, 0, 0}, false},
+        {{1, 0, 0, 0}, false},       {{-1, 0, 0, 0}, false},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.Ship.Kind << "/" << c.Ship.Turn << " at " << c.Ship.Col << "," << c.Ship.Row);
+        SCOPED_TRACE(testing::Message()
+                     << c.Ship.Kind << "/" << c.Ship.Turn << " at " << c.Ship.Col << "," << c.Ship.Row);
         EXPECT_EQ(board.OnBoard(c.Ship), c.OnBoard);
         EXPECT_EQ(board.Fits(TVariantCells{}, c.Ship), c.OnBoard);
         EXPECT_EQ(board.CellsOf(c.Ship).Count(), c.OnBoard ? 2 : 0);
@@ -231,8 +257,8 @@ TEST(VariantPlacement, ShipsAtTheBoardsEdgesAndOutsideIt) {
 }
 
 TEST(VariantPlacement, TheLayoutCheckNamesWhatIsWrong) {
-    const TVariant variant = Custom("Dvě", 8, 8, TContactRule::NoContact,
-                                    {Kind("člun", Line(2), 2), Kind("bárka", Line(3), 1)});
+    const TVariant variant =
+        Custom("Dvě", 8, 8, TContactRule::NoContact, {Kind("člun", Line(2), 2), Kind("bárka", Line(3), 1)});
     struct TCase {
         const char* Label;
         TVariantLayout Layout;
@@ -244,7 +270,9 @@ TEST(VariantPlacement, TheLayoutCheckNamesWhatIsWrong) {
         {"unknown kind", {{{0, 0, 0, 0}, {5, 0, 3, 3}}}, true, "loď č. 2 není žádného druhu této varianty"},
         {"negative kind", {{{-1, 0, 0, 0}}}, true, "loď č. 1 není žádného druhu této varianty"},
         {"turn beyond a line's two", {{{1, 2, 0, 0}}}, true, "loď č. 1 nemá takové otočení"},
-        {"too many of a kind", {{{0, 0, 0, 0}, {0, 0, 0, 3}, {0, 0, 0, 6}}}, true,
+        {"too many of a kind",
+         {{{0, 0, 0, 0}, {0, 0, 0, 3}, {0, 0, 0, 6}}},
+         true,
          "flotila má příliš mnoho lodí druhu „člun“ (3 místo 2)"},
         {"missing, named", {{{0, 0, 0, 0}}}, false, "ve flotile chybí 1× člun a 1× bárka"},
         {"missing but partial allowed", {{{0, 0, 0, 0}}}, true, ""},
@@ -274,13 +302,16 @@ TEST(VariantProof, KnownFleetsFitOrAreShownNotTo) {
     const TShipKind five = Kind("pětka", Line(5), 5);
     const TShipKind square = Kind("čtverec", ShapeOf({{0, 0}, {1, 0}, {0, 1}, {1, 1}}), 5);
     const TCase cases[] = {
-        {"five lines fill 5 × 5", Custom("A", 5, 5, {}, {five}), TContactRule::SidesMayTouch, TFleetFit::Fits, ""},
-        {"five lines apart", Custom("A", 5, 5, {}, {five}), TContactRule::NoContact, TFleetFit::CannotFit, "kolem sebe"},
+        {"five lines fill 5 × 5", Custom("A", 5, 5, {}, {five}), TContactRule::SidesMayTouch, TFleetFit::Fits,
+         ""},
+        {"five lines apart", Custom("A", 5, 5, {}, {five}), TContactRule::NoContact, TFleetFit::CannotFit,
+         "kolem sebe"},
         {"five lines corner to corner", Custom("A", 5, 5, {}, {five}), TContactRule::CornersMayTouch,
          TFleetFit::CannotFit, "ať se položí jakkoli"},
         // The bounds hold exactly: nine single cells apart fill 5 × 5 as a 3 × 3 grid, thirteen may meet
         // corner to corner as a chessboard's squares of one colour.
-        {"nine singles apart", Custom("A", 5, 5, {}, {Kind("bod", Line(1), 9)}), TContactRule::NoContact, TFleetFit::Fits, ""},
+        {"nine singles apart", Custom("A", 5, 5, {}, {Kind("bod", Line(1), 9)}), TContactRule::NoContact,
+         TFleetFit::Fits, ""},
         {"ten singles apart", Custom("A", 5, 5, {}, {Kind("bod", Line(1), 10)}), TContactRule::NoContact,
          TFleetFit::CannotFit, "kolem sebe"},
         {"thirteen singles corner to corner", Custom("A", 5, 5, {}, {Kind("bod", Line(1), 13)}),
@@ -323,14 +354,13 @@ TEST(VariantProof, ABudgetTooSmallSaysTooTightAndTheSameSeedGivesTheSameAnswer) 
     EXPECT_FALSE(GenerateVariantFleet(big, TContactRule::NoContact, layout, 100));
     EXPECT_EQ(layout, (TVariantLayout{{{0, 0, 0, 0}}}));
 
-    for (int run = 0; run < 2; ++run) {
-        RandomSource().Seed(42);
-        const TVariantProof a = ProveVariantFleet(big, TContactRule::NoContact);
-        RandomSource().Seed(42);
-        const TVariantProof b = ProveVariantFleet(big, TContactRule::NoContact);
-        EXPECT_EQ(a.Witness, b.Witness);
-        EXPECT_EQ(a.Steps, b.Steps);
-    }
+    RandomSource().Seed(42);
+    const TVariantProof a = ProveVariantFleet(big, TContactRule::NoContact);
+    RandomSource().Seed(42);
+    const TVariantProof b = ProveVariantFleet(big, TContactRule::NoContact);
+    EXPECT_EQ(a.Result, TFleetFit::Fits);
+    EXPECT_EQ(a.Witness, b.Witness);
+    EXPECT_EQ(a.Steps, b.Steps);
 }
 
 // ---- The layout file ----
@@ -360,15 +390,15 @@ TEST(VariantLayoutFile, TheTextNamesItsVariantAndShowsTheBoard) {
                                                "lod=3;0;A8\r\n"
                                                "lod=3;1;J4\r\n"
                                                ";\r\n"
-                                               ";    ABCDEFGHIJ\r\n"
-                                               ";   11111.2....\r\n"
-                                               ";   2.....22...\r\n"
-                                               ";   3......2...\r\n"
-                                               ";   4.........3\r\n"
-                                               ";   5.........3\r\n"
-                                               ";   6..........\r\n"
-                                               ";   7..........\r\n"
-                                               ";   833........\r\n");
+                                               ";     ABCDEFGHIJ\r\n"
+                                               ";   1 1111.2....\r\n"
+                                               ";   2 .....22...\r\n"
+                                               ";   3 ......2...\r\n"
+                                               ";   4 .........3\r\n"
+                                               ";   5 .........3\r\n"
+                                               ";   6 ..........\r\n"
+                                               ";   7 ..........\r\n"
+                                               ";   8 33........\r\n");
     EXPECT_EQ(text.toStdString(), expected.toStdString());
     TVariantLayout read;
     EXPECT_EQ(ReadVariantLayout(text.toUtf8(), variant, TContactRule::NoContact, {}, read), QString());
@@ -396,8 +426,8 @@ TEST(VariantLayoutFile, BadFilesAreRefusedWithTheirReasonAndChangeNothing) {
         EXPECT_TRUE(text.contains(from)) << from;
         return text.replace(from, to);
     };
-    const QByteArray russian =
-        FormatVariantLayout(*BuiltInVariant(QString::fromUtf8("Ruská pravidla")), TContactRule::NoContact, {});
+    const QByteArray russian = FormatVariantLayout(*BuiltInVariant(QString::fromUtf8("Ruská pravidla")),
+                                                   TContactRule::NoContact, {});
     struct TCase {
         const char* Label;
         QByteArray Text;
@@ -408,25 +438,39 @@ TEST(VariantLayoutFile, BadFilesAreRefusedWithTheirReasonAndChangeNothing) {
         {"a classic record", QByteArray(288, '\0'), "Toto není soubor s rozmístěním lodí varianty."},
         {"another format's first line", replaced("FLOTIX rozmisteni varianty", "[nastaveni]"),
          "Toto není soubor s rozmístěním lodí varianty."},
-        {"a later version", replaced("verze=1", "verze=2"), "Soubor rozmístění má verzi 2, tato hra zná jen verzi 1."},
-        {"a version not a number", replaced("verze=1", "verze=1a"), "Soubor rozmístění je poškozený (řádek 2)."},
+        {"a later version", replaced("verze=1", "verze=2"),
+         "Soubor rozmístění má verzi 2, tato hra zná jen verzi 1."},
+        {"a version not a number", replaced("verze=1", "verze=1a"),
+         "Soubor rozmístění je poškozený (řádek 2)."},
         {"another variant's layout", russian, "Toto rozmístění patří k variantě „Ruská pravidla“."},
-        {"another size", replaced("deska=10x8", "deska=10x9"), "Toto rozmístění patří k jiné podobě varianty „Lodě; „moje““."},
-        {"another count", replaced("druh=1;####", "druh=2;####"), "Toto rozmístění patří k jiné podobě varianty"},
+        {"another size", replaced("deska=10x8", "deska=10x9"),
+         "Toto rozmístění patří k jiné podobě varianty „Lodě; „moje““."},
+        {"another count", replaced("druh=1;####", "druh=2;####"),
+         "Toto rozmístění patří k jiné podobě varianty"},
         {"another shape", replaced(".##/##.", "##./.##"), "Toto rozmístění patří k jiné podobě varianty"},
-        {"a kind fewer", replaced("druh=1;####;velká\r\n", ""), "Toto rozmístění patří k jiné podobě varianty"},
+        {"a kind fewer", replaced("druh=1;####;velká\r\n", ""),
+         "Toto rozmístění patří k jiné podobě varianty"},
         {"another contact rule", replaced("dotyk=zadny", "dotyk=rohy"),
          "Toto rozmístění bylo uloženo s jiným pravidlem dotyku lodí."},
-        {"an unknown contact rule", replaced("dotyk=zadny", "dotyk=nikdy"), "Soubor rozmístění je poškozený (řádek 5)."},
-        {"a size out of range", replaced("deska=10x8", "deska=10x21"), "Soubor rozmístění je poškozený (řádek 4)."},
-        {"a size of no number", replaced("deska=10x8", "deska=10x-8"), "Soubor rozmístění je poškozený (řádek 4)."},
-        {"a shape of no cell", replaced("druh=2;##;", "druh=2;..;"), "Soubor rozmístění je poškozený (řádek 8)."},
-        {"a shape of ten cells", replaced("druh=2;##;", "druh=2;##########;"), "Soubor rozmístění je poškozený (řádek 8)."},
-        {"a kind without a name", replaced(";malá; rychlá", ";"), "Soubor rozmístění je poškozený (řádek 8)."},
-        {"a name with a control character", replaced("varianta=Lodě", "varianta=Lo\x1b" "dě"),
+        {"an unknown contact rule", replaced("dotyk=zadny", "dotyk=nikdy"),
+         "Soubor rozmístění je poškozený (řádek 5)."},
+        {"a size out of range", replaced("deska=10x8", "deska=10x21"),
+         "Soubor rozmístění je poškozený (řádek 4)."},
+        {"a size of no number", replaced("deska=10x8", "deska=10x-8"),
+         "Soubor rozmístění je poškozený (řádek 4)."},
+        {"a shape of no cell", replaced("druh=2;##;", "druh=2;..;"),
+         "Soubor rozmístění je poškozený (řádek 8)."},
+        {"a shape of ten cells", replaced("druh=2;##;", "druh=2;##########;"),
+         "Soubor rozmístění je poškozený (řádek 8)."},
+        {"a kind without a name", replaced(";malá; rychlá", ";"),
+         "Soubor rozmístění je poškozený (řádek 8)."},
+        {"a name with a control character",
+         replaced("varianta=Lodě", "varianta=Lo\x1b"
+                                   "dě"),
          "Soubor rozmístění je poškozený (řádek 3)."},
         {"a line without a key", replaced("lod=1;0;A1", "A1"), "Soubor rozmístění je poškozený (řádek 9)."},
-        {"an unknown key", replaced("lod=1;0;A1", "lodicka=1;0;A1"), "Soubor rozmístění je poškozený (řádek 9)."},
+        {"an unknown key", replaced("lod=1;0;A1", "lodicka=1;0;A1"),
+         "Soubor rozmístění je poškozený (řádek 9)."},
         {"a key twice", replaced("dotyk=zadny\r\n", "dotyk=zadny\r\ndotyk=zadny\r\n"),
          "Soubor rozmístění je poškozený (řádek 6)."},
         {"a kind after the ships", replaced("lod=1;0;A1", "lod=1;0;A1\r\ndruh=1;#;x"),
@@ -434,9 +478,12 @@ TEST(VariantLayoutFile, BadFilesAreRefusedWithTheirReasonAndChangeNothing) {
         {"a missing line", replaced("dotyk=zadny\r\n", ""), "V souboru rozmístění chybí řádek „dotyk“."},
         {"no kinds", replaced("druh=1;####;velká\r\ndruh=1;.##/##.;esko\r\ndruh=2;##;malá; rychlá\r\n", ""),
          "V souboru rozmístění chybí řádek „druh“."},
-        {"a cell of no row", replaced("lod=1;0;A1", "lod=1;0;A0"), "Soubor rozmístění je poškozený (řádek 9)."},
-        {"a cell in small letters", replaced("lod=1;0;A1", "lod=1;0;a1"), "Soubor rozmístění je poškozený (řádek 9)."},
-        {"a ship of kind 0", replaced("lod=1;0;A1", "lod=0;0;A1"), "Soubor rozmístění je poškozený (řádek 9)."},
+        {"a cell of no row", replaced("lod=1;0;A1", "lod=1;0;A0"),
+         "Soubor rozmístění je poškozený (řádek 9)."},
+        {"a cell in small letters", replaced("lod=1;0;A1", "lod=1;0;a1"),
+         "Soubor rozmístění je poškozený (řádek 9)."},
+        {"a ship of kind 0", replaced("lod=1;0;A1", "lod=0;0;A1"),
+         "Soubor rozmístění je poškozený (řádek 9)."},
         {"a ship of no kind", replaced("lod=1;0;A1", "lod=7;0;A1"),
          "Rozmístění v souboru je chybné: loď č. 1 není žádného druhu této varianty."},
         {"a turn the shape lacks", replaced("lod=1;0;A1", "lod=1;2;A1"),
@@ -446,8 +493,10 @@ TEST(VariantLayoutFile, BadFilesAreRefusedWithTheirReasonAndChangeNothing) {
         {"a ship beyond the letters of the board", replaced("lod=3;1;J4", "lod=3;1;Z4"),
          "Rozmístění v souboru je chybné: loď č. 4 leží mimo hrací plochu."},
         {"ships touching", replaced("lod=3;0;A8", "lod=3;0;A2"),
-         "Rozmístění v souboru je chybné: lodě č. 1 a 3 se dotýkají bokem, což pravidla této varianty nedovolují."},
-        {"a ship missing", replaced("lod=3;1;J4\r\n", ""), "Rozmístění v souboru je chybné: ve flotile chybí 1× malá; rychlá."},
+         "Rozmístění v souboru je chybné: lodě č. 1 a 3 se dotýkají bokem, což pravidla této varianty "
+         "nedovolují."},
+        {"a ship missing", replaced("lod=3;1;J4\r\n", ""),
+         "Rozmístění v souboru je chybné: ve flotile chybí 1× malá; rychlá."},
         {"not UTF-8", replaced("velká", "velk\xe1"), "Soubor rozmístění není čitelný text v kódování UTF-8."},
         {"too big", good + QByteArray(VariantLayoutMaxBytes, ';'), "Soubor rozmístění je příliš velký."},
     };
@@ -462,13 +511,15 @@ TEST(VariantLayoutFile, BadFilesAreRefusedWithTheirReasonAndChangeNothing) {
 
     // The layout saved before the fleet was whole is taken where partial fleets may be.
     TVariantLayout partial;
-    EXPECT_EQ(ReadVariantLayout(replaced("lod=3;1;J4\r\n", ""), variant, TContactRule::NoContact, {true}, partial),
-              QString());
+    EXPECT_EQ(
+        ReadVariantLayout(replaced("lod=3;1;J4\r\n", ""), variant, TContactRule::NoContact, {true}, partial),
+        QString());
     EXPECT_EQ(partial.Ships.size(), 3u);
 
     // A file that cannot be read says so.
     TVariantLayout none;
-    EXPECT_TRUE(ReadVariantLayoutFile(QStringLiteral("/nonexistent/lode.nlv"), variant, TContactRule::NoContact, {}, none)
+    EXPECT_TRUE(ReadVariantLayoutFile(QStringLiteral("/nonexistent/lode.nlv"), variant,
+                                      TContactRule::NoContact, {}, none)
                     .startsWith(QString::fromUtf8("Soubor „/nonexistent/lode.nlv“ nelze přečíst: ")));
 }
 

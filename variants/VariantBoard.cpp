@@ -9,7 +9,8 @@
 
 int TVariantCells::Count() const {
     int count = 0;
-    for (uint32_t row : Rows) count += std::popcount(row);
+    for (uint32_t row : Rows)
+        count += std::popcount(row);
     return count;
 }
 
@@ -20,7 +21,8 @@ bool TVariantCells::Intersects(const TVariantCells& other) const {
 }
 
 TVariantCells& TVariantCells::operator|=(const TVariantCells& other) {
-    for (int row = 0; row < VariantMaxSide; ++row) Rows[row] |= other.Rows[row];
+    for (int row = 0; row < VariantMaxSide; ++row)
+        Rows[row] |= other.Rows[row];
     return *this;
 }
 
@@ -59,10 +61,6 @@ TVariantBoard::TTurn MakeTurn(const TVariantShape& shape, TContactRule contact) 
     return turn;
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("VariantBoard", text);
-}
-
 } // namespace
 
 TVariantBoard::TVariantBoard(const TVariant& variant, TContactRule contact)
@@ -74,7 +72,8 @@ TVariantBoard::TVariantBoard(const TVariant& variant, TContactRule contact)
     if (!IsUsable) return;
     for (const TShipKind& kind : variant.Kinds) {
         std::vector<TTurn> turns;
-        for (const TVariantShape& shape : ShapeTurns(kind.Shape)) turns.push_back(MakeTurn(shape, contact));
+        for (const TVariantShape& shape : ShapeTurns(kind.Shape))
+            turns.push_back(MakeTurn(shape, contact));
         Kinds.push_back(std::move(turns));
     }
 }
@@ -111,27 +110,31 @@ TVariantCells TVariantBoard::CellsOf(const TVariantShip& ship) const {
     TVariantCells cells;
     if (!OnBoard(ship)) return cells;
     const TTurn& turn = Kinds[ship.Kind][ship.Turn];
-    for (int i = 0; i < turn.Height; ++i) cells.Rows[ship.Row + i] = turn.Cells[i] << ship.Col;
+    for (int i = 0; i < turn.Height; ++i)
+        cells.Rows[ship.Row + i] = turn.Cells[i] << ship.Col;
     return cells;
 }
 
 QString VariantLayoutProblem(const TVariant& variant, TContactRule contact, const TVariantLayout& layout,
                              TVariantLayoutRules rules) {
     const TVariantBoard board(variant, contact);
-    if (!board.Usable()) return Tr("varianta nemá platnou desku nebo tvary lodí");
+    if (!board.Usable())
+        return QCoreApplication::translate("VariantBoard", "varianta nemá platnou desku nebo tvary lodí");
     const int ships = int(layout.Ships.size());
     std::vector<int> perKind(variant.Kinds.size(), 0);
     for (int k = 0; k < ships; ++k) {
         const TVariantShip& ship = layout.Ships[k];
         if (ship.Kind < 0 || ship.Kind >= board.KindCount())
-            return Tr("loď č. %1 není žádného druhu této varianty").arg(k + 1);
+            return QCoreApplication::translate("VariantBoard", "loď č. %1 není žádného druhu této varianty")
+                .arg(k + 1);
         if (ship.Turn < 0 || ship.Turn >= board.TurnCount(ship.Kind))
-            return Tr("loď č. %1 nemá takové otočení").arg(k + 1);
+            return QCoreApplication::translate("VariantBoard", "loď č. %1 nemá takové otočení").arg(k + 1);
         ++perKind[ship.Kind];
     }
     for (size_t kind = 0; kind < perKind.size(); ++kind)
         if (perKind[kind] > variant.Kinds[kind].Count)
-            return Tr("flotila má příliš mnoho lodí druhu „%1“ (%2 místo %3)")
+            return QCoreApplication::translate("VariantBoard",
+                                               "flotila má příliš mnoho lodí druhu „%1“ (%2 místo %3)")
                 .arg(variant.Kinds[kind].Name)
                 .arg(perKind[kind])
                 .arg(variant.Kinds[kind].Count);
@@ -139,12 +142,15 @@ QString VariantLayoutProblem(const TVariant& variant, TContactRule contact, cons
         QStringList missing;
         for (size_t kind = 0; kind < perKind.size(); ++kind)
             if (perKind[kind] < variant.Kinds[kind].Count)
-                missing << Tr("%1× %2").arg(variant.Kinds[kind].Count - perKind[kind]).arg(variant.Kinds[kind].Name);
+                missing << QCoreApplication::translate("VariantBoard", "%1× %2")
+                               .arg(variant.Kinds[kind].Count - perKind[kind])
+                               .arg(variant.Kinds[kind].Name);
         if (!missing.isEmpty()) {
-            const QString list = missing.size() == 1 ? missing.first()
-                                                     : missing.mid(0, missing.size() - 1).join(QStringLiteral(", ")) +
-                                                           Tr(" a ") + missing.last();
-            return Tr("ve flotile chybí %1").arg(list);
+            const QString list =
+                missing.size() == 1 ? missing.first()
+                                    : missing.mid(0, missing.size() - 1).join(QStringLiteral(", ")) +
+                                          QCoreApplication::translate("VariantBoard", " a ") + missing.last();
+            return QCoreApplication::translate("VariantBoard", "ve flotile chybí %1").arg(list);
         }
     }
 
@@ -152,13 +158,16 @@ QString VariantLayoutProblem(const TVariant& variant, TContactRule contact, cons
     std::array<std::array<int, VariantMaxSide>, VariantMaxSide> owner{};
     for (int k = 0; k < ships; ++k) {
         const TVariantShip& ship = layout.Ships[k];
-        if (!board.OnBoard(ship)) return Tr("loď č. %1 leží mimo hrací plochu").arg(k + 1);
+        if (!board.OnBoard(ship))
+            return QCoreApplication::translate("VariantBoard", "loď č. %1 leží mimo hrací plochu").arg(k + 1);
         const TVariantCells cells = board.CellsOf(ship);
         for (int row = 0; row < board.Height(); ++row)
             for (int col = 0; col < board.Width(); ++col) {
                 if (!cells.Has(col, row)) continue;
                 if (owner[row][col] != 0)
-                    return Tr("lodě č. %1 a %2 se překrývají").arg(owner[row][col]).arg(k + 1);
+                    return QCoreApplication::translate("VariantBoard", "lodě č. %1 a %2 se překrývají")
+                        .arg(owner[row][col])
+                        .arg(k + 1);
                 owner[row][col] = k + 1;
             }
     }
@@ -172,15 +181,19 @@ QString VariantLayoutProblem(const TVariant& variant, TContactRule contact, cons
                     for (int dc = -1; dc <= 1; ++dc) {
                         const int a = owner[row][col];
                         const int r = row + dr, c = col + dc;
-                        if (a == 0 || (dc != 0 && dr != 0) != corners || r < 0 || c < 0 || r >= board.Height() ||
-                            c >= board.Width())
+                        if (a == 0 || (dc != 0 && dr != 0) != corners || r < 0 || c < 0 ||
+                            r >= board.Height() || c >= board.Width())
                             continue;
                         const int b = owner[r][c];
                         if (b == 0 || b == a) continue;
-                        return (corners ? Tr("lodě č. %1 a %2 se dotýkají rohy, což pravidla této varianty "
-                                             "nedovolují")
-                                        : Tr("lodě č. %1 a %2 se dotýkají bokem, což pravidla této varianty "
-                                             "nedovolují"))
+                        return (corners ? QCoreApplication::translate(
+                                              "VariantBoard",
+                                              "lodě č. %1 a %2 se dotýkají rohy, což pravidla této varianty "
+                                              "nedovolují")
+                                        : QCoreApplication::translate(
+                                              "VariantBoard",
+                                              "lodě č. %1 a %2 se dotýkají bokem, což pravidla této varianty "
+                                              "nedovolují"))
                             .arg(std::min(a, b))
                             .arg(std::max(a, b));
                     }

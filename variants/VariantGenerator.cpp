@@ -10,13 +10,10 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("VariantGenerator", text);
-}
-
 int OpenCells(const TVariantBoard& board, const TVariantCells& decided) {
     int open = 0;
-    for (int row = 0; row < board.Height(); ++row) open += std::popcount(~decided.Rows[row] & board.RowMask());
+    for (int row = 0; row < board.Height(); ++row)
+        open += std::popcount(~decided.Rows[row] & board.RowMask());
     return open;
 }
 
@@ -27,12 +24,14 @@ class TRandomLayer {
     TRandomLayer(const TVariantBoard& board, const TVariant& variant, int64_t budget)
         : Board(board), Budget(budget) {
         for (int kind = 0; kind < int(variant.Kinds.size()); ++kind)
-            for (int n = 0; n < variant.Kinds[kind].Count; ++n) Order.push_back(kind);
+            for (int n = 0; n < variant.Kinds[kind].Count; ++n)
+                Order.push_back(kind);
         // Biggest first: the small ones fill the gaps the big ones leave.
         std::stable_sort(Order.begin(), Order.end(), [&](int a, int b) {
             return variant.Kinds[a].Shape.Count > variant.Kinds[b].Shape.Count;
         });
-        for (int kind : Order) CellsLeft += variant.Kinds[kind].Shape.Count;
+        for (int kind : Order)
+            CellsLeft += variant.Kinds[kind].Shape.Count;
         Laid.resize(Order.size());
     }
 
@@ -95,7 +94,8 @@ class TRandomLayer {
             std::stable_sort(costs.begin(), costs.end(),
                              [](const auto& a, const auto& b) { return a.first < b.first; });
             std::vector<TVariantShip> ordered;
-            for (auto [cost, k] : costs) ordered.push_back(places[k]);
+            for (auto [cost, k] : costs)
+                ordered.push_back(places[k]);
             // Tried from the back, as the plain order is.
             places.assign(ordered.rbegin(), ordered.rend());
         }
@@ -114,7 +114,8 @@ class TRandomLayer {
     int ShipCells(int kind) const {
         int cells = 0;
         const TVariantBoard::TTurn& turn = Board.Turn(kind, 0);
-        for (int i = 0; i < turn.Height; ++i) cells += std::popcount(turn.Cells[i]);
+        for (int i = 0; i < turn.Height; ++i)
+            cells += std::popcount(turn.Cells[i]);
         return cells;
     }
 
@@ -140,12 +141,14 @@ struct TShapeGroup {
 
 class TExhaustive {
   public:
-    TExhaustive(const TVariantBoard& board, const TVariant& variant, int64_t budget) : Board(board), Budget(budget) {
+    TExhaustive(const TVariantBoard& board, const TVariant& variant, int64_t budget)
+        : Board(board), Budget(budget) {
         for (int kind = 0; kind < int(variant.Kinds.size()); ++kind) {
             const TShipKind& k = variant.Kinds[kind];
             if (k.Count == 0) continue;
-            auto same = std::find_if(Groups.begin(), Groups.end(),
-                                     [&](const TShapeGroup& g) { return variant.Kinds[g.Kind].Shape == k.Shape; });
+            auto same = std::find_if(Groups.begin(), Groups.end(), [&](const TShapeGroup& g) {
+                return variant.Kinds[g.Kind].Shape == k.Shape;
+            });
             if (same == Groups.end()) {
                 Groups.push_back({kind, k.Shape.Count, 0, {}});
                 same = Groups.end() - 1;
@@ -196,7 +199,8 @@ class TExhaustive {
         // The first open cell in reading order: every cell before it is decided, so a ship covering it
         // has its own first cell there.
         int row = 0;
-        while ((~decided.Rows[row] & Board.RowMask()) == 0) ++row;
+        while ((~decided.Rows[row] & Board.RowMask()) == 0)
+            ++row;
         const int col = std::countr_zero(~decided.Rows[row] & Board.RowMask());
         for (TShapeGroup& group : Groups) {
             if (group.Left == 0) continue;
@@ -238,7 +242,8 @@ int SpreadArea(const TVariantBoard::TTurn& turn, int dCols, int dRows) {
         for (int col = 0; col < turn.Width; ++col)
             if (turn.Cells[row] >> col & 1u)
                 for (int dr = 0; dr <= dRows; ++dr)
-                    for (int dc = 0; dc <= dCols; ++dc) spread.Add(col + dc, row + dr);
+                    for (int dc = 0; dc <= dCols; ++dc)
+                        spread.Add(col + dc, row + dr);
     return spread.Count();
 }
 
@@ -256,7 +261,8 @@ bool SpreadsFit(const TVariantBoard& board, const TVariant& variant, int dCols, 
 
 } // namespace
 
-bool GenerateVariantFleet(const TVariant& variant, TContactRule contact, TVariantLayout& layout, int64_t budget) {
+bool GenerateVariantFleet(const TVariant& variant, TContactRule contact, TVariantLayout& layout,
+                          int64_t budget) {
     const TVariantBoard board(variant, contact);
     if (!board.Usable()) return false;
     TRandomLayer search(board, variant, budget);
@@ -273,7 +279,9 @@ TVariantProof ProveVariantFleet(const TVariant& variant, TContactRule contact, T
         proof.Reason = reason;
         return proof;
     };
-    if (!board.Usable()) return refuse(Tr("Varianta nemá platnou desku nebo tvary lodí."));
+    if (!board.Usable())
+        return refuse(
+            QCoreApplication::translate("VariantGenerator", "Varianta nemá platnou desku nebo tvary lodí."));
     for (int kind = 0; kind < board.KindCount(); ++kind) {
         if (variant.Kinds[kind].Count == 0) continue;
         bool fits = false;
@@ -281,25 +289,36 @@ TVariantProof ProveVariantFleet(const TVariant& variant, TContactRule contact, T
             fits = fits || (board.Turn(kind, turn).Width <= board.Width() &&
                             board.Turn(kind, turn).Height <= board.Height());
         if (!fits)
-            return refuse(Tr("Loď druhu „%1“ se na desku %2 × %3 nevejde.")
-                              .arg(variant.Kinds[kind].Name)
-                              .arg(board.Width())
-                              .arg(board.Height()));
+            return refuse(
+                QCoreApplication::translate("VariantGenerator", "Loď druhu „%1“ se na desku %2 × %3 nevejde.")
+                    .arg(variant.Kinds[kind].Name)
+                    .arg(board.Width())
+                    .arg(board.Height()));
     }
     int64_t cells = 0;
-    for (const TShipKind& kind : variant.Kinds) cells += int64_t(kind.Count) * kind.Shape.Count;
+    for (const TShipKind& kind : variant.Kinds)
+        cells += int64_t(kind.Count) * kind.Shape.Count;
     if (cells > board.Width() * board.Height())
-        return refuse(Tr("Lodě mají dohromady %1 polí, deska jich má jen %2.").arg(cells).arg(board.Width() * board.Height()));
+        return refuse(QCoreApplication::translate("VariantGenerator",
+                                                  "Lodě mají dohromady %1 polí, deska jich má jen %2.")
+                          .arg(cells)
+                          .arg(board.Width() * board.Height()));
     if (contact == TContactRule::NoContact && !SpreadsFit(board, variant, 1, 1))
-        return refuse(Tr("Lodě se nesmějí dotýkat ani rohy, a tak potřebují volná pole kolem sebe; na desce "
-                         "%1 × %2 na to není místo.")
+        return refuse(QCoreApplication::translate(
+                          "VariantGenerator",
+                          "Lodě se nesmějí dotýkat ani rohy, a tak potřebují volná pole kolem sebe; na desce "
+                          "%1 × %2 na to není místo.")
                           .arg(board.Width())
                           .arg(board.Height()));
-    if (contact == TContactRule::CornersMayTouch && (!SpreadsFit(board, variant, 1, 0) || !SpreadsFit(board, variant, 0, 1)))
-        return refuse(Tr("Lodě se nesmějí dotýkat boky, a tak potřebují volná pole vedle sebe; na desce %1 × %2 "
-                         "na to není místo.")
-                          .arg(board.Width())
-                          .arg(board.Height()));
+    if (contact == TContactRule::CornersMayTouch &&
+        (!SpreadsFit(board, variant, 1, 0) || !SpreadsFit(board, variant, 0, 1)))
+        return refuse(
+            QCoreApplication::translate(
+                "VariantGenerator",
+                "Lodě se nesmějí dotýkat boky, a tak potřebují volná pole vedle sebe; na desce %1 × %2 "
+                "na to není místo.")
+                .arg(board.Width())
+                .arg(board.Height()));
 
     // Loose fleets are laid at once by chance; the exhaustive search is for the tight ones.
     TRandomLayer random(board, variant, budget.RandomSteps);
@@ -310,7 +329,9 @@ TVariantProof ProveVariantFleet(const TVariant& variant, TContactRule contact, T
         proof.Witness = random.Result();
         return proof;
     }
-    if (random.Impossible) return refuse(Tr("Lodě se na desku nedají rozmístit, ať se položí jakkoli."));
+    if (random.Impossible)
+        return refuse(QCoreApplication::translate(
+            "VariantGenerator", "Lodě se na desku nedají rozmístit, ať se položí jakkoli."));
     TExhaustive exhaustive(board, variant, budget.SearchSteps);
     const bool found = exhaustive.Run();
     proof.Steps += exhaustive.Steps;
@@ -320,8 +341,9 @@ TVariantProof ProveVariantFleet(const TVariant& variant, TContactRule contact, T
         return proof;
     }
     if (!exhaustive.OutOfSteps)
-        return refuse(Tr("Lodě se na desku nedají rozmístit, ať se položí jakkoli."));
+        return refuse(QCoreApplication::translate(
+            "VariantGenerator", "Lodě se na desku nedají rozmístit, ať se položí jakkoli."));
     proof.Result = TFleetFit::TooTight;
-    proof.Reason = Tr("Flotila je na tuto desku příliš těsná.");
+    proof.Reason = QCoreApplication::translate("VariantGenerator", "Flotila je na tuto desku příliš těsná.");
     return proof;
 }

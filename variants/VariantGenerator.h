@@ -10,8 +10,8 @@
 #include <QString>
 #include <cstdint>
 
-// A step of the random attempts costs about 17 ns here, one of the exhaustive search about 40 ns:
-// the whole proof stays under 0.8 s of CPU, the generator under 0.4 s.
+// A step of the random attempts costs about 12 ns here, one of the exhaustive search about 25 ns, and
+// twice that on a busy machine: the whole proof stays under a second, the generator under 0.5 s.
 constexpr int64_t VariantGeneratorBudget = 20'000'000;
 constexpr int64_t VariantProofRandomSteps = 10'000'000;
 constexpr int64_t VariantProofSearchSteps = 14'000'000;

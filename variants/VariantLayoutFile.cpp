@@ -8,8 +8,8 @@
 #include <QStringDecoder>
 #include <optional>
 
-const char* const VariantLayoutFilter =
-    QT_TRANSLATE_NOOP("TFileDialog", "uložené nastavení lodí varianty (*.nlv)|*.nlv|všechny soubory (*.*)|*.*");
+const char* const VariantLayoutFilter = QT_TRANSLATE_NOOP(
+    "TFileDialog", "uložené nastavení lodí varianty (*.nlv)|*.nlv|všechny soubory (*.*)|*.*");
 
 namespace {
 
@@ -18,15 +18,14 @@ constexpr int Version = 1;
 // Names longer than this are no names the game gives or takes.
 constexpr int MaxNameLength = 100;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("VariantLayoutFile", text);
-}
-
 const char* ContactWord(TContactRule contact) {
     switch (contact) {
-    case TContactRule::NoContact: return "zadny";
-    case TContactRule::CornersMayTouch: return "rohy";
-    case TContactRule::SidesMayTouch: return "boky";
+    case TContactRule::NoContact:
+        return "zadny";
+    case TContactRule::CornersMayTouch:
+        return "rohy";
+    case TContactRule::SidesMayTouch:
+        return "boky";
     }
     return "zadny";
 }
@@ -37,7 +36,8 @@ QByteArray ShapeText(const TVariantShape& shape) {
         if (row > 0) text += '/';
         for (int col = 0; col < shape.Width(); ++col) {
             bool cell = false;
-            for (int i = 0; i < shape.Count; ++i) cell = cell || (shape.Cells[i].Col == col && shape.Cells[i].Row == row);
+            for (int i = 0; i < shape.Count; ++i)
+                cell = cell || (shape.Cells[i].Col == col && shape.Cells[i].Row == row);
             text += cell ? '#' : '.';
         }
     }
@@ -62,8 +62,10 @@ std::optional<TVariantShape> ParseShape(const QString& text) {
     for (int row = 0; row < rows.size(); ++row) {
         if (rows[row].isEmpty() || rows[row].size() > VariantMaxShapeCells) return std::nullopt;
         for (int col = 0; col < rows[row].size(); ++col) {
-            if (rows[row][col] == u'#') cells.push_back({int8_t(col), int8_t(row)});
-            else if (rows[row][col] != u'.') return std::nullopt;
+            if (rows[row][col] == u'#')
+                cells.push_back({int8_t(col), int8_t(row)});
+            else if (rows[row][col] != u'.')
+                return std::nullopt;
         }
     }
     if (cells.empty() || cells.size() > size_t(VariantMaxShapeCells)) return std::nullopt;
@@ -103,7 +105,8 @@ QByteArray FormatVariantLayout(const TVariant& variant, TContactRule contact, co
     text += "deska=" + QByteArray::number(variant.Width) + "x" + QByteArray::number(variant.Height) + "\r\n";
     text += QByteArray("dotyk=") + ContactWord(contact) + "\r\n";
     for (const TShipKind& kind : variant.Kinds)
-        text += "druh=" + QByteArray::number(kind.Count) + ";" + ShapeText(kind.Shape) + ";" + kind.Name.toUtf8() + "\r\n";
+        text += "druh=" + QByteArray::number(kind.Count) + ";" + ShapeText(kind.Shape) + ";" +
+                kind.Name.toUtf8() + "\r\n";
     for (const TVariantShip& ship : layout.Ships)
         text += "lod=" + QByteArray::number(ship.Kind + 1) + ";" + QByteArray::number(ship.Turn) + ";" +
                 char('A' + std::clamp(ship.Col, 0, 25)) + QByteArray::number(ship.Row + 1) + "\r\n";
@@ -118,29 +121,36 @@ QByteArray FormatVariantLayout(const TVariant& variant, TContactRule contact, co
             for (int col = 0; col < variant.Width; ++col)
                 if (cells.Has(col, row)) rows[row][col] = ship.Kind < 9 ? char('1' + ship.Kind) : '#';
     }
-    text += ";\r\n;    ";
-    for (int col = 0; col < variant.Width; ++col) text += char('A' + col);
+    text += ";\r\n;     ";
+    for (int col = 0; col < variant.Width; ++col)
+        text += char('A' + col);
     text += "\r\n";
     for (int row = 0; row < variant.Height; ++row)
-        text += ";  " + QByteArray::number(row + 1).rightJustified(2, ' ') + rows[row] + "\r\n";
+        text += ";  " + QByteArray::number(row + 1).rightJustified(2, ' ') + ' ' + rows[row] + "\r\n";
     return text;
 }
 
 QString ReadVariantLayout(const QByteArray& bytes, const TVariant& variant, TContactRule contact,
                           TVariantLayoutRules rules, TVariantLayout& layout) {
-    if (bytes.size() > VariantLayoutMaxBytes) return Tr("Soubor rozmístění je příliš velký.");
+    if (bytes.size() > VariantLayoutMaxBytes)
+        return QCoreApplication::translate("VariantLayoutFile", "Soubor rozmístění je příliš velký.");
     const QByteArray mark = "\xEF\xBB\xBF"; // some editors put it first
-    if (!bytes.startsWith(Magic) && !bytes.startsWith(mark + Magic)) return Tr("Toto není soubor s rozmístěním lodí varianty.");
+    if (!bytes.startsWith(Magic) && !bytes.startsWith(mark + Magic))
+        return QCoreApplication::translate("VariantLayoutFile",
+                                           "Toto není soubor s rozmístěním lodí varianty.");
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
-    if (decoder.hasError() || text.contains(QChar(0))) return Tr("Soubor rozmístění není čitelný text v kódování UTF-8.");
+    if (decoder.hasError() || text.contains(QChar(0)))
+        return QCoreApplication::translate("VariantLayoutFile",
+                                           "Soubor rozmístění není čitelný text v kódování UTF-8.");
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     QStringList lines = text.split(u'\n');
     for (QString& line : lines)
         if (line.endsWith(u'\r')) line.chop(1);
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     if (lines.isEmpty() || lines[0] != QString::fromLatin1(Magic))
-        return Tr("Toto není soubor s rozmístěním lodí varianty.");
+        return QCoreApplication::translate("VariantLayoutFile",
+                                           "Toto není soubor s rozmístěním lodí varianty.");
 
     // The keys in the order the writer puts them; `next` is the first that may still come.
     enum { KeyVersion, KeyName, KeySize, KeyContact, KeyKind, KeyShip };
@@ -151,8 +161,14 @@ QString ReadVariantLayout(const QByteArray& bytes, const TVariant& variant, TCon
     std::optional<TContactRule> fileContact;
     std::vector<TFileKind> kinds;
     TVariantLayout read;
-    auto damaged = [](int line) { return Tr("Soubor rozmístění je poškozený (řádek %1).").arg(line); };
-    auto missing = [](int key) { return Tr("V souboru rozmístění chybí řádek „%1“.").arg(QLatin1String(keys[key])); };
+    auto damaged = [](int line) {
+        return QCoreApplication::translate("VariantLayoutFile", "Soubor rozmístění je poškozený (řádek %1).")
+            .arg(line);
+    };
+    auto missing = [](int key) {
+        return QCoreApplication::translate("VariantLayoutFile", "V souboru rozmístění chybí řádek „%1“.")
+            .arg(QLatin1String(keys[key]));
+    };
     for (int n = 1; n < lines.size(); ++n) {
         const QString& line = lines[n];
         if (line.isEmpty() || line.startsWith(u';')) continue;
@@ -160,7 +176,8 @@ QString ReadVariantLayout(const QByteArray& bytes, const TVariant& variant, TCon
         if (equals < 0) return damaged(n + 1);
         const QString key = line.left(equals), value = line.mid(equals + 1);
         int which = 0;
-        while (which < int(std::size(keys)) && key != QLatin1String(keys[which])) ++which;
+        while (which < int(std::size(keys)) && key != QLatin1String(keys[which]))
+            ++which;
         // Each key once, in order; only kinds and ships repeat, and the ships follow the kinds.
         if (which == int(std::size(keys)) || which < next) return damaged(n + 1);
         if (which > next && !(which == KeyShip && next == KeyKind && !kinds.empty())) return missing(next);
@@ -169,7 +186,10 @@ QString ReadVariantLayout(const QByteArray& bytes, const TVariant& variant, TCon
             const std::optional<int> version = Number(value, 9);
             if (!version) return damaged(n + 1);
             if (*version != Version)
-                return Tr("Soubor rozmístění má verzi %1, tato hra zná jen verzi %2.").arg(*version).arg(Version);
+                return QCoreApplication::translate(
+                           "VariantLayoutFile", "Soubor rozmístění má verzi %1, tato hra zná jen verzi %2.")
+                    .arg(*version)
+                    .arg(Version);
             next = KeyName;
             break;
         }
@@ -182,7 +202,8 @@ QString ReadVariantLayout(const QByteArray& bytes, const TVariant& variant, TCon
             const QStringList sides = value.split(u'x');
             const std::optional<int> w = sides.size() == 2 ? Number(sides[0], 2) : std::nullopt;
             const std::optional<int> h = sides.size() == 2 ? Number(sides[1], 2) : std::nullopt;
-            if (!w || !h || *w < VariantMinSide || *w > VariantMaxSide || *h < VariantMinSide || *h > VariantMaxSide)
+            if (!w || !h || *w < VariantMinSide || *w > VariantMaxSide || *h < VariantMinSide ||
+                *h > VariantMaxSide)
                 return damaged(n + 1);
             width = *w;
             height = *h;
@@ -190,7 +211,8 @@ QString ReadVariantLayout(const QByteArray& bytes, const TVariant& variant, TCon
             break;
         }
         case KeyContact:
-            for (TContactRule rule : {TContactRule::NoContact, TContactRule::CornersMayTouch, TContactRule::SidesMayTouch})
+            for (TContactRule rule :
+                 {TContactRule::NoContact, TContactRule::CornersMayTouch, TContactRule::SidesMayTouch})
                 if (value == QLatin1String(ContactWord(rule))) fileContact = rule;
             if (!fileContact) return damaged(n + 1);
             next = KeyKind;
@@ -221,14 +243,24 @@ QString ReadVariantLayout(const QByteArray& bytes, const TVariant& variant, TCon
     }
     if (next < KeyKind || kinds.empty()) return missing(std::min<int>(next, KeyKind));
 
-    if (name != variant.Name) return Tr("Toto rozmístění patří k variantě „%1“.").arg(name);
-    bool sameForm = width == variant.Width && height == variant.Height && kinds.size() == variant.Kinds.size();
+    if (name != variant.Name)
+        return QCoreApplication::translate("VariantLayoutFile", "Toto rozmístění patří k variantě „%1“.")
+            .arg(name);
+    bool sameForm =
+        width == variant.Width && height == variant.Height && kinds.size() == variant.Kinds.size();
     for (size_t k = 0; sameForm && k < kinds.size(); ++k)
         sameForm = kinds[k].Count == variant.Kinds[k].Count && kinds[k].Shape == variant.Kinds[k].Shape;
-    if (!sameForm) return Tr("Toto rozmístění patří k jiné podobě varianty „%1“.").arg(name);
-    if (*fileContact != contact) return Tr("Toto rozmístění bylo uloženo s jiným pravidlem dotyku lodí.");
+    if (!sameForm)
+        return QCoreApplication::translate("VariantLayoutFile",
+                                           "Toto rozmístění patří k jiné podobě varianty „%1“.")
+            .arg(name);
+    if (*fileContact != contact)
+        return QCoreApplication::translate("VariantLayoutFile",
+                                           "Toto rozmístění bylo uloženo s jiným pravidlem dotyku lodí.");
     const QString problem = VariantLayoutProblem(variant, contact, read, rules);
-    if (!problem.isEmpty()) return Tr("Rozmístění v souboru je chybné: %1.").arg(problem);
+    if (!problem.isEmpty())
+        return QCoreApplication::translate("VariantLayoutFile", "Rozmístění v souboru je chybné: %1.")
+            .arg(problem);
     layout = std::move(read);
     return {};
 }
@@ -242,6 +274,8 @@ QString ReadVariantLayoutFile(const QString& path, const TVariant& variant, TCon
                               TVariantLayoutRules rules, TVariantLayout& layout) {
     QByteArray bytes;
     QString reason;
-    if (!ReadWholeFile(path, bytes, &reason)) return Tr("Soubor „%1“ nelze přečíst: %2").arg(path, reason);
+    if (!ReadWholeFile(path, bytes, &reason))
+        return QCoreApplication::translate("VariantLayoutFile", "Soubor „%1“ nelze přečíst: %2")
+            .arg(path, reason);
     return ReadVariantLayout(bytes, variant, contact, rules, layout);
 }
