@@ -1826,6 +1826,117 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>TVariantDialog</name>
+    <message>
+        <source>Varianta hry</source>
+        <translation>Game Variant</translation>
+    </message>
+    <message>
+        <source>Nový</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Nová vlastní varianta podle vybrané</source>
+        <translation>A new own variant made from the selected one</translation>
+    </message>
+    <message>
+        <source>Smazat</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Jméno:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Šířka plochy:</source>
+        <translation>Board width:</translation>
+    </message>
+    <message>
+        <source>Výška plochy:</source>
+        <translation>Board height:</translation>
+    </message>
+    <message>
+        <source>lodě se nesmějí dotýkat</source>
+        <translation>ships must not touch</translation>
+    </message>
+    <message>
+        <source>lodě se smějí dotýkat rohy</source>
+        <translation>ships may touch at corners</translation>
+    </message>
+    <message>
+        <source>lodě se smějí dotýkat i boky</source>
+        <translation>ships may touch at sides too</translation>
+    </message>
+    <message>
+        <source>Dotyk lodí:</source>
+        <translation>Ships touching:</translation>
+    </message>
+    <message>
+        <source>zásah střílí znovu</source>
+        <translation>a hit shoots again</translation>
+    </message>
+    <message>
+        <source>jeden výstřel za tah</source>
+        <translation>one shot per turn</translation>
+    </message>
+    <message>
+        <source>salva: výstřel za každou loď</source>
+        <translation>salvo: a shot for each ship afloat</translation>
+    </message>
+    <message>
+        <source>Střelba:</source>
+        <translation>Shooting:</translation>
+    </message>
+    <message>
+        <source>Loď</source>
+        <translation>Ship</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Tvar</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Kreslit tvar této lodi</source>
+        <translation>Draw the shape of this ship</translation>
+    </message>
+    <message>
+        <source>Přidat loď</source>
+        <translation>Add ship</translation>
+    </message>
+    <message>
+        <source>Odebrat loď</source>
+        <translation>Remove ship</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Různé polohy lodi (otočení): %1</source>
+        <translation>Different positions of the ship (turns): %1</translation>
+    </message>
+    <message>
+        <source>Variantu se jménem „%1“ už máte.</source>
+        <translation>You already have a variant named &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Nová varianta</source>
+        <translation>New variant</translation>
+    </message>
+    <message>
+        <source>loď %1</source>
+        <translation>ship %1</translation>
+    </message>
+</context>
+<context>
     <name>TViewFeature</name>
     <message>
         <source>Velikost okna</source>
