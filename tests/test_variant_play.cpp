@@ -320,6 +320,23 @@ TEST(VariantLevels, SilnyAimsWhereMostFleetsPutAShip) {
         EXPECT_EQ(ChooseVariantStrongShot(target.Board(), ViewOfVariant(target)), At(2, 0));
 }
 
+TEST(VariantLevels, TwoHitsInARowAreFollowedAlongTheRow) {
+    // Lines of three only, hits at C3 and D3: the rest lies at B3 or E3, never above or below.
+    const TVariant variant = Custom("Řádek", 6, 6, TContactRule::NoContact, {{"trojka", Line(3), 2}});
+    TVariantTarget target(variant, TContactRule::NoContact, {{{0, 0, 2, 2}, {0, 1, 0, 0}}});
+    ASSERT_TRUE(target.Usable());
+    target.Shoot(At(2, 2));
+    target.Shoot(At(3, 2));
+    const std::set<TCell> along = {{1, 2}, {4, 2}};
+    RandomSource().Seed(6);
+    for (const TComputerLevel level : {TComputerLevel::Normal, TComputerLevel::Strong})
+        for (int round = 0; round < 5; ++round) {
+            const TCellPos cell = ChooseVariantShot(level, target.Board(), ViewOfVariant(target));
+            EXPECT_TRUE(along.count({cell.Col, cell.Row}))
+                << int(level) << ": " << int(cell.Col) << "," << int(cell.Row);
+        }
+}
+
 // Views no fleet agrees with, as a peer that lies about its answers may leave them.
 TEST(VariantLevels, AViewNoFleetAgreesWithStillGetsAnUnknownCell) {
     const TVariant variant =
@@ -362,6 +379,14 @@ TEST(VariantLevels, AViewNoFleetAgreesWithStillGetsAnUnknownCell) {
         TVariantShooterView view = blank();
         view.Afloat = {0, 0};
         views.push_back({"nothing afloat", view});
+    }
+    {
+        // No count of ships afloat at all, a hit pending.
+        TVariantShooterView view = blank();
+        view.Afloat.clear();
+        view.KnownMap[3][3] = TVariantKnown::Hit;
+        view.Hits.push_back(At(3, 3));
+        views.push_back({"no counts", view});
     }
     RandomSource().Seed(9);
     for (const auto& [label, view] : views)
