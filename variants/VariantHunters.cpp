@@ -191,22 +191,30 @@ class TFleetSampler {
         return !blocked.Intersects(place.Cells);
     }
 
-    // One of the kind's places that fits: a few random tries, then a draw among all that fit.
+    // One of the places that fits: a few random tries, then a draw among all that fit. For a hit any
+    // kind still to lay may hold it, each place weighed by the ships of its kind left, as a kind of
+    // three ships is three times as likely to lie there as a kind of one.
     int DrawPlace(const std::vector<int>& candidates, const TVariantCells& blocked, int kindWanted,
                   const std::vector<int>& left) {
         if (candidates.empty()) return -1;
-        auto usable = [&](int p) {
+        const int most = kindWanted < 0 ? *std::max_element(left.begin(), left.end()) : 1;
+        if (most <= 0) return -1;
+        auto weight = [&](int p) {
             const int kind = Places[size_t(p)].Ship.Kind;
-            return (kindWanted < 0 ? left[size_t(kind)] > 0 : kind == kindWanted) &&
-                   Fits(blocked, Places[size_t(p)]);
+            return kindWanted < 0 ? left[size_t(kind)] : kind == kindWanted ? 1 : 0;
         };
         for (int attempt = 0; attempt < 12; ++attempt) {
             const int p = candidates[size_t(Random(int(candidates.size())))];
-            if (usable(p)) return p;
+            const int w = weight(p);
+            if (w > 0 && Random(most) < w && Fits(blocked, Places[size_t(p)])) return p;
         }
-        int chosen = -1, seen = 0;
-        for (const int p : candidates)
-            if (usable(p) && Random(++seen) == 0) chosen = p;
+        int chosen = -1, total = 0;
+        for (const int p : candidates) {
+            const int w = weight(p);
+            if (w == 0 || !Fits(blocked, Places[size_t(p)])) continue;
+            total += w;
+            if (Random(total) < w) chosen = p;
+        }
         return chosen;
     }
 
