@@ -14,7 +14,7 @@
 // each failed attempt. Every state is counted; Steps caps the tests of a ship's place. The moves are
 // off by default: they drift towards fleets the generator seldom lays and cost shots (README).
 struct TVariantStrongBudget {
-    int Fleets = 400;
+    int Fleets = 1000;
     int MovesPerFleet = 0;
     int64_t Steps = 1'000'000;
 };
