@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays many games of the computer shooting at random fleets, without any window, and reports how
 // many shots it needs to sink a whole fleet, beside a shooter that only ever shoots at random.
+// With --variant the fleets and the board are a game variant's, built in or from an own variants file.
 
 #include "battle/ShotRules.h"
 #include "computer/Levels.h"
@@ -11,6 +12,12 @@
 #include "model/GameRules.h"
 #include "model/Random.h"
 #include "placement/EditLayout.h"
+#include "variants/VariantCheck.h"
+#include "variants/VariantGenerator.h"
+#include "variants/VariantHunters.h"
+#include "variants/VariantsFile.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -34,14 +41,33 @@ struct TOptions {
     // and their difference can be taken per game, which needs far fewer games than comparing means.
     bool Paired = false;
     std::string ShotsFile; // the targeted shooter's shots, one game a line
+    std::string Variant;   // a built-in variant's name, or an own variants file with an optional :NAME
+    bool RuleGiven = false;
 };
 
 [[noreturn]] void Usage() {
     std::fprintf(
         stderr,
         "usage: flotix_sim [--level weak|normal|strong] [--games N] [--rule square|plus|both] [--seed S]\n"
-        "                  [--paired] [--shots FILE]\n");
+        "                  [--paired] [--shots FILE] [--variant NAME|FILE[:NAME]]\n");
     std::exit(2);
+}
+
+[[noreturn]] void VariantUsage() {
+    std::printf(
+        "usage: flotix_sim [--level weak|normal|strong] [--games N] [--rule square|plus|both] [--seed S]\n"
+        "                  [--paired] [--shots FILE] [--variant NAME|FILE[:NAME]]\n"
+        "\n"
+        "--variant plays the fleets of a game variant instead of the classic game:\n"
+        "  NAME       a built-in variant, in any case, with or without diacritics, dashes for spaces,\n"
+        "             or the start of its name when only one variant starts so: FLOTIX, lode-v-rade,\n"
+        "             rusk, salva\n"
+        "  FILE       an own variants file (flotix-varianty.cfg): its first own variant\n"
+        "  FILE:NAME  the own variant of that name in the file (matched as NAME above)\n"
+        "Variants whose ships may touch by the settings' choice (FLOTIX, Salva) follow --rule; the\n"
+        "others have their own contact rule, shown in the rule column: square (no contact), plus\n"
+        "(corners may touch), sides (sides may touch). Without --level the computer is normal.\n");
+    std::exit(0);
 }
 
 TOptions ParseOptions(int argc, char** argv) {
@@ -52,6 +78,7 @@ TOptions ParseOptions(int argc, char** argv) {
             options.Paired = true;
             continue;
         }
+        if (arg == "--help") VariantUsage();
         if (i + 1 >= argc) Usage();
         const std::string value = argv[++i];
         if (arg == "--games") {
@@ -61,6 +88,7 @@ TOptions ParseOptions(int argc, char** argv) {
             if (value != "square" && value != "plus" && value != "both") Usage();
             options.Square = value != "plus";
             options.Plus = value != "square";
+            options.RuleGiven = true;
         } else if (arg == "--level") {
             static const char* const names[] = {"weak", "normal", "strong"};
             options.HasLevel = false;
@@ -74,6 +102,9 @@ TOptions ParseOptions(int argc, char** argv) {
             options.Seed = std::strtoull(value.c_str(), nullptr, 10);
         } else if (arg == "--shots") {
             options.ShotsFile = value;
+        } else if (arg == "--variant") {
+            options.Variant = value;
+            if (value.empty()) Usage();
         } else {
             Usage();
         }
@@ -146,6 +177,153 @@ void RunRule(bool cornersMayTouch, const TOptions& options, std::FILE* shotsFile
     PrintRow(rule, "random", Summarize(random));
 }
 
+// ---- Variants ----
+
+// A name as typed: lower case, no diacritics, no spaces, dashes or underscores.
+QString FoldedName(const QString& name) {
+    QString folded;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D).toCaseFolded())
+        if (c.isLetterOrNumber() && c.category() != QChar::Mark_NonSpacing) folded += c;
+    return folded;
+}
+
+// The variant whose name the text names: exactly when folded, or as the only one starting so.
+const TVariant* FindByName(const std::vector<TVariant>& variants, const QString& text) {
+    const QString wanted = FoldedName(text);
+    if (wanted.isEmpty()) return nullptr;
+    const TVariant* prefixed = nullptr;
+    int starts = 0;
+    for (const TVariant& variant : variants) {
+        const QString name = FoldedName(variant.Name);
+        if (name == wanted) return &variant;
+        if (name.startsWith(wanted)) {
+            prefixed = &variant;
+            ++starts;
+        }
+    }
+    return starts == 1 ? prefixed : nullptr;
+}
+
+// The variant the option names, or a message on stderr and false.
+bool ResolveVariant(const std::string& option, TVariant& variant) {
+    const QString text = QString::fromLocal8Bit(option.c_str());
+    if (const TVariant* builtIn = FindByName(BuiltInVariants(), text)) {
+        variant = *builtIn;
+        return true;
+    }
+    QString path = text, name;
+    if (!QFileInfo::exists(path)) {
+        const qsizetype colon = text.lastIndexOf(u':');
+        if (colon > 0) {
+            path = text.left(colon);
+            name = text.mid(colon + 1);
+        }
+    }
+    if (!QFileInfo(path).isFile()) {
+        std::fprintf(stderr, "no built-in variant or variants file: %s\n", option.c_str());
+        return false;
+    }
+    TVariantsFile file;
+    QString reason;
+    if (ReadVariantsFile(path, file, &reason) != TVariantsFileState::Read) {
+        std::fprintf(stderr, "cannot read the variants file %s: %s\n", qPrintable(path),
+                     reason.isEmpty() ? "damaged or empty" : reason.toUtf8().constData());
+        return false;
+    }
+    const TVariant* own =
+        name.isEmpty() ? (file.Own.empty() ? nullptr : &file.Own.front()) : FindByName(file.Own, name);
+    if (own == nullptr) {
+        std::fprintf(stderr, "no such own variant in %s\n", qPrintable(path));
+        return false;
+    }
+    variant = *own;
+    return true;
+}
+
+const char* ContactName(TContactRule contact) {
+    switch (contact) {
+    case TContactRule::NoContact:
+        return "square";
+    case TContactRule::CornersMayTouch:
+        return "plus";
+    case TContactRule::SidesMayTouch:
+        return "sides";
+    }
+    return "?";
+}
+
+// Shots until the fleet is gone: the computer at the level, or a shooter at random throughout.
+int PlayVariantGame(const TVariant& variant, TContactRule contact, const TVariantLayout& layout,
+                    bool targeted, TComputerLevel level) {
+    TVariantTarget target(variant, contact, layout);
+    if (!target.Usable()) throw EAbort("the generated fleet breaks the variant's rules");
+    const int cells = variant.Width * variant.Height;
+    for (int shots = 1; shots <= cells; ++shots) {
+        TVariantShooterView view = ViewOfVariant(target);
+        // With no hit to follow, Slabý shoots at random: the baseline.
+        if (!targeted) view.Hits.clear();
+        const TCellPos cell =
+            targeted ? ChooseVariantShot(level, target.Board(), view) : ChooseVariantWeakShot(view);
+        if (target.Shoot(cell).Result == TShotResult::FleetSunk) return shots;
+    }
+    // Every shot uncovers a new cell, so a game still running after a shot at every cell is a fault.
+    throw EAbort("fleet not sunk after a shot at every cell");
+}
+
+void RunVariant(const TVariant& variant, TContactRule contact, const TOptions& options,
+                std::FILE* shotsFile) {
+    const TComputerLevel level = options.HasLevel ? options.Level : TComputerLevel::Normal;
+    std::vector<int> targeted, random;
+    for (int g = 0; g < options.Games; ++g) {
+        if (options.Paired) RandomSource().Seed(options.Seed * 1000003u + uint64_t(g));
+        TVariantLayout layout;
+        if (!GenerateVariantFleet(variant, contact, layout))
+            throw EAbort("no fleet of the variant could be laid");
+        targeted.push_back(PlayVariantGame(variant, contact, layout, true, level));
+        random.push_back(PlayVariantGame(variant, contact, layout, false, level));
+    }
+    const char* rule = ContactName(contact);
+    if (shotsFile != nullptr)
+        for (const int shots : targeted)
+            std::fprintf(shotsFile, "%s %d\n", rule, shots);
+    static const char* const levelNames[] = {"weak", "normal", "strong"};
+    PrintRow(rule, levelNames[int(level)], Summarize(targeted));
+    PrintRow(rule, "random", Summarize(random));
+}
+
+int RunVariants(const TOptions& options, std::FILE* shotsFile) {
+    TVariant variant;
+    if (!ResolveVariant(options.Variant, variant)) return 2;
+    const QString problem = VariantProblem(variant);
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "the variant cannot be played: %s\n", problem.toUtf8().constData());
+        return 2;
+    }
+    RandomSource().Seed(options.Seed);
+    std::printf("variant %s: %d x %d, %d ships, %s\n", variant.Name.toUtf8().constData(), variant.Width,
+                variant.Height, variant.ShipCount(),
+                variant.Shots == TShotRule::Salvo     ? "a salvo per turn"
+                : variant.Shots == TShotRule::OneShot ? "one shot per turn"
+                                                      : "a hit shoots again");
+    std::printf("%d games per rule, seed %llu\n", options.Games, (unsigned long long)options.Seed);
+    std::printf("%-7s %-9s %7s %4s %4s %4s %4s\n", "rule", "shooter", "mean", "p10", "p50", "p90", "max");
+    std::vector<TContactRule> contacts;
+    if (!variant.ContactFromSettings) {
+        contacts.push_back(variant.Contact);
+    } else {
+        if (options.Square) contacts.push_back(ContactInForce(variant, false));
+        if (options.Plus) contacts.push_back(ContactInForce(variant, true));
+    }
+    try {
+        for (const TContactRule contact : contacts)
+            RunVariant(variant, contact, options, shotsFile);
+    } catch (const EAbort& e) {
+        std::fprintf(stderr, "aborted: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -158,10 +336,18 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    int status = 0;
+    if (!options.Variant.empty()) {
+        status = RunVariants(options, shotsFile);
+        if (shotsFile != nullptr && std::fclose(shotsFile) != 0) {
+            std::fprintf(stderr, "cannot write %s\n", options.ShotsFile.c_str());
+            status = status != 0 ? status : 2;
+        }
+        return status;
+    }
     RandomSource().Seed(options.Seed);
     std::printf("%d games per rule, seed %llu\n", options.Games, (unsigned long long)options.Seed);
     std::printf("%-7s %-9s %7s %4s %4s %4s %4s\n", "rule", "shooter", "mean", "p10", "p50", "p90", "max");
-    int status = 0;
     try {
         if (options.Square) RunRule(false, options, shotsFile);
         if (options.Plus) RunRule(true, options, shotsFile);

@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "variants/VariantShots.h"
+
+#include "model/Abort.h"
+
+#include <algorithm>
+
+TVariantTarget::TVariantTarget(const TVariant& variant, TContactRule contact, const TVariantLayout& layout,
+                               TRevealMode reveal)
+    : VBoard(variant, contact), Fleet(layout), Reveal(reveal) {
+    IsUsable = VBoard.Usable() && VariantLayoutProblem(variant, contact, layout).isEmpty();
+    if (!IsUsable) return;
+    AfloatByKind.assign(size_t(VBoard.KindCount()), 0);
+    for (const TVariantShip& ship : Fleet.Ships) {
+        ShipCells.push_back(VBoard.CellsOf(ship));
+        CellsLeft.push_back(ShipCells.back().Count());
+        SunkFlags.push_back(false);
+        ++AfloatByKind[size_t(ship.Kind)];
+    }
+    Afloats = int(Fleet.Ships.size());
+}
+
+bool TVariantTarget::CanShoot(TCellPos cell) const {
+    return IsUsable && cell.Col < Width() && cell.Row < Height() &&
+           KnownMap[cell.Col][cell.Row] == TVariantKnown::Unknown;
+}
+
+TVariantShot TVariantTarget::Shoot(TCellPos cell) {
+    AbortIf(!CanShoot(cell), "Sem by neměl střílet!!!");
+    TVariantShot shot;
+    for (size_t i = 0; i < ShipCells.size() && shot.Ship < 0; ++i)
+        if (ShipCells[i].Has(cell.Col, cell.Row)) shot.Ship = int(i);
+    if (shot.Ship < 0) {
+        KnownMap[cell.Col][cell.Row] = TVariantKnown::Miss;
+        shot.Result = TShotResult::Miss;
+        return shot;
+    }
+
+    const TVariantShip& ship = Fleet.Ships[size_t(shot.Ship)];
+    shot.Kind = ship.Kind;
+    KnownMap[cell.Col][cell.Row] = TVariantKnown::Hit;
+    PendingHits.insert(PendingHits.begin(), cell);
+    if (--CellsLeft[size_t(shot.Ship)] > 0) {
+        shot.Result = TShotResult::Hit;
+        return shot;
+    }
+
+    SunkFlags[size_t(shot.Ship)] = true;
+    --AfloatByKind[size_t(ship.Kind)];
+    --Afloats;
+    SunkShips.push_back(ship);
+    const TVariantCells& cells = ShipCells[size_t(shot.Ship)];
+    std::erase_if(PendingHits, [&](TCellPos h) { return cells.Has(h.Col, h.Row); });
+
+    // The ring is what the contact rule keeps free around the ship: water for certain.
+    TVariantCells zone;
+    VBoard.Lay(zone, ship);
+    for (int row = 0; row < Height(); ++row)
+        for (int col = 0; col < Width(); ++col) {
+            if (cells.Has(col, row)) {
+                KnownMap[col][row] = TVariantKnown::Sunk;
+            } else if (zone.Has(col, row) && KnownMap[col][row] == TVariantKnown::Unknown) {
+                KnownMap[col][row] = TVariantKnown::Revealed;
+                shot.Revealed.push_back({uint8_t(col), uint8_t(row)});
+            }
+        }
+    shot.Result = Afloats == 0 ? TShotResult::FleetSunk : TShotResult::Sunk;
+    return shot;
+}
+
+TVariantKnown TVariantTarget::Known(TCellPos cell) const {
+    if (cell.Col >= Width() || cell.Row >= Height()) return TVariantKnown::Unknown;
+    return KnownMap[cell.Col][cell.Row];
+}
+
+TRevealShown TVariantTarget::Shown(TCellPos cell) const {
+    if (Known(cell) != TVariantKnown::Revealed) return TRevealShown::Nothing;
+    switch (Reveal) {
+    case rmNone:
+        return TRevealShown::Nothing;
+    case rmMark:
+        return TRevealShown::Mark;
+    case rmFull:
+        return TRevealShown::Water;
+    }
+    return TRevealShown::Nothing;
+}
+
+int TVariantTarget::ShipsAfloat() const {
+    return Afloats;
+}
+
+int TVariantTarget::Afloat(int kind) const {
+    return kind >= 0 && kind < int(AfloatByKind.size()) ? AfloatByKind[size_t(kind)] : 0;
+}
+
+TVariantTurn::TVariantTurn(TShotRule rule, int shooterShipsAfloat) : Rule(rule) {
+    Left = rule == TShotRule::Salvo ? std::max(1, shooterShipsAfloat) : 1;
+}
+
+bool TVariantTurn::AfterShot(TShotResult result) {
+    if (Ended) return false;
+    switch (Rule) {
+    case TShotRule::HitShootsAgain:
+        Ended = result == TShotResult::Miss || result == TShotResult::FleetSunk;
+        break;
+    case TShotRule::OneShot:
+        Ended = true;
+        break;
+    case TShotRule::Salvo:
+        --Left;
+        Ended = Left <= 0 || result == TShotResult::FleetSunk;
+        break;
+    }
+    if (Ended) Left = 0;
+    return !Ended;
+}
+
+int TVariantShooterView::UnknownCount() const {
+    int count = 0;
+    for (int col = 0; col < Width; ++col)
+        for (int row = 0; row < Height; ++row)
+            count += KnownMap[col][row] == TVariantKnown::Unknown;
+    return count;
+}
+
+TVariantShooterView ViewOfVariant(const TVariantTarget& target) {
+    TVariantShooterView view;
+    view.Width = target.Width();
+    view.Height = target.Height();
+    std::copy(&target.KnownMap[0][0], &target.KnownMap[0][0] + VariantMaxSide * VariantMaxSide,
+              &view.KnownMap[0][0]);
+    view.Hits = target.PendingHits;
+    view.Sunk = target.SunkShips;
+    view.Afloat = target.AfloatByKind;
+    return view;
+}

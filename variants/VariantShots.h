@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Shots at a fleet of any variant: what a shot hits, the ring of water a sunk ship reveals under the
+// contact rule in force, which kinds are still afloat, how a turn passes under the variant's shot rule,
+// and what the shooter may know of the board. No widgets: the window shows what these report.
+#include "battle/ShotRules.h"
+#include "model/CellPos.h"
+#include "model/GameRules.h"
+#include "variants/VariantBoard.h"
+
+#include <vector>
+
+// What the shooter knows of one cell.
+enum class TVariantKnown : uint8_t {
+    Unknown = 0,
+    Miss,     // shot, water
+    Hit,      // shot, a ship not sunk yet
+    Sunk,     // a cell of a sunk ship
+    Revealed, // water shown by a sinking next to it
+};
+
+// How the window shows a revealed cell: the reveal mode decides, the shooter knows the cell in each.
+enum class TRevealShown : uint8_t { Nothing = 0, Mark, Water };
+
+struct TVariantShot {
+    TShotResult Result = TShotResult::Miss;
+    int Ship = -1; // the ship hit, an index into the layout; -1 for water
+    int Kind = -1; // its kind
+    // The cells a sinking made known, in row order (none under SidesMayTouch: ships there may lie side
+    // by side, so no cell beside a wreck is sure to be water).
+    std::vector<TCellPos> Revealed;
+};
+
+struct TVariantShooterView;
+class TVariantTarget;
+TVariantShooterView ViewOfVariant(const TVariantTarget& target);
+
+// One side's board in a game of a variant: the layout and everything shot at it.
+class TVariantTarget {
+  public:
+    // The layout must pass VariantLayoutProblem for the variant and contact rule; Usable() says whether
+    // it did, and an unusable target refuses every shot.
+    TVariantTarget(const TVariant& variant, TContactRule contact, const TVariantLayout& layout,
+                   TRevealMode reveal = rmFull);
+    bool Usable() const { return IsUsable; }
+    const TVariantBoard& Board() const { return VBoard; }
+    const TVariantLayout& Layout() const { return Fleet; }
+    int Width() const { return VBoard.Width(); }
+    int Height() const { return VBoard.Height(); }
+
+    // Whether the cell lies on the board and is still unknown to the shooter.
+    bool CanShoot(TCellPos cell) const;
+    // Resolves a shot at an unknown cell; aborts with "Sem by neměl střílet!!!" on any other cell,
+    // as the classic board does.
+    TVariantShot Shoot(TCellPos cell);
+
+    TVariantKnown Known(TCellPos cell) const;
+    TRevealShown Shown(TCellPos cell) const; // for revealed cells; Nothing for the others
+    int ShipsAfloat() const;
+    int Afloat(int kind) const; // ships of the kind not sunk yet
+    bool FleetSunk() const { return ShipsAfloat() == 0; }
+    bool ShipSunk(int ship) const { return ship >= 0 && ship < int(SunkFlags.size()) && SunkFlags[ship]; }
+
+  private:
+    bool IsUsable = false;
+    TVariantBoard VBoard;
+    TVariantLayout Fleet;
+    TRevealMode Reveal;
+    std::vector<TVariantCells> ShipCells;
+    std::vector<int> CellsLeft; // per ship, cells not shot yet
+    std::vector<bool> SunkFlags;
+    std::vector<int> AfloatByKind;
+    int Afloats = 0;
+    TVariantKnown KnownMap[VariantMaxSide][VariantMaxSide] = {}; // [column][row]
+    std::vector<TVariantShip> SunkShips;
+    std::vector<TCellPos> PendingHits; // newest first
+    friend TVariantShooterView ViewOfVariant(const TVariantTarget& target);
+};
+
+// How a turn passes under a shot rule. A salvo's size is fixed when the turn starts (the shooting
+// side's ships afloat then); every shot of it is resolved as it is fired.
+class TVariantTurn {
+  public:
+    TVariantTurn(TShotRule rule, int shooterShipsAfloat);
+    // Counts a resolved shot; true when the same side shoots again.
+    bool AfterShot(TShotResult result);
+    bool Over() const { return Ended; }
+    // Shots still to fire in this turn: in a salvo the rest of it, otherwise 1 until the turn ends.
+    int ShotsLeft() const { return Ended ? 0 : Left; }
+
+  private:
+    TShotRule Rule;
+    int Left = 1;
+    bool Ended = false;
+};
+
+// Everything a shooter may know of the target's board, and nothing of where the afloat ships lie: the
+// computer levels decide from this alone.
+struct TVariantShooterView {
+    int Width = 0;
+    int Height = 0;
+    TVariantKnown KnownMap[VariantMaxSide][VariantMaxSide] = {}; // [column][row]
+    std::vector<TCellPos> Hits;                                  // hits on ships afloat, newest first
+    std::vector<TVariantShip> Sunk;                              // in the order they sank
+    std::vector<int> Afloat;                                     // ships afloat per kind
+
+    bool Inside(int col, int row) const { return col >= 0 && row >= 0 && col < Width && row < Height; }
+    bool IsUnknown(int col, int row) const {
+        return Inside(col, row) && KnownMap[col][row] == TVariantKnown::Unknown;
+    }
+    int UnknownCount() const;
+};
+
+TVariantShooterView ViewOfVariant(const TVariantTarget& target);
