@@ -460,9 +460,12 @@ TEST(LanguageProgram, CommandLineFollowsTheSystemsLanguage) {
             QString::fromUtf8(std::string_view(c.Stream) == "out" ? program.readAllStandardOutput()
                                                                   : program.readAllStandardError());
         EXPECT_TRUE(out.startsWith(QString::fromUtf8(c.Begins))) << out.toStdString();
-        if (std::string_view(c.Language) != "cs_CZ.UTF-8") EXPECT_FALSE(LooksCzech(out)) << out.toStdString();
-        if (std::string_view(c.Option) == "--help")
+        if (std::string_view(c.Language) != "cs_CZ.UTF-8") {
+            EXPECT_FALSE(LooksCzech(out)) << out.toStdString();
+        }
+        if (std::string_view(c.Option) == "--help") {
             for (const QString& line : out.split(QLatin1Char('\n')))
                 EXPECT_LE(line.size(), 80) << "fits a terminal: " << line.toStdString();
+        }
     }
 }
