@@ -183,6 +183,8 @@ void TNetGame::LinkConnected(const QByteArray& first) {
     // copies call it alike.
     const QString name = Local()->Kind == pkComputer ? tr("Počítač") : Local()->Name;
     Session = std::make_unique<TNetSession>(Role, name, Code, settings);
+    // The window plays the classic board only, so far.
+    Session->SetPlaysVariants(false);
     Session->SetLocalPlayer(LocalPlayerInfo());
     Session->SetLocalLook(W->LocalLook(name));
     Session->Send = [this](const QByteArray& bytes) { Link.Send(bytes); };
@@ -410,8 +412,7 @@ void TNetGame::LocalReady() {
     if (!Active()) return;
     Session->SetLocalPlayer(LocalPlayerInfo());
     if (!Session->Ready(FleetRecord(*Local(), Game->Rules()))) return;
-    if (!RemoteIsReady)
-        W->ShowStatus(tr("Čekám, až ") + Remote()->Name + tr(" rozmístí lodě …"));
+    if (!RemoteIsReady) W->ShowStatus(tr("Čekám, až ") + Remote()->Name + tr(" rozmístí lodě …"));
 }
 
 TNetPlayerInfo TNetGame::LocalPlayerInfo() const {
@@ -449,7 +450,8 @@ void TNetGame::ShotAnswered(const TNetAnswer& answer) {
     if (!Game->InBattle() || Game->CurrentSide() != Side) return;
     StageRemoteAnswer(*remote, answer);
     // The board under the buttons shows what the answer told: a hit cell, a whole sunk ship.
-    if (answer.Result != TShotResult::Miss) DrawShipCells(OneCell(), ShipColourOf(remote->Board), answer.Cell, remote->Board);
+    if (answer.Result != TShotResult::Miss)
+        DrawShipCells(OneCell(), ShipColourOf(remote->Board), answer.Cell, remote->Board);
     for (TCellPos cell : answer.SunkCells)
         DrawShipCells(OneCell(), ShipColourOf(remote->Board), cell, remote->Board);
     Applying = true;

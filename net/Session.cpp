@@ -268,7 +268,7 @@ void TNetSession::HandleHello(const TNetMessage& m) {
             return Emit(std::move(event));
         }
         RemoteNameValue = m.Name;
-        SendHello(NetFeatures, VariantGameValue ? NetProtocolVersion : NetClassicVersion);
+        SendHello(FeaturesRead(), VariantGameValue ? NetProtocolVersion : NetClassicVersion);
         TNetMessage settings;
         settings.Type = TNetType::Settings;
         settings.CornersAllowed = SettingsValue.CornersAllowed;
@@ -296,6 +296,12 @@ void TNetSession::HandleHello(const TNetMessage& m) {
         if (m.Type != TNetType::Hello)
             return Fail(
                 QCoreApplication::translate("Session", "Druhá strana nezačala pozdravem hry FLOTIX."));
+        if (m.Version != NetClassicVersion && !PlaysVariantsValue)
+            return Fail(QCoreApplication::translate(
+                            "Protocol", "Druhá strana používá jinou verzi protokolu (%1, tato hra umí %2).")
+                            .arg(m.Version)
+                            .arg(NetClassicVersion),
+                        TNetByeReason::Version);
         RemoteNameValue = m.Name;
         // The first hosts send 0 here; a newer one names the extensions it reads.
         PeerReadsAboutValue = (m.GameCode & NetFeatureAbout) != 0;
@@ -350,7 +356,7 @@ void TNetSession::SendAbout() {
     if (look) {
         LookSent = true;
         about.HasFeatures = true;
-        about.Features = NetFeatures;
+        about.Features = FeaturesRead();
         about.HasColour = true;
         about.Colour = LocalLookValue.Colour < 0 ? NetNoColour : uint8_t(LocalLookValue.Colour);
         about.HasPicture = !LocalLookValue.Picture.isEmpty();

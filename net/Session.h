@@ -179,6 +179,10 @@ class TNetSession {
     // Host only, before Start: the variant to play. False (and FLOTIX stays) for a variant
     // VariantProblem refuses.
     bool SetVariant(const TVariant& variant);
+    // Whether the window can play a variant other than FLOTIX. A copy that cannot takes a variant
+    // host as the first copies do (its hello refused as another version) and never says it reads
+    // variants, so a peer is not left waiting for a game this copy cannot show.
+    void SetPlaysVariants(bool plays) { PlaysVariantsValue = plays; }
     const TVariant& Variant() const { return VariantValue; }
     // Whether this connection plays another variant than the classic rules (its hello was version 2).
     bool VariantGame() const { return VariantGameValue; }
@@ -248,6 +252,10 @@ class TNetSession {
     void EnterReveal();
     void ResetGame();
     void SendHello(uint32_t code, uint8_t version = NetClassicVersion);
+    // The extensions this copy reads, as its hello or About names them.
+    uint32_t FeaturesRead() const {
+        return PlaysVariantsValue ? NetFeatures : NetFeatures & ~NetFeatureVariant;
+    }
     void SendMessage(const TNetMessage& message);
     void Emit(TNetEvent event);
     // Tells Owed what is owed now: a change, or a new debt after a step that moved the game on.
@@ -266,6 +274,7 @@ class TNetSession {
     bool VariantPending = false;  // joiner: a hello of version 2 seen, its variant not yet
     TVariant VariantValue = ClassicVariant();
     bool VariantGameValue = false;
+    bool PlaysVariantsValue = true;
     bool OwedReported = true; // the hello is owed from the start
     TNetMove MoveReported = TNetMove::None;
     int EventsEmitted = 0;

@@ -253,6 +253,53 @@ TEST(NetVariantSession, AFirstCopyAsJoinerRefusesAVariantHostAndStillPlaysAFloti
     }
 }
 
+// A copy whose window cannot play variants yet is, to a variant host, a first copy: the host is told
+// why and nobody waits for a game this copy could not show. It never says it reads variants.
+TEST(NetVariantSession, ACopyThatCannotPlayVariantsActsAsAFirstCopyDoes) {
+    TPeer variantHost(TNetRole::Host, "Adam");
+    TPeer joiner(TNetRole::Joiner, "Eva");
+    joiner.Session.SetPlaysVariants(false);
+    ASSERT_TRUE(variantHost.Session.SetVariant(OwnVariant()));
+    variantHost.Session.Start();
+    joiner.Session.Start();
+    Pump(variantHost, joiner);
+    EXPECT_EQ(joiner.Session.Phase(), TNetPhase::Closed);
+    EXPECT_EQ(joiner.Last(TNetEvent::TKind::Connected), nullptr);
+    const TNetEvent* left = variantHost.Last(TNetEvent::TKind::RemoteLeft);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->Text,
+              QStringLiteral("Soupeřova verze hry neumí hrát variantu „Zátoka“ po síti, může s vámi "
+                             "hrát jen variantu FLOTIX."));
+
+    // With a FLOTIX host, both play; neither names variants among the extensions it reads.
+    TPeer host(TNetRole::Host, "Adam");
+    TPeer classicJoiner(TNetRole::Joiner, "Eva");
+    host.Session.SetPlaysVariants(false);
+    classicJoiner.Session.SetPlaysVariants(false);
+    host.Session.Start();
+    classicJoiner.Session.Start();
+    host.Session.Receive(classicJoiner.Out.front());
+    classicJoiner.Out.pop_front();
+    TNetMessage hello;
+    QString helloReason;
+    ASSERT_TRUE(DecodeMessage(host.Out.front().constData() + 2, int(host.Out.front().size()) - 2, hello,
+                              helloReason));
+    EXPECT_EQ(hello.Type, TNetType::Hello);
+    EXPECT_EQ(hello.GameCode, NetFeatures & ~NetFeatureVariant);
+    uint32_t joinerFeatures = 0;
+    Pump(host, classicJoiner, [&](const QByteArray& frame) {
+        TNetMessage m;
+        QString reason;
+        if (DecodeMessage(frame.constData() + 2, int(frame.size()) - 2, m, reason) &&
+            m.Type == TNetType::About && m.HasFeatures)
+            joinerFeatures = m.Features;
+        return frame;
+    });
+    ASSERT_TRUE(classicJoiner.Saw(TNetEvent::TKind::Connected));
+    EXPECT_FALSE(classicJoiner.Session.VariantGame());
+    EXPECT_EQ(joinerFeatures, NetFeatures & ~NetFeatureVariant);
+}
+
 // A newer joiner with a first copy as host: version 1 with no extension, so FLOTIX under its settings.
 TEST(NetVariantSession, ANewerJoinerPlaysFlotixWithAFirstCopyAsHost) {
     TPeer joiner(TNetRole::Joiner, "Eva");
