@@ -41,8 +41,10 @@
 //    and the variant reaches a newer joiner before it reports the connection, so no game can start
 //    before the rules are known. The joiner checks the variant as a variant of its own
 //    (VariantProblem); a bad one ends the connection with the reason. Joiners always send version 1.
-//    Every newer copy names the Variant bit among its extensions (the host's hello, the joiner's
-//    Features) so that later extensions of variant play can rely on it.
+//    Every copy that can play variants names the Variant bit among its extensions (the host's hello,
+//    the joiner's Features) so that later extensions of variant play can rely on it. A copy whose
+//    window cannot play them (TNetSession::SetPlaysVariants(false)) leaves the bit out and refuses a
+//    hello of version 2 as a first copy does.
 //    In a variant game the fleet is a TVariantLayout: its commitment is SHA-256 over
 //    VariantCommitmentBytes (the rules in force and the layout) followed by the salt, and its reveal
 //    is the message VariantReveal (type 15) checked by VariantRevealProblem.
