@@ -8,6 +8,8 @@
 #include "model/Random.h"
 #include "placement/EditLayout.h"
 
+#include "bench/DecisionLatency.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -42,38 +44,14 @@ std::vector<TShooterView> PositionsFromGames(bool cornersMayTouch, int games) {
     return views;
 }
 
-double CpuMicros() {
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) / 1e3;
-}
-
 // One decision of the strong computer per position, each timed on its own by the wall clock (what the
 // player waits) and the thread's CPU clock (what it costs, whatever else loads the machine); ms.
 void BM_StrongShotLatency(benchmark::State& state, bool cornersMayTouch) {
     const std::vector<TShooterView> views = PositionsFromGames(cornersMayTouch, 40);
     const TZone zone = ZoneFor(cornersMayTouch);
-    std::vector<double> wall(views.size()), cpu(views.size());
-    for (auto _ : state) {
-        RandomSource().Seed(3);
-        for (size_t i = 0; i < views.size(); ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            const double cpuStart = CpuMicros();
-            benchmark::DoNotOptimize(ChooseStrongShot(zone, views[i]));
-            cpu[i] = (CpuMicros() - cpuStart) / 1e3;
-            wall[i] =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        }
-    }
-    state.counters["positions"] = double(views.size());
-    for (auto* series : {&wall, &cpu}) {
-        std::sort(series->begin(), series->end());
-        const std::string prefix = series == &wall ? "" : "cpu_";
-        state.counters[prefix + "p50_ms"] = (*series)[series->size() / 2];
-        state.counters[prefix + "p99_ms"] =
-            (*series)[std::min(series->size() - 1, series->size() * 99 / 100)];
-        state.counters[prefix + "max_ms"] = series->back();
-    }
+    TimeDecisions(
+        state, views.size(), [] { RandomSource().Seed(3); },
+        [&](size_t i) { return ChooseStrongShot(zone, views[i]); });
 }
 BENCHMARK_CAPTURE(BM_StrongShotLatency, square, false)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StrongShotLatency, plus, true)->Iterations(1)->Unit(benchmark::kMillisecond);

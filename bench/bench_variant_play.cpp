@@ -6,6 +6,8 @@
 #include "variants/VariantGenerator.h"
 #include "variants/VariantHunters.h"
 
+#include "bench/DecisionLatency.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -52,38 +54,14 @@ std::vector<TVariantShooterView> PositionsFromGames(const TVariant& variant, int
     return views;
 }
 
-double CpuMicros() {
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) / 1e3;
-}
-
 // One decision per position, timed by the wall clock (what the player waits) and the thread's CPU
 // clock (what it costs, whatever else loads the machine); ms.
 void BM_VariantStrongShotLatency(benchmark::State& state, const TVariant& variant, int games) {
     const std::vector<TVariantShooterView> views = PositionsFromGames(variant, games);
     const TVariantBoard board(variant, ContactInForce(variant, false));
-    std::vector<double> wall(views.size()), cpu(views.size());
-    for (auto _ : state) {
-        RandomSource().Seed(3);
-        for (size_t i = 0; i < views.size(); ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            const double cpuStart = CpuMicros();
-            benchmark::DoNotOptimize(ChooseVariantStrongShot(board, views[i]));
-            cpu[i] = (CpuMicros() - cpuStart) / 1e3;
-            wall[i] =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        }
-    }
-    state.counters["positions"] = double(views.size());
-    for (auto* series : {&wall, &cpu}) {
-        std::sort(series->begin(), series->end());
-        const std::string prefix = series == &wall ? "" : "cpu_";
-        state.counters[prefix + "p50_ms"] = (*series)[series->size() / 2];
-        state.counters[prefix + "p99_ms"] =
-            (*series)[std::min(series->size() - 1, series->size() * 99 / 100)];
-        state.counters[prefix + "max_ms"] = series->back();
-    }
+    TimeDecisions(
+        state, views.size(), [] { RandomSource().Seed(3); },
+        [&](size_t i) { return ChooseVariantStrongShot(board, views[i]); });
 }
 
 const TVariant& BuiltIn(int index) {

@@ -9,25 +9,14 @@
 
 #include <QTemporaryDir>
 #include <climits>
+#include "tests/VariantShapes.h"
+
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <string>
 
 namespace {
-
-using TCell = std::pair<int, int>; // column, row
-
-TVariantShape ShapeOf(std::initializer_list<TShapeCell> cells) {
-    return NormalizedShape(std::vector<TShapeCell>(cells));
-}
-
-TVariantShape Line(int length) {
-    std::vector<TShapeCell> cells;
-    for (int col = 0; col < length; ++col)
-        cells.push_back({int8_t(col), 0});
-    return NormalizedShape(cells);
-}
 
 TVariant Custom(const char* name, int width, int height, TContactRule contact, std::vector<TShipKind> kinds) {
     TVariant variant;
