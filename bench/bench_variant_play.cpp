@@ -18,21 +18,14 @@
 
 namespace {
 
-TVariantShape Line(int length) {
-    std::vector<TShapeCell> cells;
-    for (int col = 0; col < length; ++col)
-        cells.push_back({int8_t(col), 0});
-    return NormalizedShape(cells);
-}
-
 TVariant BigSea() {
     TVariant variant;
     variant.Name = QStringLiteral("20 x 20");
     variant.Width = variant.Height = 20;
-    variant.Kinds = {{QStringLiteral("čtyřka"), Line(4), 4},
-                     {QStringLiteral("trojka"), Line(3), 6},
-                     {QStringLiteral("dvojka"), Line(2), 8},
-                     {QStringLiteral("jednička"), Line(1), 8},
+    variant.Kinds = {{QStringLiteral("čtyřka"), LineShape(4), 4},
+                     {QStringLiteral("trojka"), LineShape(3), 6},
+                     {QStringLiteral("dvojka"), LineShape(2), 8},
+                     {QStringLiteral("jednička"), LineShape(1), 8},
                      {QStringLiteral("háček"), NormalizedShape({{0, 0}, {0, 1}, {1, 1}}), 4}};
     return variant;
 }

@@ -9,13 +9,6 @@
 
 namespace {
 
-TVariantShape Line(int length) {
-    std::vector<TShapeCell> cells;
-    for (int col = 0; col < length; ++col)
-        cells.push_back({int8_t(col), 0});
-    return NormalizedShape(cells);
-}
-
 TVariant Custom(int width, int height, std::vector<TShipKind> kinds) {
     TVariant variant;
     variant.Name = QStringLiteral("bench");
@@ -28,11 +21,11 @@ TVariant Custom(int width, int height, std::vector<TShipKind> kinds) {
 // 20 × 20 with 30 ships of five kinds.
 TVariant BigFleet() {
     return Custom(20, 20,
-                  {{QStringLiteral("5"), Line(5), 2},
-                   {QStringLiteral("4"), Line(4), 4},
-                   {QStringLiteral("3"), Line(3), 6},
-                   {QStringLiteral("2"), Line(2), 8},
-                   {QStringLiteral("1"), Line(1), 10}});
+                  {{QStringLiteral("5"), LineShape(5), 2},
+                   {QStringLiteral("4"), LineShape(4), 4},
+                   {QStringLiteral("3"), LineShape(3), 6},
+                   {QStringLiteral("2"), LineShape(2), 8},
+                   {QStringLiteral("1"), LineShape(1), 10}});
 }
 
 // Fleets that leave little room: 36 cells of lines apart on 10 × 10 and six lines apart on 6 × 6,
@@ -40,16 +33,16 @@ TVariant BigFleet() {
 // shows it (the search must).
 TVariant TightLines() {
     return Custom(10, 10,
-                  {{QStringLiteral("4"), Line(4), 2},
-                   {QStringLiteral("3"), Line(3), 4},
-                   {QStringLiteral("2"), Line(2), 6},
-                   {QStringLiteral("1"), Line(1), 6}});
+                  {{QStringLiteral("4"), LineShape(4), 2},
+                   {QStringLiteral("3"), LineShape(3), 4},
+                   {QStringLiteral("2"), LineShape(2), 6},
+                   {QStringLiteral("1"), LineShape(1), 6}});
 }
 TVariant Squares() {
     return Custom(5, 5, {{QStringLiteral("č"), NormalizedShape({{0, 0}, {1, 0}, {0, 1}, {1, 1}}), 5}});
 }
 TVariant SixLines() {
-    return Custom(6, 6, {{QStringLiteral("4"), Line(4), 3}, {QStringLiteral("2"), Line(2), 3}});
+    return Custom(6, 6, {{QStringLiteral("4"), LineShape(4), 3}, {QStringLiteral("2"), LineShape(2), 3}});
 }
 
 void BM_GenerateVariantFleet(benchmark::State& state, int index, TContactRule contact) {
@@ -95,10 +88,10 @@ BENCHMARK_CAPTURE(BM_ProveVariantFleet, six_lines_6x6, SixLines, TContactRule::N
 // longest a player can wait for the answer; and each half alone.
 TVariant Undecided() {
     return Custom(10, 10,
-                  {{QStringLiteral("4"), Line(4), 2},
-                   {QStringLiteral("3"), Line(3), 4},
-                   {QStringLiteral("2"), Line(2), 6},
-                   {QStringLiteral("1"), Line(1), 8}});
+                  {{QStringLiteral("4"), LineShape(4), 2},
+                   {QStringLiteral("3"), LineShape(3), 4},
+                   {QStringLiteral("2"), LineShape(2), 6},
+                   {QStringLiteral("1"), LineShape(1), 8}});
 }
 void BM_ProofBudget(benchmark::State& state, TProofBudget budget) {
     const TVariant variant = Undecided();

@@ -14,10 +14,6 @@ inline TVariantShape ShapeOf(std::initializer_list<TShapeCell> cells) {
     return NormalizedShape(std::vector<TShapeCell>(cells));
 }
 
-// A straight ship of that many cells, lying along a row.
 inline TVariantShape Line(int length) {
-    std::vector<TShapeCell> cells;
-    for (int col = 0; col < length; ++col)
-        cells.push_back({int8_t(col), 0});
-    return NormalizedShape(cells);
+    return LineShape(length);
 }

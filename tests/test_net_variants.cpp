@@ -29,13 +29,6 @@ QByteArray FrameOf(const QByteArray& payload) {
     return Bytes({uint8_t(payload.size() >> 8), uint8_t(payload.size() & 0xFF)}) + payload;
 }
 
-TVariantShape Line(int length) {
-    std::vector<TShapeCell> cells;
-    for (int col = 0; col < length; ++col)
-        cells.push_back({int8_t(col), 0});
-    return NormalizedShape(cells);
-}
-
 // An own variant: an L and a line on a board that is not square, ships side by side, one shot a turn.
 TVariant OwnVariant() {
     TVariant variant;
@@ -43,7 +36,7 @@ TVariant OwnVariant() {
     variant.Width = 12;
     variant.Height = 8;
     variant.Kinds = {{QStringLiteral("hák"), NormalizedShape({{0, 0}, {0, 1}, {1, 1}}), 2},
-                     {QStringLiteral("člun"), Line(2), 3}};
+                     {QStringLiteral("člun"), LineShape(2), 3}};
     variant.Contact = TContactRule::SidesMayTouch;
     variant.Shots = TShotRule::OneShot;
     return variant;
@@ -59,7 +52,8 @@ TVariant LargestVariant() {
     for (int k = 0; k < VariantMaxShipKinds; ++k) {
         QString name(MaxShipKindName, QChar(0x2026)); // …
         name[0] = QChar('A' + k);
-        variant.Kinds.push_back({name, Line(VariantMaxShapeCells), VariantMaxShips / VariantMaxShipKinds});
+        variant.Kinds.push_back(
+            {name, LineShape(VariantMaxShapeCells), VariantMaxShips / VariantMaxShipKinds});
     }
     return variant;
 }
@@ -445,7 +439,7 @@ TEST(NetVariantCommitment, TheCommittedBytesTellEveryRuleAndShipApartButNotTheNa
          false},
         {"OtherWidth", [](TVariant& v, TContactRule&, TVariantLayout&) { v.Width = 13; }, false},
         {"OtherCount", [](TVariant& v, TContactRule&, TVariantLayout&) { v.Kinds[1].Count = 2; }, false},
-        {"OtherShape", [](TVariant& v, TContactRule&, TVariantLayout&) { v.Kinds[1].Shape = Line(3); },
+        {"OtherShape", [](TVariant& v, TContactRule&, TVariantLayout&) { v.Kinds[1].Shape = LineShape(3); },
          false},
         {"ShipMoved", [](TVariant&, TContactRule&, TVariantLayout& l) { ++l.Ships[0].Col; }, false},
         {"ShipTurned", [](TVariant&, TContactRule&, TVariantLayout& l) { l.Ships[0].Turn ^= 1; }, false},

@@ -32,13 +32,6 @@ TVariantShape Picture(std::initializer_list<const char*> rows) {
     return NormalizedShape(cells);
 }
 
-TVariantShape Line(int cells) {
-    std::vector<TShapeCell> line;
-    for (int col = 0; col < cells; ++col)
-        line.push_back({int8_t(col), 0});
-    return NormalizedShape(line);
-}
-
 std::string Text(const QString& text) {
     return text.toStdString();
 }
@@ -53,7 +46,7 @@ TVariant OwnVariant() {
     variant.Contact = TContactRule::SidesMayTouch;
     variant.Shots = TShotRule::Salvo;
     variant.Kinds = {{QStringLiteral("křižník"), Picture({"###", ".#."}), 2},
-                     {QStringLiteral("člun"), Line(1), 4},
+                     {QStringLiteral("člun"), LineShape(1), 4},
                      {QStringLiteral("had"), Picture({"##.", ".##"}), 1}};
     return variant;
 }
@@ -87,14 +80,14 @@ TEST(VariantShape, TurnsAreTheDistinctQuarterTurnsStartingWithTheShapeItself) {
         size_t Turns;
     };
     const TCase cases[] = {
-        {"one cell", Line(1), 1},
+        {"one cell", LineShape(1), 1},
         {"a 2 x 2 square", Picture({"##", "##"}), 1},
-        {"a line", Line(4), 2},
+        {"a line", LineShape(4), 2},
         {"an L", Picture({"#.", "#.", "##"}), 4},
         {"a plus", Picture({".#.", "###", ".#."}), 1},
         {"a T", Picture({"###", ".#."}), 4},
         {"an S", Picture({".##", "##."}), 2},
-        {"a line of nine", Line(9), 2},
+        {"a line of nine", LineShape(9), 2},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -111,7 +104,7 @@ TEST(VariantShape, TurnsAreTheDistinctQuarterTurnsStartingWithTheShapeItself) {
         }
     }
     // A line lies along and across.
-    EXPECT_EQ(ShapeTurns(Line(3))[1], NormalizedShape({{0, 0}, {0, 1}, {0, 2}}));
+    EXPECT_EQ(ShapeTurns(LineShape(3))[1], NormalizedShape({{0, 0}, {0, 1}, {0, 2}}));
 }
 
 TEST(VariantShape, TheClassicShapesTurnAsTheClassicBoardTurnsThem) {
@@ -133,8 +126,8 @@ TEST(VariantShape, CellsMustBeJoinedBySidesNotCorners) {
         bool Connected;
     };
     const TCase cases[] = {
-        {"one cell", Line(1), true},
-        {"a line of nine", Line(9), true},
+        {"one cell", LineShape(1), true},
+        {"a line of nine", LineShape(9), true},
         {"a U", Picture({"#.#", "###"}), true},
         {"a hook of nine", Picture({"###", "..#", "#.#", "###"}), true},
         {"corners only", Picture({"#.", ".#"}), false},
@@ -181,7 +174,7 @@ TEST(BuiltInVariants, TheOthersHaveTheirOwnFleetsAndRules) {
     auto sizes = [](const TVariant& v) {
         std::vector<std::pair<int, int>> fleet; // cells, count
         for (const TShipKind& kind : v.Kinds) {
-            EXPECT_EQ(kind.Shape, Line(kind.Shape.Count)) << Text(kind.Name);
+            EXPECT_EQ(kind.Shape, LineShape(kind.Shape.Count)) << Text(kind.Name);
             fleet.push_back({kind.Shape.Count, kind.Count});
         }
         return fleet;
@@ -229,19 +222,19 @@ TEST(VariantCheck, EveryFaultIsRefusedWithAReasonNamingWhatIsWrong) {
         {"the smallest board",
          [](TVariant& v) {
              v.Width = v.Height = 5;
-             v.Kinds = {{QStringLiteral("člun"), Line(1), 25}};
+             v.Kinds = {{QStringLiteral("člun"), LineShape(1), 25}};
          },
          ""},
         {"the largest board, 30 ships of 9 cells",
          [](TVariant& v) {
              v.Width = v.Height = 20;
-             v.Kinds = {{QStringLiteral("dlouhá"), Line(9), 30}};
+             v.Kinds = {{QStringLiteral("dlouhá"), LineShape(9), 30}};
          },
          ""},
         {"six kinds",
          [](TVariant& v) {
              for (const char* n : {"a", "b", "c"})
-                 v.Kinds.push_back({QString::fromLatin1(n), Line(1), 1});
+                 v.Kinds.push_back({QString::fromLatin1(n), LineShape(1), 1});
          },
          ""},
         {"a name of 40 characters", [](TVariant& v) { v.Name = QString(40, QLatin1Char('x')); }, ""},
@@ -271,7 +264,7 @@ TEST(VariantCheck, EveryFaultIsRefusedWithAReasonNamingWhatIsWrong) {
         {"seven kinds",
          [](TVariant& v) {
              for (const char* n : {"a", "b", "c", "d"})
-                 v.Kinds.push_back({QString::fromLatin1(n), Line(1), 1});
+                 v.Kinds.push_back({QString::fromLatin1(n), LineShape(1), 1});
          },
          "Flotila musí mít 1 až 6 druhů lodí."},
         {"a kind without a name", [](TVariant& v) { v.Kinds[1].Name.clear(); }, "Druh lodi č. 2 nemá jméno."},
@@ -641,14 +634,14 @@ TEST(ShapeGrid, ATenthCellIsRefusedAndALineOfNineFitsEitherWay) {
         ASSERT_TRUE(grid.Toggle(col, 4));
     EXPECT_FALSE(grid.Toggle(4, 5));
     EXPECT_FALSE(grid.IsSet(4, 5));
-    EXPECT_EQ(grid.Shape(), Line(9));
+    EXPECT_EQ(grid.Shape(), LineShape(9));
     EXPECT_TRUE(grid.IsShip());
     // Another cell once one is taken away.
     EXPECT_TRUE(grid.Toggle(8, 4));
     EXPECT_TRUE(grid.Toggle(4, 5));
     EXPECT_EQ(grid.Shape(), Picture({"########", "....#..."}));
 
-    grid.Load(ShapeTurns(Line(9))[1]);
+    grid.Load(ShapeTurns(LineShape(9))[1]);
     for (int row = 0; row < TShapeGrid::Side; ++row)
         EXPECT_TRUE(grid.IsSet(4, row)) << row;
     EXPECT_EQ(grid.CellCount(), 9);
@@ -661,12 +654,12 @@ TEST(ShapeGrid, ALoadedShapeStandsInTheMiddleAndReplacesTheDrawing) {
         int Left, Top; // where its top left corner lands
     };
     const TCase cases[] = {
-        {"one cell", Line(1), 4, 4},
+        {"one cell", LineShape(1), 4, 4},
         {"a 2 x 2 square", Picture({"##", "##"}), 3, 3},
         {"a plus", Picture({".#.", "###", ".#."}), 3, 3},
         {"a T", Picture({"###", ".#."}), 3, 3},
-        {"a line of four", Line(4), 2, 4},
-        {"a line of nine", Line(9), 0, 4},
+        {"a line of four", LineShape(4), 2, 4},
+        {"a line of nine", LineShape(9), 0, 4},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -684,10 +677,10 @@ TEST(ShapeGrid, ALoadedShapeStandsInTheMiddleAndReplacesTheDrawing) {
     grid.Load(Picture({"#.#"}));
     EXPECT_EQ(grid.Shape(), Picture({"#.#"}));
     EXPECT_TRUE(grid.IsSet(3, 4) && grid.IsSet(5, 4));
-    TVariantShape moved = Line(2);
+    TVariantShape moved = LineShape(2);
     moved.Cells[0].Col = moved.Cells[1].Col = 3;
     moved.Cells[1].Row = 1;
-    TVariantShape tooMany = Line(9);
+    TVariantShape tooMany = LineShape(9);
     tooMany.Count = 10;
     for (const TVariantShape& faulty : {moved, tooMany, TVariantShape()}) {
         grid.Load(faulty);

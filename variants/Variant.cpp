@@ -6,13 +6,15 @@
 
 int TVariantShape::Width() const {
     int width = 0;
-    for (int i = 0; i < Count; ++i) width = std::max(width, Cells[i].Col + 1);
+    for (int i = 0; i < Count; ++i)
+        width = std::max(width, Cells[i].Col + 1);
     return width;
 }
 
 int TVariantShape::Height() const {
     int height = 0;
-    for (int i = 0; i < Count; ++i) height = std::max(height, Cells[i].Row + 1);
+    for (int i = 0; i < Count; ++i)
+        height = std::max(height, Cells[i].Row + 1);
     return height;
 }
 
@@ -29,10 +31,10 @@ TVariantShape NormalizedShape(const std::vector<TShapeCell>& cells) {
         minCol = std::min<int>(minCol, cell.Col);
         minRow = std::min<int>(minRow, cell.Row);
     }
-    for (TShapeCell& cell : kept) cell = {int8_t(cell.Col - minCol), int8_t(cell.Row - minRow)};
-    std::sort(kept.begin(), kept.end(), [](TShapeCell a, TShapeCell b) {
-        return a.Row != b.Row ? a.Row < b.Row : a.Col < b.Col;
-    });
+    for (TShapeCell& cell : kept)
+        cell = {int8_t(cell.Col - minCol), int8_t(cell.Row - minRow)};
+    std::sort(kept.begin(), kept.end(),
+              [](TShapeCell a, TShapeCell b) { return a.Row != b.Row ? a.Row < b.Row : a.Col < b.Col; });
     shape.Count = uint8_t(kept.size());
     std::copy(kept.begin(), kept.end(), shape.Cells.begin());
     return shape;
@@ -42,6 +44,13 @@ TVariantShape ShapeOfClassic(const TShipShape& shape) {
     std::vector<TShapeCell> cells;
     ForEachShipCell(shape, 0, 0, [&](int col, int row) { cells.push_back({int8_t(col), int8_t(row)}); });
     return NormalizedShape(cells);
+}
+
+TVariantShape LineShape(int cells) {
+    std::vector<TShapeCell> line;
+    for (int col = 0; col < cells; ++col)
+        line.push_back({int8_t(col), 0});
+    return NormalizedShape(line);
 }
 
 bool ShapeConnected(const TVariantShape& shape) {
@@ -74,7 +83,8 @@ std::vector<TVariantShape> ShapeTurns(const TVariantShape& shape) {
     for (int quarter = 1; quarter < 4; ++quarter) {
         // The classic board's quarter turn: (col, row) -> (-row, col).
         std::vector<TShapeCell> cells;
-        for (int i = 0; i < turned.Count; ++i) cells.push_back({int8_t(-turned.Cells[i].Row), turned.Cells[i].Col});
+        for (int i = 0; i < turned.Count; ++i)
+            cells.push_back({int8_t(-turned.Cells[i].Row), turned.Cells[i].Col});
         turned = NormalizedShape(cells);
         if (std::find(turns.begin(), turns.end(), turned) == turns.end()) turns.push_back(turned);
     }
@@ -83,19 +93,22 @@ std::vector<TVariantShape> ShapeTurns(const TVariantShape& shape) {
 
 int TVariant::ShipCount() const {
     int ships = 0;
-    for (const TShipKind& kind : Kinds) ships += kind.Count;
+    for (const TShipKind& kind : Kinds)
+        ships += kind.Count;
     return ships;
 }
 
 int TVariant::CellCount() const {
     int cells = 0;
-    for (const TShipKind& kind : Kinds) cells += kind.Count * kind.Shape.Count;
+    for (const TShipKind& kind : Kinds)
+        cells += kind.Count * kind.Shape.Count;
     return cells;
 }
 
 bool TVariant::SameRules(const TVariant& other) const {
     if (Width != other.Width || Height != other.Height || Contact != other.Contact ||
-        ContactFromSettings != other.ContactFromSettings || Shots != other.Shots || Kinds.size() != other.Kinds.size())
+        ContactFromSettings != other.ContactFromSettings || Shots != other.Shots ||
+        Kinds.size() != other.Kinds.size())
         return false;
     for (size_t i = 0; i < Kinds.size(); ++i)
         if (Kinds[i].Shape != other.Kinds[i].Shape || Kinds[i].Count != other.Kinds[i].Count) return false;
@@ -109,12 +122,6 @@ TContactRule ContactInForce(const TVariant& variant, bool cornersMayTouch) {
 
 namespace {
 
-TVariantShape Line(int cells) {
-    std::vector<TShapeCell> line;
-    for (int col = 0; col < cells; ++col) line.push_back({int8_t(col), 0});
-    return NormalizedShape(line);
-}
-
 std::vector<TShipKind> ClassicFleet() {
     // The legend's order and the classic counts; names as the classic fleet check calls them.
     static const char* const names[ShipTypeCount] = {
@@ -122,7 +129,8 @@ std::vector<TShipKind> ClassicFleet() {
         QT_TRANSLATE_NOOP("Variant", "křížová loď"), QT_TRANSLATE_NOOP("Variant", "velká loď")};
     std::vector<TShipKind> fleet;
     for (int type = 0; type < ShipTypeCount; ++type)
-        fleet.push_back({QString::fromUtf8(names[type]), ShapeOfClassic(StandardShape(type)), FleetCounts[type]});
+        fleet.push_back(
+            {QString::fromUtf8(names[type]), ShapeOfClassic(StandardShape(type)), FleetCounts[type]});
     return fleet;
 }
 
@@ -134,20 +142,20 @@ std::vector<TVariant> MakeBuiltIns() {
 
     TVariant inLine;
     inLine.Name = QString::fromUtf8(QT_TRANSLATE_NOOP("Variant", "Lodě v řadě"));
-    inLine.Kinds = {{QString::fromUtf8(QT_TRANSLATE_NOOP("Variant", "letadlová loď")), Line(5), 1},
-                    {QString::fromUtf8(QT_TRANSLATE_NOOP("Variant", "bitevní loď")), Line(4), 1},
-                    {QString::fromUtf8(QT_TRANSLATE_NOOP("Variant", "křižník")), Line(3), 1},
-                    {QString::fromUtf8(QT_TRANSLATE_NOOP("Variant", "ponorka")), Line(3), 1},
-                    {QString::fromUtf8(QT_TRANSLATE_NOOP("Variant", "torpédoborec")), Line(2), 1}};
+    inLine.Kinds = {{QString::fromUtf8(QT_TRANSLATE_NOOP("Variant", "letadlová loď")), LineShape(5), 1},
+                    {QString::fromUtf8(QT_TRANSLATE_NOOP("Variant", "bitevní loď")), LineShape(4), 1},
+                    {QString::fromUtf8(QT_TRANSLATE_NOOP("Variant", "křižník")), LineShape(3), 1},
+                    {QString::fromUtf8(QT_TRANSLATE_NOOP("Variant", "ponorka")), LineShape(3), 1},
+                    {QString::fromUtf8(QT_TRANSLATE_NOOP("Variant", "torpédoborec")), LineShape(2), 1}};
     inLine.Contact = TContactRule::SidesMayTouch;
     inLine.Shots = TShotRule::OneShot;
 
     TVariant russian;
     russian.Name = QString::fromUtf8(QT_TRANSLATE_NOOP("Variant", "Ruská pravidla"));
-    russian.Kinds = {{QString::fromUtf8(QT_TRANSLATE_NOOP("Variant", "čtyřpalubová loď")), Line(4), 1},
-                     {QString::fromUtf8(QT_TRANSLATE_NOOP("Variant", "třípalubová loď")), Line(3), 2},
-                     {QString::fromUtf8(QT_TRANSLATE_NOOP("Variant", "dvoupalubová loď")), Line(2), 3},
-                     {QString::fromUtf8(QT_TRANSLATE_NOOP("Variant", "jednopalubová loď")), Line(1), 4}};
+    russian.Kinds = {{QString::fromUtf8(QT_TRANSLATE_NOOP("Variant", "čtyřpalubová loď")), LineShape(4), 1},
+                     {QString::fromUtf8(QT_TRANSLATE_NOOP("Variant", "třípalubová loď")), LineShape(3), 2},
+                     {QString::fromUtf8(QT_TRANSLATE_NOOP("Variant", "dvoupalubová loď")), LineShape(2), 3},
+                     {QString::fromUtf8(QT_TRANSLATE_NOOP("Variant", "jednopalubová loď")), LineShape(1), 4}};
     russian.Contact = TContactRule::NoContact;
     russian.Shots = TShotRule::HitShootsAgain;
 

@@ -53,6 +53,8 @@ struct TVariantShape {
 TVariantShape NormalizedShape(const std::vector<TShapeCell>& cells);
 // The classic record's shape, normalized.
 TVariantShape ShapeOfClassic(const TShipShape& shape);
+// A straight ship of that many cells lying along a row, normalized.
+TVariantShape LineShape(int cells);
 // Whether the cells form one piece joined by their sides (a shape of one cell does).
 bool ShapeConnected(const TVariantShape& shape);
 // The shape's distinct quarter turns, normalized, the shape itself first: 1, 2 or 4 of them. A ship
