@@ -10,6 +10,7 @@
 #include "model/THrac.h"
 #include "net/NetGame.h"
 #include "sound/MediaPlayer.h"
+#include "variants/VariantFeature.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -27,12 +28,17 @@ void SetEnabled(std::initializer_list<QAction*> items, bool enabled) {
 } // namespace
 
 void THlavni::NovaHra1Click(QObject*) {
+    if (TVariantFeature* variants = TVariantFeature::Of(this);
+        variants && !variants->MayStart(Player1->Kind == pkNetwork || Player2->Kind == pkNetwork))
+        return;
     if (!Net->NewGameStarting()) return;
     SetEnabled({NovaHra1, DotekRohy1, Clovek1, Pocitac1, TCP1, Clovek2, Pocitac2, TCP2}, false);
     ClearEditLayout(Game->Edit().Layout);
     Player1->Reset();
     Player2->Reset();
     Game->NewGame();
+    // Another variant than FLOTIX is played on its own boards, which follow the game's phase.
+    if (!Game->PlaysClassic()) return;
     switch (Player1->Kind) {
     case pkHuman:
         BeginPlacement();
@@ -193,6 +199,7 @@ void THlavni::Timer1Timer() {
     const int room = clock->width() - clock->contentsRect().width() +
                      clock->fontMetrics().horizontalAdvance(clock->text());
     if (room > clock->width()) clock->setFixedWidth(room);
+    if (!Game->PlaysClassic()) return; // the variant's boards take the tick themselves
     THrac* target = CurrentPlayer();
     if (!target || !Game->InBattle() || target->Opponent->Kind != pkComputer || MP1->Playing()) return;
     const TCellPos cell = ChooseComputerShot(Game->Rules(), *target);

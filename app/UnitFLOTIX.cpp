@@ -16,6 +16,7 @@
 #include "sound/MediaPlayer.h"
 #include "stats/StatsFeature.h"
 #include "stats/StatsWindows.h"
+#include "variants/VariantFeature.h"
 #include "view/ViewFeature.h"
 
 #include <QAction>
@@ -65,6 +66,13 @@ THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
     // Its items go after the statistics' at the end of Nastavení.
     new TViewFeature(Game, Statistics,
                      {this, Client, Nastaveni1, [this](int side) { return PlayerOf(side); }});
+    // Its item goes after the view's; it swaps the play area for another variant's boards.
+    TVariantWindowPlaces variants{this, Client, Nastaveni1, DotekRohy1, Timer1, {}};
+    variants.Play.EndGame = [this](const TGameEnd& end) { EndGame(end); };
+    variants.Play.ShowStatus = [this](const QString& text) { ShowStatus(text); };
+    variants.Play.PlaySound = [this](TSoundEffect effect) { PlaySoundEffect(effect); };
+    variants.Play.SoundPlaying = [this] { return MP1->Playing(); };
+    variants.Play.OwnBoardShown = [this](int side) { return TViewFeature::Of(this)->OwnBoardShown(side); };
     AttachKeyboard(this);
     AddLanguageItem(Napoveda1);
     connect(&TTranslations::Instance(), &TTranslations::Changed, this, [this] {
@@ -85,6 +93,7 @@ THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
     setFixedSize(sizeHint());
     CentreOnScreen(this);
     FormCreate();
+    new TVariantFeature(Game, variants); // after the settings are read: it may swap the play area
 }
 
 THlavni::~THlavni() {

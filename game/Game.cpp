@@ -76,7 +76,18 @@ void TGame::PassTurn() {
     SetCurrentSide(3 - Current);
 }
 
+void TGame::SetVariant(const TVariant& variant) {
+    if (variant == VariantValue) return;
+    VariantValue = variant;
+    emit VariantChanged();
+}
+
 void TGame::StartBattle(const TPlayerState& left, const TPlayerState& right) {
+    StartVariantBattle();
+    emit BattleStarted(left, right);
+}
+
+void TGame::StartVariantBattle() {
     EndValue = TGameEnd();
     Awaiting = false;
     for (TGamePlayer& player : Players)
@@ -84,7 +95,11 @@ void TGame::StartBattle(const TPlayerState& left, const TPlayerState& right) {
     LastShotMs = Now();
     ShotHitValue = false;
     SetPhase(TGamePhase::Battle);
-    emit BattleStarted(left, right);
+}
+
+void TGame::VariantShotResolved(TShotResult result) {
+    LastShotMs = Now();
+    ShotHitValue = result != TShotResult::Miss;
 }
 
 void TGame::ShotResolved(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result) {
@@ -99,6 +114,8 @@ void TGame::EndBattle(TGameEnd end) {
     end.Demo = Demo();
     end.Players[0] = Players[0];
     end.Players[1] = Players[1];
+    end.Classic = PlaysClassic();
+    end.Variant = VariantValue.Name;
     EndValue = end;
     Awaiting = false;
     ShotHitValue = false;

@@ -10,6 +10,7 @@
 #include "model/GameRules.h"
 #include "model/PlayerState.h"
 #include "placement/PlacementEdit.h"
+#include "variants/Variant.h"
 
 #include <QObject>
 #include <QString>
@@ -60,6 +61,9 @@ struct TGameEnd {
     bool PeerFleetChecked = false; // the peer's revealed fleet agreed with its commitment
     QString Reason;                // ConnectionLost, PeerCheated, PeerHidFleet: the Czech reason
     TGamePlayer Players[2];        // as they were at the end
+    // The variant played: the classic game, or another whose own board and totals record it.
+    bool Classic = true;
+    QString Variant = QStringLiteral("FLOTIX");
     // Whether the end counts in the totals: a fleet sunk or a give-up, over the network only once the
     // peer's fleet was checked.
     bool Counts() const;
@@ -91,6 +95,9 @@ class TGame : public QObject {
     // Whether the last shot of the battle hit (false before the first and after the end).
     bool ShotHit() const { return ShotHitValue; }
     const TGameEnd& End() const { return EndValue; }
+    // The game variant: board, fleet, contact and shot rules. FLOTIX, the classic game, by default.
+    const TVariant& Variant() const { return VariantValue; }
+    bool PlaysClassic() const { return VariantValue == ClassicVariant(); }
     // A network game's end waiting for the peer's fleet.
     bool AwaitingPeerFleet() const { return Awaiting; }
     // The game's clock, in milliseconds.
@@ -105,6 +112,8 @@ class TGame : public QObject {
     void SetReveal(TRevealMode mode);
     void SetLevel(TComputerLevel level);
     void SetRightOpens(bool right) { RightOpensValue = right; }
+    // Between games only; the window of the variant follows VariantChanged.
+    void SetVariant(const TVariant& variant);
     // The time source of the end record (tests put a fake one in).
     void SetClock(TClock clock) { Clock = std::move(clock); }
 
@@ -114,6 +123,10 @@ class TGame : public QObject {
     void PassTurn();
     // The battle begins with these fleets (left, right): the level of each computer is taken now.
     void StartBattle(const TPlayerState& left, const TPlayerState& right);
+    // The battle of a variant other than the classic one begins (its boards are its own).
+    void StartVariantBattle();
+    // A resolved shot of a variant's battle: the time of the last shot and whether it hit.
+    void VariantShotResolved(TShotResult result);
     // A resolved shot of `shooter` at `target`.
     void ShotResolved(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result);
     // The battle (or the placement) is over: the record is kept and the phase changes. Ended follows
@@ -134,6 +147,7 @@ class TGame : public QObject {
     void TurnChanged(int side);
     // A side's kind or name was set (to the same values too).
     void PlayerChanged(int side);
+    void VariantChanged();
     void BattleStarted(const TPlayerState& left, const TPlayerState& right);
     void ShotFired(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result);
     // The end record is final.
@@ -148,6 +162,7 @@ class TGame : public QObject {
     bool RightOpensValue = false;
     TGamePlayer Players[2];
     TGameRules RulesValue;
+    TVariant VariantValue = ClassicVariant();
     TPlacementEdit EditValue;
     bool ShotHitValue = false;
     TGameEnd EndValue;

@@ -2085,6 +2085,60 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>TVariantFeature</name>
+    <message>
+        <source>Varianta hry …</source>
+        <translation>Game variant …</translation>
+    </message>
+    <message>
+        <source>Velikost hrací plochy, flotila, tvary lodí a pravidla střelby</source>
+        <translation>Board size, fleet, ship shapes and shooting rules</translation>
+    </message>
+    <message>
+        <source>Variantu „%1“ zatím nelze hrát po síti. Po síti se hraje varianta FLOTIX.</source>
+        <translation>The variant “%1” cannot be played over the network yet. Network games play the FLOTIX variant.</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze přečíst, varianty se do něj nezapíší.</source>
+        <translation>The file “%1” cannot be read; the variants will not be written to it.</translation>
+    </message>
+    <message>
+        <source>Varianty nelze uložit.</source>
+        <translation>The variants cannot be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>TVariantPlay</name>
+    <message>
+        <source>Vezme loď tohoto druhu do ruky</source>
+        <translation>Takes a ship of this kind into the hand</translation>
+    </message>
+    <message>
+        <source>Počítač nedokázal rozmístit flotilu této varianty.</source>
+        <translation>The computer could not lay out the fleet of this variant.</translation>
+    </message>
+    <message>
+        <source> Salva skončila.</source>
+        <translation> The salvo is over.</translation>
+    </message>
+    <message>
+        <source> Zbývá výstřelů: %1</source>
+        <translation> Shots left: %1</translation>
+    </message>
+    <message>
+        <source>Flotilu se nepodařilo rozmístit, zkus to znovu.</source>
+        <translation>The fleet could not be laid out, try again.</translation>
+    </message>
+    <message>
+        <source>Rozmístění nelze uložit.</source>
+        <translation>The layout cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Smaže všechny rozmístěné lodě</source>
+        <translation>Removes all placed ships</translation>
+    </message>
+</context>
+<context>
     <name>TViewFeature</name>
     <message>
         <source>Velikost okna</source>

@@ -198,6 +198,8 @@ TPlayerClass ClassOf(const TGamePlayer& player) {
 void TStatistics::GameEnded(const TGameEnd& end) {
     // A game left before its battle has no battle to show or count.
     if (end.How == TEndHow::LeftInPlacement || end.How == TEndHow::None || !Current.Started()) return;
+    // Other variants keep their own totals (variants/VariantFeature); this record is the classic board's.
+    if (!end.Classic) return;
     Current.Finish(end.EndMs);
     if (end.Counts()) RecordTotals(end);
     if (!PoHre1->isChecked()) return;

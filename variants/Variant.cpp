@@ -182,3 +182,8 @@ const TVariant* BuiltInVariant(const QString& name) {
         if (variant.Name == name) return &variant;
     return nullptr;
 }
+
+QString ShownVariantName(const QString& name) {
+    const QByteArray source = name.toUtf8();
+    return QCoreApplication::translate("Variant", source.constData());
+}

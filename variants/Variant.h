@@ -95,5 +95,8 @@ TContactRule ContactInForce(const TVariant& variant, bool cornersMayTouch);
 // them through the translation.
 const std::vector<TVariant>& BuiltInVariants();
 const TVariant& ClassicVariant();
+// A variant's or ship kind's name as the window shows it: the built-in ones through the translation,
+// the player's own as they are.
+QString ShownVariantName(const QString& name);
 // The built-in variant of that name, or nullptr.
 const TVariant* BuiltInVariant(const QString& name);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "variants/VariantDialog.h"
 
+#include "variants/VariantGenerator.h"
+
 #include "forms/FormLook.h"
 #include "variants/VariantCheck.h"
 
@@ -24,8 +26,7 @@
 namespace {
 // A name as the window shows it: the built-in ones through the translation.
 QString Shown(const QString& name) {
-    const QByteArray source = name.toUtf8();
-    return QCoreApplication::translate("Variant", source.constData());
+    return ShownVariantName(name);
 }
 } // namespace
 
@@ -170,7 +171,7 @@ TVariantDialog::TVariantDialog(QWidget* parent) : QDialog(parent) {
     for (QComboBox* box : {ContactBox, ShotsBox})
         connect(box, &QComboBox::currentIndexChanged, this, [this] { Store(); });
     connect(GridView, &TShapeGridView::Changed, this, [this] { Store(); });
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(OkButton, &QPushButton::clicked, this, &TVariantDialog::TryAccept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -190,6 +191,20 @@ void TVariantDialog::Start(const TVariantsFile& file, bool cornersMayTouch) {
             row = i;
     List->setCurrentRow(row);
     ShowSelected();
+}
+
+void TVariantDialog::TryAccept() {
+    // Only a fleet the generator has shown it can lay may be chosen; the proof takes up to a second.
+    if (const int own = OwnIndex(); own >= 0) {
+        const TVariant& variant = File.Own[size_t(own)];
+        const TVariantProof proof = ProveVariantFleet(variant, ContactInForce(variant, CornersMayTouch));
+        if (proof.Result != TFleetFit::Fits) {
+            Problem->setText(proof.Reason);
+            OkButton->setEnabled(false);
+            return;
+        }
+    }
+    accept();
 }
 
 TVariantsFile TVariantDialog::Result() const {

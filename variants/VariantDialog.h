@@ -63,6 +63,8 @@ class TVariantDialog : public QDialog {
     QLabel *TurnsLabel = nullptr, *Problem = nullptr;
 
   private:
+    // OK: an own variant is taken only once its fleet is proved to fit its board.
+    void TryAccept();
     int OwnIndex() const; // the own variant selected, or -1
     const TVariant& Selected() const;
     void ShowSelected();

@@ -1,0 +1,272 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Variants other than FLOTIX played in the real window: choosing one swaps the play area and sizes the
+// window to its boards, a fleet is laid by the mouse, games of each built-in variant are played to
+// their end by clicks against the computer, a salvo passes the turn after its last shot, the dialog
+// refuses a fleet that cannot be laid, and the classic window comes back to the pixel.
+#include "model/Random.h"
+#include "stats/VariantTotals.h"
+#include "tests/UiFixture.h"
+#include "tests/VariantShapes.h"
+#include "variants/VariantDialog.h"
+#include "variants/VariantFeature.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+namespace {
+
+class VariantPlayUi : public UiFixture {
+  protected:
+    TVariantFeature* Feature() const { return TVariantFeature::Of(W); }
+    TVariantPlay* Play() const { return Feature()->Play(); }
+    void Choose(const QString& name, std::vector<TVariant> own = {}) {
+        TVariantsFile file;
+        file.Own = std::move(own);
+        file.Chosen = name;
+        Run([&] { Feature()->Take(file); });
+    }
+    void ClickOn(int side, TCellPos cell, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseMove(Play(), Play()->CellCentre(side, cell));
+        QTest::mouseClick(Play(), button, Qt::NoModifier, Play()->CellCentre(side, cell));
+    }
+    // A cell of the side's board the shooter has not shot yet: of a ship afloat, or of water.
+    TCellPos Unknown(int side, bool ship) const {
+        const TVariantMatch& match = *Play()->Match();
+        const TVariantTarget& target = match.Target(side);
+        TVariantCells ships;
+        for (const TVariantShip& s : match.Layout(side).Ships)
+            ships |= match.Board().CellsOf(s);
+        for (int row = 0; row < target.Height(); ++row)
+            for (int col = 0; col < target.Width(); ++col)
+                if (target.CanShoot({uint8_t(col), uint8_t(row)}) && ships.Has(col, row) == ship)
+                    return {uint8_t(col), uint8_t(row)};
+        ADD_FAILURE() << "no such cell";
+        return {};
+    }
+};
+
+TEST_F(VariantPlayUi, TheItemOpensTheDialogAtTheEndOfSettingsAndIsLockedDuringAGame) {
+    const QList<QAction*> items = W->Nastaveni1->actions();
+    ASSERT_GE(items.size(), 2);
+    EXPECT_EQ(items.back(), Feature()->VariantaHry1);
+    EXPECT_TRUE(items[items.size() - 2]->isSeparator());
+    EXPECT_EQ(Feature()->VariantaHry1->text(), QStringLiteral("Varianta hry …"));
+    EXPECT_EQ(Play(), nullptr); // FLOTIX: the classic window as it always was
+    EXPECT_TRUE(W->Game->PlaysClassic());
+
+    Choose(QStringLiteral("Lodě v řadě"));
+    W->NovaHra1->trigger();
+    EXPECT_FALSE(Feature()->VariantaHry1->isEnabled());
+    Run([&] { Feature()->Take(TVariantsFile()); }); // refused while a game runs
+    EXPECT_EQ(W->Game->Variant().Name, QStringLiteral("Lodě v řadě"));
+}
+
+TEST_F(VariantPlayUi, ChoosingAVariantSizesTheWindowToItsBoardsAndFlotixBringsBackEveryPixel) {
+    W->show();
+    const QByteArray config = ReadBytes(PathIn(QStringLiteral("flotix.cfg")));
+    const QSize classicSize = W->size();
+    const QImage classic = W->grab().toImage();
+
+    const struct {
+        const char* Label;
+        TVariant Variant;
+        int Compare; // against the classic window: -1 smaller, +1 larger
+    } cases[] = {
+        {"6 x 6", [] {
+             TVariant v = BuiltInVariants()[1];
+             v.Name = QStringLiteral("Zatoka");
+             v.Width = v.Height = 6;
+             v.Kinds = {{QStringLiteral("dvojka"), Line(2), 2}};
+             return v;
+         }(), -1},
+        {"20 x 20", [] {
+             TVariant v = BuiltInVariants()[1];
+             v.Name = QStringLiteral("Ocean");
+             v.Width = v.Height = 20;
+             return v;
+         }(), +1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        Choose(c.Variant.Name, {c.Variant});
+        ASSERT_NE(Play(), nullptr);
+        // Between the menu and the status bar, over the hidden classic area.
+        EXPECT_TRUE(Play()->isVisible());
+        EXPECT_FALSE(W->Client->isVisible());
+        EXPECT_GE(Play()->y(), W->menuBar()->geometry().bottom());
+        EXPECT_LE(Play()->geometry().bottom(), W->statusBar()->geometry().top());
+        EXPECT_EQ(Play()->width(), W->width());
+        EXPECT_EQ(W->Game->Variant(), c.Variant);
+        if (c.Compare < 0) {
+            EXPECT_LT(W->width(), classicSize.width());
+        } else {
+            EXPECT_GT(W->width(), classicSize.width());
+            EXPECT_GT(W->height(), classicSize.height());
+        }
+        // The boards lie wholly in the window.
+        const QPoint last = Play()->CellCentre(2, {uint8_t(c.Variant.Width - 1), uint8_t(c.Variant.Height - 1)});
+        EXPECT_TRUE(Play()->rect().contains(last));
+        int side = 0;
+        TCellPos cell{};
+        ASSERT_TRUE(Play()->CellAt(last, side, cell));
+        EXPECT_EQ(side, 2);
+        EXPECT_EQ(cell.Col, c.Variant.Width - 1);
+        // The choice is kept in the variants' own file; flotix.cfg is not touched.
+        EXPECT_TRUE(ReadBytes(PathIn(QStringLiteral("flotix-varianty.cfg"))).contains(c.Variant.Name.toLatin1()));
+        EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("flotix.cfg"))), config);
+    }
+
+    Choose(QStringLiteral("FLOTIX"));
+    EXPECT_EQ(Play(), nullptr);
+    EXPECT_TRUE(W->Client->isVisible());
+    EXPECT_EQ(W->size(), classicSize);
+    const QImage back = W->grab().toImage();
+    if (qEnvironmentVariableIsSet("FLOTIX_DUMP")) {
+        classic.save(QStringLiteral("/tmp/x/classic.png"));
+        back.save(QStringLiteral("/tmp/x/back.png"));
+    }
+    EXPECT_EQ(back, classic);
+}
+
+TEST_F(VariantPlayUi, AFleetIsLaidTurnedAndPickedUpByTheMouse) {
+    Choose(QStringLiteral("Lodě v řadě"));
+    W->NovaHra1->trigger(); // two people
+    ASSERT_EQ(Play()->PlacingSide(), 1);
+    ASSERT_EQ(Play()->KindButtons.size(), 5u);
+    EXPECT_TRUE(Play()->KindButtons[0]->isVisible());
+    EXPECT_FALSE(Play()->OkButton->isEnabled());
+
+    // The carrier of five: held, turned upright by the right button, laid at B2 down to B6.
+    Click(Play()->KindButtons[0]);
+    EXPECT_EQ(Play()->HeldKind(), 0);
+    ClickOn(1, {1, 1}, Qt::RightButton);
+    EXPECT_EQ(Play()->HeldTurn(), 1);
+    ClickOn(1, {1, 1});
+    const TVariantMatch& match = *Play()->Match();
+    ASSERT_EQ(match.Layout(1).Ships.size(), 1u);
+    const TVariantCells cells = match.Board().CellsOf(match.Layout(1).Ships[0]);
+    for (int row = 1; row <= 5; ++row)
+        EXPECT_TRUE(cells.Has(1, row)) << row;
+    EXPECT_EQ(Play()->HeldKind(), -1); // the only one of its kind
+    EXPECT_FALSE(Play()->KindButtons[0]->isEnabled());
+
+    // A right click on it with an empty hand takes it back up, turn and all.
+    ClickOn(1, {1, 4}, Qt::RightButton);
+    EXPECT_TRUE(match.Layout(1).Ships.empty());
+    EXPECT_EQ(Play()->HeldKind(), 0);
+    EXPECT_EQ(Play()->HeldTurn(), 1);
+
+    // Generuj lays the whole fleet; OK hands the placement to the second person.
+    Click(Play()->GenerateButton);
+    EXPECT_TRUE(match.Complete(1));
+    EXPECT_TRUE(Play()->OkButton->isEnabled());
+    Click(Play()->OkButton);
+    EXPECT_EQ(Play()->PlacingSide(), 2);
+    EXPECT_TRUE(Messages().contains(QStringLiteral(" Nyní může zadat lodě Hráč 2")));
+}
+
+TEST_F(VariantPlayUi, APersonBeatsTheComputerOnEachBuiltInVariantByClicks) {
+    W->Pocitac2->trigger();
+    for (size_t v = 1; v < BuiltInVariants().size(); ++v) {
+        const TVariant& variant = BuiltInVariants()[v];
+        SCOPED_TRACE(variant.Name.toStdString());
+        RandomSource().Seed(v);
+        Choose(variant.Name);
+        W->NovaHra1->trigger();
+        ASSERT_EQ(Play()->PlacingSide(), 1);
+        Click(Play()->GenerateButton);
+        Click(Play()->OkButton);
+        ASSERT_TRUE(W->Game->InBattle());
+        const TVariantMatch& match = *Play()->Match();
+        // The person sinks the computer's fleet with a miss now and then, so that the computer gets
+        // its turns; the computer shoots on the timer's tick.
+        for (int guard = 0; W->Game->InBattle() && guard < 2000; ++guard) {
+            if (match.Shooter() == 2) {
+                Play()->Tick();
+                continue;
+            }
+            ClickOn(2, Unknown(2, guard % 7 == 0));
+        }
+        ASSERT_EQ(W->Game->Phase(), TGamePhase::Ended);
+        const TGameEnd& end = W->Game->End();
+        EXPECT_EQ(end.How, TEndHow::FleetSunk);
+        EXPECT_FALSE(end.Classic);
+        EXPECT_EQ(end.Variant, variant.Name);
+        if (end.Winner == 1) {
+            EXPECT_TRUE(Messages().contains(QStringLiteral(" Konec HRY!!! Zvítězil Hráč 1")));
+        }
+        EXPECT_TRUE(match.Target(3 - end.Winner).FleetSunk());
+        // The game counts in the variant's own totals, never in the classic ones.
+        TVariantTotals totals(WorkDir());
+        EXPECT_EQ(totals.Load(), QString());
+        EXPECT_EQ(totals.Of(variant.Name).Entries().size(), 2u);
+        EXPECT_FALSE(QFile::exists(PathIn(QStringLiteral("flotix-stat.txt"))));
+    }
+}
+
+TEST_F(VariantPlayUi, ASalvoHasOneShotPerShipAfloatAndThenPassesTheTurn) {
+    Choose(QStringLiteral("Salva"));
+    W->NovaHra1->trigger();
+    Click(Play()->GenerateButton);
+    Click(Play()->OkButton);
+    Click(Play()->GenerateButton);
+    Click(Play()->OkButton);
+    ASSERT_TRUE(W->Game->InBattle());
+    const TVariantMatch& match = *Play()->Match();
+    ASSERT_EQ(match.Shooter(), 1);
+    const int salvo = BuiltInVariants()[3].ShipCount();
+    ASSERT_EQ(match.ShotsLeft(), salvo);
+    // Hits do not lengthen a salvo: the first shot hits, the rest fall into water.
+    for (int shot = 1; shot <= salvo; ++shot) {
+        ClickOn(2, Unknown(2, shot == 1));
+        if (shot < salvo) {
+            EXPECT_EQ(match.Shooter(), 1) << shot;
+            EXPECT_EQ(W->Game->CurrentSide(), 2);
+            EXPECT_TRUE(Status().endsWith(QStringLiteral(" Zbývá výstřelů: %1").arg(salvo - shot))) << Status().toStdString();
+        }
+    }
+    EXPECT_EQ(match.Shooter(), 2);
+    EXPECT_EQ(W->Game->CurrentSide(), 1);
+    // The answer is as big as the second fleet afloat now (the hit may have sunk a submarine).
+    EXPECT_EQ(match.ShotsLeft(), match.Target(2).ShipsAfloat());
+    // A click on the shooter's own board is no shot.
+    ClickOn(2, Unknown(2, false));
+    EXPECT_EQ(match.Shots(1), salvo);
+    EXPECT_EQ(match.Shots(2), 0);
+    // A right click marks a cell with "o" and takes the mark off again.
+    ClickOn(1, {0, 0}, Qt::RightButton);
+    EXPECT_TRUE(Play()->Marked(1, {0, 0}));
+    ClickOn(1, {0, 0}, Qt::RightButton);
+    EXPECT_FALSE(Play()->Marked(1, {0, 0}));
+}
+
+TEST(VariantDialogProof, AFleetThatCannotBeLaidIsRefusedAtOk) {
+    TVariantDialog dialog;
+    dialog.Start(TVariantsFile(), false);
+    dialog.List->setCurrentRow(1); // Lodě v řadě: 17 cells of ship
+    QTest::mouseClick(dialog.NewButton, Qt::LeftButton);
+    dialog.WidthBox->setValue(5);
+    dialog.HeightBox->setValue(5);
+    dialog.ContactBox->setCurrentIndex(int(TContactRule::NoContact));
+    ASSERT_TRUE(dialog.OkButton->isEnabled()) << dialog.Problem->text().toStdString();
+    QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.Problem->text().isEmpty());
+    EXPECT_FALSE(dialog.OkButton->isEnabled());
+    // Sides may touch: the same fleet fits and is taken.
+    dialog.ContactBox->setCurrentIndex(int(TContactRule::SidesMayTouch));
+    ASSERT_TRUE(dialog.OkButton->isEnabled());
+    QTest::mouseClick(dialog.OkButton, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "variants/VariantFeature.h"
+
+#include "app/Platform.h"
+#include "lang/Translations.h"
+#include "model/Abort.h"
+#include "stats/VariantTotals.h"
+#include "variants/VariantDialog.h"
+
+#include <QAction>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QScreen>
+#include <QTimer>
+
+TVariantFeature::TVariantFeature(TGame* game, const TVariantWindowPlaces& places)
+    : QObject(places.Window), Game(game), Places(places) {
+    const TVariantsLoad load = LoadVariantsFile(QString::fromLatin1(VariantsFileName));
+    FileValue = load.File;
+    LeaveFileAlone = load.LeaveFileAlone;
+    // Told once the window is up, as the other files' troubles are.
+    if (!load.Message.isEmpty())
+        QTimer::singleShot(0, this, [message = load.Message] { Dispatch([message] { ShowMessage(message); }); });
+
+    N9 = Places.SettingsMenu->addSeparator();
+    VariantaHry1 = Places.SettingsMenu->addAction(tr("Varianta hry …"));
+    VariantaHry1->setToolTip(tr("Velikost hrací plochy, flotila, tvary lodí a pravidla střelby"));
+    connect(VariantaHry1, &QAction::triggered, this, [this] { Dispatch([this] { OpenDialog(); }); });
+    // A rule of the game: locked with the corner rule from a new game to its end.
+    connect(Places.CornerRule, &QAction::changed, this,
+            [this] { VariantaHry1->setEnabled(Places.CornerRule->isEnabled()); });
+    if (Places.Timer)
+        connect(Places.Timer, &QTimer::timeout, this, [this] {
+            if (PlayArea) Dispatch([this] { PlayArea->Tick(); });
+        });
+    connect(Game, &TGame::Ended, this, &TVariantFeature::Record);
+    Apply();
+}
+
+TVariantFeature* TVariantFeature::Of(const QWidget* window) {
+    return window->findChild<TVariantFeature*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool TVariantFeature::MayStart(bool networkSide) const {
+    if (Game->PlaysClassic() || !networkSide) return true;
+    ShowMessage(tr("Variantu „%1“ zatím nelze hrát po síti. Po síti se hraje varianta FLOTIX.")
+                    .arg(ShownVariantName(Game->Variant().Name)));
+    return false;
+}
+
+void TVariantFeature::OpenDialog() {
+    TVariantDialog dialog(Places.Window);
+    dialog.Start(FileValue, Game->Rules().CornersMayTouch);
+    if (dialog.exec() != QDialog::Accepted) return;
+    Take(dialog.Result());
+}
+
+void TVariantFeature::Take(const TVariantsFile& file) {
+    if (Game->Phase() == TGamePhase::Placing || Game->Phase() == TGamePhase::Battle) return;
+    if (!VariantsFileProblem(file).isEmpty()) return;
+    const bool changed = !(file == FileValue);
+    FileValue = file;
+    if (changed && (VariantsFileNeeded(file) || QFile::exists(QString::fromLatin1(VariantsFileName)))) {
+        if (LeaveFileAlone) {
+            ShowMessage(tr("Soubor „%1“ nelze přečíst, varianty se do něj nezapíší.")
+                            .arg(QString::fromLatin1(VariantsFileName)));
+        } else {
+            try {
+                WriteVariantsFile(QString::fromLatin1(VariantsFileName), file);
+            } catch (const EInOutError& error) {
+                ShowMessage(tr("Varianty nelze uložit.") + QStringLiteral("\n") + QString::fromStdString(error.what()));
+            }
+        }
+    }
+    Apply();
+}
+
+void TVariantFeature::Apply() {
+    const TVariant* chosen = BuiltInVariant(FileValue.Chosen);
+    for (const TVariant& own : FileValue.Own)
+        if (!chosen && own.Name == FileValue.Chosen) chosen = &own;
+    Game->SetVariant(chosen ? *chosen : ClassicVariant());
+
+    QMainWindow* window = Places.Window;
+    const bool classic = Game->PlaysClassic();
+    if (classic && !PlayArea) return;
+    const QPoint centre = window->frameGeometry().center();
+    delete PlayArea;
+    PlayArea = nullptr;
+    // The classic area stays the central widget, hidden while another variant's boards lie over it:
+    // taken out of the window it would lose its parent, and with it its font and scale.
+    if (classic) {
+        Places.ClassicArea->show();
+    } else {
+        PlayArea = new TVariantPlay(Game, Places.Play, window);
+        connect(Game, &TGame::PlayerChanged, PlayArea, qOverload<>(&QWidget::update));
+        connect(PlayArea, &TVariantPlay::Resized, this, [this] { QTimer::singleShot(0, this, [this] { Fit(); }); });
+        Places.ClassicArea->hide();
+        PlayArea->show();
+    }
+    Fit();
+    // About the same centre, wholly on its screen.
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(centre);
+    if (const QScreen* screen = window->screen()) {
+        const QRect room = screen->availableGeometry();
+        frame.moveRight(std::min(frame.right(), room.right()));
+        frame.moveBottom(std::min(frame.bottom(), room.bottom()));
+        frame.moveLeft(std::max(frame.left(), room.left()));
+        frame.moveTop(std::max(frame.top(), room.top()));
+    }
+    window->move(frame.topLeft());
+}
+
+void TVariantFeature::Fit() {
+    QMainWindow* window = Places.Window;
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!PlayArea) {
+        window->adjustSize();
+        window->setFixedSize(window->sizeHint());
+        return;
+    }
+    // The window's layout sees no central widget now: the play area lies between the menu and the
+    // status bar, and the window takes their heights and its size.
+    const int top = window->menuBar()->sizeHint().height();
+    const int bottom = window->statusBar()->sizeHint().height();
+    window->setFixedSize(PlayArea->width(), top + PlayArea->height() + bottom);
+    PlayArea->move(0, top);
+    PlayArea->raise();
+}
+
+namespace {
+TPlayerClass ClassOf(const TGamePlayer& player) {
+    if (!player.PlayedByComputer()) return TPlayerClass::Human;
+    return TPlayerClass(int(TPlayerClass::ComputerWeak) + int(player.Level));
+}
+} // namespace
+
+void TVariantFeature::Record(const TGameEnd& end) {
+    if (end.Classic || !end.Counts() || !PlayArea || !PlayArea->Match()) return;
+    std::array<TGameResult, 2> sides;
+    for (int side = 1; side <= 2; ++side) {
+        TGameResult& result = sides[size_t(side - 1)];
+        result.Class = ClassOf(end.Players[side - 1]);
+        result.Name = NameToKeep(end.Players[side - 1].Name);
+        result.Won = side == end.Winner;
+        result.FleetSunk = end.How == TEndHow::FleetSunk;
+        result.Shots = PlayArea->Match()->Shots(side);
+    }
+    TVariantTotals totals(QDir::currentPath());
+    // A damaged file was kept aside and starts anew; an unreadable one is left alone by AddGame.
+    if (const QString message = totals.Load(); !message.isEmpty()) ShowMessage(message);
+    if (const QString message = totals.AddGame(Game->Variant(), sides); !message.isEmpty()) ShowMessage(message);
+}

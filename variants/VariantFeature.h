@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game variants in the main window, as one object the window owns: the item "Varianta hry …" at
+// the end of Nastavení, the own variants' file, the variant the game object plays, and the variant's
+// own play area, which takes the classic one's place while another variant than FLOTIX is chosen.
+// Finished games of such variants go into their totals. It hears about the game from the game object.
+#include "variants/VariantPlay.h"
+#include "variants/VariantsFile.h"
+
+#include <QObject>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QTimer;
+
+struct TVariantWindowPlaces {
+    QMainWindow* Window = nullptr;
+    QWidget* ClassicArea = nullptr; // the classic play area, the window's central widget
+    QMenu* SettingsMenu = nullptr;  // Nastavení: the item goes at its end
+    QAction* CornerRule = nullptr;  // locked from Nová hra to the end of a battle: the item follows it
+    QTimer* Timer = nullptr;        // the computer shoots on its tick
+    TVariantPlaces Play;
+};
+
+class TVariantFeature : public QObject {
+    Q_OBJECT
+  public:
+    TVariantFeature(TGame* game, const TVariantWindowPlaces& places);
+    static TVariantFeature* Of(const QWidget* window);
+
+    QAction* N9 = nullptr; // the separator before the item
+    QAction* VariantaHry1 = nullptr;
+
+    const TVariantsFile& File() const { return FileValue; }
+    // The variant's play area while a variant other than FLOTIX is chosen, else nullptr.
+    TVariantPlay* Play() const { return PlayArea; }
+    // Takes the file's content as the dialog left it, writes it, and plays its chosen variant.
+    void Take(const TVariantsFile& file);
+    // Whether a new game may start with these players: a variant other than FLOTIX is not played over
+    // the network yet (says why).
+    bool MayStart(bool networkSide) const;
+
+  private:
+    void OpenDialog();
+    void Apply();
+    // The window's size for the play area in it now.
+    void Fit();
+    void Record(const TGameEnd& end);
+
+    TGame* Game;
+    TVariantWindowPlaces Places;
+    TVariantsFile FileValue;
+    bool LeaveFileAlone = false;
+    TVariantPlay* PlayArea = nullptr;
+};

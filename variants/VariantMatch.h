@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One game of a variant on the variant's own boards, without widgets: each side's fleet laid by hand,
+// at random or from a file, then the battle under the variant's shot rule until a fleet is sunk. The
+// window draws it and turns clicks into calls on it; the game object keeps the players, the phase
+// and the end record.
+#include "model/GameRules.h"
+#include "variants/VariantShots.h"
+
+#include <array>
+#include <optional>
+
+class TVariantMatch {
+  public:
+    TVariantMatch(const TVariant& variant, TContactRule contact, TRevealMode reveal);
+    const TVariant& Variant() const { return VariantValue; }
+    const TVariantBoard& Board() const { return BoardValue; }
+    TContactRule Contact() const { return BoardValue.Contact(); }
+    TRevealMode Reveal() const { return RevealValue; }
+
+    // ---- Placement; sides are 1 (left) and 2 (right) ----
+    const TVariantLayout& Layout(int side) const { return Layouts[Index(side)]; }
+    // Ships of the kind still to be laid.
+    int ToPlace(int side, int kind) const;
+    bool Complete(int side) const;
+    // The ship of the kind in that turn lying so that the turn's first cell (the leftmost of its top
+    // row, always a cell of the ship) is `cell`: where a ship held by the mouse lies.
+    TVariantShip ShipAt(int kind, int turn, TCellPos cell) const;
+    // Whether the ship may be laid now: one of its kind is still to be laid, it lies on the board,
+    // and the contact rule lets it lie by the ships laid before.
+    bool CanLay(int side, const TVariantShip& ship) const;
+    bool Lay(int side, const TVariantShip& ship);
+    // The ship covering the cell (an index into the side's layout), or -1.
+    int ShipOn(int side, TCellPos cell) const;
+    // Takes the ship off the board and gives it back, as the hand then holds it.
+    TVariantShip Remove(int side, int ship);
+    void Clear(int side);
+    // A random whole fleet; false (and the layout as it was) when the generator found none.
+    bool Generate(int side);
+    // A layout read from a file, checked as a partial fleet; a Czech reason when it is refused.
+    QString SetLayout(int side, const TVariantLayout& layout);
+
+    // ---- Battle ----
+    // Both fleets must be complete. `firstTarget` is the side whose board is shot at first.
+    void StartBattle(int firstTarget);
+    bool InBattle() const { return Targets[0].has_value() && Winner() == 0; }
+    bool Started() const { return Targets[0].has_value(); }
+    int TargetSide() const { return Current; }
+    int Shooter() const { return 3 - Current; }
+    const TVariantTarget& Target(int side) const { return *Targets[Index(side)]; }
+    // Shots the shooter still has in this turn (a salvo's rest, otherwise 1).
+    int ShotsLeft() const { return Turn ? Turn->ShotsLeft() : 0; }
+    struct TFired {
+        TVariantShot Shot;
+        bool TurnPassed = false; // the other side shoots next
+        bool Over = false;       // the target's whole fleet is sunk
+    };
+    // The shooter's shot at an unknown cell of the target's board; aborts on any other cell.
+    TFired Shoot(TCellPos cell);
+    int Winner() const { return WinnerSide; }
+    int Shots(int side) const { return ShotCount[Index(side)]; }
+    // The computer's choice at the level against the side under fire.
+    TCellPos ComputerShot(TComputerLevel level) const;
+
+  private:
+    static int Index(int side) { return side == 2 ? 1 : 0; }
+    TVariantCells Blocked(int side, int except = -1) const;
+
+    TVariant VariantValue;
+    TVariantBoard BoardValue;
+    TRevealMode RevealValue;
+    std::array<TVariantLayout, 2> Layouts;
+    std::array<std::optional<TVariantTarget>, 2> Targets;
+    std::optional<TVariantTurn> Turn;
+    int Current = 2;
+    int WinnerSide = 0;
+    std::array<int, 2> ShotCount{};
+};

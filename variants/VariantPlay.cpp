@@ -1,0 +1,606 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "variants/VariantPlay.h"
+
+#include "app/Controls.h"
+#include "app/Platform.h"
+#include "model/Abort.h"
+#include "variants/VariantLayoutFile.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+constexpr int Margin = 8;
+constexpr int LabelBand = 14; // the column letters above a board, the row numbers left of it
+constexpr int Gap = 12;
+constexpr int MiddleWidth = 180;
+constexpr int ButtonHeight = 25;
+constexpr int RowPitch = 28;
+constexpr int LegendCell = 7;
+constexpr int NameHeight = 18;
+
+// The colours of the classic boards: white water, a grey grid, black ships, the held ship blue with
+// its zone hatched red, covered cells as the cell buttons' sea-grey tiles.
+const QColor Water(255, 255, 255);
+const QColor Grid(176, 176, 176);
+const QColor Ship(0, 0, 0);
+const QColor ShownShip(72, 72, 72);
+const QColor TileLight(0xdf, 0xe8, 0xf0);
+const QColor TileDark(0xa9, 0xbc, 0xcb);
+const QColor TileEdge(0x7d, 0x93, 0xa6);
+const QColor MarkColour(0x1b, 0x3a, 0x57);
+const QColor HitColour(200, 0, 0);
+const QColor RevealedWater(226, 238, 248);
+
+QString CellName(TCellPos cell) {
+    return QChar(QLatin1Char(char('A' + cell.Col))) + QString::number(cell.Row + 1);
+}
+
+QString ShotText(const char* text) {
+    return QCoreApplication::translate("ShotRules", text);
+}
+
+// The turn of a shape that lies flattest, for the legend.
+TVariantShape LegendShape(const TVariantShape& shape) {
+    const auto turns = ShapeTurns(shape);
+    return *std::min_element(turns.begin(), turns.end(), [](const TVariantShape& a, const TVariantShape& b) {
+        return a.Height() < b.Height() || (a.Height() == b.Height() && a.Width() > b.Width());
+    });
+}
+} // namespace
+
+TVariantPlay::TVariantPlay(TGame* game, const TVariantPlaces& places, QWidget* parent)
+    : QWidget(parent), Game(game), Places(places) {
+    setObjectName(QStringLiteral("VariantPlay"));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    const TVariant& variant = Game->Variant();
+    auto button = [this](const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->hide();
+        return b;
+    };
+    for (int kind = 0; kind < int(variant.Kinds.size()); ++kind) {
+        QPushButton* b = button(QString());
+        b->setToolTip(tr("Vezme loď tohoto druhu do ruky"));
+        connect(b, &QPushButton::clicked, this, [this, kind] { Dispatch([this, kind] { Hold(kind, 0); }); });
+        KindButtons.push_back(b);
+    }
+    // The classic placement's captions and hints, where they mean the same.
+    auto classic = [](const char* text) { return QCoreApplication::translate("THlavni", text); };
+    ClearButton = button(classic("Sma&zat"));
+    ClearButton->setToolTip(tr("Smaže všechny rozmístěné lodě"));
+    GenerateButton = button(classic("&Generuj"));
+    GenerateButton->setToolTip(classic("Náhodně nastaví všechny lodě"));
+    LoadButton = button(classic("Nahrej"));
+    LoadButton->setToolTip(classic("Nahraje uložené nastavení lodí"));
+    SaveButton = button(classic("Uložit"));
+    SaveButton->setToolTip(classic("Uloží současné nastavení lodí"));
+    OkButton = button(QStringLiteral("OK"));
+    OkButton->setToolTip(classic("Konec zadávání lodí"));
+    connect(ClearButton, &QPushButton::clicked, this, [this] {
+        Dispatch([this] {
+            if (!Placing) return;
+            MatchValue->Clear(Placing);
+            Held = -1;
+            RefreshButtons();
+        });
+    });
+    connect(GenerateButton, &QPushButton::clicked, this, [this] { Dispatch([this] { Generate(); }); });
+    connect(LoadButton, &QPushButton::clicked, this, [this] { Dispatch([this] { LoadLayout(); }); });
+    connect(SaveButton, &QPushButton::clicked, this, [this] { Dispatch([this] { SaveLayout(); }); });
+    connect(OkButton, &QPushButton::clicked, this, [this] { Dispatch([this] { Ready(); }); });
+    connect(Game, &TGame::PhaseChanged, this, &TVariantPlay::PhaseChanged);
+    LayOut();
+    RefreshButtons();
+}
+
+TVariantPlay::~TVariantPlay() = default;
+
+// ---- Geometry ----
+
+double TVariantPlay::Scale() const {
+    return WindowScale(this);
+}
+
+int TVariantPlay::BoardLeft(int side) const {
+    const int width = Game->Variant().Width * CellPx;
+    const int left = Margin + LabelBand;
+    return side == 1 ? left : left + width + Gap + MiddleWidth + Gap + LabelBand;
+}
+
+int TVariantPlay::BoardTop() const {
+    return Margin + LabelBand;
+}
+
+int TVariantPlay::MiddleLeft() const {
+    return BoardLeft(1) + Game->Variant().Width * CellPx + Gap;
+}
+
+QSize TVariantPlay::DesignedSize() const {
+    const TVariant& variant = Game->Variant();
+    const int boardsHeight = variant.Height * CellPx + 4 + NameHeight + 4 + ButtonHeight;
+    const int placingHeight = (int(variant.Kinds.size()) + 3) * RowPitch;
+    int legendHeight = 0;
+    for (const TShipKind& kind : variant.Kinds)
+        legendHeight += std::max(LegendShape(kind.Shape).Height() * LegendCell, 14) + 10;
+    const int height = BoardTop() + std::max({boardsHeight, placingHeight, legendHeight}) + Margin;
+    return {BoardLeft(2) + variant.Width * CellPx + Margin, height};
+}
+
+void TVariantPlay::LayOut() {
+    const QSize size = DesignedSize();
+    SetBaseFixedSize(this, size.width(), size.height());
+    const int x = MiddleLeft();
+    int y = BoardTop();
+    for (QPushButton* b : KindButtons) {
+        SetBaseGeometry(b, QRect(x, y, MiddleWidth, ButtonHeight));
+        y += RowPitch;
+    }
+    y += 4;
+    for (QPushButton* b : {ClearButton, GenerateButton, LoadButton}) {
+        SetBaseGeometry(b, QRect(x + (MiddleWidth - 75) / 2, y, 75, ButtonHeight));
+        y += RowPitch;
+    }
+}
+
+bool TVariantPlay::CellAt(QPoint point, int& side, TCellPos& cell) const {
+    const TVariant& variant = Game->Variant();
+    const double scale = Scale();
+    for (int s = 1; s <= 2; ++s) {
+        const double col = (point.x() / scale - BoardLeft(s)) / CellPx;
+        const double row = (point.y() / scale - BoardTop()) / CellPx;
+        if (col < 0 || row < 0 || col >= variant.Width || row >= variant.Height) continue;
+        side = s;
+        cell = {uint8_t(col), uint8_t(row)};
+        return true;
+    }
+    return false;
+}
+
+QPoint TVariantPlay::CellCentre(int side, TCellPos cell) const {
+    const double scale = Scale();
+    return QPoint(int((BoardLeft(side) + cell.Col * CellPx + CellPx / 2.0) * scale),
+                  int((BoardTop() + cell.Row * CellPx + CellPx / 2.0) * scale));
+}
+
+bool TVariantPlay::Marked(int side, TCellPos cell) const {
+    return Marks[side == 2 ? 1 : 0].count({cell.Col, cell.Row}) > 0;
+}
+
+// ---- The game ----
+
+void TVariantPlay::PhaseChanged(TGamePhase phase) {
+    switch (phase) {
+    case TGamePhase::Placing:
+        NewGame();
+        break;
+    case TGamePhase::Ended:
+        Placing = 0;
+        Held = -1;
+        RefreshButtons();
+        break;
+    case TGamePhase::Idle:
+    case TGamePhase::Battle:
+        break;
+    }
+    update();
+}
+
+void TVariantPlay::NewGame() {
+    const TVariant& variant = Game->Variant();
+    MatchValue = std::make_unique<TVariantMatch>(
+        variant, ContactInForce(variant, Game->Rules().CornersMayTouch), Game->Rules().Reveal);
+    Marks[0].clear();
+    Marks[1].clear();
+    Held = -1;
+    BeginPlacement(1);
+}
+
+void TVariantPlay::BeginPlacement(int side) {
+    Game->SetCurrentSide(side);
+    if (Game->Player(side).Kind == pkHuman) {
+        Placing = side;
+        Held = -1;
+        RefreshButtons();
+        update();
+        Places.PlaySound(sePlacementTurn);
+        ShowMessage(QCoreApplication::translate("THlavni", " Nyní může zadat lodě ") + Game->Player(side).Name);
+        return;
+    }
+    // A computer's fleet: the variant's proof of room makes the generator's failure all but impossible;
+    // a few more draws cover the rest.
+    for (int attempt = 0; attempt < 5 && !MatchValue->Complete(side); ++attempt)
+        MatchValue->Generate(side);
+    if (!MatchValue->Complete(side)) {
+        ShowMessage(tr("Počítač nedokázal rozmístit flotilu této varianty."));
+        TGameEnd end;
+        end.How = TEndHow::LeftInPlacement;
+        Places.EndGame(end);
+        return;
+    }
+    Placing = side;
+    Ready();
+}
+
+void TVariantPlay::Ready() {
+    if (!Placing || !MatchValue->Complete(Placing)) return;
+    const int side = Placing;
+    Placing = 0;
+    Held = -1;
+    RefreshButtons();
+    update();
+    if (side == 1) {
+        BeginPlacement(2);
+        return;
+    }
+    if (!Game->Demo()) ShowMessage(QCoreApplication::translate("THlavni", "Hra může začít …"));
+    StartBattle();
+}
+
+void TVariantPlay::StartBattle() {
+    const bool rightOpens = Game->RightOpens();
+    const int firstTarget = rightOpens ? 1 : 2;
+    MatchValue->StartBattle(firstTarget);
+    Game->SetCurrentSide(firstTarget);
+    Game->StartVariantBattle();
+    Game->SetRightOpens(!rightOpens);
+    Places.PlaySound(seStartRound);
+    update();
+}
+
+void TVariantPlay::Shoot(TCellPos cell) {
+    TVariantMatch& match = *MatchValue;
+    const int shooter = match.Shooter();
+    const QString prefix = Game->Player(shooter).Name + QStringLiteral(": ") + CellName(cell) + QStringLiteral(" -> ");
+    Busy = true;
+    const TVariantMatch::TFired fired = match.Shoot(cell);
+    Game->VariantShotResolved(fired.Shot.Result);
+    Marks[match.TargetSide() == 2 ? 1 : 0].erase({cell.Col, cell.Row});
+    QString outcome;
+    switch (fired.Shot.Result) {
+    case TShotResult::Miss:
+        Places.PlaySound(seMiss);
+        outcome = ShotText("voda");
+        break;
+    case TShotResult::Hit:
+        Places.PlaySound(seHit);
+        outcome = ShotText("zasah");
+        break;
+    case TShotResult::Sunk:
+        Places.PlaySound(seSunk);
+        outcome = ShotText(" shorela!");
+        break;
+    case TShotResult::FleetSunk:
+        Places.PlaySound(seSunk);
+        outcome = ShotText(" viteztvi!!!");
+        break;
+    }
+    QString status = prefix + outcome;
+    if (Game->Variant().Shots == TShotRule::Salvo && !fired.Over)
+        status += fired.TurnPassed ? tr(" Salva skončila.") : tr(" Zbývá výstřelů: %1").arg(match.ShotsLeft());
+    Places.ShowStatus(status);
+    update();
+    Busy = false;
+    if (fired.Over) {
+        TGameEnd end;
+        end.How = TEndHow::FleetSunk;
+        end.Winner = shooter;
+        Places.EndGame(end);
+    } else if (fired.TurnPassed) {
+        Game->SetCurrentSide(match.TargetSide());
+    }
+}
+
+void TVariantPlay::Tick() {
+    if (!MatchValue || !Game->InBattle() || !MatchValue->InBattle() || Busy) return;
+    const int shooter = MatchValue->Shooter();
+    if (Game->Player(shooter).Kind != pkComputer || Places.SoundPlaying()) return;
+    Shoot(MatchValue->ComputerShot(Game->Player(shooter).Level));
+}
+
+// ---- Placement by hand ----
+
+void TVariantPlay::RefreshButtons() {
+    const TVariant& variant = Game->Variant();
+    const bool placing = Placing != 0;
+    for (int kind = 0; kind < int(KindButtons.size()); ++kind) {
+        const int left = placing ? MatchValue->ToPlace(Placing, kind) : 0;
+        KindButtons[size_t(kind)]->setText(
+            QStringLiteral("%1 (%2)").arg(ShownVariantName(variant.Kinds[size_t(kind)].Name)).arg(left));
+        KindButtons[size_t(kind)]->setEnabled(left > 0);
+        KindButtons[size_t(kind)]->setVisible(placing);
+    }
+    for (QPushButton* b : {ClearButton, GenerateButton, LoadButton})
+        b->setVisible(placing);
+    if (placing) {
+        const int y = BoardTop() + variant.Height * CellPx + 4 + NameHeight + 4;
+        SetBaseGeometry(SaveButton, QRect(BoardLeft(Placing), y, 75, ButtonHeight));
+        SetBaseGeometry(OkButton, QRect(BoardLeft(Placing) + 80, y, 75, ButtonHeight));
+        OkButton->setEnabled(MatchValue->Complete(Placing));
+        SaveButton->setEnabled(!MatchValue->Layout(Placing).Ships.empty());
+    }
+    SaveButton->setVisible(placing);
+    OkButton->setVisible(placing);
+    update();
+}
+
+void TVariantPlay::Hold(int kind, int turn) {
+    if (!Placing || MatchValue->ToPlace(Placing, kind) <= 0) return;
+    Held = kind;
+    HeldTurnValue = turn;
+    update();
+}
+
+void TVariantPlay::BoardPress(int side, TCellPos cell, Qt::MouseButton button) {
+    TVariantMatch& match = *MatchValue;
+    if (Placing) {
+        if (side != Placing) return;
+        if (button == Qt::RightButton) {
+            if (Held >= 0) {
+                HeldTurnValue = (HeldTurnValue + 1) % match.Board().TurnCount(Held);
+            } else if (const int ship = match.ShipOn(side, cell); ship >= 0) {
+                const TVariantShip taken = match.Remove(side, ship);
+                Held = taken.Kind;
+                HeldTurnValue = taken.Turn;
+                RefreshButtons();
+            }
+        } else if (button == Qt::LeftButton && Held >= 0) {
+            if (match.Lay(side, match.ShipAt(Held, HeldTurnValue, cell))) {
+                if (match.ToPlace(side, Held) == 0) Held = -1;
+                RefreshButtons();
+            }
+        }
+        update();
+        return;
+    }
+    if (!Game->InBattle() || !match.InBattle() || side != match.TargetSide() ||
+        Game->Player(match.Shooter()).Kind != pkHuman || !match.Target(side).CanShoot(cell))
+        return;
+    if (button == Qt::RightButton) {
+        auto& marks = Marks[side == 2 ? 1 : 0];
+        if (!marks.erase({cell.Col, cell.Row})) marks.insert({cell.Col, cell.Row});
+        update();
+    } else if (button == Qt::LeftButton) {
+        Shoot(cell);
+    }
+}
+
+void TVariantPlay::Generate() {
+    if (!Placing) return;
+    Held = -1;
+    if (MatchValue->Generate(Placing))
+        Places.PlaySound(seGenerate);
+    else
+        ShowMessage(tr("Flotilu se nepodařilo rozmístit, zkus to znovu."));
+    RefreshButtons();
+}
+
+void TVariantPlay::LoadLayout() {
+    if (!Placing) return;
+    TFileDialog dialog(TFileDialog::Open);
+    dialog.Filter = QCoreApplication::translate("TFileDialog", VariantLayoutFilter);
+    dialog.DefaultExt = QString::fromLatin1(VariantLayoutSuffix);
+    if (!dialog.Execute(window())) return;
+    TVariantLayoutRules rules;
+    rules.PartialAllowed = true;
+    TVariantLayout layout;
+    const QString problem =
+        ReadVariantLayoutFile(dialog.FileName, MatchValue->Variant(), MatchValue->Contact(), rules, layout);
+    if (!problem.isEmpty()) {
+        ShowMessage(problem);
+        return;
+    }
+    MatchValue->SetLayout(Placing, layout);
+    Held = -1;
+    RefreshButtons();
+}
+
+void TVariantPlay::SaveLayout() {
+    if (!Placing) return;
+    TFileDialog dialog(TFileDialog::Save);
+    dialog.Filter = QCoreApplication::translate("TFileDialog", VariantLayoutFilter);
+    dialog.DefaultExt = QString::fromLatin1(VariantLayoutSuffix);
+    if (!dialog.Execute(window())) return;
+    try {
+        WriteVariantLayoutFile(dialog.FileName, MatchValue->Variant(), MatchValue->Contact(),
+                               MatchValue->Layout(Placing));
+    } catch (const EInOutError& error) {
+        ShowMessage(tr("Rozmístění nelze uložit.") + QStringLiteral("\n") + QString::fromStdString(error.what()));
+    }
+}
+
+// ---- Input ----
+
+void TVariantPlay::mouseMoveEvent(QMouseEvent* event) {
+    int side = 0;
+    TCellPos cell{};
+    if (!CellAt(event->position().toPoint(), side, cell)) side = 0;
+    if (side != HoverSide || cell.Col != HoverCell.Col || cell.Row != HoverCell.Row) {
+        HoverSide = side;
+        HoverCell = cell;
+        update();
+    }
+}
+
+void TVariantPlay::leaveEvent(QEvent*) {
+    HoverSide = 0;
+    update();
+}
+
+void TVariantPlay::mousePressEvent(QMouseEvent* event) {
+    int side = 0;
+    TCellPos cell{};
+    if (!MatchValue || Busy || !CellAt(event->position().toPoint(), side, cell)) return;
+    HoverSide = side;
+    HoverCell = cell;
+    const Qt::MouseButton button = event->button();
+    Dispatch([this, side, cell, button] { BoardPress(side, cell, button); });
+}
+
+// ---- Drawing ----
+
+void TVariantPlay::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.scale(Scale(), Scale());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int side = 1; side <= 2; ++side)
+        PaintBoard(painter, side);
+    PaintLegend(painter);
+}
+
+void TVariantPlay::PaintBoard(QPainter& painter, int side) const {
+    const TVariant& variant = Game->Variant();
+    const int left = BoardLeft(side);
+    const int top = BoardTop();
+    const int width = variant.Width * CellPx;
+    const int height = variant.Height * CellPx;
+    QFont small = font();
+    small.setPixelSize(9);
+    painter.setFont(small);
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (int col = 0; col < variant.Width; ++col)
+        painter.drawText(QRect(left + col * CellPx, top - LabelBand, CellPx, LabelBand), Qt::AlignCenter,
+                         QString(QChar(QLatin1Char(char('A' + col)))));
+    for (int row = 0; row < variant.Height; ++row)
+        painter.drawText(QRect(left - LabelBand - 2, top + row * CellPx, LabelBand, CellPx),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(row + 1));
+
+    const TVariantMatch* match = MatchValue.get();
+    const bool battle = match && match->Started();
+    const bool ended = Game->Phase() == TGamePhase::Ended;
+    // During placement a side's ships show only to the person placing them; afterwards only at the end
+    // or, against a computer, to a person who asked to see their own.
+    const bool showShips =
+        match && (side == Placing || ended || (battle && Places.OwnBoardShown && Places.OwnBoardShown(side)));
+    const TVariantCells ships = [&] {
+        TVariantCells cells;
+        if (match)
+            for (const TVariantShip& ship : match->Layout(side).Ships)
+                cells |= match->Board().CellsOf(ship);
+        return cells;
+    }();
+
+    for (int col = 0; col < variant.Width; ++col)
+        for (int row = 0; row < variant.Height; ++row) {
+            const QRect r(left + col * CellPx, top + row * CellPx, CellPx, CellPx);
+            const TCellPos cell{uint8_t(col), uint8_t(row)};
+            const bool ship = ships.Has(col, row);
+            TVariantKnown known = TVariantKnown::Unknown;
+            TRevealShown shown = TRevealShown::Nothing;
+            if (battle) {
+                known = match->Target(side).Known(cell);
+                if (known == TVariantKnown::Revealed) shown = match->Target(side).Shown(cell);
+            }
+            const bool covered = battle && !ended &&
+                                 (known == TVariantKnown::Unknown ||
+                                  (known == TVariantKnown::Revealed && shown != TRevealShown::Water));
+            if (covered) {
+                QLinearGradient tile(r.topLeft(), r.bottomRight());
+                const bool hover = HoverSide == side && HoverCell.Col == col && HoverCell.Row == row &&
+                                   side == match->TargetSide() && Game->InBattle();
+                tile.setColorAt(0, hover ? QColor(0xf2, 0xf7, 0xfb) : TileLight);
+                tile.setColorAt(1, hover ? QColor(0xf2, 0xf7, 0xfb) : TileDark);
+                painter.fillRect(r, tile);
+                if (showShips && ship) painter.fillRect(r.adjusted(3, 3, -3, -3), ShownShip);
+                painter.setPen(TileEdge);
+                painter.drawRect(r.adjusted(0, 0, -1, -1));
+                const bool mark = Marked(side, cell) || shown == TRevealShown::Mark;
+                if (mark) {
+                    painter.setPen(QPen(MarkColour, 1.2));
+                    painter.drawEllipse(QRectF(r).adjusted(4, 4, -4, -4));
+                }
+                continue;
+            }
+            painter.fillRect(r, known == TVariantKnown::Revealed ? RevealedWater : Water);
+            if (ship && (showShips || known == TVariantKnown::Hit || known == TVariantKnown::Sunk))
+                painter.fillRect(r, known == TVariantKnown::Hit ? QColor(96, 96, 96) : Ship);
+            painter.setPen(Grid);
+            painter.drawRect(r.adjusted(0, 0, -1, -1));
+            if (known == TVariantKnown::Hit || known == TVariantKnown::Sunk) {
+                painter.setPen(QPen(HitColour, 2));
+                painter.drawLine(r.topLeft() + QPoint(3, 3), r.bottomRight() - QPoint(3, 3));
+                painter.drawLine(r.topRight() + QPoint(-3, 3), r.bottomLeft() + QPoint(3, -3));
+            } else if (known == TVariantKnown::Miss) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(MarkColour);
+                painter.drawEllipse(QRectF(r).center(), 1.6, 1.6);
+                painter.setBrush(Qt::NoBrush);
+            }
+        }
+
+    // The held ship follows the mouse: blue, its zone hatched red.
+    if (Placing == side && Held >= 0 && HoverSide == side && match) {
+        const TVariantShip held = match->ShipAt(Held, HeldTurnValue, HoverCell);
+        const TVariantBoard::TTurn& turn = match->Board().Turn(held.Kind, held.Turn);
+        painter.save();
+        painter.setClipRect(QRect(left, top, width, height));
+        for (int i = 0; i < VariantMaxShapeCells + 2; ++i)
+            for (int j = 0; j < VariantMaxSide + 2; ++j) {
+                if (!(turn.Zone[size_t(i)] >> j & 1u)) continue;
+                const int col = held.Col - 1 + j;
+                const int row = held.Row - 1 + i;
+                const QRect r(left + col * CellPx, top + row * CellPx, CellPx, CellPx);
+                painter.setPen(QPen(Qt::red, 1));
+                for (int k = -CellPx; k < CellPx; k += 4)
+                    painter.drawLine(r.left() + k, r.bottom(), r.left() + k + CellPx, r.top());
+            }
+        for (int i = 0; i < turn.Height; ++i)
+            for (int j = 0; j < turn.Width; ++j)
+                if (turn.Cells[size_t(i)] >> j & 1u)
+                    painter.fillRect(QRect(left + (held.Col + j) * CellPx, top + (held.Row + i) * CellPx,
+                                           CellPx, CellPx),
+                                     Qt::blue);
+        painter.restore();
+    }
+    painter.setPen(Qt::black);
+    painter.drawRect(QRect(left - 1, top - 1, width + 1, height + 1));
+
+    // The player's name below the board; the side under fire in grey, as the classic labels are.
+    QFont nameFont = font();
+    nameFont.setBold(true);
+    painter.setFont(nameFont);
+    const bool underFire = battle && Game->InBattle() && match->TargetSide() == side;
+    painter.setPen(underFire ? palette().color(QPalette::Disabled, QPalette::WindowText)
+                             : palette().color(QPalette::WindowText));
+    painter.drawText(QRect(left, top + height + 4, width, NameHeight), Qt::AlignHCenter | Qt::AlignVCenter,
+                     Game->Player(side).Name);
+}
+
+void TVariantPlay::PaintLegend(QPainter& painter) const {
+    if (Placing) return; // the type buttons stand there
+    const TVariant& variant = Game->Variant();
+    const TVariantMatch* match = MatchValue.get();
+    const bool battle = match && match->Started();
+    const int x = MiddleLeft();
+    int y = BoardTop();
+    QFont text = font();
+    text.setPixelSize(11);
+    painter.setFont(text);
+    for (int kind = 0; kind < int(variant.Kinds.size()); ++kind) {
+        const TShipKind& k = variant.Kinds[size_t(kind)];
+        const TVariantShape shape = LegendShape(k.Shape);
+        const int rowHeight = std::max(shape.Height() * LegendCell, 14);
+        for (int i = 0; i < k.Shape.Count; ++i) {
+            const TShapeCell c = shape.Cells[size_t(i)];
+            const QRect r(x + c.Col * LegendCell, y + c.Row * LegendCell, LegendCell - 1, LegendCell - 1);
+            painter.fillRect(r, Ship);
+        }
+        QString line = ShownVariantName(k.Name);
+        if (battle)
+            line += QStringLiteral("  %1 : %2")
+                        .arg(match->Target(1).Afloat(kind))
+                        .arg(match->Target(2).Afloat(kind));
+        else
+            line += QStringLiteral("  × %1").arg(k.Count);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(QRect(x + 9 * LegendCell + 4, y, MiddleWidth - 9 * LegendCell - 4, rowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += rowHeight + 10;
+    }
+}

@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The play area of a variant other than the classic one: both boards at the variant's size, the
+// legend of its ship kinds, the placement's buttons. It takes the classic play area's place in the
+// main window while such a variant is chosen, follows the game object's phases, and leaves the rules
+// to TVariantMatch.
+#include "game/Game.h"
+#include "sound/SoundTable.h"
+#include "variants/VariantMatch.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+class QPushButton;
+
+// What the variant's play needs of the main window.
+struct TVariantPlaces {
+    std::function<void(const TGameEnd&)> EndGame; // the window's end: boxes, sounds, menus, the record
+    std::function<void(const QString&)> ShowStatus;
+    std::function<void(TSoundEffect)> PlaySound;
+    std::function<bool()> SoundPlaying;
+    std::function<bool(int side)> OwnBoardShown; // a person sees their own fleet in the battle
+};
+
+class TVariantPlay : public QWidget {
+    Q_OBJECT
+  public:
+    TVariantPlay(TGame* game, const TVariantPlaces& places, QWidget* parent = nullptr);
+    ~TVariantPlay() override;
+
+    // Designed sizes, before the window's scale.
+    static constexpr int CellPx = 15;
+    // The board's cell under a point of this widget, on either side.
+    bool CellAt(QPoint point, int& side, TCellPos& cell) const;
+    // The middle of a cell of a side's board, in this widget's coordinates.
+    QPoint CellCentre(int side, TCellPos cell) const;
+
+    TVariantMatch* Match() const { return MatchValue.get(); }
+    // The side placing its fleet by hand (0 when nobody is), the kind and turn in hand (-1: none).
+    int PlacingSide() const { return Placing; }
+    int HeldKind() const { return Held; }
+    int HeldTurn() const { return HeldTurnValue; }
+    // The "o" marks a person put on the cells of a side's board.
+    bool Marked(int side, TCellPos cell) const;
+
+    // The computer's shot when it is its turn and no sound is playing; the timer's tick.
+    void Tick();
+
+    std::vector<QPushButton*> KindButtons; // one per ship kind, in the legend's order
+    QPushButton *ClearButton = nullptr, *GenerateButton = nullptr, *LoadButton = nullptr,
+                *SaveButton = nullptr, *OkButton = nullptr;
+
+  signals:
+    // The play area's size changed (the window's scale): the window must fit it again.
+    void Resized();
+
+  protected:
+    void resizeEvent(QResizeEvent*) override { emit Resized(); }
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent*) override;
+
+  private:
+    // The sizes and places of the drawing, in designed pixels.
+    int BoardLeft(int side) const;
+    int BoardTop() const;
+    int MiddleLeft() const;
+    QSize DesignedSize() const;
+    double Scale() const;
+    void LayOut();
+
+    void NewGame();
+    void BeginPlacement(int side);
+    void Ready();
+    void StartBattle();
+    void Shoot(TCellPos cell);
+    void PhaseChanged(TGamePhase phase);
+    void RefreshButtons();
+    void Hold(int kind, int turn);
+    void BoardPress(int side, TCellPos cell, Qt::MouseButton button);
+    void Generate();
+    void LoadLayout();
+    void SaveLayout();
+
+    void PaintBoard(class QPainter& painter, int side) const;
+    void PaintLegend(class QPainter& painter) const;
+
+    TGame* Game;
+    TVariantPlaces Places;
+    std::unique_ptr<TVariantMatch> MatchValue;
+    int Placing = 0;
+    int Held = -1;
+    int HeldTurnValue = 0;
+    int HoverSide = 0;
+    TCellPos HoverCell{};
+    std::set<std::pair<int, int>> Marks[2]; // column, row
+    bool Busy = false;                      // a shot is being resolved: no other input meanwhile
+};
