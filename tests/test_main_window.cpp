@@ -18,6 +18,7 @@
 #include "sound/SoundTable.h"
 #include "stats/StatsFeature.h"
 #include "tests/UiFixture.h"
+#include "variants/VariantFeature.h"
 #include "view/ViewFeature.h"
 
 #include <QAbstractButton>
@@ -332,6 +333,8 @@ TEST_F(MainMenu, EveryItemHasItsDesignedCaptionShortcutGroupTagAndState) {
     const QKeySequence none, f1(Qt::Key_F1), f2(Qt::Key_F2), ctrlO(Qt::CTRL | Qt::Key_O),
         ctrlS(Qt::CTRL | Qt::Key_S), altK(Qt::ALT | Qt::Key_K);
     const TViewFeature* V = TViewFeature::Of(W);
+    const TVariantFeature* VF = TVariantFeature::Of(W);
+    ASSERT_NE(VF, nullptr);
     // clang-format off
     const std::vector<TRow> table = {
         {"Hra1", W->Hra1->menuAction(), bar, "&Hra", 0, 0, false, false, false, true, none,
@@ -421,6 +424,9 @@ TEST_F(MainMenu, EveryItemHasItsDesignedCaptionShortcutGroupTagAndState) {
          "Okno hry bude velké 200 %"},
         {"VlastniLode1", V->VlastniLode1, W->Nastaveni1, "Ukazovat vlastní lodě", 0, 0, false, true, false, true,
          none, "Při hře proti počítači nebo po síti budou vlastní lodě vidět i během boje"},
+        {"N9", VF->N9, W->Nastaveni1, "-", 0, 0, false, false, false, true, none, ""},
+        {"VariantaHry1", VF->VariantaHry1, W->Nastaveni1, "Varianta hry …", 0, 0, false, false, false, true, none,
+         "Velikost hrací plochy, flotila, tvary lodí a pravidla střelby"},
         {"Napoveda1", W->Napoveda1->menuAction(), bar, "&Nápověda", 0, 0, false, false, false, true, none,
          "Pravidla, popisky, o hře Flotix"},
         {"Pravidla1", W->Pravidla1, W->Napoveda1, "&Pravidla", 0, 0, false, false, false, true, f1,

@@ -60,13 +60,17 @@ class ViewUi : public UiFixture {
 // ---- The size of the window ----
 
 TEST_F(ViewUi, SizeItemsAreExclusiveAtTheEndOfTheSettingsMenu) {
+    // The view's items end Nastavení but for the game variant's separator and item, added after them.
     const QList<QAction*> items = W->Nastaveni1->actions();
-    ASSERT_GE(items.size(), 3);
-    EXPECT_TRUE(items[items.size() - 3]->isSeparator());
-    EXPECT_EQ(items[items.size() - 2], View()->VelikostOkna1->menuAction());
-    EXPECT_EQ(items[items.size() - 2]->text(), QStringLiteral("Velikost okna"));
-    EXPECT_EQ(items.back(), View()->VlastniLode1);
-    EXPECT_EQ(items.back()->text(), QStringLiteral("Ukazovat vlastní lodě"));
+    const qsizetype last = items.indexOf(View()->VlastniLode1);
+    ASSERT_GE(last, 2);
+    ASSERT_EQ(last, items.size() - 3);
+    EXPECT_TRUE(items[last + 1]->isSeparator());
+    EXPECT_EQ(items[last + 2]->text(), QStringLiteral("Varianta hry …"));
+    EXPECT_TRUE(items[last - 2]->isSeparator());
+    EXPECT_EQ(items[last - 1], View()->VelikostOkna1->menuAction());
+    EXPECT_EQ(items[last - 1]->text(), QStringLiteral("Velikost okna"));
+    EXPECT_EQ(items[last]->text(), QStringLiteral("Ukazovat vlastní lodě"));
     EXPECT_TRUE(View()->VlastniLode1->isCheckable());
     EXPECT_FALSE(View()->VlastniLode1->isChecked());
     QStringList captions;

@@ -124,8 +124,8 @@ int TVariantPlay::MiddleLeft() const {
 
 QSize TVariantPlay::DesignedSize() const {
     const TVariant& variant = Game->Variant();
-    const int boardsHeight = variant.Height * CellPx + 4 + NameHeight + 4 + ButtonHeight;
-    const int placingHeight = (int(variant.Kinds.size()) + 3) * RowPitch;
+    const int boardsHeight = variant.Height * CellPx + 4 + NameHeight;
+    const int placingHeight = (int(variant.Kinds.size()) + 4) * RowPitch + 4;
     int legendHeight = 0;
     for (const TShipKind& kind : variant.Kinds)
         legendHeight += std::max(LegendShape(kind.Shape).Height() * LegendCell, 14) + 10;
@@ -147,6 +147,10 @@ void TVariantPlay::LayOut() {
         SetBaseGeometry(b, QRect(x + (MiddleWidth - 75) / 2, y, 75, ButtonHeight));
         y += RowPitch;
     }
+    // Uložit and OK side by side below them, whatever the boards' width.
+    const int half = (MiddleWidth - 6) / 2;
+    SetBaseGeometry(SaveButton, QRect(x, y, half, ButtonHeight));
+    SetBaseGeometry(OkButton, QRect(x + MiddleWidth - half, y, half, ButtonHeight));
 }
 
 bool TVariantPlay::CellAt(QPoint point, int& side, TCellPos& cell) const {
@@ -319,9 +323,6 @@ void TVariantPlay::RefreshButtons() {
     for (QPushButton* b : {ClearButton, GenerateButton, LoadButton})
         b->setVisible(placing);
     if (placing) {
-        const int y = BoardTop() + variant.Height * CellPx + 4 + NameHeight + 4;
-        SetBaseGeometry(SaveButton, QRect(BoardLeft(Placing), y, 75, ButtonHeight));
-        SetBaseGeometry(OkButton, QRect(BoardLeft(Placing) + 80, y, 75, ButtonHeight));
         OkButton->setEnabled(MatchValue->Complete(Placing));
         SaveButton->setEnabled(!MatchValue->Layout(Placing).Ships.empty());
     }
@@ -579,6 +580,9 @@ void TVariantPlay::PaintLegend(QPainter& painter) const {
     const bool battle = match && match->Started();
     const int x = MiddleLeft();
     int y = BoardTop();
+    int shapesWidth = 0;
+    for (const TShipKind& k : variant.Kinds)
+        shapesWidth = std::max(shapesWidth, LegendShape(k.Shape).Width() * LegendCell);
     QFont text = font();
     text.setPixelSize(11);
     painter.setFont(text);
@@ -599,7 +603,7 @@ void TVariantPlay::PaintLegend(QPainter& painter) const {
         else
             line += QStringLiteral("  × %1").arg(k.Count);
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QRect(x + 9 * LegendCell + 4, y, MiddleWidth - 9 * LegendCell - 4, rowHeight),
+        painter.drawText(QRect(x + shapesWidth + 8, y, MiddleWidth - shapesWidth - 8, rowHeight),
                          Qt::AlignLeft | Qt::AlignVCenter, line);
         y += rowHeight + 10;
     }
