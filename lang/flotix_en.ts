@@ -2118,12 +2118,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>The computer could not lay out the fleet of this variant.</translation>
     </message>
     <message>
-        <source> Salva skončila.</source>
-        <translation> The salvo is over.</translation>
+        <source> (salva skončila)</source>
+        <translation> (the salvo is over)</translation>
     </message>
     <message>
-        <source> Zbývá výstřelů: %1</source>
-        <translation> Shots left: %1</translation>
+        <source> (zbývá výstřelů: %1)</source>
+        <translation> (shots left: %1)</translation>
     </message>
     <message>
         <source>Flotilu se nepodařilo rozmístit, zkus to znovu.</source>

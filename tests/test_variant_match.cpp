@@ -39,16 +39,16 @@ std::vector<TMatchCase> MatchCases() {
     std::vector<TMatchCase> cases;
     for (const TVariant& builtIn : BuiltInVariants())
         cases.push_back({builtIn.Name.toStdString(), builtIn});
-    cases.push_back({"5 x 5, salvo", Custom("Pět", 5, 5, TContactRule::NoContact,
-                                            {{"dvojka", Line(2), 2}, {"jednička", Line(1), 1}}, TShotRule::Salvo)});
-    cases.push_back({"20 x 20 with 30 ships",
-                     Custom("Velké moře", 20, 20, TContactRule::NoContact,
-                            {{"čtyřka", Line(4), 4},
-                             {"trojka", Line(3), 6},
-                             {"dvojka", Line(2), 8},
-                             {"jednička", Line(1), 8},
-                             {"háček", ShapeOf({{0, 0}, {0, 1}, {1, 1}}), 4}},
-                            TShotRule::OneShot)});
+    cases.push_back(
+        {"5 x 5, salvo", Custom("Pět", 5, 5, TContactRule::NoContact,
+                                {{"dvojka", Line(2), 2}, {"jednička", Line(1), 1}}, TShotRule::Salvo)});
+    cases.push_back({"20 x 20 with 30 ships", Custom("Velké moře", 20, 20, TContactRule::NoContact,
+                                                     {{"čtyřka", Line(4), 4},
+                                                      {"trojka", Line(3), 6},
+                                                      {"dvojka", Line(2), 8},
+                                                      {"jednička", Line(1), 8},
+                                                      {"háček", ShapeOf({{0, 0}, {0, 1}, {1, 1}}), 4}},
+                                                     TShotRule::OneShot)});
     cases.push_back({"one ship", Custom("Samotář", 7, 7, TContactRule::NoContact, {{"trojka", Line(3), 1}})});
     cases.push_back({"symmetric shapes, sides touch",
                      Custom("Tvary", 9, 9, TContactRule::SidesMayTouch,

@@ -81,19 +81,23 @@ TEST_F(VariantPlayUi, ChoosingAVariantSizesTheWindowToItsBoardsAndFlotixBringsBa
         TVariant Variant;
         int Compare; // against the classic window: -1 smaller, +1 larger
     } cases[] = {
-        {"6 x 6", [] {
+        {"6 x 6",
+         [] {
              TVariant v = BuiltInVariants()[1];
              v.Name = QStringLiteral("Zatoka");
              v.Width = v.Height = 6;
              v.Kinds = {{QStringLiteral("dvojka"), Line(2), 2}};
              return v;
-         }(), -1},
-        {"20 x 20", [] {
+         }(),
+         -1},
+        {"20 x 20",
+         [] {
              TVariant v = BuiltInVariants()[1];
              v.Name = QStringLiteral("Ocean");
              v.Width = v.Height = 20;
              return v;
-         }(), +1},
+         }(),
+         +1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Label);
@@ -113,7 +117,8 @@ TEST_F(VariantPlayUi, ChoosingAVariantSizesTheWindowToItsBoardsAndFlotixBringsBa
             EXPECT_GT(W->height(), classicSize.height());
         }
         // The boards lie wholly in the window.
-        const QPoint last = Play()->CellCentre(2, {uint8_t(c.Variant.Width - 1), uint8_t(c.Variant.Height - 1)});
+        const QPoint last =
+            Play()->CellCentre(2, {uint8_t(c.Variant.Width - 1), uint8_t(c.Variant.Height - 1)});
         EXPECT_TRUE(Play()->rect().contains(last));
         int side = 0;
         TCellPos cell{};
@@ -121,7 +126,8 @@ TEST_F(VariantPlayUi, ChoosingAVariantSizesTheWindowToItsBoardsAndFlotixBringsBa
         EXPECT_EQ(side, 2);
         EXPECT_EQ(cell.Col, c.Variant.Width - 1);
         // The choice is kept in the variants' own file; flotix.cfg is not touched.
-        EXPECT_TRUE(ReadBytes(PathIn(QStringLiteral("flotix-varianty.cfg"))).contains(c.Variant.Name.toLatin1()));
+        EXPECT_TRUE(
+            ReadBytes(PathIn(QStringLiteral("flotix-varianty.cfg"))).contains(c.Variant.Name.toLatin1()));
         EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("flotix.cfg"))), config);
     }
 
@@ -231,7 +237,8 @@ TEST_F(VariantPlayUi, ASalvoHasOneShotPerShipAfloatAndThenPassesTheTurn) {
         if (shot < salvo) {
             EXPECT_EQ(match.Shooter(), 1) << shot;
             EXPECT_EQ(W->Game->CurrentSide(), 2);
-            EXPECT_TRUE(Status().endsWith(QStringLiteral(" Zbývá výstřelů: %1").arg(salvo - shot))) << Status().toStdString();
+            EXPECT_TRUE(Status().endsWith(QStringLiteral(" (zbývá výstřelů: %1)").arg(salvo - shot)))
+                << Status().toStdString();
         }
     }
     EXPECT_EQ(match.Shooter(), 2);
@@ -247,6 +254,21 @@ TEST_F(VariantPlayUi, ASalvoHasOneShotPerShipAfloatAndThenPassesTheTurn) {
     EXPECT_TRUE(Play()->Marked(1, {0, 0}));
     ClickOn(1, {0, 0}, Qt::RightButton);
     EXPECT_FALSE(Play()->Marked(1, {0, 0}));
+}
+
+TEST_F(VariantPlayUi, AGameWithANetworkSideIsPlayedAsFlotixAndThePersonIsTold) {
+    Choose(QStringLiteral("Ruská pravidla"));
+    EXPECT_TRUE(Feature()->MayStart(false));
+    EXPECT_NE(Play(), nullptr);
+    // A network side: never a refusal a peer would wait on, FLOTIX instead.
+    bool mayStart = false;
+    Run([&] { mayStart = Feature()->MayStart(true); });
+    EXPECT_TRUE(mayStart);
+    EXPECT_TRUE(W->Game->PlaysClassic());
+    EXPECT_EQ(Play(), nullptr);
+    EXPECT_EQ(Feature()->File().Chosen, QStringLiteral("FLOTIX"));
+    EXPECT_TRUE(Messages().contains(QStringLiteral(
+        "Variantu „Ruská pravidla“ zatím nelze hrát po síti. Po síti se hraje varianta FLOTIX.")));
 }
 
 TEST(VariantDialogProof, AFleetThatCannotBeLaidIsRefusedAtOk) {

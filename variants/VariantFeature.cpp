@@ -25,7 +25,8 @@ TVariantFeature::TVariantFeature(TGame* game, const TVariantWindowPlaces& places
     LeaveFileAlone = load.LeaveFileAlone;
     // Told once the window is up, as the other files' troubles are.
     if (!load.Message.isEmpty())
-        QTimer::singleShot(0, this, [message = load.Message] { Dispatch([message] { ShowMessage(message); }); });
+        QTimer::singleShot(0, this,
+                           [message = load.Message] { Dispatch([message] { ShowMessage(message); }); });
 
     N9 = Places.SettingsMenu->addSeparator();
     VariantaHry1 = Places.SettingsMenu->addAction(tr("Varianta hry …"));
@@ -46,11 +47,16 @@ TVariantFeature* TVariantFeature::Of(const QWidget* window) {
     return window->findChild<TVariantFeature*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-bool TVariantFeature::MayStart(bool networkSide) const {
+bool TVariantFeature::MayStart(bool networkSide) {
     if (Game->PlaysClassic() || !networkSide) return true;
+    // A peer's copy may be starting this game: refusing would leave it waiting, so the game goes on
+    // as FLOTIX and the person is told.
     ShowMessage(tr("Variantu „%1“ zatím nelze hrát po síti. Po síti se hraje varianta FLOTIX.")
                     .arg(ShownVariantName(Game->Variant().Name)));
-    return false;
+    TVariantsFile file = FileValue;
+    file.Chosen = ClassicVariant().Name;
+    Take(file);
+    return Game->PlaysClassic();
 }
 
 void TVariantFeature::OpenDialog() {
@@ -73,7 +79,8 @@ void TVariantFeature::Take(const TVariantsFile& file) {
             try {
                 WriteVariantsFile(QString::fromLatin1(VariantsFileName), file);
             } catch (const EInOutError& error) {
-                ShowMessage(tr("Varianty nelze uložit.") + QStringLiteral("\n") + QString::fromStdString(error.what()));
+                ShowMessage(tr("Varianty nelze uložit.") + QStringLiteral("\n") +
+                            QString::fromStdString(error.what()));
             }
         }
     }
@@ -99,7 +106,8 @@ void TVariantFeature::Apply() {
     } else {
         PlayArea = new TVariantPlay(Game, Places.Play, window);
         connect(Game, &TGame::PlayerChanged, PlayArea, qOverload<>(&QWidget::update));
-        connect(PlayArea, &TVariantPlay::Resized, this, [this] { QTimer::singleShot(0, this, [this] { Fit(); }); });
+        connect(PlayArea, &TVariantPlay::Resized, this,
+                [this] { QTimer::singleShot(0, this, [this] { Fit(); }); });
         Places.ClassicArea->hide();
         PlayArea->show();
     }
@@ -156,5 +164,6 @@ void TVariantFeature::Record(const TGameEnd& end) {
     TVariantTotals totals(QDir::currentPath());
     // A damaged file was kept aside and starts anew; an unreadable one is left alone by AddGame.
     if (const QString message = totals.Load(); !message.isEmpty()) ShowMessage(message);
-    if (const QString message = totals.AddGame(Game->Variant(), sides); !message.isEmpty()) ShowMessage(message);
+    if (const QString message = totals.AddGame(Game->Variant(), sides); !message.isEmpty())
+        ShowMessage(message);
 }

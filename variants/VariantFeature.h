@@ -38,9 +38,9 @@ class TVariantFeature : public QObject {
     TVariantPlay* Play() const { return PlayArea; }
     // Takes the file's content as the dialog left it, writes it, and plays its chosen variant.
     void Take(const TVariantsFile& file);
-    // Whether a new game may start with these players: a variant other than FLOTIX is not played over
-    // the network yet (says why).
-    bool MayStart(bool networkSide) const;
+    // Before a new game: a variant other than FLOTIX is not played over the network yet, so a game
+    // with a network side switches to FLOTIX (and says so). False when the game cannot start.
+    bool MayStart(bool networkSide);
 
   private:
     void OpenDialog();

@@ -214,7 +214,8 @@ void TVariantPlay::BeginPlacement(int side) {
         RefreshButtons();
         update();
         Places.PlaySound(sePlacementTurn);
-        ShowMessage(QCoreApplication::translate("THlavni", " Nyní může zadat lodě ") + Game->Player(side).Name);
+        ShowMessage(QCoreApplication::translate("THlavni", " Nyní může zadat lodě ") +
+                    Game->Player(side).Name);
         return;
     }
     // A computer's fleet: the variant's proof of room makes the generator's failure all but impossible;
@@ -261,7 +262,8 @@ void TVariantPlay::StartBattle() {
 void TVariantPlay::Shoot(TCellPos cell) {
     TVariantMatch& match = *MatchValue;
     const int shooter = match.Shooter();
-    const QString prefix = Game->Player(shooter).Name + QStringLiteral(": ") + CellName(cell) + QStringLiteral(" -> ");
+    const QString prefix =
+        Game->Player(shooter).Name + QStringLiteral(": ") + CellName(cell) + QStringLiteral(" -> ");
     Busy = true;
     const TVariantMatch::TFired fired = match.Shoot(cell);
     Game->VariantShotResolved(fired.Shot.Result);
@@ -287,7 +289,8 @@ void TVariantPlay::Shoot(TCellPos cell) {
     }
     QString status = prefix + outcome;
     if (Game->Variant().Shots == TShotRule::Salvo && !fired.Over)
-        status += fired.TurnPassed ? tr(" Salva skončila.") : tr(" Zbývá výstřelů: %1").arg(match.ShotsLeft());
+        status +=
+            fired.TurnPassed ? tr(" (salva skončila)") : tr(" (zbývá výstřelů: %1)").arg(match.ShotsLeft());
     Places.ShowStatus(status);
     update();
     Busy = false;
@@ -412,7 +415,8 @@ void TVariantPlay::SaveLayout() {
         WriteVariantLayoutFile(dialog.FileName, MatchValue->Variant(), MatchValue->Contact(),
                                MatchValue->Layout(Placing));
     } catch (const EInOutError& error) {
-        ShowMessage(tr("Rozmístění nelze uložit.") + QStringLiteral("\n") + QString::fromStdString(error.what()));
+        ShowMessage(tr("Rozmístění nelze uložit.") + QStringLiteral("\n") +
+                    QString::fromStdString(error.what()));
     }
 }
 
@@ -540,23 +544,25 @@ void TVariantPlay::PaintBoard(QPainter& painter, int side) const {
         const TVariantShip held = match->ShipAt(Held, HeldTurnValue, HoverCell);
         const TVariantBoard::TTurn& turn = match->Board().Turn(held.Kind, held.Turn);
         painter.save();
-        painter.setClipRect(QRect(left, top, width, height));
         for (int i = 0; i < VariantMaxShapeCells + 2; ++i)
             for (int j = 0; j < VariantMaxSide + 2; ++j) {
                 if (!(turn.Zone[size_t(i)] >> j & 1u)) continue;
                 const int col = held.Col - 1 + j;
                 const int row = held.Row - 1 + i;
                 const QRect r(left + col * CellPx, top + row * CellPx, CellPx, CellPx);
+                // Each cell's hatch stays in its cell.
+                painter.setClipRect(r & QRect(left, top, width, height));
                 painter.setPen(QPen(Qt::red, 1));
                 for (int k = -CellPx; k < CellPx; k += 4)
-                    painter.drawLine(r.left() + k, r.bottom(), r.left() + k + CellPx, r.top());
+                    painter.drawLine(r.left() + k, r.bottom() + 1, r.left() + k + CellPx + 1, r.top());
             }
+        painter.setClipRect(QRect(left, top, width, height));
         for (int i = 0; i < turn.Height; ++i)
             for (int j = 0; j < turn.Width; ++j)
                 if (turn.Cells[size_t(i)] >> j & 1u)
-                    painter.fillRect(QRect(left + (held.Col + j) * CellPx, top + (held.Row + i) * CellPx,
-                                           CellPx, CellPx),
-                                     Qt::blue);
+                    painter.fillRect(
+                        QRect(left + (held.Col + j) * CellPx, top + (held.Row + i) * CellPx, CellPx, CellPx),
+                        Qt::blue);
         painter.restore();
     }
     painter.setPen(Qt::black);
