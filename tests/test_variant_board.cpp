@@ -18,16 +18,6 @@
 
 namespace {
 
-TVariant Custom(const char* name, int width, int height, TContactRule contact, std::vector<TShipKind> kinds) {
-    TVariant variant;
-    variant.Name = QString::fromUtf8(name);
-    variant.Width = width;
-    variant.Height = height;
-    variant.Contact = contact;
-    variant.Kinds = std::move(kinds);
-    return variant;
-}
-
 TShipKind Kind(const char* name, TVariantShape shape, int count) {
     return {QString::fromUtf8(name), shape, count};
 }
@@ -43,21 +33,21 @@ std::vector<TVariantCase> Variants() {
     std::vector<TVariantCase> cases;
     for (const TVariant& builtIn : BuiltInVariants())
         cases.push_back({builtIn.Name.toStdString(), builtIn});
-    cases.push_back({"5x5", Custom("Malá", 5, 5, TContactRule::NoContact,
-                                   {Kind("trojka", Line(3), 1), Kind("dvojka", Line(2), 2),
-                                    Kind("jednička", Line(1), 2)})});
+    cases.push_back({"5x5", CustomVariant("Malá", 5, 5, TContactRule::NoContact,
+                                          {Kind("trojka", Line(3), 1), Kind("dvojka", Line(2), 2),
+                                           Kind("jednička", Line(1), 2)})});
     cases.push_back(
         {"20x20 with 30 ships",
-         Custom("Velká", 20, 20, TContactRule::NoContact,
-                {Kind("pětka", Line(5), 2), Kind("čtyřka", Line(4), 4), Kind("trojka", Line(3), 6),
-                 Kind("L", ShapeOf({{0, 0}, {0, 1}, {1, 1}}), 8), Kind("jednička", Line(1), 10)})});
+         CustomVariant("Velká", 20, 20, TContactRule::NoContact,
+                       {Kind("pětka", Line(5), 2), Kind("čtyřka", Line(4), 4), Kind("trojka", Line(3), 6),
+                        Kind("L", ShapeOf({{0, 0}, {0, 1}, {1, 1}}), 8), Kind("jednička", Line(1), 10)})});
     cases.push_back(
-        {"one ship", Custom("Jedna", 5, 5, TContactRule::NoContact, {Kind("dlouhá", Line(5), 1)})});
+        {"one ship", CustomVariant("Jedna", 5, 5, TContactRule::NoContact, {Kind("dlouhá", Line(5), 1)})});
     cases.push_back(
-        {"symmetric turns", Custom("Tvary", 10, 10, TContactRule::CornersMayTouch,
-                                   {Kind("kříž", ShapeOf({{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}}), 2),
-                                    Kind("esko", ShapeOf({{1, 0}, {2, 0}, {0, 1}, {1, 1}}), 3),
-                                    Kind("čtverec", ShapeOf({{0, 0}, {1, 0}, {0, 1}, {1, 1}}), 2)})});
+        {"symmetric turns", CustomVariant("Tvary", 10, 10, TContactRule::CornersMayTouch,
+                                          {Kind("kříž", ShapeOf({{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}}), 2),
+                                           Kind("esko", ShapeOf({{1, 0}, {2, 0}, {0, 1}, {1, 1}}), 3),
+                                           Kind("čtverec", ShapeOf({{0, 0}, {1, 0}, {0, 1}, {1, 1}}), 2)})});
     return cases;
 }
 
@@ -164,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, VariantTable, ::testing::ValuesIn(Variants())
 
 // Two boats of two cells on an open 8 × 8 board.
 TVariant TwoBoats() {
-    return Custom("Čluny", 8, 8, TContactRule::NoContact, {Kind("člun", Line(2), 2)});
+    return CustomVariant("Čluny", 8, 8, TContactRule::NoContact, {Kind("člun", Line(2), 2)});
 }
 
 TEST(VariantPlacement, EachContactRuleAllowsExactlyItsTouches) {
@@ -246,8 +236,8 @@ TEST(VariantPlacement, ShipsAtTheBoardsEdgesAndOutsideIt) {
 }
 
 TEST(VariantPlacement, TheLayoutCheckNamesWhatIsWrong) {
-    const TVariant variant =
-        Custom("Dvě", 8, 8, TContactRule::NoContact, {Kind("člun", Line(2), 2), Kind("bárka", Line(3), 1)});
+    const TVariant variant = CustomVariant("Dvě", 8, 8, TContactRule::NoContact,
+                                           {Kind("člun", Line(2), 2), Kind("bárka", Line(3), 1)});
     struct TCase {
         const char* Label;
         TVariantLayout Layout;
@@ -291,32 +281,32 @@ TEST(VariantProof, KnownFleetsFitOrAreShownNotTo) {
     const TShipKind five = Kind("pětka", Line(5), 5);
     const TShipKind square = Kind("čtverec", ShapeOf({{0, 0}, {1, 0}, {0, 1}, {1, 1}}), 5);
     const TCase cases[] = {
-        {"five lines fill 5 × 5", Custom("A", 5, 5, {}, {five}), TContactRule::SidesMayTouch, TFleetFit::Fits,
-         ""},
-        {"five lines apart", Custom("A", 5, 5, {}, {five}), TContactRule::NoContact, TFleetFit::CannotFit,
-         "kolem sebe"},
-        {"five lines corner to corner", Custom("A", 5, 5, {}, {five}), TContactRule::CornersMayTouch,
+        {"five lines fill 5 × 5", CustomVariant("A", 5, 5, {}, {five}), TContactRule::SidesMayTouch,
+         TFleetFit::Fits, ""},
+        {"five lines apart", CustomVariant("A", 5, 5, {}, {five}), TContactRule::NoContact,
+         TFleetFit::CannotFit, "kolem sebe"},
+        {"five lines corner to corner", CustomVariant("A", 5, 5, {}, {five}), TContactRule::CornersMayTouch,
          TFleetFit::CannotFit, "ať se položí jakkoli"},
         // The bounds hold exactly: nine single cells apart fill 5 × 5 as a 3 × 3 grid, thirteen may meet
         // corner to corner as a chessboard's squares of one colour.
-        {"nine singles apart", Custom("A", 5, 5, {}, {Kind("bod", Line(1), 9)}), TContactRule::NoContact,
-         TFleetFit::Fits, ""},
-        {"ten singles apart", Custom("A", 5, 5, {}, {Kind("bod", Line(1), 10)}), TContactRule::NoContact,
-         TFleetFit::CannotFit, "kolem sebe"},
-        {"thirteen singles corner to corner", Custom("A", 5, 5, {}, {Kind("bod", Line(1), 13)}),
+        {"nine singles apart", CustomVariant("A", 5, 5, {}, {Kind("bod", Line(1), 9)}),
+         TContactRule::NoContact, TFleetFit::Fits, ""},
+        {"ten singles apart", CustomVariant("A", 5, 5, {}, {Kind("bod", Line(1), 10)}),
+         TContactRule::NoContact, TFleetFit::CannotFit, "kolem sebe"},
+        {"thirteen singles corner to corner", CustomVariant("A", 5, 5, {}, {Kind("bod", Line(1), 13)}),
          TContactRule::CornersMayTouch, TFleetFit::Fits, ""},
-        {"eleven boats corner to corner", Custom("A", 5, 5, {}, {Kind("člun", Line(2), 11)}),
+        {"eleven boats corner to corner", CustomVariant("A", 5, 5, {}, {Kind("člun", Line(2), 11)}),
          TContactRule::CornersMayTouch, TFleetFit::CannotFit, "vedle sebe"},
-        {"too many cells", Custom("A", 5, 5, {}, {Kind("pětka", Line(5), 6)}), TContactRule::SidesMayTouch,
-         TFleetFit::CannotFit, "30 polí, deska jich má jen 25"},
-        {"a ship longer than the board", Custom("A", 5, 9, {}, {Kind("šestka", Line(6), 1)}),
+        {"too many cells", CustomVariant("A", 5, 5, {}, {Kind("pětka", Line(5), 6)}),
+         TContactRule::SidesMayTouch, TFleetFit::CannotFit, "30 polí, deska jich má jen 25"},
+        {"a ship longer than the board", CustomVariant("A", 5, 9, {}, {Kind("šestka", Line(6), 1)}),
          TContactRule::SidesMayTouch, TFleetFit::Fits, ""},
-        {"a ship too long either way", Custom("A", 5, 5, {}, {Kind("šestka", Line(6), 1)}),
+        {"a ship too long either way", CustomVariant("A", 5, 5, {}, {Kind("šestka", Line(6), 1)}),
          TContactRule::SidesMayTouch, TFleetFit::CannotFit, "„šestka“ se na desku 5 × 5 nevejde"},
         // 20 cells on 25, yet only four 2 × 2 squares find room: no bound sees it, the search does.
-        {"five squares on 5 × 5", Custom("A", 5, 5, {}, {square}), TContactRule::SidesMayTouch,
+        {"five squares on 5 × 5", CustomVariant("A", 5, 5, {}, {square}), TContactRule::SidesMayTouch,
          TFleetFit::CannotFit, "ať se položí jakkoli"},
-        {"an empty fleet", Custom("A", 5, 5, {}, {}), TContactRule::NoContact, TFleetFit::Fits, ""},
+        {"an empty fleet", CustomVariant("A", 5, 5, {}, {}), TContactRule::NoContact, TFleetFit::Fits, ""},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Label);
@@ -355,9 +345,10 @@ TEST(VariantProof, ABudgetTooSmallSaysTooTightAndTheSameSeedGivesTheSameAnswer) 
 // ---- The layout file ----
 
 TVariant FileVariant() {
-    return Custom("Lodě; „moje“", 10, 8, TContactRule::NoContact,
-                  {Kind("velká", Line(4), 1), Kind("esko", ShapeOf({{1, 0}, {2, 0}, {0, 1}, {1, 1}}), 1),
-                   Kind("malá; rychlá", Line(2), 2)});
+    return CustomVariant("Lodě; „moje“", 10, 8, TContactRule::NoContact,
+                         {Kind("velká", Line(4), 1),
+                          Kind("esko", ShapeOf({{1, 0}, {2, 0}, {0, 1}, {1, 1}}), 1),
+                          Kind("malá; rychlá", Line(2), 2)});
 }
 
 const TVariantLayout FileLayout{{{0, 0, 0, 0}, {1, 1, 5, 0}, {2, 0, 0, 7}, {2, 1, 9, 3}}};

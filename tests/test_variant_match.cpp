@@ -14,18 +14,6 @@
 
 namespace {
 
-TVariant Custom(const char* name, int width, int height, TContactRule contact, std::vector<TShipKind> kinds,
-                TShotRule shots = TShotRule::HitShootsAgain) {
-    TVariant variant;
-    variant.Name = QString::fromUtf8(name);
-    variant.Width = width;
-    variant.Height = height;
-    variant.Contact = contact;
-    variant.Shots = shots;
-    variant.Kinds = std::move(kinds);
-    return variant;
-}
-
 TCellPos At(int col, int row) {
     return {uint8_t(col), uint8_t(row)};
 }
@@ -39,23 +27,24 @@ std::vector<TMatchCase> MatchCases() {
     std::vector<TMatchCase> cases;
     for (const TVariant& builtIn : BuiltInVariants())
         cases.push_back({builtIn.Name.toStdString(), builtIn});
+    cases.push_back({"5 x 5, salvo",
+                     CustomVariant("Pět", 5, 5, TContactRule::NoContact,
+                                   {{"dvojka", Line(2), 2}, {"jednička", Line(1), 1}}, TShotRule::Salvo)});
+    cases.push_back({"20 x 20 with 30 ships", CustomVariant("Velké moře", 20, 20, TContactRule::NoContact,
+                                                            {{"čtyřka", Line(4), 4},
+                                                             {"trojka", Line(3), 6},
+                                                             {"dvojka", Line(2), 8},
+                                                             {"jednička", Line(1), 8},
+                                                             {"háček", ShapeOf({{0, 0}, {0, 1}, {1, 1}}), 4}},
+                                                            TShotRule::OneShot)});
     cases.push_back(
-        {"5 x 5, salvo", Custom("Pět", 5, 5, TContactRule::NoContact,
-                                {{"dvojka", Line(2), 2}, {"jednička", Line(1), 1}}, TShotRule::Salvo)});
-    cases.push_back({"20 x 20 with 30 ships", Custom("Velké moře", 20, 20, TContactRule::NoContact,
-                                                     {{"čtyřka", Line(4), 4},
-                                                      {"trojka", Line(3), 6},
-                                                      {"dvojka", Line(2), 8},
-                                                      {"jednička", Line(1), 8},
-                                                      {"háček", ShapeOf({{0, 0}, {0, 1}, {1, 1}}), 4}},
-                                                     TShotRule::OneShot)});
-    cases.push_back({"one ship", Custom("Samotář", 7, 7, TContactRule::NoContact, {{"trojka", Line(3), 1}})});
+        {"one ship", CustomVariant("Samotář", 7, 7, TContactRule::NoContact, {{"trojka", Line(3), 1}})});
     cases.push_back({"symmetric shapes, sides touch",
-                     Custom("Tvary", 9, 9, TContactRule::SidesMayTouch,
-                            {{"kříž", ShapeOf({{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}}), 1},
-                             {"čtverec", ShapeOf({{0, 0}, {1, 0}, {0, 1}, {1, 1}}), 1},
-                             {"esko", ShapeOf({{1, 0}, {2, 0}, {0, 1}, {1, 1}}), 2}},
-                            TShotRule::Salvo)});
+                     CustomVariant("Tvary", 9, 9, TContactRule::SidesMayTouch,
+                                   {{"kříž", ShapeOf({{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}}), 1},
+                                    {"čtverec", ShapeOf({{0, 0}, {1, 0}, {0, 1}, {1, 1}}), 1},
+                                    {"esko", ShapeOf({{1, 0}, {2, 0}, {0, 1}, {1, 1}}), 2}},
+                                   TShotRule::Salvo)});
     return cases;
 }
 
@@ -124,7 +113,7 @@ TEST(VariantMatch, TheContactRuleDecidesWhetherTwoShipsMayLieCornerToCornerOrSid
                  {TContactRule::SidesMayTouch, true, true}};
     for (const auto& rule : rules) {
         SCOPED_TRACE(int(rule.Contact));
-        const TVariant variant = Custom("Dotyky", 6, 6, rule.Contact, {{"jednička", Line(1), 3}});
+        const TVariant variant = CustomVariant("Dotyky", 6, 6, rule.Contact, {{"jednička", Line(1), 3}});
         TVariantMatch match(variant, rule.Contact, rmFull);
         ASSERT_TRUE(match.Lay(1, match.ShipAt(0, 0, At(2, 2))));
         EXPECT_EQ(match.CanLay(1, match.ShipAt(0, 0, At(3, 3))), rule.Corner);

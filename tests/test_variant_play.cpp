@@ -18,18 +18,6 @@
 
 namespace {
 
-TVariant Custom(const char* name, int width, int height, TContactRule contact, std::vector<TShipKind> kinds,
-                TShotRule shots = TShotRule::HitShootsAgain) {
-    TVariant variant;
-    variant.Name = QString::fromUtf8(name);
-    variant.Width = width;
-    variant.Height = height;
-    variant.Contact = contact;
-    variant.Shots = shots;
-    variant.Kinds = std::move(kinds);
-    return variant;
-}
-
 TCellPos At(int col, int row) {
     return {uint8_t(col), uint8_t(row)};
 }
@@ -53,23 +41,24 @@ std::vector<TPlayCase> PlayCases() {
     for (const TVariant& builtIn : BuiltInVariants())
         cases.push_back({builtIn.Name.toStdString(), builtIn});
     cases.push_back({"FLOTIX, corners may touch", ClassicVariant(), true});
-    cases.push_back({"5 x 5", Custom("Pět", 5, 5, TContactRule::NoContact,
-                                     {{"dvojka", Line(2), 2}, {"jednička", Line(1), 1}})});
-    cases.push_back({"20 x 20 with 30 ships", Custom("Velké moře", 20, 20, TContactRule::NoContact,
-                                                     {{"čtyřka", Line(4), 4},
-                                                      {"trojka", Line(3), 6},
-                                                      {"dvojka", Line(2), 8},
-                                                      {"jednička", Line(1), 8},
-                                                      {"háček", ShapeOf({{0, 0}, {0, 1}, {1, 1}}), 4}},
-                                                     TShotRule::Salvo)});
-    cases.push_back({"one ship", Custom("Samotář", 7, 7, TContactRule::NoContact, {{"trojka", Line(3), 1}})});
+    cases.push_back({"5 x 5", CustomVariant("Pět", 5, 5, TContactRule::NoContact,
+                                            {{"dvojka", Line(2), 2}, {"jednička", Line(1), 1}})});
+    cases.push_back({"20 x 20 with 30 ships", CustomVariant("Velké moře", 20, 20, TContactRule::NoContact,
+                                                            {{"čtyřka", Line(4), 4},
+                                                             {"trojka", Line(3), 6},
+                                                             {"dvojka", Line(2), 8},
+                                                             {"jednička", Line(1), 8},
+                                                             {"háček", ShapeOf({{0, 0}, {0, 1}, {1, 1}}), 4}},
+                                                            TShotRule::Salvo)});
+    cases.push_back(
+        {"one ship", CustomVariant("Samotář", 7, 7, TContactRule::NoContact, {{"trojka", Line(3), 1}})});
     // A plus and a square have one turn, an S two: a kind whose turns repeat after a half or a quarter.
     cases.push_back(
-        {"symmetric shapes", Custom("Tvary", 9, 9, TContactRule::CornersMayTouch,
-                                    {{"kříž", ShapeOf({{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}}), 1},
-                                     {"čtverec", ShapeOf({{0, 0}, {1, 0}, {0, 1}, {1, 1}}), 1},
-                                     {"esko", ShapeOf({{1, 0}, {2, 0}, {0, 1}, {1, 1}}), 2}},
-                                    TShotRule::OneShot)});
+        {"symmetric shapes", CustomVariant("Tvary", 9, 9, TContactRule::CornersMayTouch,
+                                           {{"kříž", ShapeOf({{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}}), 1},
+                                            {"čtverec", ShapeOf({{0, 0}, {1, 0}, {0, 1}, {1, 1}}), 1},
+                                            {"esko", ShapeOf({{1, 0}, {2, 0}, {0, 1}, {1, 1}}), 2}},
+                                           TShotRule::OneShot)});
     return cases;
 }
 
@@ -77,7 +66,7 @@ std::vector<TPlayCase> PlayCases() {
 
 // 6 × 5: a two-cell ship at B2–C2 and one cell at F5.
 TVariant SmallFixture(TContactRule contact) {
-    return Custom("Malá", 6, 5, contact, {{"dvojka", Line(2), 1}, {"jednička", Line(1), 1}});
+    return CustomVariant("Malá", 6, 5, contact, {{"dvojka", Line(2), 1}, {"jednička", Line(1), 1}});
 }
 const TVariantLayout SmallLayout{{{0, 0, 1, 1}, {1, 0, 5, 4}}};
 
@@ -162,7 +151,8 @@ TEST(VariantShots, ALayoutTheRulesRefuseTakesNoShot) {
 
 TEST(VariantShots, SidesMayTouchKeepsTheNeighboursHitPendingWhenAShipSinks) {
     // Two ships side by side: B2–C2 and B3–C3.
-    const TVariant variant = Custom("Boky", 5, 5, TContactRule::SidesMayTouch, {{"dvojka", Line(2), 2}});
+    const TVariant variant =
+        CustomVariant("Boky", 5, 5, TContactRule::SidesMayTouch, {{"dvojka", Line(2), 2}});
     TVariantTarget target(variant, TContactRule::SidesMayTouch, {{{0, 0, 1, 1}, {0, 0, 1, 2}}});
     ASSERT_TRUE(target.Usable());
     target.Shoot(At(1, 2));
@@ -286,7 +276,7 @@ TEST(VariantLevels, SilnyWithShipMovesStillPlaysWholeGames) {
 
 TEST(VariantLevels, TheOnlyCellThatCanHoldTheRestOfAWoundedShipIsChosen) {
     // One two-cell ship, hit at A1, water at B1: only A2 can finish it.
-    const TVariant variant = Custom("Jedna", 5, 5, TContactRule::NoContact, {{"dvojka", Line(2), 1}});
+    const TVariant variant = CustomVariant("Jedna", 5, 5, TContactRule::NoContact, {{"dvojka", Line(2), 1}});
     TVariantTarget target(variant, TContactRule::NoContact, {{{0, 1, 0, 0}}});
     target.Shoot(At(1, 0));
     target.Shoot(At(0, 0));
@@ -298,7 +288,7 @@ TEST(VariantLevels, TheOnlyCellThatCanHoldTheRestOfAWoundedShipIsChosen) {
 }
 
 TEST(VariantLevels, SilnyAimsWhereMostFleetsPutAShip) {
-    const TVariant variant = Custom("Řada", 5, 5, TContactRule::NoContact, {{"trojka", Line(3), 1}});
+    const TVariant variant = CustomVariant("Řada", 5, 5, TContactRule::NoContact, {{"trojka", Line(3), 1}});
     TVariantTarget target(variant, TContactRule::NoContact, {{{0, 0, 1, 0}}});
     // Water everywhere but the top row: the line lies in A1–C1, B1–D1 or C1–E1, so C1 holds it always.
     for (int row = 1; row < 5; ++row)
@@ -311,7 +301,7 @@ TEST(VariantLevels, SilnyAimsWhereMostFleetsPutAShip) {
 
 TEST(VariantLevels, TwoHitsInARowAreFollowedAlongTheRow) {
     // Lines of three only, hits at C3 and D3: the rest lies at B3 or E3, never above or below.
-    const TVariant variant = Custom("Řádek", 6, 6, TContactRule::NoContact, {{"trojka", Line(3), 2}});
+    const TVariant variant = CustomVariant("Řádek", 6, 6, TContactRule::NoContact, {{"trojka", Line(3), 2}});
     TVariantTarget target(variant, TContactRule::NoContact, {{{0, 0, 2, 2}, {0, 1, 0, 0}}});
     ASSERT_TRUE(target.Usable());
     target.Shoot(At(2, 2));
@@ -328,8 +318,8 @@ TEST(VariantLevels, TwoHitsInARowAreFollowedAlongTheRow) {
 
 // Views no fleet agrees with, as a peer that lies about its answers may leave them.
 TEST(VariantLevels, AViewNoFleetAgreesWithStillGetsAnUnknownCell) {
-    const TVariant variant =
-        Custom("Lež", 6, 6, TContactRule::NoContact, {{"trojka", Line(3), 1}, {"jednička", Line(1), 2}});
+    const TVariant variant = CustomVariant("Lež", 6, 6, TContactRule::NoContact,
+                                           {{"trojka", Line(3), 1}, {"jednička", Line(1), 2}});
     const TVariantBoard board(variant, TContactRule::NoContact);
     auto blank = [&] {
         TVariantShooterView view;

@@ -45,6 +45,14 @@ QString ShotText(const char* text) {
     return QCoreApplication::translate("ShotRules", text);
 }
 
+// The file dialogs of the variants' layout files, with their own filter.
+TFileDialog LayoutDialog(TFileDialog::TKind kind) {
+    TFileDialog dialog(kind);
+    dialog.Filter = QCoreApplication::translate("TFileDialog", VariantLayoutFilter);
+    dialog.DefaultExt = QString::fromLatin1(VariantLayoutSuffix);
+    return dialog;
+}
+
 // The turn of a shape that lies flattest, for the legend.
 TVariantShape LegendShape(const TVariantShape& shape) {
     const auto turns = ShapeTurns(shape);
@@ -387,9 +395,7 @@ void TVariantPlay::Generate() {
 
 void TVariantPlay::LoadLayout() {
     if (!Placing) return;
-    TFileDialog dialog(TFileDialog::Open);
-    dialog.Filter = QCoreApplication::translate("TFileDialog", VariantLayoutFilter);
-    dialog.DefaultExt = QString::fromLatin1(VariantLayoutSuffix);
+    TFileDialog dialog = LayoutDialog(TFileDialog::Open);
     if (!dialog.Execute(window())) return;
     TVariantLayoutRules rules;
     rules.PartialAllowed = true;
@@ -407,9 +413,7 @@ void TVariantPlay::LoadLayout() {
 
 void TVariantPlay::SaveLayout() {
     if (!Placing) return;
-    TFileDialog dialog(TFileDialog::Save);
-    dialog.Filter = QCoreApplication::translate("TFileDialog", VariantLayoutFilter);
-    dialog.DefaultExt = QString::fromLatin1(VariantLayoutSuffix);
+    TFileDialog dialog = LayoutDialog(TFileDialog::Save);
     if (!dialog.Execute(window())) return;
     try {
         WriteVariantLayoutFile(dialog.FileName, MatchValue->Variant(), MatchValue->Contact(),
