@@ -14,42 +14,8 @@
 
 namespace {
 
-TCellPos At(int col, int row) {
-    return {uint8_t(col), uint8_t(row)};
-}
-
-struct TMatchCase {
-    std::string Label;
-    TVariant Variant;
-};
-
-std::vector<TMatchCase> MatchCases() {
-    std::vector<TMatchCase> cases;
-    for (const TVariant& builtIn : BuiltInVariants())
-        cases.push_back({builtIn.Name.toStdString(), builtIn});
-    cases.push_back({"5 x 5, salvo",
-                     CustomVariant("Pět", 5, 5, TContactRule::NoContact,
-                                   {{"dvojka", Line(2), 2}, {"jednička", Line(1), 1}}, TShotRule::Salvo)});
-    cases.push_back({"20 x 20 with 30 ships", CustomVariant("Velké moře", 20, 20, TContactRule::NoContact,
-                                                            {{"čtyřka", Line(4), 4},
-                                                             {"trojka", Line(3), 6},
-                                                             {"dvojka", Line(2), 8},
-                                                             {"jednička", Line(1), 8},
-                                                             {"háček", ShapeOf({{0, 0}, {0, 1}, {1, 1}}), 4}},
-                                                            TShotRule::OneShot)});
-    cases.push_back(
-        {"one ship", CustomVariant("Samotář", 7, 7, TContactRule::NoContact, {{"trojka", Line(3), 1}})});
-    cases.push_back({"symmetric shapes, sides touch",
-                     CustomVariant("Tvary", 9, 9, TContactRule::SidesMayTouch,
-                                   {{"kříž", ShapeOf({{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}}), 1},
-                                    {"čtverec", ShapeOf({{0, 0}, {1, 0}, {0, 1}, {1, 1}}), 1},
-                                    {"esko", ShapeOf({{1, 0}, {2, 0}, {0, 1}, {1, 1}}), 2}},
-                                   TShotRule::Salvo)});
-    return cases;
-}
-
-TContactRule ContactOf(const TVariant& variant) {
-    return ContactInForce(variant, false);
+TContactRule ContactOf(const TPlayCase& c) {
+    return ContactInForce(c.Variant, c.CornersMayTouch);
 }
 
 // The first cell of the ship's turn: where the mouse holds it.
@@ -58,12 +24,12 @@ TCellPos HeldAt(const TVariantBoard& board, const TVariantShip& ship) {
 }
 
 TEST(VariantMatch, FleetsLaidByHandAsTheMouseHoldsThemArePickedUpAndRefusedByTheRules) {
-    for (const TMatchCase& c : MatchCases()) {
+    for (const TPlayCase& c : PlayCases()) {
         SCOPED_TRACE(c.Label);
         RandomSource().Seed(17);
         TVariantLayout generated;
-        ASSERT_TRUE(GenerateVariantFleet(c.Variant, ContactOf(c.Variant), generated));
-        TVariantMatch match(c.Variant, ContactOf(c.Variant), rmFull);
+        ASSERT_TRUE(GenerateVariantFleet(c.Variant, ContactOf(c), generated));
+        TVariantMatch match(c.Variant, ContactOf(c), rmFull);
         const TVariantBoard& board = match.Board();
         for (const TVariantShip& ship : generated.Ships) {
             EXPECT_FALSE(match.Complete(1));
@@ -125,7 +91,7 @@ TEST(VariantMatch, TheContactRuleDecidesWhetherTwoShipsMayLieCornerToCornerOrSid
 
 TEST(VariantMatch, ALayoutFromAFileIsCheckedAndARefusedOneChangesNothing) {
     const TVariant& rowShips = BuiltInVariants()[1];
-    TVariantMatch match(rowShips, ContactOf(rowShips), rmFull);
+    TVariantMatch match(rowShips, ContactInForce(rowShips, false), rmFull);
     ASSERT_TRUE(match.Lay(1, match.ShipAt(0, 0, At(0, 0))));
 
     const TVariantLayout partial{{{1, 1, 9, 0}}};
@@ -180,11 +146,11 @@ void PlayOut(TVariantMatch& match, TComputerLevel level) {
 }
 
 TEST(VariantMatch, BattlesOfEveryVariantEndWithAFleetSunkAndTurnsAsTheShotRuleSays) {
-    for (const TMatchCase& c : MatchCases())
+    for (const TPlayCase& c : PlayCases())
         for (const TComputerLevel level : {TComputerLevel::Weak, TComputerLevel::Normal}) {
             SCOPED_TRACE(c.Label + " level " + std::to_string(int(level)));
             RandomSource().Seed(5);
-            TVariantMatch match(c.Variant, ContactOf(c.Variant), rmFull);
+            TVariantMatch match(c.Variant, ContactOf(c), rmFull);
             ASSERT_TRUE(match.Generate(1));
             ASSERT_TRUE(match.Generate(2));
             match.StartBattle(2);
@@ -205,7 +171,7 @@ TEST(VariantMatch, TheStrongLevelFinishesAGameWhoseRightSideOpens) {
     {
         const TVariant& variant = BuiltInVariants()[1];
         RandomSource().Seed(9);
-        TVariantMatch match(variant, ContactOf(variant), rmMark);
+        TVariantMatch match(variant, ContactInForce(variant, false), rmMark);
         ASSERT_TRUE(match.Generate(1));
         ASSERT_TRUE(match.Generate(2));
         match.StartBattle(1);
