@@ -324,6 +324,10 @@ void ScaleWindow(QWidget* window, double scale) {
         window->adjustSize();
         window->setFixedSize(window->sizeHint());
     }
+    MoveAboutCentre(window, centre);
+}
+
+void MoveAboutCentre(QWidget* window, QPoint centre) {
     // The window grows or shrinks about its centre and stays wholly on its screen where it fits.
     if (QScreen* screen = window->screen()) {
         const QRect area = screen->availableGeometry();

@@ -87,3 +87,6 @@ void SetBaseFixedSize(QWidget* widget, int width, int height);
 // Draws the window and all its controls (its menus included) at `factor` times the designed size.
 // A window of fixed size gets the fixed size its contents then need; it stays on its screen.
 void ScaleWindow(QWidget* window, double factor);
+// Moves a window whose size changed so that its frame's centre is `centre` (where it was before),
+// wholly on its screen where it fits.
+void MoveAboutCentre(QWidget* window, QPoint centre);

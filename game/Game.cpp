@@ -77,9 +77,7 @@ void TGame::PassTurn() {
 }
 
 void TGame::SetVariant(const TVariant& variant) {
-    if (variant == VariantValue) return;
     VariantValue = variant;
-    emit VariantChanged();
 }
 
 void TGame::StartBattle(const TPlayerState& left, const TPlayerState& right) {

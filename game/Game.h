@@ -112,7 +112,7 @@ class TGame : public QObject {
     void SetReveal(TRevealMode mode);
     void SetLevel(TComputerLevel level);
     void SetRightOpens(bool right) { RightOpensValue = right; }
-    // Between games only; the window of the variant follows VariantChanged.
+    // Between games only.
     void SetVariant(const TVariant& variant);
     // The time source of the end record (tests put a fake one in).
     void SetClock(TClock clock) { Clock = std::move(clock); }
@@ -147,7 +147,6 @@ class TGame : public QObject {
     void TurnChanged(int side);
     // A side's kind or name was set (to the same values too).
     void PlayerChanged(int side);
-    void VariantChanged();
     void BattleStarted(const TPlayerState& left, const TPlayerState& right);
     void ShotFired(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result);
     // The end record is final.

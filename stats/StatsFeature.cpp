@@ -195,6 +195,20 @@ TPlayerClass ClassOf(const TGamePlayer& player) {
 }
 } // namespace
 
+std::array<TGameResult, 2> GameResultsOf(const TGameEnd& end, const std::array<int, 2>& shots) {
+    std::array<TGameResult, 2> results;
+    for (int side = 1; side <= 2; ++side) {
+        const TGamePlayer& player = end.Players[side - 1];
+        TGameResult& result = results[size_t(side - 1)];
+        result.Class = ClassOf(player);
+        result.Name = NameToKeep(player.Name);
+        result.Won = side == end.Winner;
+        result.FleetSunk = end.How == TEndHow::FleetSunk;
+        result.Shots = shots[size_t(side - 1)];
+    }
+    return results;
+}
+
 void TStatistics::GameEnded(const TGameEnd& end) {
     // A game left before its battle has no battle to show or count.
     if (end.How == TEndHow::LeftInPlacement || end.How == TEndHow::None || !Current.Started()) return;
@@ -212,16 +226,8 @@ void TStatistics::GameEnded(const TGameEnd& end) {
 void TStatistics::RecordTotals(const TGameEnd& end) {
     TTotals totals;
     if (!LoadTotals(totals)) return;
-    for (int side = 1; side <= 2; ++side) {
-        const TGamePlayer& player = end.Players[side - 1];
-        TGameResult result;
-        result.Class = ClassOf(player);
-        result.Name = NameToKeep(player.Name);
-        result.Won = side == end.Winner;
-        result.FleetSunk = end.How == TEndHow::FleetSunk;
-        result.Shots = Current.Side(side).Shots;
+    for (const TGameResult& result : GameResultsOf(end, {Current.Side(1).Shots, Current.Side(2).Shots}))
         totals.AddGame(result);
-    }
     SaveTotals(totals);
     if (TotalsWindow && TotalsWindow->isVisible()) TotalsWindow->ShowTotals(totals);
 }

@@ -12,6 +12,7 @@
 #include "stats/Totals.h"
 
 #include <QObject>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct TStatsPlaces {
     QAction* CornerRule = nullptr;   // the level is locked whenever this rule is
     QAction* SaveSettings = nullptr; // Ulož nastavení also writes the second settings file
 };
+
+// What a finished game adds to the totals for each side (left, right): class, the name as the files
+// keep it, win, and the shots each side fired.
+std::array<TGameResult, 2> GameResultsOf(const TGameEnd& end, const std::array<int, 2>& shots);
 
 class TStatistics : public QObject {
     Q_OBJECT

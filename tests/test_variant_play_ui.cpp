@@ -10,6 +10,7 @@
 #include "tests/VariantShapes.h"
 #include "variants/VariantDialog.h"
 #include "variants/VariantFeature.h"
+#include "view/ViewFeature.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -141,6 +142,27 @@ TEST_F(VariantPlayUi, ChoosingAVariantSizesTheWindowToItsBoardsAndFlotixBringsBa
         back.save(QStringLiteral("/tmp/x/back.png"));
     }
     EXPECT_EQ(back, classic);
+}
+
+TEST_F(VariantPlayUi, AtTwiceTheWindowSizeTheBoardsAndTheWindowDoubleAndCellsStillMeetTheMouse) {
+    W->show();
+    Choose(QStringLiteral("Lodě v řadě"));
+    const QSize play = Play()->size();
+    Run([&] { TViewFeature::Of(W)->SetWindowSize(200); });
+    QCoreApplication::processEvents(); // the window fits the play area once the scale is done
+    EXPECT_EQ(Play()->size(), play * 2);
+    EXPECT_EQ(W->width(), Play()->width());
+    EXPECT_GE(Play()->y(), W->menuBar()->geometry().bottom());
+    EXPECT_LE(Play()->geometry().bottom(), W->statusBar()->geometry().top());
+    int side = 0;
+    TCellPos cell{};
+    ASSERT_TRUE(Play()->CellAt(Play()->CellCentre(2, {9, 9}), side, cell));
+    EXPECT_EQ(side, 2);
+    EXPECT_EQ(cell.Col, 9);
+    EXPECT_EQ(cell.Row, 9);
+    Run([&] { TViewFeature::Of(W)->SetWindowSize(100); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Play()->size(), play);
 }
 
 TEST_F(VariantPlayUi, AFleetIsLaidTurnedAndPickedUpByTheMouse) {

@@ -2,20 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "variants/VariantFeature.h"
 
+#include "app/Controls.h"
 #include "app/Platform.h"
-#include "lang/Translations.h"
 #include "model/Abort.h"
+#include "stats/StatsFeature.h"
 #include "stats/VariantTotals.h"
 #include "variants/VariantDialog.h"
 
 #include <QAction>
 #include <QDir>
-#include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QScreen>
 #include <QTimer>
 
 TVariantFeature::TVariantFeature(TGame* game, const TVariantWindowPlaces& places)
@@ -96,7 +96,6 @@ void TVariantFeature::Apply() {
     QMainWindow* window = Places.Window;
     const bool classic = Game->PlaysClassic();
     if (classic && !PlayArea) return;
-    const QPoint centre = window->frameGeometry().center();
     delete PlayArea;
     PlayArea = nullptr;
     // The classic area stays the central widget, hidden while another variant's boards lie over it:
@@ -105,62 +104,47 @@ void TVariantFeature::Apply() {
         Places.ClassicArea->show();
     } else {
         PlayArea = new TVariantPlay(Game, Places.Play, window);
-        connect(Game, &TGame::PlayerChanged, PlayArea, qOverload<>(&QWidget::update));
+        // After the window's scale changed: ScaleWindow sized the window for the hidden classic area.
         connect(PlayArea, &TVariantPlay::Resized, this,
                 [this] { QTimer::singleShot(0, this, [this] { Fit(); }); });
         Places.ClassicArea->hide();
         PlayArea->show();
     }
     Fit();
-    // About the same centre, wholly on its screen.
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(centre);
-    if (const QScreen* screen = window->screen()) {
-        const QRect room = screen->availableGeometry();
-        frame.moveRight(std::min(frame.right(), room.right()));
-        frame.moveBottom(std::min(frame.bottom(), room.bottom()));
-        frame.moveLeft(std::max(frame.left(), room.left()));
-        frame.moveTop(std::max(frame.top(), room.top()));
-    }
-    window->move(frame.topLeft());
 }
 
 void TVariantFeature::Fit() {
     QMainWindow* window = Places.Window;
+    const QPoint centre = window->frameGeometry().center();
     window->setMinimumSize(0, 0);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (!PlayArea) {
         window->adjustSize();
         window->setFixedSize(window->sizeHint());
+        MoveAboutCentre(window, centre);
         return;
     }
     // The window's layout sees no central widget now: the play area lies between the menu and the
     // status bar, and the window takes their heights and its size.
-    const int top = window->menuBar()->sizeHint().height();
-    const int bottom = window->statusBar()->sizeHint().height();
-    window->setFixedSize(PlayArea->width(), top + PlayArea->height() + bottom);
+    // The bars' heights come from the layout itself: their hints need not be what it gives them.
+    const int width = PlayArea->width();
+    window->setFixedSize(width, window->menuBar()->sizeHint().height() + PlayArea->height() +
+                                    window->statusBar()->sizeHint().height());
+    window->layout()->activate();
+    const int top = window->menuBar()->geometry().bottom() + 1;
+    if (const int room = window->statusBar()->y() - top; room != PlayArea->height()) {
+        window->setFixedSize(width, window->height() + PlayArea->height() - room);
+        window->layout()->activate();
+    }
     PlayArea->move(0, top);
     PlayArea->raise();
+    MoveAboutCentre(window, centre);
 }
-
-namespace {
-TPlayerClass ClassOf(const TGamePlayer& player) {
-    if (!player.PlayedByComputer()) return TPlayerClass::Human;
-    return TPlayerClass(int(TPlayerClass::ComputerWeak) + int(player.Level));
-}
-} // namespace
 
 void TVariantFeature::Record(const TGameEnd& end) {
     if (end.Classic || !end.Counts() || !PlayArea || !PlayArea->Match()) return;
-    std::array<TGameResult, 2> sides;
-    for (int side = 1; side <= 2; ++side) {
-        TGameResult& result = sides[size_t(side - 1)];
-        result.Class = ClassOf(end.Players[side - 1]);
-        result.Name = NameToKeep(end.Players[side - 1].Name);
-        result.Won = side == end.Winner;
-        result.FleetSunk = end.How == TEndHow::FleetSunk;
-        result.Shots = PlayArea->Match()->Shots(side);
-    }
+    const std::array<TGameResult, 2> sides =
+        GameResultsOf(end, {PlayArea->Match()->Shots(1), PlayArea->Match()->Shots(2)});
     TVariantTotals totals(QDir::currentPath());
     // A damaged file was kept aside and starts anew; an unreadable one is left alone by AddGame.
     if (const QString message = totals.Load(); !message.isEmpty()) ShowMessage(message);

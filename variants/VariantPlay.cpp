@@ -104,6 +104,7 @@ TVariantPlay::TVariantPlay(TGame* game, const TVariantPlaces& places, QWidget* p
     connect(SaveButton, &QPushButton::clicked, this, [this] { Dispatch([this] { SaveLayout(); }); });
     connect(OkButton, &QPushButton::clicked, this, [this] { Dispatch([this] { Ready(); }); });
     connect(Game, &TGame::PhaseChanged, this, &TVariantPlay::PhaseChanged);
+    connect(Game, &TGame::PlayerChanged, this, qOverload<>(&QWidget::update)); // the names below the boards
     LayOut();
     RefreshButtons();
 }
@@ -183,6 +184,10 @@ QPoint TVariantPlay::CellCentre(int side, TCellPos cell) const {
 
 bool TVariantPlay::Marked(int side, TCellPos cell) const {
     return Marks[side == 2 ? 1 : 0].count({cell.Col, cell.Row}) > 0;
+}
+
+std::set<std::pair<int, int>>& TVariantPlay::MarksOf(int side) {
+    return Marks[side == 2 ? 1 : 0];
 }
 
 // ---- The game ----
@@ -272,10 +277,9 @@ void TVariantPlay::Shoot(TCellPos cell) {
     const int shooter = match.Shooter();
     const QString prefix =
         Game->Player(shooter).Name + QStringLiteral(": ") + CellName(cell) + QStringLiteral(" -> ");
-    Busy = true;
+    MarksOf(match.TargetSide()).erase({cell.Col, cell.Row}); // before the turn may pass
     const TVariantMatch::TFired fired = match.Shoot(cell);
     Game->VariantShotResolved(fired.Shot.Result);
-    Marks[match.TargetSide() == 2 ? 1 : 0].erase({cell.Col, cell.Row});
     QString outcome;
     switch (fired.Shot.Result) {
     case TShotResult::Miss:
@@ -301,7 +305,6 @@ void TVariantPlay::Shoot(TCellPos cell) {
             fired.TurnPassed ? tr(" (salva skončila)") : tr(" (zbývá výstřelů: %1)").arg(match.ShotsLeft());
     Places.ShowStatus(status);
     update();
-    Busy = false;
     if (fired.Over) {
         TGameEnd end;
         end.How = TEndHow::FleetSunk;
@@ -313,7 +316,7 @@ void TVariantPlay::Shoot(TCellPos cell) {
 }
 
 void TVariantPlay::Tick() {
-    if (!MatchValue || !Game->InBattle() || !MatchValue->InBattle() || Busy) return;
+    if (!MatchValue || !Game->InBattle() || !MatchValue->InBattle()) return;
     const int shooter = MatchValue->Shooter();
     if (Game->Player(shooter).Kind != pkComputer || Places.SoundPlaying()) return;
     Shoot(MatchValue->ComputerShot(Game->Player(shooter).Level));
@@ -375,7 +378,7 @@ void TVariantPlay::BoardPress(int side, TCellPos cell, Qt::MouseButton button) {
         Game->Player(match.Shooter()).Kind != pkHuman || !match.Target(side).CanShoot(cell))
         return;
     if (button == Qt::RightButton) {
-        auto& marks = Marks[side == 2 ? 1 : 0];
+        auto& marks = MarksOf(side);
         if (!marks.erase({cell.Col, cell.Row})) marks.insert({cell.Col, cell.Row});
         update();
     } else if (button == Qt::LeftButton) {
@@ -430,22 +433,35 @@ void TVariantPlay::mouseMoveEvent(QMouseEvent* event) {
     int side = 0;
     TCellPos cell{};
     if (!CellAt(event->position().toPoint(), side, cell)) side = 0;
-    if (side != HoverSide || cell.Col != HoverCell.Col || cell.Row != HoverCell.Row) {
-        HoverSide = side;
-        HoverCell = cell;
-        update();
-    }
+    if (side == HoverSide && cell.Col == HoverCell.Col && cell.Row == HoverCell.Row) return;
+    // Only the boards the pointer left and entered change: a held ship or a highlighted tile.
+    UpdateBoard(HoverSide);
+    HoverSide = side;
+    HoverCell = cell;
+    UpdateBoard(side);
 }
 
 void TVariantPlay::leaveEvent(QEvent*) {
+    UpdateBoard(HoverSide);
     HoverSide = 0;
-    update();
+}
+
+void TVariantPlay::UpdateBoard(int side) {
+    if (side != 1 && side != 2) return;
+    const TVariant& variant = Game->Variant();
+    // A held ship's zone reaches a cell past the board's edge; the frame lies there too.
+    const QRect board(BoardLeft(side) - CellPx, BoardTop() - CellPx, (variant.Width + 2) * CellPx,
+                      (variant.Height + 2) * CellPx);
+    const double scale = Scale();
+    update(QRectF(board.x() * scale, board.y() * scale, board.width() * scale, board.height() * scale)
+               .toAlignedRect());
 }
 
 void TVariantPlay::mousePressEvent(QMouseEvent* event) {
     int side = 0;
     TCellPos cell{};
-    if (!MatchValue || Busy || !CellAt(event->position().toPoint(), side, cell)) return;
+    if (!MatchValue || !CellAt(event->position().toPoint(), side, cell)) return;
+    UpdateBoard(HoverSide);
     HoverSide = side;
     HoverCell = cell;
     const Qt::MouseButton button = event->button();

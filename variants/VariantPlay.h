@@ -87,6 +87,9 @@ class TVariantPlay : public QWidget {
     void LoadLayout();
     void SaveLayout();
 
+    std::set<std::pair<int, int>>& MarksOf(int side);
+    // Repaints one side's board and what a held ship may cover beyond it.
+    void UpdateBoard(int side);
     void PaintBoard(class QPainter& painter, int side) const;
     void PaintLegend(class QPainter& painter) const;
 
@@ -99,5 +102,4 @@ class TVariantPlay : public QWidget {
     int HoverSide = 0;
     TCellPos HoverCell{};
     std::set<std::pair<int, int>> Marks[2]; // column, row
-    bool Busy = false;                      // a shot is being resolved: no other input meanwhile
 };
