@@ -101,8 +101,7 @@ void TGame::VariantShotResolved(TShotResult result) {
 }
 
 void TGame::ShotResolved(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result) {
-    LastShotMs = Now();
-    ShotHitValue = result != TShotResult::Miss;
+    VariantShotResolved(result);
     emit ShotFired(shooter, target, cell, result);
 }
 

@@ -30,11 +30,10 @@ TVariantShip TVariantMatch::ShipAt(int kind, int turn, TCellPos cell) const {
     return ship;
 }
 
-TVariantCells TVariantMatch::Blocked(int side, int except) const {
+TVariantCells TVariantMatch::Blocked(int side) const {
     TVariantCells blocked;
-    const auto& ships = Layout(side).Ships;
-    for (int i = 0; i < int(ships.size()); ++i)
-        if (i != except) BoardValue.Lay(blocked, ships[size_t(i)]);
+    for (const TVariantShip& ship : Layout(side).Ships)
+        BoardValue.Lay(blocked, ship);
     return blocked;
 }
 

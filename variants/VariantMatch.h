@@ -65,7 +65,8 @@ class TVariantMatch {
 
   private:
     static int Index(int side) { return side == 2 ? 1 : 0; }
-    TVariantCells Blocked(int side, int except = -1) const;
+    // The cells the side's ships and their contact zones take.
+    TVariantCells Blocked(int side) const;
 
     TVariant VariantValue;
     TVariantBoard BoardValue;
