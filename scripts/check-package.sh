@@ -106,7 +106,9 @@ echo "$report"
 echo "Unpacked package: --version without a display; sounds and modules found from another directory, nothing written."
 
 # A display of its own, free whatever else runs on the machine: Xvfb picks the number and tells it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+# -noreset: without it the server resets when its last client goes (the game just stopped, or
+# xdotool between two polls), and a client connecting during the reset is refused.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$scratch/display" ] && break
