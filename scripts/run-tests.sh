@@ -56,7 +56,10 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLOTIX_SAN
     -DFLOTIX_SOAK_GAMES="${SOAK_GAMES:-1000}" >/dev/null
 cmake --build build-asan --target core_tests ui_tests soak_tests
 # Qt is built without frame pointers: the slow unwinder gives leak reports (and suppressions) real stacks.
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=$leaks:strict_string_checks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0:malloc_context_size=8"
+# intercept_tls_get_addr=0: with Debian 12's glibc, GCC 12's sanitizer keeps a bogus record of a
+# library's dynamic thread-local storage, and the leak check at exit then dies reading it ("Tracer
+# caught signal 11", seen after the looks tests' pictures); the check itself still runs.
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=$leaks:strict_string_checks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0:malloc_context_size=8:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 ctest --test-dir build-asan --output-on-failure -j2
