@@ -71,10 +71,11 @@ class TReader {
                        .arg(QCoreApplication::translate("Protocol", field)));
         return Ok() ? value : 0;
     }
-    TCellPos Cell() {
+    // A cell of the classic board, or of the largest variant's with `side` 20.
+    TCellPos Cell(int side = 10) {
         const uint8_t col = Byte();
         const uint8_t row = Byte();
-        if (Ok() && (col > 9 || row > 9))
+        if (Ok() && (col >= side || row >= side))
             Refuse(QCoreApplication::translate("Protocol", "Pole (%1, %2) leží mimo hrací plochu.")
                        .arg(col)
                        .arg(row));
@@ -145,6 +146,11 @@ bool operator==(const TNetMessage& a, const TNetMessage& b) {
         return a.GameVariant == b.GameVariant;
     case TNetType::VariantReveal:
         return a.Layout == b.Layout && a.Salt == b.Salt;
+    case TNetType::VariantShot:
+        return a.Cell == b.Cell;
+    case TNetType::VariantAnswer:
+        return a.Cell == b.Cell && a.Outcome == b.Outcome &&
+               (a.Outcome != TNetOutcome::Sunk || a.SunkShip == b.SunkShip);
     case TNetType::NewGame:
     case TNetType::GiveUp:
     case TNetType::KeepAlive:
@@ -258,6 +264,16 @@ QByteArray EncodeMessage(const TNetMessage& m) {
         out.append(reinterpret_cast<const char*>(m.Salt.data()), NetSaltSize);
         break;
     }
+    case TNetType::VariantShot:
+        PutCell(out, m.Cell);
+        break;
+    case TNetType::VariantAnswer:
+        PutCell(out, m.Cell);
+        out.append(char(m.Outcome));
+        if (m.Outcome == TNetOutcome::Sunk)
+            for (int value : {m.SunkShip.Kind, m.SunkShip.Turn, m.SunkShip.Col, m.SunkShip.Row})
+                out.append(char(value));
+        break;
     case TNetType::NewGame:
     case TNetType::GiveUp:
     case TNetType::KeepAlive:
@@ -283,7 +299,7 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
         reason = QCoreApplication::translate("Protocol", "Prázdná zpráva.");
         return false;
     }
-    if (type < uint8_t(TNetType::Hello) || type > uint8_t(TNetType::VariantReveal)) {
+    if (type < uint8_t(TNetType::Hello) || type > uint8_t(TNetType::VariantAnswer)) {
         reason = QCoreApplication::translate("Protocol", "Neznámý druh zprávy (%1).").arg(type);
         return false;
     }
@@ -453,6 +469,20 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
         if (in.Take(NetSaltSize, bytes)) std::memcpy(m.Salt.data(), bytes, NetSaltSize);
         break;
     }
+    case TNetType::VariantShot:
+        m.Cell = in.Cell(VariantMaxSide);
+        break;
+    case TNetType::VariantAnswer:
+        m.Cell = in.Cell(VariantMaxSide);
+        m.Outcome = TNetOutcome(in.Ranged(2, QT_TRANSLATE_NOOP("Protocol", "výsledek výstřelu")));
+        if (in.Ok() && m.Outcome == TNetOutcome::Sunk) {
+            m.SunkShip.Kind = in.Ranged(VariantMaxShipKinds - 1, QT_TRANSLATE_NOOP("Protocol", "druh lodi"));
+            m.SunkShip.Turn = in.Ranged(3, QT_TRANSLATE_NOOP("Protocol", "otočení lodi"));
+            const TCellPos corner = in.Cell(VariantMaxSide);
+            m.SunkShip.Col = corner.Col;
+            m.SunkShip.Row = corner.Row;
+        }
+        break;
     case TNetType::NewGame:
     case TNetType::GiveUp:
     case TNetType::KeepAlive:

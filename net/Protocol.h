@@ -47,7 +47,11 @@
 //    hello of version 2 as a first copy does.
 //    In a variant game the fleet is a TVariantLayout: its commitment is SHA-256 over
 //    VariantCommitmentBytes (the rules in force and the layout) followed by the salt, and its reveal
-//    is the message VariantReveal (type 15) checked by VariantRevealProblem.
+//    is the message VariantReveal (type 15) checked by VariantRevealProblem. Its shots are
+//    VariantShot and VariantAnswer (types 16 and 17): the cells reach column T and row 20, and a
+//    sinking names the ship as laid, so the shooter knows its kind and the ring it keeps free. The
+//    turn passes as the variant's shot rule says; both sides count a salvo alike, from the ships
+//    afloat that the answers tell.
 #include "layouts/LayoutFile.h"
 #include "model/CellPos.h"
 #include "variants/VariantBoard.h"
@@ -105,6 +109,11 @@ enum class TNetType : uint8_t {
     // Version 2, the reveal of a variant game: ship count (0..30), per ship kind, turn, column, row,
     // then the 16-byte salt.
     VariantReveal = 15,
+    // Version 2, the shots of a variant game: column, row (0..19; the session checks the board).
+    VariantShot = 16,
+    // Version 2: column, row, outcome (0 miss, 1 hit, 2 sunk); after sunk the ship as laid: kind,
+    // turn, column, row of its turn's top-left corner (checked by the session).
+    VariantAnswer = 17,
 };
 
 // About's field tags.
@@ -168,6 +177,8 @@ struct TNetMessage {
     // Variant (the host's values as sent: the session checks them); VariantReveal (with Salt)
     TVariant GameVariant;
     TVariantLayout Layout;
+    // VariantAnswer with Sunk: the ship that sank (Cell and Outcome as for Answer)
+    TVariantShip SunkShip;
 
     friend bool operator==(const TNetMessage&, const TNetMessage&);
 };

@@ -53,6 +53,28 @@ QString OutcomeWord(TNetOutcome outcome) {
     return {};
 }
 
+// What an answer said against what the revealed fleet shows, as the end of the sentence that names
+// the lie; an empty text when they agree.
+QString AnswerLie(TCellPos cell, TNetOutcome said, TNetOutcome truth) {
+    if (said == truth) return {};
+    const QString start =
+        QCoreApplication::translate("Session", "Podvod: na výstřel na %1 soupeř odpověděl %2, ")
+            .arg(CellName(cell), OutcomeWord(said));
+    if (truth == TNetOutcome::Miss)
+        return start + QCoreApplication::translate("Session", "ale byla tam voda.");
+    if (said == TNetOutcome::Miss)
+        return start + QCoreApplication::translate("Session", "ale stála tam jeho loď.");
+    if (truth == TNetOutcome::Sunk)
+        return start + QCoreApplication::translate("Session", "ale loď tím byla potopena.");
+    return start + QCoreApplication::translate("Session", "ale loď ještě nebyla celá zasažena.");
+}
+
+TNetOutcome OutcomeOf(TShotResult result) {
+    return result == TShotResult::Miss  ? TNetOutcome::Miss
+           : result == TShotResult::Hit ? TNetOutcome::Hit
+                                        : TNetOutcome::Sunk;
+}
+
 QString TypeName(TNetType type) {
     static const char* const names[] = {QT_TRANSLATE_NOOP("Session", "pozdrav"),
                                         QT_TRANSLATE_NOOP("Session", "nastavení"),
@@ -68,7 +90,9 @@ QString TypeName(TNetType type) {
                                         QT_TRANSLATE_NOOP("Session", "o hráči"),
                                         QT_TRANSLATE_NOOP("Session", "část obrázku"),
                                         QT_TRANSLATE_NOOP("Session", "varianta hry"),
-                                        QT_TRANSLATE_NOOP("Session", "odkrytí lodí varianty")};
+                                        QT_TRANSLATE_NOOP("Session", "odkrytí lodí varianty"),
+                                        QT_TRANSLATE_NOOP("Session", "výstřel ve variantě"),
+                                        QT_TRANSLATE_NOOP("Session", "odpověď na výstřel ve variantě")};
     const int index = int(type) - 1;
     return index >= 0 && index < int(std::size(names)) ? QCoreApplication::translate("Session", names[index])
                                                        : QString();
@@ -230,6 +254,10 @@ void TNetSession::Handle(const TNetMessage& m) {
         if (m.Type == TNetType::Opener && RoleValue == TNetRole::Joiner && LocalReady && RemoteReadyFlag) {
             MyTurn = m.JoinerOpens;
             PhaseValue = TNetPhase::Battle;
+            if (VariantGameValue) {
+                RemoteTarget = TVariantTarget::Unseen(VariantValue, ContactRule());
+                BeginVariantTurn();
+            }
             TNetEvent event{TNetEvent::TKind::BattleStarted};
             event.LocalOpens = MyTurn;
             return Emit(std::move(event));
@@ -468,23 +496,29 @@ void TNetSession::EmitLook(TNetEvent event) {
 }
 
 void TNetSession::HandleBattle(const TNetMessage& m) {
+    const QString outOfPlace =
+        QCoreApplication::translate("Session", "Soupeř poslal zprávu „%1“ v nesprávnou chvíli.")
+            .arg(TypeName(m.Type));
+    // Each kind of game has its own shots: the other kind's are out of place.
+    const bool variantShot = m.Type == TNetType::VariantShot || m.Type == TNetType::VariantAnswer;
+    const bool classicShot = m.Type == TNetType::Shot || m.Type == TNetType::Answer;
+    if ((variantShot && !VariantGameValue) || (classicShot && VariantGameValue)) return Fail(outOfPlace);
     switch (m.Type) {
     case TNetType::Shot:
-        if (VariantGameValue)
-            return Fail(QCoreApplication::translate(
-                "Session", "Soupeř vystřelil ve hře varianty, jejíž střelbu tato hra po síti ještě neumí."));
+    case TNetType::VariantShot:
         if (MyTurn)
             return Fail(QCoreApplication::translate("Session", "Soupeř vystřelil, když nebyl na tahu."));
-        return HandleIncomingShot(m.Cell);
+        return VariantGameValue ? HandleIncomingVariantShot(m.Cell) : HandleIncomingShot(m.Cell);
     case TNetType::Answer:
         return HandleAnswer(m);
+    case TNetType::VariantAnswer:
+        return HandleVariantAnswer(m);
     case TNetType::GiveUp:
         Emit({TNetEvent::TKind::RemoteGaveUp});
         if (PhaseValue == TNetPhase::Battle) EnterReveal();
         return;
     default:
-        return Fail(QCoreApplication::translate("Session", "Soupeř poslal zprávu „%1“ v nesprávnou chvíli.")
-                        .arg(TypeName(m.Type)));
+        return Fail(outOfPlace);
     }
 }
 
@@ -499,9 +533,7 @@ void TNetSession::HandleIncomingShot(TCellPos cell) {
     TNetMessage answer;
     answer.Type = TNetType::Answer;
     answer.Cell = cell;
-    answer.Outcome = result == TShotResult::Miss  ? TNetOutcome::Miss
-                     : result == TShotResult::Hit ? TNetOutcome::Hit
-                                                  : TNetOutcome::Sunk;
+    answer.Outcome = OutcomeOf(result);
     if (answer.Outcome == TNetOutcome::Sunk)
         for (auto [col, row] : ShipCells(Own.Ships(v)))
             answer.SunkCells.push_back({uint8_t(col), uint8_t(row)});
@@ -514,13 +546,84 @@ void TNetSession::HandleIncomingShot(TCellPos cell) {
     if (result == TShotResult::FleetSunk && PhaseValue == TNetPhase::Battle) EnterReveal();
 }
 
-void TNetSession::HandleAnswer(const TNetMessage& m) {
+QString TNetSession::AnswerOutOfPlace(const TNetMessage& m) const {
     if (!AwaitingAnswer)
-        return Fail(QCoreApplication::translate("Session", "Soupeř odpověděl na výstřel, který nepadl."));
+        return QCoreApplication::translate("Session", "Soupeř odpověděl na výstřel, který nepadl.");
     if (!(m.Cell == PendingShot))
-        return Fail(
-            QCoreApplication::translate("Session", "Soupeř odpověděl na pole %1, ale výstřel padl na %2.")
-                .arg(CellName(m.Cell), CellName(PendingShot)));
+        return QCoreApplication::translate("Session", "Soupeř odpověděl na pole %1, ale výstřel padl na %2.")
+            .arg(CellName(m.Cell), CellName(PendingShot));
+    return {};
+}
+
+void TNetSession::HandleIncomingVariantShot(TCellPos cell) {
+    if (!OwnTarget->CanShoot(cell)) {
+        const bool onBoard = cell.Col < OwnTarget->Width() && cell.Row < OwnTarget->Height();
+        const TVariantKnown known = OwnTarget->Known(cell);
+        return Fail((!onBoard ? QCoreApplication::translate("Session",
+                                                            "Soupeř vystřelil na pole %1 mimo hrací plochu.")
+                     : known == TVariantKnown::Revealed
+                         ? QCoreApplication::translate(
+                               "Session", "Soupeř vystřelil na pole %1, o kterém už ví, že je tam voda.")
+                         : QCoreApplication::translate("Session", "Soupeř vystřelil podruhé na pole %1."))
+                        .arg(CellName(cell)));
+    }
+    const TVariantShot shot = OwnTarget->Shoot(cell);
+    TNetMessage answer;
+    answer.Type = TNetType::VariantAnswer;
+    answer.Cell = cell;
+    answer.Outcome = OutcomeOf(shot.Result);
+    if (answer.Outcome == TNetOutcome::Sunk) answer.SunkShip = OwnLayout.Ships[size_t(shot.Ship)];
+    SendMessage(answer);
+    AfterVariantShot(shot.Result);
+
+    TNetEvent event{TNetEvent::TKind::IncomingShot};
+    event.Answer.Cell = cell;
+    event.Answer.Result = shot.Result;
+    event.SunkShip = answer.SunkShip;
+    Emit(std::move(event));
+    if (shot.Result == TShotResult::FleetSunk && PhaseValue == TNetPhase::Battle) EnterReveal();
+}
+
+void TNetSession::HandleVariantAnswer(const TNetMessage& m) {
+    if (const QString problem = AnswerOutOfPlace(m); !problem.isEmpty()) return Fail(problem);
+    const TShotResult said = m.Outcome == TNetOutcome::Miss  ? TShotResult::Miss
+                             : m.Outcome == TNetOutcome::Hit ? TShotResult::Hit
+                                                             : TShotResult::Sunk;
+    TVariantShot shot;
+    if (const QString problem = RemoteTarget->TakeAnswer(m.Cell, said, m.SunkShip, shot); !problem.isEmpty())
+        return Fail(problem);
+    // The lie is plain before the reveal: the game ends here, named by the answer that proved it.
+    if (!RemoteTarget->RoomLeft())
+        return CheatFound(QCoreApplication::translate(
+                              "Session", "odpověď %1 na výstřel na %2 nenechala zbylým lodím žádné místo "
+                                         "na hrací ploše.")
+                              .arg(OutcomeWord(m.Outcome), CellName(m.Cell)));
+    AwaitingAnswer = false;
+    ShotsAnswered.push_back({m.Cell, m.Outcome, {}, m.SunkShip});
+    AfterVariantShot(shot.Result);
+
+    TNetEvent event{TNetEvent::TKind::ShotAnswered};
+    event.Answer.Cell = m.Cell;
+    event.Answer.Result = shot.Result;
+    event.SunkShip = m.SunkShip;
+    Emit(std::move(event));
+    if (shot.Result == TShotResult::FleetSunk && PhaseValue == TNetPhase::Battle) EnterReveal();
+}
+
+void TNetSession::BeginVariantTurn() {
+    // The side on turn fires as many shots as it has ships afloat, in a salvo: both sides know both.
+    const TVariantTarget& shooterFleet = MyTurn ? *OwnTarget : *RemoteTarget;
+    VariantTurn.emplace(VariantValue.Shots, shooterFleet.ShipsAfloat());
+}
+
+void TNetSession::AfterVariantShot(TShotResult result) {
+    if (VariantTurn->AfterShot(result)) return;
+    MyTurn = !MyTurn;
+    BeginVariantTurn();
+}
+
+void TNetSession::HandleAnswer(const TNetMessage& m) {
+    if (const QString problem = AnswerOutOfPlace(m); !problem.isEmpty()) return Fail(problem);
     TShotResult result = TShotResult::Miss;
     switch (m.Outcome) {
     case TNetOutcome::Miss:
@@ -577,7 +680,7 @@ void TNetSession::HandleAnswer(const TNetMessage& m) {
                               .arg(OutcomeWord(m.Outcome), CellName(m.Cell)));
     AwaitingAnswer = false;
     if (result == TShotResult::Miss) MyTurn = false;
-    ShotsAnswered.push_back({m.Cell, m.Outcome, m.SunkCells});
+    ShotsAnswered.push_back({m.Cell, m.Outcome, m.SunkCells, {}});
 
     TNetEvent event{TNetEvent::TKind::ShotAnswered};
     event.Answer = {m.Cell, result, m.SunkCells};
@@ -622,13 +725,38 @@ void TNetSession::HandleReveal(const TNetMessage& m) {
 }
 
 void TNetSession::HandleVariantReveal(const TNetMessage& m) {
-    const QString problem =
-        VariantRevealProblem(VariantValue, ContactRule(), m.Layout, m.Salt, RemoteCommitment);
+    QString problem = VariantRevealProblem(VariantValue, ContactRule(), m.Layout, m.Salt, RemoteCommitment);
+    if (problem.isEmpty()) problem = VariantAnswersProblem(m.Layout);
     PhaseValue = TNetPhase::Idle;
     TNetEvent event{problem.isEmpty() ? TNetEvent::TKind::Verified : TNetEvent::TKind::CheatFound};
     event.RemoteLayout = m.Layout;
     event.Text = problem;
     Emit(std::move(event));
+}
+
+// The answers replayed on the revealed fleet, which VariantRevealProblem has found sound.
+QString TNetSession::VariantAnswersProblem(const TVariantLayout& layout) const {
+    TVariantTarget truth(VariantValue, ContactRule(), layout);
+    for (const TShotRecord& answer : ShotsAnswered) {
+        const QString start =
+            QCoreApplication::translate("Session", "Podvod: na výstřel na %1 soupeř odpověděl %2, ")
+                .arg(CellName(answer.Cell), OutcomeWord(answer.Outcome));
+        // Every earlier answer agreed, so the shooter knew what the fleet showed: the cell was unknown.
+        if (!truth.CanShoot(answer.Cell))
+            return start + QCoreApplication::translate("Session", "ale byla tam voda.");
+        const TVariantShot shot = truth.Shoot(answer.Cell);
+        if (const QString lie = AnswerLie(answer.Cell, answer.Outcome, OutcomeOf(shot.Result));
+            !lie.isEmpty())
+            return lie;
+        if (answer.Outcome != TNetOutcome::Sunk) continue;
+        const TVariantShip& ship = layout.Ships[size_t(shot.Ship)];
+        if (truth.Board().CellsOf(ship) != truth.Board().CellsOf(answer.SunkShip))
+            return start +
+                   QCoreApplication::translate("Session", "ale potopená loď ležela na jiných polích.");
+        if (ship.Kind != answer.SunkShip.Kind)
+            return start + QCoreApplication::translate("Session", "ale potopená loď byla jiného druhu.");
+    }
+    return {};
 }
 
 QString TNetSession::Verify(const TLayoutFileRecord& record,
@@ -657,20 +785,11 @@ QString TNetSession::Verify(const TLayoutFileRecord& record,
                                           [&](auto c) { return shot[c.first][c.second]; });
             truth = sunk ? TNetOutcome::Sunk : TNetOutcome::Hit;
         }
-        const QString said =
-            QCoreApplication::translate("Session", "Podvod: na výstřel na %1 soupeř odpověděl %2, ")
-                .arg(CellName(cell), OutcomeWord(answer.Outcome));
-        if (truth != answer.Outcome) {
-            if (truth == TNetOutcome::Miss)
-                return said + QCoreApplication::translate("Session", "ale byla tam voda.");
-            if (answer.Outcome == TNetOutcome::Miss)
-                return said + QCoreApplication::translate("Session", "ale stála tam jeho loď.");
-            if (truth == TNetOutcome::Sunk)
-                return said + QCoreApplication::translate("Session", "ale loď tím byla potopena.");
-            return said + QCoreApplication::translate("Session", "ale loď ještě nebyla celá zasažena.");
-        }
+        if (const QString lie = AnswerLie(cell, answer.Outcome, truth); !lie.isEmpty()) return lie;
         if (truth == TNetOutcome::Sunk && AsSet(answer.SunkCells) != shipCells)
-            return said + QCoreApplication::translate("Session", "ale potopená loď ležela na jiných polích.");
+            return QCoreApplication::translate("Session", "Podvod: na výstřel na %1 soupeř odpověděl %2, ")
+                       .arg(CellName(cell), OutcomeWord(answer.Outcome)) +
+                   QCoreApplication::translate("Session", "ale potopená loď ležela na jiných polích.");
     }
     return {};
 }
@@ -723,6 +842,7 @@ bool TNetSession::ReadyVariant(const TVariantLayout& layout) {
         !VariantFleetRefusal(layout).isEmpty())
         return false;
     OwnLayout = layout;
+    OwnTarget.emplace(VariantValue, ContactRule(), layout);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(OwnSalt.data()), NetSaltSize / 4);
     Commit(VariantFleetCommitment(VariantValue, ContactRule(), OwnLayout, OwnSalt));
     return true;
@@ -749,6 +869,10 @@ bool TNetSession::StartBattle(bool localOpens) {
     SendMessage(opener);
     MyTurn = localOpens;
     PhaseValue = TNetPhase::Battle;
+    if (VariantGameValue) {
+        RemoteTarget = TVariantTarget::Unseen(VariantValue, ContactRule());
+        BeginVariantTurn();
+    }
     ReportOwed(true);
     TNetEvent event{TNetEvent::TKind::BattleStarted};
     event.LocalOpens = localOpens;
@@ -757,11 +881,12 @@ bool TNetSession::StartBattle(bool localOpens) {
 }
 
 bool TNetSession::Shoot(TCellPos cell) {
-    if (VariantGameValue || PhaseValue != TNetPhase::Battle || !MyTurn || AwaitingAnswer ||
-        !CellOnBoard(cell.Col, cell.Row) || RemoteBoard[cell.Col][cell.Row] != 0)
+    if (PhaseValue != TNetPhase::Battle || !MyTurn || AwaitingAnswer) return false;
+    if (VariantGameValue ? !RemoteTarget->CanShoot(cell)
+                         : !CellOnBoard(cell.Col, cell.Row) || RemoteBoard[cell.Col][cell.Row] != 0)
         return false;
     TNetMessage shot;
-    shot.Type = TNetType::Shot;
+    shot.Type = VariantGameValue ? TNetType::VariantShot : TNetType::Shot;
     shot.Cell = cell;
     AwaitingAnswer = true;
     PendingShot = cell;
@@ -875,6 +1000,9 @@ void TNetSession::ResetGame() {
     std::memset(RemoteBoard, 0, sizeof(RemoteBoard));
     std::fill(std::begin(RemoteSunk), std::end(RemoteSunk), 0);
     RemoteSunkShips.clear();
+    OwnTarget.reset();
+    RemoteTarget.reset();
+    VariantTurn.reset();
 }
 
 void TNetSession::SendMessage(const TNetMessage& message) {

@@ -79,9 +79,12 @@
 //   ReadyVariant(layout)     in a game of another variant than FLOTIX, instead of Ready: the layout
 //                            (VariantLayoutProblem must find nothing) is committed. Its reveal, after a
 //                            side gives up, is checked against the commitment and the rules; Verified
-//                            and CheatFound carry it in RemoteLayout. The shots of such a game are not
-//                            played over the network yet: Shoot refuses, a peer's shot ends the
-//                            connection.
+//                            and CheatFound carry it in RemoteLayout. Shots go as in FLOTIX, but the
+//                            turn passes as the variant's shot rule says (a salvo counts the shooter's
+//                            ships afloat when its turn starts, alike on both sides; LocalTurn() and
+//                            ShotsLeft() tell), and an answer names a sunk ship in the event's SunkShip: stage it
+//                            with TVariantMatch::TakeAnswer. The reveal is also checked against every
+//                            answer.
 //   NewGameRefusal()         why NewGame() is not allowed now, in Czech.
 //   Leave(reason)            the local side closes the connection: the farewell goes out.
 #include "battle/ShotRules.h"
@@ -89,6 +92,7 @@
 #include "net/Protocol.h"
 #include "variants/Variant.h"
 #include "variants/VariantBoard.h"
+#include "variants/VariantShots.h"
 
 #include <functional>
 #include <optional>
@@ -105,7 +109,7 @@ struct TNetSettings {
 struct TNetAnswer {
     TCellPos Cell;
     TShotResult Result = TShotResult::Miss; // FleetSunk when the sinking was the fleet's last
-    std::vector<TCellPos> SunkCells;        // Sunk and FleetSunk: the ship's cells
+    std::vector<TCellPos> SunkCells;        // Sunk and FleetSunk: the ship's cells (classic game)
 };
 
 // A side's look as it travels: a palette index (-1 none) and a PNG (empty: none).
@@ -139,6 +143,7 @@ struct TNetEvent {
     TNetSettings Settings;          // Connected
     bool LocalOpens = false;        // BattleStarted
     TNetAnswer Answer;              // IncomingShot, ShotAnswered
+    TVariantShip SunkShip;          // IncomingShot, ShotAnswered in a variant game: the ship that sank
     TVariant Variant;               // Connected: the variant this connection plays
     TLayoutFileRecord RemoteRecord; // Verified, CheatFound (as revealed; may be anything when cheating)
     TVariantLayout RemoteLayout;    // Verified, CheatFound in a game of another variant, as revealed
@@ -212,6 +217,8 @@ class TNetSession {
     std::optional<TNetLook> RemoteLook() const { return RemoteLookValue; }
     bool PeerReadsLook() const { return PeerReadsLookValue; }
     bool LocalTurn() const { return PhaseValue == TNetPhase::Battle && MyTurn; }
+    // Shots the side on turn still has in it, in a game of another variant (a salvo's rest, else 1).
+    int ShotsLeft() const { return VariantTurn ? VariantTurn->ShotsLeft() : 0; }
     // Whether the session waits for the peer (an answer, the opener, its reveal): the transport's
     // time-out applies then.
     bool ReplyOwed() const;
@@ -228,6 +235,7 @@ class TNetSession {
         TCellPos Cell;
         TNetOutcome Outcome;
         std::vector<TCellPos> SunkCells;
+        TVariantShip SunkShip; // in a game of another variant
     };
 
     void Handle(const TNetMessage& message);
@@ -244,6 +252,14 @@ class TNetSession {
     void HandleBattle(const TNetMessage& message);
     void HandleAnswer(const TNetMessage& message);
     void HandleIncomingShot(TCellPos cell);
+    // A game of another variant: the same steps on its boards, and the turn under its shot rule.
+    void HandleVariantAnswer(const TNetMessage& message);
+    void HandleIncomingVariantShot(TCellPos cell);
+    void BeginVariantTurn();
+    void AfterVariantShot(TShotResult result);
+    QString VariantAnswersProblem(const TVariantLayout& layout) const;
+    // Why an answer cannot be taken at all now: none awaited, or for another cell.
+    QString AnswerOutOfPlace(const TNetMessage& message) const;
     void HandleReveal(const TNetMessage& message);
     void HandleVariantReveal(const TNetMessage& message);
     void Commit(const std::array<uint8_t, NetDigestSize>& commitment);
@@ -306,6 +322,10 @@ class TNetSession {
     int8_t RemoteBoard[10][10] = {};        // what the answers said: 0 unknown, 1 miss, 2 hit, 3 sunk
     int RemoteSunk[ShipTypeCount] = {};
     std::vector<std::vector<TCellPos>> RemoteSunkShips; // the cells of each ship the answers sank
+    // In a game of another variant: the local fleet as the peer shoots it, the peer's as its answers
+    // tell, and the turn in progress.
+    std::optional<TVariantTarget> OwnTarget, RemoteTarget;
+    std::optional<TVariantTurn> VariantTurn;
 };
 
 // Prepares the remote player's state (whose fleet this side does not know) so that ResolveShot on it

@@ -222,7 +222,7 @@ TEST(NetProtocol, BadMessagesAreRefusedWithTheirReason) {
     const BadMessage cases[] = {
         {"Empty", QByteArray(), "Prázdná zpráva"},
         {"TypeZero", Bytes({0}), "Neznámý druh zprávy (0)"},
-        {"TypeAfterTheLast", Bytes({16}), "Neznámý druh zprávy (16)"},
+        {"TypeAfterTheLast", Bytes({18}), "Neznámý druh zprávy (18)"},
         {"NotFlotix", HelloWith(1, "Eva", "FLOTIY"), "není hra FLOTIX"},
         {"OtherVersion", HelloWith(3, "Eva"), "jinou verzi protokolu (3"},
         {"NameTooLong", HelloWith(1, QByteArray(NetMaxNameBytes + 1, 'x')), "příliš dlouhý"},

@@ -6,8 +6,10 @@
 #include "model/Random.h"
 #include "net/Session.h"
 #include "tests/NetPeers.h"
+#include "tests/VariantShapes.h"
 #include "variants/VariantCheck.h"
 #include "variants/VariantGenerator.h"
+#include "variants/VariantMatch.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,18 @@ TEST(NetVariantProtocol, VariantsAndTheirRevealsReadBackWithinOneFrame) {
     all.push_back(reveal);
     reveal.Layout.Ships.clear();
     all.push_back(reveal);
+    TNetMessage shot;
+    shot.Type = TNetType::VariantShot;
+    shot.Cell = {19, 19};
+    all.push_back(shot);
+    TNetMessage answer;
+    answer.Type = TNetType::VariantAnswer;
+    answer.Cell = {19, 0};
+    answer.Outcome = TNetOutcome::Hit;
+    all.push_back(answer);
+    answer.Outcome = TNetOutcome::Sunk;
+    answer.SunkShip = {VariantMaxShipKinds - 1, 3, 19, 0};
+    all.push_back(answer);
     for (const TNetMessage& m : all) {
         SCOPED_TRACE(int(m.Type));
         const QByteArray payload = EncodeMessage(m);
@@ -126,6 +140,12 @@ TEST(NetVariantProtocol, MalformedVariantsAndRevealsAreRefusedWithTheirReason) {
          "Hodnota 31 mimo rozsah (počet lodí)"},
         {"RevealSaltShort", Bytes({15, 1, 0, 0, 0, 0}) + salt.chopped(1), "kratší"},
         {"RevealByteAfterTheSalt", Bytes({15, 0}) + salt + Bytes({0}), "delší"},
+        {"ShotInColumnU", Bytes({16, 20, 0}), "Pole (20, 0) leží mimo hrací plochu"},
+        {"AnswerInRowTwentyOne", Bytes({17, 0, 20, 0}), "Pole (0, 20) leží mimo hrací plochu"},
+        {"SunkOfASeventhKind", Bytes({17, 0, 0, 2, 6, 0, 0, 0}), "Hodnota 6 mimo rozsah (druh lodi)"},
+        {"SunkInAFifthTurn", Bytes({17, 0, 0, 2, 0, 4, 0, 0}), "Hodnota 4 mimo rozsah (otočení lodi)"},
+        {"SunkWithoutItsShip", Bytes({17, 0, 0, 2, 0, 0}), "kratší"},
+        {"WaterWithAShip", Bytes({17, 0, 0, 0, 0, 0, 0, 0}), "delší"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -499,8 +519,6 @@ TEST_F(NetVariantGame, BothCommitTheirLayoutsAndEachRevealIsVerified) {
     Pump(*Host, *Joiner);
     ASSERT_EQ(Host->Session.Phase(), TNetPhase::Battle);
     ASSERT_EQ(Joiner->Session.Phase(), TNetPhase::Battle);
-    EXPECT_FALSE(Host->Session.Shoot({0, 0}))
-        << "the shots of a variant game are not played over the network yet";
 
     ASSERT_TRUE(Host->Session.GiveUp());
     Pump(*Host, *Joiner);
@@ -600,6 +618,200 @@ TEST_F(NetVariantGame, AShotOrAClassicRevealInAVariantGameEndsTheConnection) {
         Host->Session.Receive(EncodeFrame(m));
         EXPECT_EQ(Host->Session.Phase(), TNetPhase::Closed);
         ASSERT_TRUE(Host->Last(TNetEvent::TKind::Failed));
+    }
+}
+
+// Both copies against a match that sees both fleets: every answer, every passing of the turn and
+// every salvo's count agree with it, to the end and the verified reveals.
+TEST_F(NetVariantGame, WholeGamesAgreeShotForShotWithAMatchThatSeesBothFleets) {
+    for (const TPlayCase& c : PlayCases()) {
+        if (c.Variant.SameRules(ClassicVariant())) continue; // played with the classic messages
+        SCOPED_TRACE(c.Label);
+        for (const bool hostOpens : {true, false}) {
+            SCOPED_TRACE(hostOpens ? "the host opens" : "the joiner opens");
+            Connect(c.Variant);
+            Host->HostOpens = hostOpens;
+            const TContactRule contact = Host->Session.ContactRule();
+            TVariantMatch truth(c.Variant, contact, rmFull);
+            ASSERT_TRUE(truth.SetLayout(1, Generated(c.Variant, contact, 11)).isEmpty());
+            ASSERT_TRUE(truth.SetLayout(2, Generated(c.Variant, contact, 12)).isEmpty());
+            ASSERT_TRUE(Host->Session.NewGame());
+            Pump(*Host, *Joiner);
+            ASSERT_TRUE(Host->Session.ReadyVariant(truth.Layout(1)));
+            ASSERT_TRUE(Joiner->Session.ReadyVariant(truth.Layout(2)));
+            Pump(*Host, *Joiner);
+            ASSERT_EQ(Joiner->Session.Phase(), TNetPhase::Battle);
+            truth.StartBattle(hostOpens ? 2 : 1);
+            TPeer* peers[] = {Host.get(), Joiner.get()};
+            for (int shots = 0; truth.Winner() == 0; ++shots) {
+                ASSERT_LT(shots, 2 * c.Variant.Width * c.Variant.Height);
+                for (int side = 1; side <= 2; ++side) {
+                    ASSERT_EQ(peers[side - 1]->Session.LocalTurn(), truth.Shooter() == side);
+                    ASSERT_EQ(peers[side - 1]->Session.ShotsLeft(), truth.ShotsLeft());
+                }
+                TPeer& shooter = *peers[truth.Shooter() - 1];
+                TPeer& target = *peers[truth.TargetSide() - 1];
+                const int targetSide = truth.TargetSide();
+                const TCellPos cell = truth.ComputerShot(TComputerLevel::Normal);
+                const TVariantMatch::TFired fired = truth.Shoot(cell);
+                ASSERT_TRUE(shooter.Session.Shoot(cell));
+                EXPECT_FALSE(shooter.Session.Shoot(cell)) << "one shot at a time";
+                Pump(*Host, *Joiner);
+                const TNetEvent* answered = shooter.Last(TNetEvent::TKind::ShotAnswered);
+                const TNetEvent* incoming = target.Last(TNetEvent::TKind::IncomingShot);
+                ASSERT_TRUE(answered && incoming);
+                for (const TNetEvent* event : {answered, incoming}) {
+                    EXPECT_EQ(event->Answer.Cell, cell);
+                    EXPECT_EQ(event->Answer.Result, fired.Shot.Result);
+                    if (fired.Shot.Ship >= 0 && fired.Shot.Result != TShotResult::Hit) {
+                        EXPECT_EQ(event->SunkShip, truth.Layout(targetSide).Ships[size_t(fired.Shot.Ship)]);
+                    }
+                }
+            }
+            for (TPeer* peer : peers) {
+                EXPECT_TRUE(peer->Saw(TNetEvent::TKind::Verified));
+                EXPECT_FALSE(peer->Saw(TNetEvent::TKind::CheatFound));
+                EXPECT_FALSE(peer->Saw(TNetEvent::TKind::Failed));
+                EXPECT_EQ(peer->Session.Phase(), TNetPhase::Idle);
+            }
+        }
+    }
+}
+
+// The joiner's answers rewritten on the way: each lie is caught, in the battle or, when the liar
+// sinks the host's fleet first, at the reveal.
+TEST_F(NetVariantGame, LyingAnswersAreCaughtWithWhatDisagreed) {
+    const TVariant variant = OwnVariant();
+    const TVariantLayout hostLayout = Generated(variant, variant.Contact, 21);
+    const TVariantLayout joinerLayout = Generated(variant, variant.Contact, 22);
+    const struct {
+        const char* Name;
+        std::function<void(TNetMessage&)> Rewrite; // every answer the joiner sends
+        bool JoinerSinksTheHost;                   // else it shoots only water
+        TNetEvent::TKind Found;
+        const char* Reason;
+    } cases[] = {
+        {"AlwaysWater", [](TNetMessage& m) { m.Outcome = TNetOutcome::Miss; }, false,
+         TNetEvent::TKind::CheatFound, "nenechala zbylým lodím žádné místo"},
+        // Ships hit everywhere but never sunk: the board would run out before the fleet.
+        {"NeverSunk",
+         [](TNetMessage& m) {
+             if (m.Outcome == TNetOutcome::Sunk) m.Outcome = TNetOutcome::Hit;
+         },
+         false, TNetEvent::TKind::CheatFound, "nenechala zbylým lodím žádné místo"},
+        {"FirstHitSaidWater",
+         [lied = false](TNetMessage& m) mutable {
+             if (m.Outcome == TNetOutcome::Hit && !lied) {
+                 m.Outcome = TNetOutcome::Miss;
+                 lied = true;
+             }
+         },
+         false, TNetEvent::TKind::Failed, "kde předtím zásah nehlásil"},
+        {"NeverSunkAndTheLiarWins",
+         [](TNetMessage& m) {
+             if (m.Outcome == TNetOutcome::Sunk) m.Outcome = TNetOutcome::Hit;
+         },
+         true, TNetEvent::TKind::CheatFound, "odpověděl „zásah“, ale loď tím byla potopena"},
+        {"SunkOneRowLower",
+         [](TNetMessage& m) {
+             if (m.Outcome == TNetOutcome::Sunk) ++m.SunkShip.Row;
+         },
+         false, TNetEvent::TKind::Failed, "Soupeř ohlásil potopenou loď"},
+        {"SunkOfAKindItHasNot",
+         [](TNetMessage& m) {
+             if (m.Outcome == TNetOutcome::Sunk) m.SunkShip.Kind = 4;
+         },
+         false, TNetEvent::TKind::Failed, "kterou jeho flotila mít nemůže"},
+    };
+    const TVariantBoard board(variant, variant.Contact);
+    TVariantCells hostFleet;
+    for (const TVariantShip& ship : hostLayout.Ships)
+        hostFleet |= board.CellsOf(ship);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto rewrite = c.Rewrite; // a fresh copy: a lie may remember that it was told
+        Tamper = [&](const QByteArray& frame) {
+            TNetMessage m;
+            QString reason;
+            if (!DecodeMessage(frame.constData() + 2, int(frame.size()) - 2, m, reason) ||
+                m.Type != TNetType::VariantAnswer)
+                return frame;
+            rewrite(m);
+            return EncodeFrame(m);
+        };
+        Connect(variant);
+        ASSERT_TRUE(Host->Session.NewGame());
+        Pump(*Host, *Joiner, Tamper);
+        ASSERT_TRUE(Host->Session.ReadyVariant(hostLayout));
+        ASSERT_TRUE(Joiner->Session.ReadyVariant(joinerLayout));
+        Pump(*Host, *Joiner, Tamper);
+        // The host shoots the board in reading order; the joiner the host's ships first, or only water.
+        for (int round = 0; round < 4 * variant.Width * variant.Height; ++round) {
+            if (Host->Session.Phase() != TNetPhase::Battle) break;
+            const bool hostShoots = Host->Session.LocalTurn();
+            TPeer& shooter = hostShoots ? *Host : *Joiner;
+            bool shot = false;
+            for (int pass = 0; pass < 2 && !shot; ++pass)
+                for (int i = 0; i < variant.Width * variant.Height && !shot; ++i) {
+                    const int col = i % variant.Width, row = i / variant.Width;
+                    const bool wanted =
+                        hostShoots || hostFleet.Has(col, row) == (c.JoinerSinksTheHost && pass == 0);
+                    if (wanted || pass == 1) shot = shooter.Session.Shoot(At(col, row));
+                }
+            ASSERT_TRUE(shot) << "a side on turn always has a cell to shoot";
+            Pump(*Host, *Joiner, Tamper);
+        }
+        const TNetEvent* found = Host->Last(c.Found);
+        ASSERT_TRUE(found);
+        EXPECT_TRUE(found->Text.contains(QString::fromUtf8(c.Reason))) << qPrintable(found->Text);
+        EXPECT_FALSE(Host->Saw(TNetEvent::TKind::Verified));
+    }
+}
+
+// A peer's shot the variant's board does not allow ends the connection with the reason.
+TEST_F(NetVariantGame, AShotOffTheBoardTwiceOrOnKnownWaterIsRefused) {
+    // A ship of three and one of one on 7 × 7, one shot a turn: the joiner sinks the three, then
+    // shoots where it may not.
+    const TVariant variant =
+        CustomVariant("Dvojice", 7, 7, TContactRule::NoContact,
+                      {{"trojka", Line(3), 1}, {"jednička", Line(1), 1}}, TShotRule::OneShot);
+    const TVariantLayout layout{{{0, 0, 2, 3}, {1, 0, 6, 6}}}; // C4..E4 and G7
+    const struct {
+        const char* Name;
+        TCellPos Cell;
+        const char* Reason;
+    } cases[] = {
+        {"ColumnH", At(7, 0), "Soupeř vystřelil na pole H1 mimo hrací plochu."},
+        {"RowEight", At(0, 7), "Soupeř vystřelil na pole A8 mimo hrací plochu."},
+        {"Again", At(2, 3), "Soupeř vystřelil podruhé na pole C4."},
+        {"BesideTheWreck", At(1, 2), "Soupeř vystřelil na pole B3, o kterém už ví, že je tam voda."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Connect(variant);
+        Host->HostOpens = false;
+        ASSERT_TRUE(Host->Session.NewGame());
+        Pump(*Host, *Joiner);
+        ASSERT_TRUE(Host->Session.ReadyVariant(layout));
+        ASSERT_TRUE(Joiner->Session.ReadyVariant(layout));
+        Pump(*Host, *Joiner);
+        for (int col = 2; col <= 4; ++col) {
+            ASSERT_TRUE(Joiner->Session.Shoot(At(col, 3)));
+            Pump(*Host, *Joiner);
+            ASSERT_TRUE(Host->Session.Shoot(At(0, col - 2)));
+            Pump(*Host, *Joiner);
+        }
+        ASSERT_EQ(Joiner->Last(TNetEvent::TKind::ShotAnswered)->Answer.Result, TShotResult::Sunk);
+        ASSERT_TRUE(Joiner->Session.LocalTurn());
+        EXPECT_FALSE(Joiner->Session.Shoot(c.Cell)) << "this side's own session refuses it too";
+        TNetMessage shot;
+        shot.Type = TNetType::VariantShot;
+        shot.Cell = c.Cell;
+        Host->Session.Receive(EncodeFrame(shot));
+        EXPECT_EQ(Host->Session.Phase(), TNetPhase::Closed);
+        const TNetEvent* failed = Host->Last(TNetEvent::TKind::Failed);
+        ASSERT_TRUE(failed);
+        EXPECT_TRUE(failed->Text.contains(QString::fromUtf8(c.Reason))) << qPrintable(failed->Text);
     }
 }
 

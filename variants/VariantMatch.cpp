@@ -80,11 +80,16 @@ QString TVariantMatch::SetLayout(int side, const TVariantLayout& layout) {
     return problem;
 }
 
-void TVariantMatch::StartBattle(int firstTarget) {
-    AbortIf(Started() || !Complete(1) || !Complete(2) || (firstTarget != 1 && firstTarget != 2),
+void TVariantMatch::StartBattle(int firstTarget, int unseenSide) {
+    AbortIf(Started() || (!Complete(1) && unseenSide != 1) || (!Complete(2) && unseenSide != 2) ||
+                (firstTarget != 1 && firstTarget != 2),
             "Bitva bez rozmistenych flotil!!!");
-    for (int side = 1; side <= 2; ++side)
-        Targets[Index(side)].emplace(VariantValue, Contact(), Layout(side), RevealValue);
+    for (int side = 1; side <= 2; ++side) {
+        if (side == unseenSide)
+            Targets[Index(side)] = TVariantTarget::Unseen(VariantValue, Contact(), RevealValue);
+        else
+            Targets[Index(side)].emplace(VariantValue, Contact(), Layout(side), RevealValue);
+    }
     AbortIf(!Targets[0]->Usable() || !Targets[1]->Usable(), "Bitva bez rozmistenych flotil!!!");
     Current = firstTarget;
     Turn.emplace(VariantValue.Shots, Target(Shooter()).ShipsAfloat());
@@ -92,8 +97,25 @@ void TVariantMatch::StartBattle(int firstTarget) {
 
 TVariantMatch::TFired TVariantMatch::Shoot(TCellPos cell) {
     AbortIf(!InBattle(), "Sem by neměl střílet!!!");
+    return Fired(Targets[Index(Current)]->Shoot(cell));
+}
+
+TVariantMatch::TFired TVariantMatch::TakeAnswer(TCellPos cell, TShotResult result, const TVariantShip& sunk) {
+    AbortIf(!InBattle(), "Sem by neměl střílet!!!");
+    TVariantShot shot;
+    const QString problem = Targets[Index(Current)]->TakeAnswer(cell, result, sunk, shot);
+    AbortIf(!problem.isEmpty(), "Sem by neměl střílet!!!");
+    return Fired(shot);
+}
+
+void TVariantMatch::ShowUnseen(int side, const TVariantLayout& layout) {
+    if (!Started() || Targets[Index(side)]->Seen()) return;
+    Layouts[Index(side)] = layout;
+}
+
+TVariantMatch::TFired TVariantMatch::Fired(const TVariantShot& shot) {
     TFired fired;
-    fired.Shot = Targets[Index(Current)]->Shoot(cell);
+    fired.Shot = shot;
     ++ShotCount[Index(Shooter())];
     if (Target(Current).FleetSunk()) {
         WinnerSide = Shooter();

@@ -42,8 +42,10 @@ class TVariantMatch {
     QString SetLayout(int side, const TVariantLayout& layout);
 
     // ---- Battle ----
-    // Both fleets must be complete. `firstTarget` is the side whose board is shot at first.
-    void StartBattle(int firstTarget);
+    // Both fleets must be complete, but an unseen side's (1 or 2; 0 for none): the peer's over the
+    // network, whose shots are answered there (TakeAnswer). `firstTarget` is the side whose board is
+    // shot at first.
+    void StartBattle(int firstTarget, int unseenSide = 0);
     bool InBattle() const { return Targets[0].has_value() && Winner() == 0; }
     bool Started() const { return Targets[0].has_value(); }
     int TargetSide() const { return Current; }
@@ -58,6 +60,10 @@ class TVariantMatch {
     };
     // The shooter's shot at an unknown cell of the target's board; aborts on any other cell.
     TFired Shoot(TCellPos cell);
+    // The same on the unseen side's board, resolved by the peer's answer (checked by then).
+    TFired TakeAnswer(TCellPos cell, TShotResult result, const TVariantShip& sunk);
+    // After the battle: the unseen side's fleet as its reveal showed it, for the boards to draw.
+    void ShowUnseen(int side, const TVariantLayout& layout);
     int Winner() const { return WinnerSide; }
     int Shots(int side) const { return ShotCount[Index(side)]; }
     // The computer's choice at the level against the side under fire.
@@ -65,6 +71,7 @@ class TVariantMatch {
 
   private:
     static int Index(int side) { return side == 2 ? 1 : 0; }
+    TFired Fired(const TVariantShot& shot);
     // The cells the side's ships and their contact zones take.
     TVariantCells Blocked(int side) const;
 

@@ -4,6 +4,7 @@
 
 #include "model/Abort.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 TVariantTarget::TVariantTarget(const TVariant& variant, TContactRule contact, const TVariantLayout& layout,
@@ -21,13 +22,29 @@ TVariantTarget::TVariantTarget(const TVariant& variant, TContactRule contact, co
     Afloats = int(Fleet.Ships.size());
 }
 
+TVariantTarget::TVariantTarget(const TVariant& variant, TContactRule contact, TRevealMode reveal)
+    : VBoard(variant, contact), Reveal(reveal) {
+    IsUsable = VBoard.Usable();
+    IsUnseen = true;
+    if (!IsUsable) return;
+    for (const TShipKind& kind : variant.Kinds) {
+        AfloatByKind.push_back(kind.Count);
+        KindCells.push_back(kind.Shape.Count);
+        Afloats += kind.Count;
+    }
+}
+
+TVariantTarget TVariantTarget::Unseen(const TVariant& variant, TContactRule contact, TRevealMode reveal) {
+    return TVariantTarget(variant, contact, reveal);
+}
+
 bool TVariantTarget::CanShoot(TCellPos cell) const {
     return IsUsable && cell.Col < Width() && cell.Row < Height() &&
            KnownMap[cell.Col][cell.Row] == TVariantKnown::Unknown;
 }
 
 TVariantShot TVariantTarget::Shoot(TCellPos cell) {
-    AbortIf(!CanShoot(cell), "Sem by neměl střílet!!!");
+    AbortIf(!CanShoot(cell) || IsUnseen, "Sem by neměl střílet!!!");
     TVariantShot shot;
     for (size_t i = 0; i < ShipCells.size() && shot.Ship < 0; ++i)
         if (ShipCells[i].Has(cell.Col, cell.Row)) shot.Ship = int(i);
@@ -46,11 +63,17 @@ TVariantShot TVariantTarget::Shoot(TCellPos cell) {
         return shot;
     }
 
-    SunkFlags[size_t(shot.Ship)] = true;
+    Sink(shot.Ship, shot);
+    return shot;
+}
+
+void TVariantTarget::Sink(int index, TVariantShot& shot) {
+    const TVariantShip& ship = Fleet.Ships[size_t(index)];
+    SunkFlags[size_t(index)] = true;
     --AfloatByKind[size_t(ship.Kind)];
     --Afloats;
     SunkShips.push_back(ship);
-    const TVariantCells& cells = ShipCells[size_t(shot.Ship)];
+    const TVariantCells& cells = ShipCells[size_t(index)];
     std::erase_if(PendingHits, [&](TCellPos h) { return cells.Has(h.Col, h.Row); });
 
     // The ring is what the contact rule keeps free around the ship: water for certain.
@@ -66,7 +89,63 @@ TVariantShot TVariantTarget::Shoot(TCellPos cell) {
             }
         }
     shot.Result = Afloats == 0 ? TShotResult::FleetSunk : TShotResult::Sunk;
-    return shot;
+}
+
+QString TVariantTarget::TakeAnswer(TCellPos cell, TShotResult result, const TVariantShip& sunk,
+                                   TVariantShot& shot) {
+    AbortIf(!CanShoot(cell) || !IsUnseen, "Sem by neměl střílet!!!");
+    shot = {};
+    shot.Result = result == TShotResult::Hit ? TShotResult::Hit : TShotResult::Miss;
+    auto text = [](const char* source) { return QCoreApplication::translate("Session", source); };
+    if (result == TShotResult::Miss) {
+        KnownMap[cell.Col][cell.Row] = TVariantKnown::Miss;
+        return {};
+    }
+    if (result == TShotResult::Hit) {
+        KnownMap[cell.Col][cell.Row] = TVariantKnown::Hit;
+        PendingHits.insert(PendingHits.begin(), cell);
+        return {};
+    }
+    if (!VBoard.OnBoard(sunk))
+        return text(
+            QT_TRANSLATE_NOOP("Session", "Soupeř ohlásil potopenou loď, kterou jeho flotila mít nemůže."));
+    const TVariantCells cells = VBoard.CellsOf(sunk);
+    if (!cells.Has(cell.Col, cell.Row))
+        return text(
+            QT_TRANSLATE_NOOP("Session", "Soupeř ohlásil potopenou loď, na které neleží pole výstřelu."));
+    for (int row = 0; row < Height(); ++row)
+        for (int col = 0; col < Width(); ++col)
+            if (cells.Has(col, row) && !(col == cell.Col && row == cell.Row) &&
+                KnownMap[col][row] != TVariantKnown::Hit)
+                return QCoreApplication::translate(
+                           "Session",
+                           "Soupeř ohlásil potopenou loď i na poli %1, kde předtím zásah nehlásil.")
+                    .arg(QChar('A' + col) + QString::number(row + 1));
+    if (AfloatByKind[size_t(sunk.Kind)] <= 0)
+        return text(QT_TRANSLATE_NOOP(
+            "Session", "Soupeř ohlásil potopení více lodí jednoho druhu, než jich flotila má."));
+    KnownMap[cell.Col][cell.Row] = TVariantKnown::Hit;
+    Fleet.Ships.push_back(sunk);
+    ShipCells.push_back(cells);
+    CellsLeft.push_back(0);
+    SunkFlags.push_back(false);
+    shot.Ship = int(Fleet.Ships.size()) - 1;
+    shot.Kind = sunk.Kind;
+    Sink(shot.Ship, shot);
+    return {};
+}
+
+bool TVariantTarget::RoomLeft() const {
+    int afloatCells = 0;
+    for (size_t kind = 0; kind < AfloatByKind.size() && kind < KindCells.size(); ++kind)
+        afloatCells += AfloatByKind[kind] * KindCells[kind];
+    int unknown = 0;
+    for (int col = 0; col < Width(); ++col)
+        for (int row = 0; row < Height(); ++row)
+            unknown += KnownMap[col][row] == TVariantKnown::Unknown;
+    const int hits = int(PendingHits.size());
+    // A ship afloat has a cell not hit yet, so while a fleet is afloat some cell is left to shoot.
+    return hits <= afloatCells - Afloats && unknown >= Afloats && unknown + hits >= afloatCells;
 }
 
 TVariantKnown TVariantTarget::Known(TCellPos cell) const {

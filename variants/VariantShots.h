@@ -43,7 +43,11 @@ class TVariantTarget {
     // it did, and an unusable target refuses every shot.
     TVariantTarget(const TVariant& variant, TContactRule contact, const TVariantLayout& layout,
                    TRevealMode reveal = rmFull);
+    // A fleet this side cannot see, the peer's over the network: its shots are not resolved here but
+    // taken from the peer's answers (TakeAnswer), and Layout() holds the ships sunk so far.
+    static TVariantTarget Unseen(const TVariant& variant, TContactRule contact, TRevealMode reveal = rmFull);
     bool Usable() const { return IsUsable; }
+    bool Seen() const { return !IsUnseen; }
     const TVariantBoard& Board() const { return VBoard; }
     const TVariantLayout& Layout() const { return Fleet; }
     int Width() const { return VBoard.Width(); }
@@ -54,6 +58,15 @@ class TVariantTarget {
     // Resolves a shot at an unknown cell; aborts with "Sem by neměl střílet!!!" on any other cell,
     // as the classic board does.
     TVariantShot Shoot(TCellPos cell);
+    // On an unseen fleet, the peer's answer to a shot at an unknown cell: water, a hit, or the sinking
+    // of `sunk` (the ship as laid). A Czech sentence when no fleet could answer so (the ship is none
+    // of the variant's, lies elsewhere, covers a cell not reported hit, or none of its kind is
+    // afloat), and nothing changes then.
+    QString TakeAnswer(TCellPos cell, TShotResult result, const TVariantShip& sunk, TVariantShot& shot);
+    // Whether the ships afloat still fit what the answers left them: each keeps a cell not hit, and
+    // enough cells are unknown or hit to hold them. False proves an answer untrue, and a peer that
+    // never lets its fleet sink is caught before the board runs out of cells to shoot.
+    bool RoomLeft() const;
 
     TVariantKnown Known(TCellPos cell) const;
     TRevealShown Shown(TCellPos cell) const; // for revealed cells; Nothing for the others
@@ -63,7 +76,12 @@ class TVariantTarget {
     bool ShipSunk(int ship) const { return ship >= 0 && ship < int(SunkFlags.size()) && SunkFlags[ship]; }
 
   private:
+    TVariantTarget(const TVariant& variant, TContactRule contact, TRevealMode reveal);
+    void Sink(int ship, TVariantShot& shot);
+
     bool IsUsable = false;
+    bool IsUnseen = false;
+    std::vector<int> KindCells; // cells of a ship of each kind
     TVariantBoard VBoard;
     TVariantLayout Fleet;
     TRevealMode Reveal;
