@@ -28,9 +28,7 @@ void SetEnabled(std::initializer_list<QAction*> items, bool enabled) {
 } // namespace
 
 void THlavni::NovaHra1Click(QObject*) {
-    if (TVariantFeature* variants = TVariantFeature::Of(this);
-        variants && !variants->MayStart(Player1->Kind == pkNetwork || Player2->Kind == pkNetwork))
-        return;
+    if (TVariantFeature* variants = TVariantFeature::Of(this)) variants->BeforeNewGame();
     if (!Net->NewGameStarting()) return;
     SetEnabled({NovaHra1, DotekRohy1, Clovek1, Pocitac1, TCP1, Clovek2, Pocitac2, TCP2}, false);
     ClearEditLayout(Game->Edit().Layout);

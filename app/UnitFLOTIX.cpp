@@ -73,6 +73,11 @@ THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
     variants.Play.PlaySound = [this](TSoundEffect effect) { PlaySoundEffect(effect); };
     variants.Play.SoundPlaying = [this] { return MP1->Playing(); };
     variants.Play.OwnBoardShown = [this](int side) { return TViewFeature::Of(this)->OwnBoardShown(side); };
+    variants.Play.NetworkSide = [this] { return Net->Active() ? Net->RemoteSide() : 0; };
+    variants.Play.NetFleetReady = [this](const TVariantLayout& layout) {
+        return Net->VariantFleetReady(layout);
+    };
+    variants.Play.NetShoot = [this](TCellPos cell) { return Net->VariantShoot(cell); };
     AttachKeyboard(this);
     AddLanguageItem(Napoveda1);
     connect(&TTranslations::Instance(), &TTranslations::Changed, this, [this] {

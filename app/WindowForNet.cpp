@@ -6,6 +6,7 @@
 #include "app/UnitFLOTIX.h"
 #include "looks/LookFeature.h"
 #include "model/THrac.h"
+#include "variants/VariantFeature.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -18,7 +19,12 @@ class TWindowForNet : public TNetWindow {
     THrac* PlayerRecord(int side) const override { return W->PlayerOf(side); }
     QWidget* DialogParent() const override { return W; }
     void StartNewGame() override { W->NovaHra1Click(nullptr); }
-    void StartBattle() override { W->StartBattle(); }
+    void StartBattle() override {
+        if (TVariantPlay* play = Play())
+            play->StartBattle();
+        else
+            W->StartBattle();
+    }
     void ResolveShot(THrac* target, TCellPos cell) override {
         W->CellButtonClick(target->Cells[cell.Col][cell.Row].Button);
     }
@@ -55,7 +61,27 @@ class TWindowForNet : public TNetWindow {
         if (TLookFeature* looks = Looks()) looks->ClearPeerLook();
     }
 
+    void PlayVariant(const TVariant* variant) override {
+        if (TVariantFeature* variants = TVariantFeature::Of(W)) variants->PlayForNetwork(variant);
+    }
+    bool VariantAnswered(TCellPos cell, TShotResult result, const TVariantShip& sunk) override {
+        TVariantPlay* play = Play();
+        return play && play->TakeAnswer(cell, result, sunk);
+    }
+    bool VariantShotAt(TCellPos cell) override {
+        TVariantPlay* play = Play();
+        return play && play->PeerShot(cell);
+    }
+    void ShowVariantFleet(int side, const TVariantLayout& layout) override {
+        if (TVariantPlay* play = Play()) play->ShowPeerFleet(side, layout);
+    }
+
   private:
+    // The boards of another variant than FLOTIX, while one is played.
+    TVariantPlay* Play() const {
+        TVariantFeature* variants = TVariantFeature::Of(W);
+        return variants ? variants->Play() : nullptr;
+    }
     // The looks are a child of the window, made after the network game.
     TLookFeature* Looks() const { return W->findChild<TLookFeature*>(QString(), Qt::FindDirectChildrenOnly); }
     QAction* KindItem(int side, TPlayerKind kind) const {

@@ -663,6 +663,14 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Podvod: soupeřova flotila porušuje pravidla hry: %1.</source>
         <translation>Cheating: the opponent&apos;s fleet breaks the rules of the game: %1.</translation>
     </message>
+    <message>
+        <source>druh lodi</source>
+        <translation>ship kind</translation>
+    </message>
+    <message>
+        <source>otočení lodi</source>
+        <translation>ship turn</translation>
+    </message>
 </context>
 <context>
     <name>QtMediaBackend</name>
@@ -934,10 +942,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>The host sent a game variant that cannot be played: %1</translation>
     </message>
     <message>
-        <source>Soupeř vystřelil ve hře varianty, jejíž střelbu tato hra po síti ještě neumí.</source>
-        <translation>The opponent fired in a game of a variant whose shooting this game cannot yet play over the network.</translation>
-    </message>
-    <message>
         <source>Toto rozmístění nelze ve hře po síti použít: hraje se varianta „%1“.</source>
         <translation>This layout cannot be used in a network game: the variant &quot;%1&quot; is being played.</translation>
     </message>
@@ -948,6 +952,34 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Soupeřova verze hry neumí hrát variantu „%1“ po síti, může s vámi hrát jen variantu FLOTIX.</source>
         <translation>The opponent&apos;s version of the game cannot play the variant &quot;%1&quot; over the network; it can play only the variant FLOTIX with you.</translation>
+    </message>
+    <message>
+        <source>výstřel ve variantě</source>
+        <translation>variant shot</translation>
+    </message>
+    <message>
+        <source>odpověď na výstřel ve variantě</source>
+        <translation>answer to a variant shot</translation>
+    </message>
+    <message>
+        <source>Soupeř vystřelil na pole %1 mimo hrací plochu.</source>
+        <translation>The opponent shot at %1, off the board.</translation>
+    </message>
+    <message>
+        <source>Soupeř vystřelil na pole %1, o kterém už ví, že je tam voda.</source>
+        <translation>The opponent shot at %1, which it already knows to be water.</translation>
+    </message>
+    <message>
+        <source>ale potopená loď byla jiného druhu.</source>
+        <translation>but the sunk ship was of another kind.</translation>
+    </message>
+    <message>
+        <source>Soupeř ohlásil potopenou loď, kterou jeho flotila mít nemůže.</source>
+        <translation>The opponent reported a sunk ship its fleet cannot have.</translation>
+    </message>
+    <message>
+        <source>Soupeř ohlásil potopenou loď, na které neleží pole výstřelu.</source>
+        <translation>The opponent reported a sunk ship that does not cover the cell shot at.</translation>
     </message>
 </context>
 <context>
@@ -1708,6 +1740,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Soupeřův obrázek nelze zobrazit, hra pokračuje bez něj: %1</source>
         <translation>The opponent&apos;s picture cannot be shown, the game goes on without it: %1</translation>
     </message>
+    <message>
+        <source>Hra se rozešla se soupeřovou: odpověď mimo pořadí.</source>
+        <translation>The game went out of step with the opponent&apos;s: an answer out of turn.</translation>
+    </message>
 </context>
 <context>
     <name>TPravidlaForm</name>
@@ -2093,10 +2129,6 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Velikost hrací plochy, flotila, tvary lodí a pravidla střelby</source>
         <translation>Board size, fleet, ship shapes and shooting rules</translation>
-    </message>
-    <message>
-        <source>Variantu „%1“ zatím nelze hrát po síti. Po síti se hraje varianta FLOTIX.</source>
-        <translation>The variant “%1” cannot be played over the network yet. Network games play the FLOTIX variant.</translation>
     </message>
     <message>
         <source>Soubor „%1“ nelze přečíst, varianty se do něj nezapíší.</source>

@@ -183,8 +183,9 @@ void TNetGame::LinkConnected(const QByteArray& first) {
     // copies call it alike.
     const QString name = Local()->Kind == pkComputer ? tr("Počítač") : Local()->Name;
     Session = std::make_unique<TNetSession>(Role, name, Code, settings);
-    // The window plays the classic board only, so far.
-    Session->SetPlaysVariants(false);
+    // The host plays its variant with the joiner; a variant the session cannot send leaves FLOTIX,
+    // which Connected then puts on the boards.
+    if (Role == TNetRole::Host) Session->SetVariant(Game->Variant());
     Session->SetLocalPlayer(LocalPlayerInfo());
     Session->SetLocalLook(W->LocalLook(name));
     Session->Send = [this](const QByteArray& bytes) { Link.Send(bytes); };
@@ -205,6 +206,7 @@ void TNetGame::Leave() {
     if (IsConnected) {
         IsConnected = false;
         LockSettings(false);
+        W->PlayVariant(nullptr);
         W->ShowStatus(tr("Spojení se soupeřem skončilo."));
     }
 }
@@ -304,10 +306,10 @@ void TNetGame::Handle(const TNetEvent& event) {
         BattleStarted(event.LocalOpens);
         break;
     case K::ShotAnswered:
-        ShotAnswered(event.Answer);
+        ShotAnswered(event);
         break;
     case K::IncomingShot:
-        IncomingShot(event.Answer);
+        IncomingShot(event);
         break;
     case K::RemoteGaveUp:
         if (Game->InBattle()) {
@@ -320,7 +322,7 @@ void TNetGame::Handle(const TNetEvent& event) {
         }
         break;
     case K::Verified:
-        RemoteFleetShown(event.RemoteRecord);
+        RemoteFleetShown(event);
         AnnounceWinner();
         Game->PeerFleetChecked();
         break;
@@ -348,6 +350,7 @@ void TNetGame::Connected(const TNetEvent& event) {
     IsConnected = true;
     if (Role == TNetRole::Joiner) ApplySettings(event.Settings);
     LockSettings(true);
+    W->PlayVariant(&event.Variant);
     W->ShowStatus(tr("Připojen soupeř: ") + event.RemoteName);
     emit Established();
 }
@@ -412,7 +415,29 @@ void TNetGame::LocalReady() {
     if (!Active()) return;
     Session->SetLocalPlayer(LocalPlayerInfo());
     if (!Session->Ready(FleetRecord(*Local(), Game->Rules()))) return;
+    Committed();
+}
+
+void TNetGame::Committed() {
     if (!RemoteIsReady) W->ShowStatus(tr("Čekám, až ") + Remote()->Name + tr(" rozmístí lodě …"));
+}
+
+bool TNetGame::VariantFleetReady(const TVariantLayout& layout) {
+    const TEntered entered(Entered);
+    if (!Active()) return false;
+    if (const QString refusal = Session->VariantFleetRefusal(layout); !refusal.isEmpty()) {
+        ShowMessage(refusal);
+        return false;
+    }
+    Session->SetLocalPlayer(LocalPlayerInfo());
+    // Refused only out of step (the connection is ending): its loss ends the placement.
+    if (Session->ReadyVariant(layout)) Committed();
+    return true;
+}
+
+bool TNetGame::VariantShoot(TCellPos cell) {
+    const TEntered entered(Entered);
+    return Active() && !Applying && Session->Shoot(cell);
 }
 
 TNetPlayerInfo TNetGame::LocalPlayerInfo() const {
@@ -445,7 +470,17 @@ bool TNetGame::InterceptShot(QObject* button) {
     return true;
 }
 
-void TNetGame::ShotAnswered(const TNetAnswer& answer) {
+void TNetGame::ShotAnswered(const TNetEvent& event) {
+    const TNetAnswer& answer = event.Answer;
+    if (!Game->PlaysClassic()) {
+        if (!Game->InBattle()) return;
+        bool taken = false;
+        Applying = true;
+        Dispatch([&] { taken = W->VariantAnswered(answer.Cell, answer.Result, event.SunkShip); });
+        Applying = false;
+        if (!taken) Abandon(tr("Hra se rozešla se soupeřovou: odpověď mimo pořadí."));
+        return;
+    }
     THrac* remote = Remote();
     if (!Game->InBattle() || Game->CurrentSide() != Side) return;
     StageRemoteAnswer(*remote, answer);
@@ -459,7 +494,16 @@ void TNetGame::ShotAnswered(const TNetAnswer& answer) {
     Applying = false;
 }
 
-void TNetGame::IncomingShot(const TNetAnswer& answer) {
+void TNetGame::IncomingShot(const TNetEvent& event) {
+    const TNetAnswer& answer = event.Answer;
+    if (!Game->PlaysClassic()) {
+        bool taken = false;
+        Applying = true;
+        if (Game->InBattle()) Dispatch([&] { taken = W->VariantShotAt(answer.Cell); });
+        Applying = false;
+        if (!taken) Abandon(tr("Hra se rozešla se soupeřovou: střela mimo pořadí."));
+        return;
+    }
     THrac* local = Local();
     if (!Game->InBattle() || Game->CurrentSide() != LocalSide()) {
         Abandon(tr("Hra se rozešla se soupeřovou: střela mimo pořadí."));
@@ -510,7 +554,7 @@ void TNetGame::CheatFound(const TNetEvent& event) {
         }
         return;
     }
-    RemoteFleetShown(event.RemoteRecord);
+    RemoteFleetShown(event);
     // A game already ended as a cheat is not ended again by the reveal that follows.
     if (!Game->AwaitingPeerFleet() && Game->End().How == TEndHow::PeerCheated) return;
     if (PendingWinner == LocalSide()) AnnounceWinner();
@@ -519,9 +563,14 @@ void TNetGame::CheatFound(const TNetEvent& event) {
     Game->PeerCheated(event.Text, LocalSide());
 }
 
-void TNetGame::RemoteFleetShown(const TLayoutFileRecord& record) {
+void TNetGame::RemoteFleetShown(const TNetEvent& event) {
+    if (!Game->PlaysClassic()) {
+        // Drawn where it lies on the board: the session judged the rest.
+        W->ShowVariantFleet(Side, event.RemoteLayout);
+        return;
+    }
     THrac* remote = Remote();
-    for (const TPlacedShip& ship : record.Slots) {
+    for (const TPlacedShip& ship : event.RemoteRecord.Slots) {
         const bool onBoard = ship.Shape.CellCount <= 7 &&
                              ForEachShipCell(ship, [](int c, int r) { return CellOnBoard(c, r); });
         // A revealed record is drawn only where it lies on the board; the session judged the rest.

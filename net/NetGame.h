@@ -38,6 +38,10 @@ class TNetGame : public QObject {
     void LocalReady();
     // A shot at the remote board: sent, and true (the answer resolves it later).
     bool InterceptShot(QObject* button);
+    // The same two steps in a game of another variant: the local layout committed (false, with the
+    // reason shown, when the session refuses it), and a shot at the peer's board sent.
+    bool VariantFleetReady(const TVariantLayout& layout);
+    bool VariantShoot(TCellPos cell);
     // The battle ended with a winner: in a network game the winner waits for the peer's fleet.
     bool AnnounceLater(int winner);
     // A network game's end record names the connection's side.
@@ -79,9 +83,12 @@ class TNetGame : public QObject {
     void BattleStarted(bool localOpens);
     // Who plays at this copy, as the peer is told.
     TNetPlayerInfo LocalPlayerInfo() const;
-    void ShotAnswered(const TNetAnswer& answer);
-    void IncomingShot(const TNetAnswer& answer);
-    void RemoteFleetShown(const TLayoutFileRecord& record);
+    void ShotAnswered(const TNetEvent& event);
+    void IncomingShot(const TNetEvent& event);
+    // The peer's fleet as revealed, drawn on its side.
+    void RemoteFleetShown(const TNetEvent& event);
+    // The local fleet is committed: the status says whether the peer's is awaited.
+    void Committed();
     void AnnounceWinner();
     void CheatFound(const TNetEvent& event);
     // The connection is over: the game ends, the network side becomes a person again, the reason shown.

@@ -44,4 +44,14 @@ class TNetWindow {
     // cannot be shown. ClearPeerLook shows this copy's looks again.
     virtual QString ShowPeerLook(int side, const TNetLook& look) = 0;
     virtual void ClearPeerLook() = 0;
+
+    // ---- A game of another variant than FLOTIX, on the variant's own boards ----
+    // The variant the connection plays, on the boards while connected; nullptr once it has ended.
+    virtual void PlayVariant(const TVariant* variant) = 0;
+    // The peer's answer to the local shot, and the peer's shot at the local fleet: false when the
+    // boards are not at that step.
+    virtual bool VariantAnswered(TCellPos cell, TShotResult result, const TVariantShip& sunk) = 0;
+    virtual bool VariantShotAt(TCellPos cell) = 0;
+    // The peer's fleet as revealed at the end, drawn on its side.
+    virtual void ShowVariantFleet(int side, const TVariantLayout& layout) = 0;
 };

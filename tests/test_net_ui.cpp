@@ -18,6 +18,8 @@
 #include "stats/StatsWindows.h"
 #include "stats/Totals.h"
 #include "tests/UiFixture.h"
+#include "tests/VariantShapes.h"
+#include "variants/VariantFeature.h"
 #include "view/ViewFeature.h"
 
 #include <QAction>
@@ -117,7 +119,7 @@ class TLiarPeer {
         }
     }
     bool Connected = false;
-    bool HideFleet = false; // leaves instead of revealing its fleet
+    bool HideFleet = false;   // leaves instead of revealing its fleet
     QByteArray AfterSettings; // frames sent as soon as the host's settings came
     int HostShipsSunk = 0;
     bool ShipAt(int col, int row) const { return Own.Cells[col][row].ShipNumber != 0; }
@@ -1383,4 +1385,151 @@ TEST_F(NetUi, APersonAgainstANetworkPlayerSeesTheirOwnFleetWithTheItem) {
     const QImage seen = W->Client->grab(W->Hrac1Pole->geometry()).toImage();
     const auto grey = [&](int cell) { return qGray(seen.pixel(15 * (cell / 10) + 7, 15 * (cell % 10) + 7)); };
     EXPECT_LT(grey(ship), grey(water) - 60);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A variant other than FLOTIX over the network
+
+// The host's own variant, a salvo on 7 × 6, reaches the joiner, whose own choice is FLOTIX: both
+// windows play it on its boards to the end, shot for shot alike, and the joiner gets FLOTIX back
+// before its next game once the connection is gone.
+TEST_F(NetUi, TheHostsVariantIsPlayedOnBothWindowsToItsEnd) {
+    const TVariant bay = CustomVariant("Zátoka", 7, 6, TContactRule::CornersMayTouch,
+                                       {{"člun", Line(2), 2}, {"hák", ShapeOf({{0, 0}, {0, 1}, {1, 1}}), 1}},
+                                       TShotRule::Salvo);
+    TVariantsFile file;
+    file.Own = {bay};
+    file.Chosen = bay.Name;
+    TVariantFeature* hostVariants = TVariantFeature::Of(W);
+    TVariantFeature* joinerVariants = TVariantFeature::Of(W2);
+    Run([&] { hostVariants->Take(file); });
+    ASSERT_TRUE(W2->Game->PlaysClassic());
+
+    Connect();
+    ASSERT_EQ(W2->Game->Variant(), bay);
+    TVariantPlay* host = hostVariants->Play();
+    TVariantPlay* joiner = joinerVariants->Play();
+    ASSERT_TRUE(host && joiner);
+    // Locked on both while connected, and the joiner's own choice is kept as it was.
+    EXPECT_FALSE(hostVariants->VariantaHry1->isEnabled());
+    EXPECT_FALSE(joinerVariants->VariantaHry1->isEnabled());
+    EXPECT_EQ(joinerVariants->File().Chosen, QStringLiteral("FLOTIX"));
+
+    W->NovaHra1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return W2->SpodniListaPanels[2]->text() == QStringLiteral("Čekám, až Hráč 1 rozmístí lodě …");
+        },
+        WaitMs));
+    EXPECT_FALSE(host->OkButton->isEnabled());
+    Click(host->GenerateButton);
+    Click(host->OkButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W->Game->InBattle() && W2->Game->InBattle(); }, WaitMs))
+        << Messages().join("|").toStdString();
+
+    const TVariantMatch& hostMatch = *host->Match();
+    const TVariantMatch& joinerMatch = *joiner->Match();
+    const auto sameBoards = [&] {
+        for (int side = 1; side <= 2; ++side)
+            for (int c = 0; c < bay.Width; ++c)
+                for (int r = 0; r < bay.Height; ++r)
+                    if (hostMatch.Target(side).Known(At(c, r)) != joinerMatch.Target(side).Known(At(c, r)))
+                        return false;
+        return hostMatch.Shots(1) == joinerMatch.Shots(1) && hostMatch.Shots(2) == joinerMatch.Shots(2) &&
+               W->Game->InBattle() == W2->Game->InBattle() &&
+               (!W->Game->InBattle() || (hostMatch.Shooter() == joinerMatch.Shooter() &&
+                                         hostMatch.ShotsLeft() == joinerMatch.ShotsLeft()));
+    };
+    int turnsPassed = 0;
+    for (int shots = 0; shots < 4 * bay.Width * bay.Height && W->Game->InBattle(); ++shots) {
+        const int before = hostMatch.Shots(1) + hostMatch.Shots(2);
+        const int shooter = hostMatch.Shooter();
+        if (shooter == 1) {
+            // The host's person clicks the first cell it has not shot on the joiner's board.
+            TCellPos cell{};
+            for (int i = 0; i < bay.Width * bay.Height; ++i)
+                if (hostMatch.Target(2).CanShoot(At(i % bay.Width, i / bay.Width))) {
+                    cell = At(i % bay.Width, i / bay.Width);
+                    break;
+                }
+            QTest::mouseClick(host, Qt::LeftButton, Qt::NoModifier, host->CellCentre(2, cell));
+        } else {
+            Run([&] { joiner->Tick(); });
+        }
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return hostMatch.Shots(1) + hostMatch.Shots(2) > before && sameBoards(); }, WaitMs))
+            << "shot " << shots << ": " << Messages().join("|").toStdString();
+        if (W->Game->InBattle() && hostMatch.Shooter() != shooter) ++turnsPassed;
+        EXPECT_EQ(W->SpodniListaPanels[2]->text(), W2->SpodniListaPanels[2]->text());
+    }
+    ASSERT_FALSE(W->Game->InBattle());
+    EXPECT_GE(turnsPassed, 2);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Messages().filter(QStringLiteral("Konec HRY")).size() == 2; }, WaitMs))
+        << Messages().join("|").toStdString();
+    const QStringList ends = Messages().filter(QStringLiteral("Konec HRY"));
+    EXPECT_EQ(ends[0], ends[1]);
+    // Each side's revealed fleet is drawn on the other's window as it was laid.
+    EXPECT_EQ(hostMatch.Layout(2), joinerMatch.Layout(2));
+    EXPECT_EQ(joinerMatch.Layout(1), hostMatch.Layout(1));
+    EXPECT_TRUE(Messages().filter(QStringLiteral("podváděl")).isEmpty());
+
+    // A second game, given up by the host's person: both fleets are still shown to the other side.
+    W->NovaHra1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->OkButton->isVisible(); }, WaitMs));
+    Click(host->GenerateButton);
+    Click(host->OkButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W->Game->InBattle() && W2->Game->InBattle(); }, WaitMs));
+    Answers.push_back(true);
+    W->Konec1->trigger();
+    EXPECT_TRUE(Messages().contains(QStringLiteral("Hráč 1 to vzdává?")));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !W2->Game->InBattle() && !host->Match()->Layout(2).Ships.empty() &&
+                   !joiner->Match()->Layout(1).Ships.empty();
+        },
+        WaitMs));
+    EXPECT_EQ(host->Match()->Layout(2), joiner->Match()->Layout(2));
+    EXPECT_EQ(joiner->Match()->Layout(1), host->Match()->Layout(1));
+    EXPECT_TRUE(Messages().contains(QStringLiteral("Hráč 1 to vzdává. Konec hry.")));
+
+    // The connection ends: the finished game stays in view until the next one, which is FLOTIX.
+    W2->Clovek1->trigger();
+    EXPECT_FALSE(W2->Net->Active());
+    EXPECT_EQ(joinerVariants->Play(), joiner);
+    EXPECT_TRUE(joinerVariants->VariantaHry1->isEnabled());
+    W2->NovaHra1->trigger();
+    EXPECT_TRUE(W2->Game->PlaysClassic());
+    EXPECT_EQ(joinerVariants->Play(), nullptr);
+}
+
+// A joiner whose own choice is another variant plays the host's FLOTIX while connected, and has its
+// own variant back at once when the connection ends before any game.
+TEST_F(NetUi, AJoinerPlaysTheHostsFlotixAndGetsItsOwnVariantBack) {
+    TVariantFeature* joinerVariants = TVariantFeature::Of(W2);
+    TVariantsFile file;
+    file.Chosen = QStringLiteral("Salva");
+    Run([&] { joinerVariants->Take(file); });
+    ASSERT_NE(joinerVariants->Play(), nullptr);
+    const QSize variantSize = W2->size();
+    const QByteArray ownVariants = ReadBytes(PathIn(QString::fromLatin1(VariantsFileName)));
+    ASSERT_FALSE(ownVariants.isEmpty());
+
+    Connect();
+    EXPECT_TRUE(W2->Game->PlaysClassic());
+    EXPECT_EQ(joinerVariants->Play(), nullptr);
+    EXPECT_FALSE(joinerVariants->VariantaHry1->isEnabled());
+    StartGame(); // the classic placement and battle, as between copies that know no variants
+    EXPECT_TRUE(W2->Game->PlaysClassic());
+    Answers.push_back(true);
+    W->Konec1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W2->Game->InBattle(); }, WaitMs));
+
+    W2->Clovek1->trigger();
+    EXPECT_FALSE(W2->Net->Active());
+    W2->NovaHra1->trigger();
+    EXPECT_EQ(W2->Game->Variant().Name, QStringLiteral("Salva"));
+    EXPECT_NE(joinerVariants->Play(), nullptr);
+    EXPECT_EQ(W2->size(), variantSize);
+    EXPECT_EQ(ReadBytes(PathIn(QString::fromLatin1(VariantsFileName))), ownVariants);
 }

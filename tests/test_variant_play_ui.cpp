@@ -278,21 +278,6 @@ TEST_F(VariantPlayUi, ASalvoHasOneShotPerShipAfloatAndThenPassesTheTurn) {
     EXPECT_FALSE(Play()->Marked(1, {0, 0}));
 }
 
-TEST_F(VariantPlayUi, AGameWithANetworkSideIsPlayedAsFlotixAndThePersonIsTold) {
-    Choose(QStringLiteral("Ruská pravidla"));
-    EXPECT_TRUE(Feature()->MayStart(false));
-    EXPECT_NE(Play(), nullptr);
-    // A network side: never a refusal a peer would wait on, FLOTIX instead.
-    bool mayStart = false;
-    Run([&] { mayStart = Feature()->MayStart(true); });
-    EXPECT_TRUE(mayStart);
-    EXPECT_TRUE(W->Game->PlaysClassic());
-    EXPECT_EQ(Play(), nullptr);
-    EXPECT_EQ(Feature()->File().Chosen, QStringLiteral("FLOTIX"));
-    EXPECT_TRUE(Messages().contains(QStringLiteral(
-        "Variantu „Ruská pravidla“ zatím nelze hrát po síti. Po síti se hraje varianta FLOTIX.")));
-}
-
 TEST(VariantDialogProof, AFleetThatCannotBeLaidIsRefusedAtOk) {
     TVariantDialog dialog;
     dialog.Start(TVariantsFile(), false);

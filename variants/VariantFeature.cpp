@@ -47,16 +47,15 @@ TVariantFeature* TVariantFeature::Of(const QWidget* window) {
     return window->findChild<TVariantFeature*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-bool TVariantFeature::MayStart(bool networkSide) {
-    if (Game->PlaysClassic() || !networkSide) return true;
-    // A peer's copy may be starting this game: refusing would leave it waiting, so the game goes on
-    // as FLOTIX and the person is told.
-    ShowMessage(tr("Variantu „%1“ zatím nelze hrát po síti. Po síti se hraje varianta FLOTIX.")
-                    .arg(ShownVariantName(Game->Variant().Name)));
-    TVariantsFile file = FileValue;
-    file.Chosen = ClassicVariant().Name;
-    Take(file);
-    return Game->PlaysClassic();
+void TVariantFeature::PlayForNetwork(const TVariant* variant) {
+    NetworkVariant.reset();
+    if (variant) NetworkVariant = *variant;
+    OwnPending = !variant && Game->Phase() != TGamePhase::Idle;
+    if (!OwnPending) Apply();
+}
+
+void TVariantFeature::BeforeNewGame() {
+    if (OwnPending) Apply();
 }
 
 void TVariantFeature::OpenDialog() {
@@ -88,10 +87,15 @@ void TVariantFeature::Take(const TVariantsFile& file) {
 }
 
 void TVariantFeature::Apply() {
+    OwnPending = false;
     const TVariant* chosen = BuiltInVariant(FileValue.Chosen);
     for (const TVariant& own : FileValue.Own)
         if (!chosen && own.Name == FileValue.Chosen) chosen = &own;
-    Game->SetVariant(chosen ? *chosen : ClassicVariant());
+    if (NetworkVariant) chosen = &*NetworkVariant;
+    if (!chosen) chosen = &ClassicVariant();
+    // The same boards stay, and a finished game on them.
+    if (*chosen == Game->Variant() && (PlayArea != nullptr) == !Game->PlaysClassic()) return;
+    Game->SetVariant(*chosen);
 
     QMainWindow* window = Places.Window;
     const bool classic = Game->PlaysClassic();

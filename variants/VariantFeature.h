@@ -9,6 +9,7 @@
 #include "variants/VariantsFile.h"
 
 #include <QObject>
+#include <optional>
 
 class QAction;
 class QMainWindow;
@@ -38,9 +39,11 @@ class TVariantFeature : public QObject {
     TVariantPlay* Play() const { return PlayArea; }
     // Takes the file's content as the dialog left it, writes it, and plays its chosen variant.
     void Take(const TVariantsFile& file);
-    // Before a new game: a variant other than FLOTIX is not played over the network yet, so a game
-    // with a network side switches to FLOTIX (and says so). False when the game cannot start.
-    bool MayStart(bool networkSide);
+    // The variant a network connection plays (the host's), on the boards while it lasts, with the
+    // item locked as the rules are; nullptr gives the person's own choice back, at once when no game
+    // is on the boards, else before the next one (BeforeNewGame), so a finished game stays in view.
+    void PlayForNetwork(const TVariant* variant);
+    void BeforeNewGame();
 
   private:
     void OpenDialog();
@@ -53,5 +56,7 @@ class TVariantFeature : public QObject {
     TVariantWindowPlaces Places;
     TVariantsFile FileValue;
     bool LeaveFileAlone = false;
+    std::optional<TVariant> NetworkVariant;
+    bool OwnPending = false;
     TVariantPlay* PlayArea = nullptr;
 };

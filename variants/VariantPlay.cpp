@@ -221,6 +221,11 @@ void TVariantPlay::NewGame() {
 
 void TVariantPlay::BeginPlacement(int side) {
     Game->SetCurrentSide(side);
+    if (side == NetworkSide()) {
+        // The peer lays its fleet at its own screen; the local side goes on, or waits for the battle.
+        if (side == 1) BeginPlacement(2);
+        return;
+    }
     if (Game->Player(side).Kind == pkHuman) {
         Placing = side;
         Held = -1;
@@ -249,14 +254,18 @@ void TVariantPlay::BeginPlacement(int side) {
 void TVariantPlay::Ready() {
     if (!Placing || !MatchValue->Complete(Placing)) return;
     const int side = Placing;
+    const int network = NetworkSide();
+    // Committed at once: a layout the session refuses stays in the person's hands with the reason.
+    if (network && !Places.NetFleetReady(MatchValue->Layout(side))) return;
     Placing = 0;
     Held = -1;
     RefreshButtons();
     update();
-    if (side == 1) {
+    if (side == 1 && network != 2) {
         BeginPlacement(2);
         return;
     }
+    if (network) return; // the battle starts when both fleets are committed
     if (!Game->Demo()) ShowMessage(QCoreApplication::translate("THlavni", "Hra může začít …"));
     StartBattle();
 }
@@ -264,7 +273,8 @@ void TVariantPlay::Ready() {
 void TVariantPlay::StartBattle() {
     const bool rightOpens = Game->RightOpens();
     const int firstTarget = rightOpens ? 1 : 2;
-    MatchValue->StartBattle(firstTarget);
+    if (!MatchValue || MatchValue->Started()) return;
+    MatchValue->StartBattle(firstTarget, NetworkSide());
     Game->SetCurrentSide(firstTarget);
     Game->StartVariantBattle();
     Game->SetRightOpens(!rightOpens);
@@ -274,11 +284,45 @@ void TVariantPlay::StartBattle() {
 
 void TVariantPlay::Shoot(TCellPos cell) {
     TVariantMatch& match = *MatchValue;
-    const int shooter = match.Shooter();
+    const int target = match.TargetSide();
+    // The peer's fleet answers at the peer's copy: the shot is resolved when its answer comes.
+    if (target == NetworkSide()) {
+        Places.NetShoot(cell);
+        return;
+    }
+    Resolved(target, cell, match.Shoot(cell));
+}
+
+bool TVariantPlay::TakeAnswer(TCellPos cell, TShotResult result, const TVariantShip& sunk) {
+    const int network = NetworkSide();
+    if (!MatchValue || !Game->InBattle() || !MatchValue->InBattle() || !network ||
+        MatchValue->TargetSide() != network || !MatchValue->Target(network).CanShoot(cell))
+        return false;
+    Resolved(network, cell, MatchValue->TakeAnswer(cell, result, sunk));
+    return true;
+}
+
+bool TVariantPlay::PeerShot(TCellPos cell) {
+    const int network = NetworkSide();
+    if (!MatchValue || !Game->InBattle() || !MatchValue->InBattle() || !network ||
+        MatchValue->TargetSide() != 3 - network || !MatchValue->Target(3 - network).CanShoot(cell))
+        return false;
+    Resolved(3 - network, cell, MatchValue->Shoot(cell));
+    return true;
+}
+
+void TVariantPlay::ShowPeerFleet(int side, const TVariantLayout& layout) {
+    if (!MatchValue) return;
+    MatchValue->ShowUnseen(side, layout);
+    update();
+}
+
+void TVariantPlay::Resolved(int target, TCellPos cell, const TVariantMatch::TFired& fired) {
+    TVariantMatch& match = *MatchValue;
+    const int shooter = 3 - target;
     const QString prefix =
         Game->Player(shooter).Name + QStringLiteral(": ") + CellName(cell) + QStringLiteral(" -> ");
-    MarksOf(match.TargetSide()).erase({cell.Col, cell.Row}); // before the turn may pass
-    const TVariantMatch::TFired fired = match.Shoot(cell);
+    MarksOf(target).erase({cell.Col, cell.Row});
     Game->VariantShotResolved(fired.Shot.Result);
     QString outcome;
     switch (fired.Shot.Result) {
@@ -515,13 +559,15 @@ void TVariantPlay::PaintBoard(QPainter& painter, int side) const {
         for (int row = 0; row < variant.Height; ++row) {
             const QRect r(left + col * CellPx, top + row * CellPx, CellPx, CellPx);
             const TCellPos cell{uint8_t(col), uint8_t(row)};
-            const bool ship = ships.Has(col, row);
             TVariantKnown known = TVariantKnown::Unknown;
             TRevealShown shown = TRevealShown::Nothing;
             if (battle) {
                 known = match->Target(side).Known(cell);
                 if (known == TVariantKnown::Revealed) shown = match->Target(side).Shown(cell);
             }
+            // The peer's fleet is known here only where its answers told of a ship.
+            const bool ship =
+                ships.Has(col, row) || known == TVariantKnown::Hit || known == TVariantKnown::Sunk;
             const bool covered = battle && !ended &&
                                  (known == TVariantKnown::Unknown ||
                                   (known == TVariantKnown::Revealed && shown != TRevealShown::Water));

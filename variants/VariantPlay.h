@@ -24,6 +24,12 @@ struct TVariantPlaces {
     std::function<void(TSoundEffect)> PlaySound;
     std::function<bool()> SoundPlaying;
     std::function<bool(int side)> OwnBoardShown; // a person sees their own fleet in the battle
+    // A network game: the side the peer plays while connected (0: none); the local fleet laid and
+    // committed (false, with the reason shown, when the session refuses it); a shot at the peer's
+    // board sent (false when it cannot go now). The answer comes back through TakeAnswer.
+    std::function<int()> NetworkSide;
+    std::function<bool(const TVariantLayout&)> NetFleetReady;
+    std::function<bool(TCellPos)> NetShoot;
 };
 
 class TVariantPlay : public QWidget {
@@ -49,6 +55,16 @@ class TVariantPlay : public QWidget {
 
     // The computer's shot when it is its turn and no sound is playing; the timer's tick.
     void Tick();
+
+    // ---- A network game: the steps the peer's copy takes ----
+    // Both fleets are laid (the peer's committed): the battle begins on the side the game names.
+    void StartBattle();
+    // The peer's answer to the local side's shot at its board (the session has checked it), and the
+    // peer's shot at the local board. False when the boards are not at that step: the games parted.
+    bool TakeAnswer(TCellPos cell, TShotResult result, const TVariantShip& sunk);
+    bool PeerShot(TCellPos cell);
+    // The peer's fleet as its reveal showed it, drawn once the game has ended.
+    void ShowPeerFleet(int side, const TVariantLayout& layout);
 
     std::vector<QPushButton*> KindButtons; // one per ship kind, in the legend's order
     QPushButton *ClearButton = nullptr, *GenerateButton = nullptr, *LoadButton = nullptr,
@@ -77,8 +93,10 @@ class TVariantPlay : public QWidget {
     void NewGame();
     void BeginPlacement(int side);
     void Ready();
-    void StartBattle();
     void Shoot(TCellPos cell);
+    // Shows a shot at `target`'s board as the match resolved it: marks, sound, status, the end.
+    void Resolved(int target, TCellPos cell, const TVariantMatch::TFired& fired);
+    int NetworkSide() const { return Places.NetworkSide ? Places.NetworkSide() : 0; }
     void PhaseChanged(TGamePhase phase);
     void RefreshButtons();
     void Hold(int kind, int turn);
