@@ -78,6 +78,7 @@ THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
         return Net->VariantFleetReady(layout);
     };
     variants.Play.NetShoot = [this](TCellPos cell) { return Net->VariantShoot(cell); };
+    variants.Statistics = Statistics;
     AttachKeyboard(this);
     AddLanguageItem(Napoveda1);
     connect(&TTranslations::Instance(), &TTranslations::Changed, this, [this] {

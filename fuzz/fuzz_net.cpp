@@ -18,12 +18,14 @@
 #include "model/GameRules.h"
 #include "model/Random.h"
 #include "net/Session.h"
+#include "variants/VariantHunters.h"
 #include "placement/EditLayout.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -50,16 +52,42 @@ void CheckFrame(const QByteArray& frame) {
     FUZZ_CHECK(EncodeFrame(message) == frame);
 }
 
-// What the window keeps: the own fleet under fire and the peer's board staged from answers.
+// What the window keeps: the own fleet under fire and the peer's board staged from answers; in a game
+// of another variant, the variant's boards.
 struct TWindow {
     std::unique_ptr<TPlayerState> Own = std::make_unique<TPlayerState>();
     std::unique_ptr<TPlayerState> Remote = std::make_unique<TPlayerState>();
     bool Closed = false;
     TZone Zone = ZoneFor(false); // the rule the connection agreed on
+    TVariant Variant = ClassicVariant();
+    TContactRule Contact = TContactRule::NoContact;
+    bool VariantGame = false;
+    std::optional<TVariantTarget> OwnVariant, RemoteVariant;
 
     void NewGame() {
         Own = std::make_unique<TPlayerState>();
         Remote = std::make_unique<TPlayerState>();
+        OwnVariant.reset();
+        RemoteVariant.reset();
+    }
+    // The peer's shot at the local variant fleet: the session answered what the fleet says.
+    void ResolveVariant(const TNetEvent& e) {
+        FUZZ_CHECK(OwnVariant && OwnVariant->CanShoot(e.Answer.Cell));
+        FUZZ_CHECK(OwnVariant->Shoot(e.Answer.Cell).Result == e.Answer.Result);
+    }
+    // The peer's answer: one the session let through is one the unseen board takes, and leaves room.
+    void TakeVariantAnswer(const TNetEvent& e) {
+        if (!RemoteVariant) RemoteVariant = TVariantTarget::Unseen(Variant, Contact);
+        FUZZ_CHECK(RemoteVariant->CanShoot(e.Answer.Cell));
+        TVariantShot shot;
+        FUZZ_CHECK(RemoteVariant->TakeAnswer(e.Answer.Cell, e.Answer.Result, e.SunkShip, shot).isEmpty());
+        FUZZ_CHECK(shot.Result == e.Answer.Result);
+        FUZZ_CHECK(RemoteVariant->RoomLeft());
+        if (e.Answer.Result != TShotResult::FleetSunk) {
+            const TCellPos next = ChooseVariantShot(TComputerLevel::Normal, RemoteVariant->Board(),
+                                                    ViewOfVariant(*RemoteVariant));
+            FUZZ_CHECK(RemoteVariant->CanShoot(next));
+        }
     }
     void Resolve(TPlayerState& board, const TNetAnswer& answer) {
         FUZZ_CHECK(CellOnBoard(answer.Cell.Col, answer.Cell.Row));
@@ -79,6 +107,9 @@ struct TWindow {
         switch (e.Kind) {
         case TNetEvent::TKind::Connected:
             Zone = ZoneFor(e.Settings.CornersAllowed);
+            Variant = e.Variant;
+            Contact = ContactInForce(e.Variant, e.Settings.CornersAllowed);
+            VariantGame = !e.Variant.SameRules(ClassicVariant());
             FUZZ_CHECK(e.Settings.RevealMode <= 2);
             // Only a variant that passed the check is ever reported.
             FUZZ_CHECK(NetVariantProblem(e.Variant).isEmpty());
@@ -87,9 +118,17 @@ struct TWindow {
             NewGame();
             break;
         case TNetEvent::TKind::IncomingShot:
+            if (VariantGame) {
+                ResolveVariant(e);
+                break;
+            }
             Resolve(*Own, e.Answer);
             break;
         case TNetEvent::TKind::ShotAnswered:
+            if (VariantGame) {
+                TakeVariantAnswer(e);
+                break;
+            }
             StageRemoteAnswer(*Remote, e.Answer);
             Resolve(*Remote, e.Answer);
             // An answer that left the peer's ships no room would have ended the game as a cheat, so
@@ -182,7 +221,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 const TVariantLayout& layout =
                     session.Variant() == BuiltInVariants()[1] ? inLine : TVariantLayout{};
                 const bool variantCommittable = session.VariantFleetRefusal(layout).isEmpty();
-                if (session.ReadyVariant(layout)) FUZZ_CHECK(variantCommittable && session.VariantGame());
+                if (session.ReadyVariant(layout)) {
+                    FUZZ_CHECK(variantCommittable && session.VariantGame());
+                    window.OwnVariant.emplace(session.Variant(), session.ContactRule(), layout);
+                }
                 break;
             }
             case naStartBattle:
@@ -193,8 +235,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     const uint8_t cell = data[p++];
                     const TCellPos target{uint8_t(cell & 0x0F), uint8_t(cell >> 4)};
                     const bool shot = session.Shoot(target);
-                    FUZZ_CHECK(!shot || (CellOnBoard(target.Col, target.Row) &&
-                                         window.Remote->Cells[target.Col][target.Row].ShipNumber != -1));
+                    if (window.VariantGame) {
+                        if (!window.RemoteVariant)
+                            window.RemoteVariant = TVariantTarget::Unseen(window.Variant, window.Contact);
+                        FUZZ_CHECK(!shot || window.RemoteVariant->CanShoot(target));
+                    } else {
+                        FUZZ_CHECK(!shot || (CellOnBoard(target.Col, target.Row) &&
+                                             window.Remote->Cells[target.Col][target.Row].ShipNumber != -1));
+                    }
                 }
                 break;
             case naGiveUp:

@@ -473,6 +473,25 @@ void VariantSeeds(const QByteArray& joinerHello) {
         VariantFleetCommitment(BuiltInVariants()[1], BuiltInVariants()[1].Contact, layout, reveal.Salt);
     TNetMessage giveUp;
     giveUp.Type = TNetType::GiveUp;
+    // The same host opens a battle of shots: a hit at A1 (the turn passes, one shot a turn), the joiner's
+    // shot at A1 answered, and the host's B1 sinks the joiner's two-cell ship lying on A1 and B1.
+    TNetMessage answer;
+    answer.Type = TNetType::VariantAnswer;
+    answer.Cell = {0, 0};
+    answer.Outcome = TNetOutcome::Hit;
+    TNetMessage shot;
+    shot.Type = TNetType::VariantShot;
+    shot.Cell = {0, 0};
+    TNetMessage sunk = answer;
+    sunk.Cell = {1, 0};
+    sunk.Outcome = TNetOutcome::Sunk;
+    sunk.SunkShip = {4, 0, 0, 0};
+    Write("net", "host-variant-battle-of-shots.bin",
+          QByteArray(1, NetScriptHost | NetScriptVariant) + Chunks(Frame(joinerHello)) +
+              char(0x80 | naNewGame) + char(0x80 | naReady) + Chunks(EncodeFrame(ready)) +
+              char(0x80 | naStartBattle | 0x10) + char(0x80 | naShoot) + char(0x00) +
+              Chunks(EncodeFrame(answer) + EncodeFrame(shot)) + char(0x80 | naShoot) + char(0x01) +
+              Chunks(EncodeFrame(sunk) + EncodeFrame(giveUp) + EncodeFrame(reveal)));
     Write("net", "host-variant-joiner-reveals.bin",
           QByteArray(1, NetScriptHost | NetScriptVariant) + Chunks(Frame(joinerHello)) +
               char(0x80 | naNewGame) + char(0x80 | naReady) + Chunks(EncodeFrame(ready)) +

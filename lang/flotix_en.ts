@@ -2138,6 +2138,18 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Varianty nelze uložit.</source>
         <translation>The variants cannot be saved.</translation>
     </message>
+    <message>
+        <source>Statistika hráčů – %1</source>
+        <translation>Players&apos; statistics – %1</translation>
+    </message>
+    <message>
+        <source>Smaže výsledky všech hráčů této varianty</source>
+        <translation>Deletes the results of all players of this variant</translation>
+    </message>
+    <message>
+        <source>Smazat statistiku všech hráčů varianty „%1“?</source>
+        <translation>Clear the statistics of all players of the variant “%1”?</translation>
+    </message>
 </context>
 <context>
     <name>TVariantPlay</name>

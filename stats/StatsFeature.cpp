@@ -256,6 +256,7 @@ void TStatistics::SaveTotals(const TTotals& totals) {
 }
 
 void TStatistics::ShowTotals() {
+    if (ShowOtherTotals && ShowOtherTotals()) return;
     TTotals totals;
     const bool missing = !QFile::exists(TotalsPath());
     if (!LoadTotals(totals)) return;

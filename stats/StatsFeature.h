@@ -62,6 +62,9 @@ class TStatistics : public QObject {
     void ShowTotals();
     // Another feature whose settings the second file keeps puts them into what is written.
     void AddSettingsSource(std::function<void(TStatsSettings&)> fill);
+    // Another variant's totals, shown in place of the classic ones while it is played: true when
+    // shown (the game variants set it).
+    std::function<bool()> ShowOtherTotals;
     // How the windows mark a player's name (the players' looks); unset: names as always.
     std::function<TNameMark(const QString& name, int side, qreal ratio)> NameMarks;
 

@@ -5,6 +5,8 @@
 // their end by clicks against the computer, a salvo passes the turn after its last shot, the dialog
 // refuses a fleet that cannot be laid, and the classic window comes back to the pixel.
 #include "model/Random.h"
+#include "stats/StatsFeature.h"
+#include "stats/StatsWindows.h"
 #include "stats/VariantTotals.h"
 #include "tests/UiFixture.h"
 #include "tests/VariantShapes.h"
@@ -21,6 +23,7 @@
 #include <QStatusBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -276,6 +279,67 @@ TEST_F(VariantPlayUi, ASalvoHasOneShotPerShipAfloatAndThenPassesTheTurn) {
     EXPECT_TRUE(Play()->Marked(1, {0, 0}));
     ClickOn(1, {0, 0}, Qt::RightButton);
     EXPECT_FALSE(Play()->Marked(1, {0, 0}));
+}
+
+// While a variant is played the totals item shows its own totals, in a window that names it, and
+// clears only them; FLOTIX's window and file stay as they were.
+TEST_F(VariantPlayUi, TheTotalsItemShowsAndClearsOnlyThePlayedVariantsTotals) {
+    TTotals classic;
+    TGameResult game;
+    game.Name = QStringLiteral("Žofie");
+    game.Won = game.FleetSunk = true;
+    game.Shots = 60;
+    classic.AddGame(game);
+    WriteTotalsFile(PathIn(TotalsFileName), classic);
+    const QByteArray classicBytes = ReadBytes(PathIn(TotalsFileName));
+    {
+        TVariantTotals seed(WorkDir());
+        ASSERT_EQ(seed.Load(), QString());
+        TGameResult loser = game;
+        loser.Name = QStringLiteral("Počítač");
+        loser.Class = TPlayerClass::ComputerNormal;
+        loser.Won = loser.FleetSunk = false;
+        game.Shots = 30;
+        ASSERT_EQ(seed.AddGame(BuiltInVariants()[2], {game, loser}), QString()); // Ruská pravidla
+        game.Shots = 70;
+        ASSERT_EQ(seed.AddGame(BuiltInVariants()[3], {game, loser}), QString()); // Salva
+    }
+
+    Choose(QStringLiteral("Ruská pravidla"));
+    TStatistics* stats = W->Statistics;
+    stats->Statistika1->trigger();
+    EXPECT_EQ(stats->TotalsWindow, nullptr) << "the classic window is not the variant's";
+    TTotalsWindow* window = W->findChild<TTotalsWindow*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Statistika hráčů – Ruská pravidla"));
+    ASSERT_EQ(window->People->rowCount(), 1);
+    EXPECT_EQ(window->People->item(0, 4)->text(), QStringLiteral("30"));
+    ASSERT_EQ(window->Computers->rowCount(), 1);
+    EXPECT_EQ(window->Computers->item(0, 0)->text(), QStringLiteral("Počítač (normální)"));
+
+    // Another variant chosen: the open window follows it.
+    Choose(QStringLiteral("Salva"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Statistika hráčů – Salva"));
+    EXPECT_EQ(window->People->item(0, 4)->text(), QStringLiteral("70"));
+
+    Answers = {true};
+    Click(window->ClearButton);
+    EXPECT_TRUE(Messages().contains(QStringLiteral("Smazat statistiku všech hráčů varianty „Salva“?")));
+    EXPECT_EQ(window->People->rowCount(), 0);
+    TVariantTotals after(WorkDir());
+    ASSERT_EQ(after.Load(), QString());
+    EXPECT_TRUE(after.Of(QStringLiteral("Salva")).Empty());
+    EXPECT_EQ(after.Of(QStringLiteral("Ruská pravidla")).Entries().size(), 2u);
+    EXPECT_EQ(ReadBytes(PathIn(TotalsFileName)), classicBytes);
+
+    // Back at FLOTIX the item shows the classic totals, and the variant's window is closed.
+    Choose(QStringLiteral("FLOTIX"));
+    EXPECT_FALSE(window->isVisible());
+    stats->Statistika1->trigger();
+    ASSERT_NE(stats->TotalsWindow, nullptr);
+    EXPECT_EQ(stats->TotalsWindow->windowTitle(), QStringLiteral("Statistika hráčů"));
+    EXPECT_EQ(stats->TotalsWindow->People->rowCount(), 1);
 }
 
 TEST(VariantDialogProof, AFleetThatCannotBeLaidIsRefusedAtOk) {

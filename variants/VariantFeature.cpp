@@ -4,9 +4,10 @@
 
 #include "app/Controls.h"
 #include "app/Platform.h"
+#include "lang/Translations.h"
 #include "model/Abort.h"
 #include "stats/StatsFeature.h"
-#include "stats/VariantTotals.h"
+#include "stats/StatsWindows.h"
 #include "variants/VariantDialog.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -40,6 +42,11 @@ TVariantFeature::TVariantFeature(TGame* game, const TVariantWindowPlaces& places
             if (PlayArea) Dispatch([this] { PlayArea->Tick(); });
         });
     connect(Game, &TGame::Ended, this, &TVariantFeature::Record);
+    if (Places.Statistics) Places.Statistics->ShowOtherTotals = [this] { return ShowTotals(); };
+    // The totals window's title names the variant: composed again in the language chosen now.
+    connect(&TTranslations::Instance(), &TTranslations::Changed, this, [this] {
+        if (TotalsWindow && TotalsWindow->isVisible()) Dispatch([this] { ShowTotals(); });
+    });
     Apply();
 }
 
@@ -115,6 +122,8 @@ void TVariantFeature::Apply() {
         PlayArea->show();
     }
     Fit();
+    // An open totals window follows the variant played.
+    if (TotalsWindow && TotalsWindow->isVisible() && !ShowTotals()) TotalsWindow->close();
 }
 
 void TVariantFeature::Fit() {
@@ -149,9 +158,41 @@ void TVariantFeature::Record(const TGameEnd& end) {
     if (end.Classic || !end.Counts() || !PlayArea || !PlayArea->Match()) return;
     const std::array<TGameResult, 2> sides =
         GameResultsOf(end, {PlayArea->Match()->Shots(1), PlayArea->Match()->Shots(2)});
-    TVariantTotals totals(QDir::currentPath());
     // A damaged file was kept aside and starts anew; an unreadable one is left alone by AddGame.
-    if (const QString message = totals.Load(); !message.isEmpty()) ShowMessage(message);
+    TVariantTotals totals = LoadTotals();
     if (const QString message = totals.AddGame(Game->Variant(), sides); !message.isEmpty())
         ShowMessage(message);
+    if (TotalsWindow && TotalsWindow->isVisible()) TotalsWindow->ShowTotals(totals.Of(Game->Variant().Name));
+}
+
+TVariantTotals TVariantFeature::LoadTotals() const {
+    TVariantTotals totals(QDir::currentPath());
+    if (const QString message = totals.Load(); !message.isEmpty()) ShowMessage(message);
+    return totals;
+}
+
+bool TVariantFeature::ShowTotals() {
+    if (Game->PlaysClassic()) return false;
+    const TVariantTotals totals = LoadTotals();
+    if (!TotalsWindow) {
+        TotalsWindow = new TTotalsWindow(Places.Window);
+        connect(TotalsWindow, &TTotalsWindow::ClearRequested, this,
+                [this] { Dispatch([this] { ClearTotals(); }); });
+    }
+    // The window of one variant: its name in the title, its own entries, the names marked as the
+    // classic window marks them.
+    TotalsWindow->setWindowTitle(tr("Statistika hráčů – %1").arg(ShownVariantName(Game->Variant().Name)));
+    TotalsWindow->ClearButton->setToolTip(tr("Smaže výsledky všech hráčů této varianty"));
+    if (Places.Statistics) TotalsWindow->Marks = Places.Statistics->NameMarks;
+    TotalsWindow->ShowTotals(totals.Of(Game->Variant().Name));
+    return true;
+}
+
+void TVariantFeature::ClearTotals() {
+    const QString name = Game->Variant().Name;
+    if (!AskRiskyQuestion(tr("Smazat statistiku všech hráčů varianty „%1“?").arg(ShownVariantName(name))))
+        return;
+    TVariantTotals totals = LoadTotals();
+    if (const QString message = totals.Clear(name); !message.isEmpty()) ShowMessage(message);
+    if (TotalsWindow) TotalsWindow->ShowTotals(totals.Of(name));
 }

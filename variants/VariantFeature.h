@@ -5,6 +5,7 @@
 // the end of Nastavení, the own variants' file, the variant the game object plays, and the variant's
 // own play area, which takes the classic one's place while another variant than FLOTIX is chosen.
 // Finished games of such variants go into their totals. It hears about the game from the game object.
+#include "stats/VariantTotals.h"
 #include "variants/VariantPlay.h"
 #include "variants/VariantsFile.h"
 
@@ -12,6 +13,8 @@
 #include <optional>
 
 class QAction;
+class TStatistics;
+class TTotalsWindow;
 class QMainWindow;
 class QMenu;
 class QTimer;
@@ -23,6 +26,7 @@ struct TVariantWindowPlaces {
     QAction* CornerRule = nullptr;  // locked from Nová hra to the end of a battle: the item follows it
     QTimer* Timer = nullptr;        // the computer shoots on its tick
     TVariantPlaces Play;
+    TStatistics* Statistics = nullptr; // its totals item shows the variant's totals while one is played
 };
 
 class TVariantFeature : public QObject {
@@ -51,6 +55,12 @@ class TVariantFeature : public QObject {
     // The window's size for the play area in it now.
     void Fit();
     void Record(const TGameEnd& end);
+    // The totals of the variant played, in a window of its own; false for FLOTIX, whose are the
+    // statistics' own.
+    bool ShowTotals();
+    void ClearTotals();
+    // The variant's totals as their files hold them, a damaged or unreadable file reported.
+    TVariantTotals LoadTotals() const;
 
     TGame* Game;
     TVariantWindowPlaces Places;
@@ -59,4 +69,5 @@ class TVariantFeature : public QObject {
     std::optional<TVariant> NetworkVariant;
     bool OwnPending = false;
     TVariantPlay* PlayArea = nullptr;
+    TTotalsWindow* TotalsWindow = nullptr; // created on first use
 };
