@@ -79,6 +79,8 @@ THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
     };
     variants.Play.NetShoot = [this](TCellPos cell) { return Net->VariantShoot(cell); };
     variants.Statistics = Statistics;
+    variants.Play.LookColour = [looks](int side) { return looks->SideColour(side); };
+    variants.Play.LookPicture = [looks](int side, int pixels) { return looks->SidePicture(side, pixels); };
     AttachKeyboard(this);
     AddLanguageItem(Napoveda1);
     connect(&TTranslations::Instance(), &TTranslations::Changed, this, [this] {
@@ -99,7 +101,11 @@ THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
     setFixedSize(sizeHint());
     CentreOnScreen(this);
     FormCreate();
-    new TVariantFeature(Game, variants); // after the settings are read: it may swap the play area
+    // After the settings are read: it may swap the play area.
+    auto* variantFeature = new TVariantFeature(Game, variants);
+    connect(looks, &TLookFeature::Shown, variantFeature, [variantFeature] {
+        if (TVariantPlay* play = variantFeature->Play()) play->update();
+    });
 }
 
 THlavni::~THlavni() {

@@ -51,7 +51,8 @@ TLookFeature::TLookFeature(TGame* game, const TLookPlaces& places, QObject* pare
         Items[i]->setToolTip(tr(hints[i])); // stored with the item as every menu hint
         SetTag(Items[i], side);
         SetGroupIndex(Items[i], side);
-        connect(Items[i], &QAction::triggered, this, [this, side] { Dispatch([this, side] { Choose(side); }); });
+        connect(Items[i], &QAction::triggered, this,
+                [this, side] { Dispatch([this, side] { Choose(side); }); });
         // The picture lies on the name label, so it moves and hides with it and takes its clicks to it.
         PictureLabels[i] = new QLabel(Places.NameLabels[i]);
         PictureLabels[i]->setObjectName(QStringLiteral("ObrazekHrace%1").arg(side));
@@ -77,11 +78,9 @@ void TLookFeature::ReadFile() {
         // Written anew with the next look chosen; the text is kept aside first.
         const QString copy = QString::fromLatin1(LooksBadFileName);
         QFile::remove(copy);
-        const QString kept = QFile::copy(path, copy)
-                                 ? tr(" Původní obsah je uložen v souboru „%1“.").arg(copy)
-                                 : QString();
-        ShowMessage(tr("Soubor se vzhledem hráčů „%1“ je poškozený, hráči mají výchozí vzhled.")
-                        .arg(path) +
+        const QString kept =
+            QFile::copy(path, copy) ? tr(" Původní obsah je uložen v souboru „%1“.").arg(copy) : QString();
+        ShowMessage(tr("Soubor se vzhledem hráčů „%1“ je poškozený, hráči mají výchozí vzhled.").arg(path) +
                     kept);
         break;
     }
@@ -112,6 +111,14 @@ QColor TLookFeature::ColourOf(const QString& name) const {
 
 QImage TLookFeature::PictureOf(const QString& name, int devicePixels) {
     return LookPicture(name, devicePixels, IsPeer(name));
+}
+
+QColor TLookFeature::SideColour(int side) const {
+    return LookColour(NameOf(side), PeerShown(side));
+}
+
+QImage TLookFeature::SidePicture(int side, int devicePixels) {
+    return LookPicture(NameOf(side), devicePixels, PeerShown(side));
 }
 
 QColor TLookFeature::LookColour(const QString& name, bool peer) const {
@@ -198,6 +205,7 @@ void TLookFeature::Apply(int side) {
     }
     PlacePicture(side, !picture.isNull());
     ShowNetMark();
+    emit Shown(side);
 }
 
 void TLookFeature::ShowNetMark() {
@@ -302,6 +310,7 @@ void TLookFeature::PlacePicture(int side, bool shown) {
 bool TLookFeature::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize)
         for (int i = 0; i < 2; ++i)
-            if (watched == Places.NameLabels[i] && PictureLabels[i] && !PictureLabels[i]->isHidden()) Apply(i + 1);
+            if (watched == Places.NameLabels[i] && PictureLabels[i] && !PictureLabels[i]->isHidden())
+                Apply(i + 1);
     return QObject::eventFilter(watched, event);
 }

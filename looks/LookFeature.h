@@ -24,10 +24,10 @@ class TLookDialog;
 
 // Where the looks show in the main window, left side first.
 struct TLookPlaces {
-    QWidget* Owner = nullptr;    // the main window: the dialog's parent
-    QMenu* SideMenus[2] = {};    // the side's submenu of Hráči: the item goes at its end
-    QLabel* NameLabels[2] = {};  // the picture stands at the name's left
-    TImage* Boards[2] = {};      // the side's own board
+    QWidget* Owner = nullptr;        // the main window: the dialog's parent
+    QMenu* SideMenus[2] = {};        // the side's submenu of Hráči: the item goes at its end
+    QLabel* NameLabels[2] = {};      // the picture stands at the name's left
+    TImage* Boards[2] = {};          // the side's own board
     QStatusBar* StatusBar = nullptr; // the network side's mark goes at its right end
 };
 
@@ -51,6 +51,9 @@ class TLookFeature : public QObject {
     // damaged, which is reported once).
     QImage PictureOf(const QString& name, int devicePixels);
     QColor ColourOf(const QString& name) const; // invalid without one
+    // The look a side shows now (the peer's on the network side), for boards drawn elsewhere.
+    QColor SideColour(int side) const;
+    QImage SidePicture(int side, int devicePixels);
     // Sets a look, writes the file and shows it. A new own picture (id TLookDialog::NewPictureId) is
     // stored first.
     void SetLook(const QString& name, const TPlayerLook& look, const QImage& newPicture = {});
@@ -70,6 +73,10 @@ class TLookFeature : public QObject {
     QString SetPeerLook(int side, int colour, const QByteArray& png);
     // The connection is over: the side shows the looks of this copy again.
     void ClearPeerLook();
+
+  signals:
+    // A side's look shows anew: what draws it elsewhere draws it again.
+    void Shown(int side);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,9 +98,9 @@ class TLookFeature : public QObject {
     TLookPlaces Places;
     TLooks Table;
     TOwnPictures Own;
-    QHash<int, QImage> OwnCache;  // own pictures read, by number (null: missing or damaged)
-    QSet<int> Reported;           // own pictures already reported missing or damaged
-    bool LeaveFileAlone = false;  // the file could not be read: it is not overwritten
+    QHash<int, QImage> OwnCache; // own pictures read, by number (null: missing or damaged)
+    QSet<int> Reported;          // own pictures already reported missing or damaged
+    bool LeaveFileAlone = false; // the file could not be read: it is not overwritten
     TLookDialog* Dialog = nullptr;
     int PeerSide = 0; // the side showing its peer's look (0 none)
     int PeerColour = -1;

@@ -4,6 +4,7 @@
 // window to its boards, a fleet is laid by the mouse, games of each built-in variant are played to
 // their end by clicks against the computer, a salvo passes the turn after its last shot, the dialog
 // refuses a fleet that cannot be laid, and the classic window comes back to the pixel.
+#include "looks/LookFeature.h"
 #include "model/Random.h"
 #include "stats/StatsFeature.h"
 #include "stats/StatsWindows.h"
@@ -340,6 +341,54 @@ TEST_F(VariantPlayUi, TheTotalsItemShowsAndClearsOnlyThePlayedVariantsTotals) {
     ASSERT_NE(stats->TotalsWindow, nullptr);
     EXPECT_EQ(stats->TotalsWindow->windowTitle(), QStringLiteral("Statistika hráčů"));
     EXPECT_EQ(stats->TotalsWindow->People->rowCount(), 1);
+}
+
+// A player's look shows on a variant's boards as on the classic ones: the ships of the side in its
+// colour, the name below the board in it, the picture at the name's left; the other side as ever.
+TEST_F(VariantPlayUi, APlayersLookColoursItsShipsAndNameAndShowsItsPicture) {
+    TLookFeature* looks = W->findChild<TLookFeature*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(looks, nullptr);
+    W->show();
+    Choose(QStringLiteral("Lodě v řadě"));
+    W->NovaHra1->trigger();
+    Click(Play()->GenerateButton);
+    const QColor colour = QColor::fromRgb(LookColourRgb(1));
+    const auto countOf = [&](const QImage& image, const QRect& area, QColor wanted) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += image.pixelColor(x, y) == wanted;
+        return n;
+    };
+    const TVariantMatch& match = *Play()->Match();
+    const TVariantShip first = match.Layout(1).Ships[0];
+    const TVariantCells cells = match.Board().CellsOf(first);
+    TCellPos shipCell{};
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 10; ++c)
+            if (cells.Has(c, r)) shipCell = At(c, r);
+    const QRect nameArea(Play()->CellCentre(1, At(0, 9)) + QPoint(-8, 10),
+                         Play()->CellCentre(1, At(9, 9)) + QPoint(8, 28));
+    QImage before = Play()->grab().toImage();
+    EXPECT_EQ(before.pixelColor(Play()->CellCentre(1, shipCell)), QColor(Qt::black));
+    EXPECT_EQ(countOf(before, nameArea, colour), 0);
+
+    // The look is set while the boards are shown: they are drawn again at once.
+    looks->SetLook(QStringLiteral("Hráč 1"), {1, QStringLiteral("lod")});
+    const QImage after = Play()->grab().toImage();
+    EXPECT_EQ(after.pixelColor(Play()->CellCentre(1, shipCell)), colour);
+    EXPECT_GT(countOf(after, nameArea, colour), 10) << "the name in the look's colour";
+    // The picture: pixels left of the name that are neither the window's nor the name's.
+    const QRect pictureArea(nameArea.left(), nameArea.top(), nameArea.width() / 3, nameArea.height());
+    int changed = 0;
+    for (int y = pictureArea.top(); y <= pictureArea.bottom(); ++y)
+        for (int x = pictureArea.left(); x <= pictureArea.right(); ++x)
+            changed += after.pixel(x, y) != before.pixel(x, y);
+    EXPECT_GT(changed, 20);
+    // The right side, without a look, is drawn as it was.
+    const QRect right(Play()->CellCentre(2, At(0, 0)) - QPoint(7, 7),
+                      Play()->CellCentre(2, At(9, 9)) + QPoint(7, 28));
+    EXPECT_EQ(after.copy(right), before.copy(right));
 }
 
 TEST(VariantDialogProof, AFleetThatCannotBeLaidIsRefusedAtOk) {

@@ -23,6 +23,7 @@ constexpr int ButtonHeight = 25;
 constexpr int RowPitch = 28;
 constexpr int LegendCell = 7;
 constexpr int NameHeight = 18;
+constexpr int PictureSize = 16; // a player's picture beside the name
 
 // The colours of the classic boards: white water, a grey grid, black ships, the held ship blue with
 // its zone hatched red, covered cells as the cell buttons' sea-grey tiles.
@@ -542,6 +543,10 @@ void TVariantPlay::PaintBoard(QPainter& painter, int side) const {
 
     const TVariantMatch* match = MatchValue.get();
     const bool battle = match && match->Started();
+    // A side's look colours its ships, as on the classic boards.
+    const QColor look = Places.LookColour ? Places.LookColour(side) : QColor();
+    const QColor ship = look.isValid() ? look : Ship;
+    const QColor shownShip = look.isValid() ? look : ShownShip;
     const bool ended = Game->Phase() == TGamePhase::Ended;
     // During placement a side's ships show only to the person placing them; afterwards only at the end
     // or, against a computer, to a person who asked to see their own.
@@ -566,7 +571,7 @@ void TVariantPlay::PaintBoard(QPainter& painter, int side) const {
                 if (known == TVariantKnown::Revealed) shown = match->Target(side).Shown(cell);
             }
             // The peer's fleet is known here only where its answers told of a ship.
-            const bool ship =
+            const bool isShip =
                 ships.Has(col, row) || known == TVariantKnown::Hit || known == TVariantKnown::Sunk;
             const bool covered = battle && !ended &&
                                  (known == TVariantKnown::Unknown ||
@@ -578,7 +583,7 @@ void TVariantPlay::PaintBoard(QPainter& painter, int side) const {
                 tile.setColorAt(0, hover ? QColor(0xf2, 0xf7, 0xfb) : TileLight);
                 tile.setColorAt(1, hover ? QColor(0xf2, 0xf7, 0xfb) : TileDark);
                 painter.fillRect(r, tile);
-                if (showShips && ship) painter.fillRect(r.adjusted(3, 3, -3, -3), ShownShip);
+                if (showShips && isShip) painter.fillRect(r.adjusted(3, 3, -3, -3), shownShip);
                 painter.setPen(TileEdge);
                 painter.drawRect(r.adjusted(0, 0, -1, -1));
                 const bool mark = Marked(side, cell) || shown == TRevealShown::Mark;
@@ -589,8 +594,8 @@ void TVariantPlay::PaintBoard(QPainter& painter, int side) const {
                 continue;
             }
             painter.fillRect(r, known == TVariantKnown::Revealed ? RevealedWater : Water);
-            if (ship && (showShips || known == TVariantKnown::Hit || known == TVariantKnown::Sunk))
-                painter.fillRect(r, known == TVariantKnown::Hit ? QColor(96, 96, 96) : Ship);
+            if (isShip && (showShips || known == TVariantKnown::Hit || known == TVariantKnown::Sunk))
+                painter.fillRect(r, known == TVariantKnown::Hit ? QColor(96, 96, 96) : ship);
             painter.setPen(Grid);
             painter.drawRect(r.adjusted(0, 0, -1, -1));
             if (known == TVariantKnown::Hit || known == TVariantKnown::Sunk) {
@@ -639,10 +644,22 @@ void TVariantPlay::PaintBoard(QPainter& painter, int side) const {
     nameFont.setBold(true);
     painter.setFont(nameFont);
     const bool underFire = battle && Game->InBattle() && match->TargetSide() == side;
-    painter.setPen(underFire ? palette().color(QPalette::Disabled, QPalette::WindowText)
-                             : palette().color(QPalette::WindowText));
-    painter.drawText(QRect(left, top + height + 4, width, NameHeight), Qt::AlignHCenter | Qt::AlignVCenter,
-                     Game->Player(side).Name);
+    painter.setPen(underFire        ? palette().color(QPalette::Disabled, QPalette::WindowText)
+                   : look.isValid() ? look
+                                    : palette().color(QPalette::WindowText));
+    const QString name = Game->Player(side).Name;
+    const QRect nameBox(left, top + height + 4, width, NameHeight);
+    painter.drawText(nameBox, Qt::AlignHCenter | Qt::AlignVCenter, name);
+    // The picture stands at the name's left.
+    const qreal ratio = devicePixelRatioF() * Scale();
+    const QImage picture =
+        Places.LookPicture ? Places.LookPicture(side, int(PictureSize * ratio + 0.5)) : QImage();
+    if (!picture.isNull()) {
+        const int nameLeft = nameBox.center().x() - painter.fontMetrics().horizontalAdvance(name) / 2;
+        painter.drawImage(QRect(std::max(left, nameLeft - PictureSize - 4),
+                                nameBox.top() + (NameHeight - PictureSize) / 2, PictureSize, PictureSize),
+                          picture);
+    }
 }
 
 void TVariantPlay::PaintLegend(QPainter& painter) const {

@@ -30,6 +30,10 @@ struct TVariantPlaces {
     std::function<int()> NetworkSide;
     std::function<bool(const TVariantLayout&)> NetFleetReady;
     std::function<bool(TCellPos)> NetShoot;
+    // The players' looks: a side's colour (invalid: none) for its ships and its name, and its
+    // picture `devicePixels` square (null: none) beside the name. Unset: drawn as without looks.
+    std::function<QColor(int side)> LookColour;
+    std::function<QImage(int side, int devicePixels)> LookPicture;
 };
 
 class TVariantPlay : public QWidget {
