@@ -3,6 +3,7 @@
 #include "app/UnitFLOTIX.h"
 
 #include "app/KeysForWindow.h"
+#include "keys/KeyboardPlay.h"
 #include "app/Platform.h"
 #include "app/WindowForNet.h"
 #include "forms/FormLook.h"
@@ -81,7 +82,8 @@ THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
     variants.Statistics = Statistics;
     variants.Play.LookColour = [looks](int side) { return looks->SideColour(side); };
     variants.Play.LookPicture = [looks](int side, int pixels) { return looks->SidePicture(side, pixels); };
-    AttachKeyboard(this);
+    TKeyboardPlay* keys = AttachKeyboard(this);
+    variants.Play.Say = [keys](const QString& text) { keys->Say(text); };
     AddLanguageItem(Napoveda1);
     connect(&TTranslations::Instance(), &TTranslations::Changed, this, [this] {
         // Names the game gave (Hráč 1, Počítač) follow the language; typed ones and the peer's stay, and

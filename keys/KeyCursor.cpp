@@ -48,7 +48,7 @@ TKeyCommand KeyCommand(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void TKeyCursor::MoveTo(TCellPos cell) {
-    if (cell.Col < 10 && cell.Row < 10) At = cell;
+    if (cell.Col < Width && cell.Row < Height) At = cell;
 }
 
 bool TKeyCursor::Move(TKeyAction action) {
@@ -58,19 +58,19 @@ bool TKeyCursor::Move(TKeyAction action) {
         if (to.Col > 0) --to.Col;
         break;
     case TKeyAction::Right:
-        if (to.Col < 9) ++to.Col;
+        if (to.Col < Width - 1) ++to.Col;
         break;
     case TKeyAction::Up:
         if (to.Row > 0) --to.Row;
         break;
     case TKeyAction::Down:
-        if (to.Row < 9) ++to.Row;
+        if (to.Row < Height - 1) ++to.Row;
         break;
     case TKeyAction::RowStart:
         to.Col = 0;
         break;
     case TKeyAction::RowEnd:
-        to.Col = 9;
+        to.Col = uint8_t(Width - 1);
         break;
     default:
         break;

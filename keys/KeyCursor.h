@@ -33,15 +33,18 @@ struct TKeyCommand {
 // belong to the menus and the buttons' underlined letters.
 TKeyCommand KeyCommand(int key, Qt::KeyboardModifiers modifiers);
 
-// The cursor of one board. It starts at A1 and stops at the edges.
+// The cursor of one board, the classic 10 × 10 one or a variant's. It starts at A1 and stops at the
+// edges.
 class TKeyCursor {
   public:
+    explicit TKeyCursor(int width = 10, int height = 10) : Width(width), Height(height) {}
     TCellPos Cell() const { return At; }
     void MoveTo(TCellPos cell);
     // Moves by a movement action; false when the cursor stayed where it was (an edge, or no movement).
     bool Move(TKeyAction action);
 
   private:
+    int Width, Height;
     TCellPos At{0, 0};
 };
 

@@ -2181,6 +2181,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Smaže všechny rozmístěné lodě</source>
         <translation>Removes all placed ships</translation>
     </message>
+    <message>
+        <source>Hrací plochy varianty</source>
+        <translation>The variant&apos;s boards</translation>
+    </message>
 </context>
 <context>
     <name>TViewFeature</name>

@@ -73,6 +73,29 @@ struct TKeyCase {
     int ShipType;
 };
 
+// A variant's board: the cursor stops at its own edges, however small or large it is.
+TEST(KeyCursor, StopsAtTheEdgesOfAVariantsBoard) {
+    const struct { int Width, Height; } boards[] = {{5, 5}, {12, 8}, {20, 20}};
+    for (const auto& b : boards) {
+        SCOPED_TRACE(testing::Message() << b.Width << " x " << b.Height);
+        TKeyCursor cursor(b.Width, b.Height);
+        for (int i = 0; i < 30; ++i) {
+            cursor.Move(TKeyAction::Right);
+            cursor.Move(TKeyAction::Down);
+        }
+        EXPECT_EQ(cursor.Cell(), At(b.Width - 1, b.Height - 1));
+        EXPECT_FALSE(cursor.Move(TKeyAction::Right));
+        EXPECT_FALSE(cursor.Move(TKeyAction::Down));
+        cursor.Move(TKeyAction::RowStart);
+        EXPECT_TRUE(cursor.Move(TKeyAction::RowEnd));
+        EXPECT_EQ(cursor.Cell(), At(b.Width - 1, b.Height - 1));
+        cursor.MoveTo(At(b.Width, 0)); // off the board: stays
+        EXPECT_EQ(cursor.Cell(), At(b.Width - 1, b.Height - 1));
+        cursor.MoveTo(At(0, b.Height - 1));
+        EXPECT_EQ(cursor.Cell(), At(0, b.Height - 1));
+    }
+}
+
 TEST(KeyCommand, EachKeyMeansItsAction) {
     const TKeyCase cases[] = {
         {Qt::Key_Left, Qt::NoModifier, TKeyAction::Left, -1},

@@ -4,6 +4,8 @@
 // window to its boards, a fleet is laid by the mouse, games of each built-in variant are played to
 // their end by clicks against the computer, a salvo passes the turn after its last shot, the dialog
 // refuses a fleet that cannot be laid, and the classic window comes back to the pixel.
+#include "keys/BoardAccessible.h"
+#include "keys/KeyboardPlay.h"
 #include "looks/LookFeature.h"
 #include "model/Random.h"
 #include "stats/StatsFeature.h"
@@ -16,6 +18,7 @@
 #include "view/ViewFeature.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -389,6 +392,82 @@ TEST_F(VariantPlayUi, APlayersLookColoursItsShipsAndNameAndShowsItsPicture) {
     const QRect right(Play()->CellCentre(2, At(0, 0)) - QPoint(7, 7),
                       Play()->CellCentre(2, At(9, 9)) + QPoint(7, 28));
     EXPECT_EQ(after.copy(right), before.copy(right));
+}
+
+// The boards played by keys alone: a fleet laid with 1 to 6, arrows, R, Enter and Delete on a board
+// wider than tall, then shots and a mark; every move said to a screen reader.
+TEST_F(VariantPlayUi, KeysLayAFleetAndShootOnAVariantsBoard) {
+    W->Pocitac2->trigger();
+    const TVariant bay = CustomVariant("Zátoka", 12, 8, TContactRule::NoContact,
+                                       {{"člun", Line(2), 1}, {"hák", ShapeOf({{0, 0}, {0, 1}, {1, 1}}), 1}},
+                                       TShotRule::OneShot);
+    Choose(bay.Name, {bay});
+    W->show();
+    QApplication::setActiveWindow(W);
+    W->NovaHra1->trigger();
+    ASSERT_EQ(Play()->PlacingSide(), 1);
+    Play()->setFocus();
+    ASSERT_TRUE(Play()->hasFocus());
+    EXPECT_FALSE(Play()->CursorShown()) << "no frame before a key is used";
+    const TVariantMatch& match = *Play()->Match();
+
+    // End goes to column L, the board's last; the two-cell boat is taken with 1, turned with R and
+    // laid with Enter: upright, from L1 down.
+    struct TPromptVoice {
+        int Saved = TAnnouncer::DelayMs;
+        TPromptVoice() { TAnnouncer::DelayMs = 0; } // said on the next turn of the event loop
+        ~TPromptVoice() { TAnnouncer::DelayMs = Saved; }
+    } prompt;
+    const TAnnouncer* voice = TKeyboardPlay::Of(W->Hrac1Pole)->Announcer();
+    QTest::keyClick(Play(), Qt::Key_End);
+    EXPECT_EQ(Play()->CursorCell(1), At(11, 0));
+    EXPECT_TRUE(Play()->CursorShown());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(voice->Text(), QStringLiteral("L1, voda"));
+    QTest::keyClick(Play(), Qt::Key_1);
+    EXPECT_EQ(Play()->HeldKind(), 0);
+    QTest::keyClick(Play(), Qt::Key_R);
+    EXPECT_EQ(Play()->HeldTurn(), 1);
+    QTest::keyClick(Play(), Qt::Key_Return);
+    ASSERT_EQ(match.Layout(1).Ships.size(), 1u);
+    EXPECT_EQ(match.ShipOn(1, At(11, 1)), 0);
+    // Delete picks it up again, Enter lays it back; the hook goes to A8's row with 2 and Enter.
+    QTest::keyClick(Play(), Qt::Key_Delete);
+    EXPECT_TRUE(match.Layout(1).Ships.empty());
+    EXPECT_EQ(Play()->HeldKind(), 0);
+    QTest::keyClick(Play(), Qt::Key_Space);
+    EXPECT_EQ(match.Layout(1).Ships.size(), 1u);
+    QTest::keyClick(Play(), Qt::Key_Home);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(Play(), Qt::Key_Down);
+    EXPECT_EQ(Play()->CursorCell(1), At(0, 7)) << "stops at the last row";
+    QTest::keyClick(Play(), Qt::Key_Up);
+    QTest::keyClick(Play(), Qt::Key_2);
+    QTest::keyClick(Play(), Qt::Key_Return);
+    ASSERT_TRUE(match.Complete(1));
+    EXPECT_EQ(match.ShipOn(1, At(0, 7)), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(voice->Text(), QStringLiteral("A7, loď")); // the hook from A7 down to A8 and B8
+    Click(Play()->OkButton);
+    ASSERT_TRUE(W->Game->InBattle());
+
+    // The right board now: its cursor, a mark and a shot by keys.
+    if (match.Shooter() == 2) Play()->Tick();
+    ASSERT_EQ(match.Shooter(), 1);
+    Play()->setFocus();
+    EXPECT_EQ(Play()->KeySide(), 2);
+    QTest::keyClick(Play(), Qt::Key_Right);
+    QTest::keyClick(Play(), Qt::Key_M);
+    EXPECT_TRUE(Play()->Marked(2, At(1, 0)));
+    EXPECT_EQ(Play()->CellSpeechOf(2, At(1, 0)), QStringLiteral("B1, neznámé, označeno o"));
+    QTest::keyClick(Play(), Qt::Key_Return);
+    EXPECT_EQ(match.Shots(1), 1);
+    EXPECT_NE(match.Target(2).Known(At(1, 0)), TVariantKnown::Unknown);
+    EXPECT_FALSE(Play()->Marked(2, At(1, 0)));
+    // Keys held with Ctrl belong to the menus.
+    const int before = match.Shots(1);
+    QTest::keyClick(Play(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(match.Shots(1), before);
 }
 
 TEST(VariantDialogProof, AFleetThatCannotBeLaidIsRefusedAtOk) {

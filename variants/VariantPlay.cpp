@@ -8,6 +8,7 @@
 #include "variants/VariantLayoutFile.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -67,8 +68,11 @@ TVariantPlay::TVariantPlay(TGame* game, const TVariantPlaces& places, QWidget* p
     : QWidget(parent), Game(game), Places(places) {
     setObjectName(QStringLiteral("VariantPlay"));
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches the boards as it reaches the buttons.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Hrací plochy varianty"));
     const TVariant& variant = Game->Variant();
+    Cursors = {TKeyCursor(variant.Width, variant.Height), TKeyCursor(variant.Width, variant.Height)};
     auto button = [this](const QString& caption) {
         auto* b = new QPushButton(caption, this);
         b->hide();
@@ -502,6 +506,108 @@ void TVariantPlay::UpdateBoard(int side) {
                .toAlignedRect());
 }
 
+int TVariantPlay::KeySide() const {
+    if (!MatchValue) return 0;
+    if (Placing) return Placing;
+    if (!Game->InBattle() || !MatchValue->InBattle() || Game->Player(MatchValue->Shooter()).Kind != pkHuman)
+        return 0;
+    return MatchValue->TargetSide();
+}
+
+bool TVariantPlay::CursorShown() const {
+    return KeysUsed && hasFocus() && KeySide() != 0;
+}
+
+QString TVariantPlay::CellSpeechOf(int side, TCellPos cell) const {
+    const TVariantMatch* match = MatchValue.get();
+    TCellLook look = TCellLook::Water;
+    const bool shipThere = match && match->ShipOn(side, cell) >= 0;
+    if (match && match->Started()) {
+        const TVariantTarget& target = match->Target(side);
+        switch (target.Known(cell)) {
+        case TVariantKnown::Unknown:
+            look = Marked(side, cell) ? TCellLook::Marked : TCellLook::Unknown;
+            break;
+        case TVariantKnown::Miss:
+            look = TCellLook::Water;
+            break;
+        case TVariantKnown::Hit:
+            look = TCellLook::Hit;
+            break;
+        case TVariantKnown::Sunk:
+            look = TCellLook::Sunk;
+            break;
+        case TVariantKnown::Revealed:
+            look = target.Shown(cell) == TRevealShown::Water                        ? TCellLook::Water
+                   : target.Shown(cell) == TRevealShown::Mark || Marked(side, cell) ? TCellLook::Marked
+                                                                                    : TCellLook::Unknown;
+            break;
+        }
+        if (Game->Phase() == TGamePhase::Ended && look != TCellLook::Hit && look != TCellLook::Sunk)
+            look = shipThere ? TCellLook::Ship : TCellLook::Water;
+    } else if (shipThere && side == Placing) {
+        look = TCellLook::Ship;
+    }
+    return CellSpeech(cell, look);
+}
+
+void TVariantPlay::keyPressEvent(QKeyEvent* event) {
+    const int side = KeySide();
+    if (!side || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    TKeyCursor& cursor = Cursors[side == 2 ? 1 : 0];
+    const int key = event->key();
+    // A kind by its place in the legend: the variant's may be six.
+    if (Placing && key >= Qt::Key_1 && key < Qt::Key_1 + int(KindButtons.size())) {
+        KeysUsed = true;
+        Dispatch([this, kind = key - Qt::Key_1] { Hold(kind, 0); });
+        UpdateBoard(side);
+        return;
+    }
+    const TKeyCommand command = KeyCommand(key, event->modifiers());
+    bool speak = true;
+    switch (command.Action) {
+    case TKeyAction::None:
+    case TKeyAction::TakeType:
+        QWidget::keyPressEvent(event);
+        return;
+    case TKeyAction::Left:
+    case TKeyAction::Right:
+    case TKeyAction::Up:
+    case TKeyAction::Down:
+    case TKeyAction::RowStart:
+    case TKeyAction::RowEnd:
+        cursor.Move(command.Action);
+        break;
+    case TKeyAction::Act:
+        Dispatch([this, side, cell = cursor.Cell()] { BoardPress(side, cell, Qt::LeftButton); });
+        // A shot's report is what a screen reader hears of it.
+        if (!Placing) speak = false;
+        break;
+    case TKeyAction::Turn:
+        if (Placing && Held >= 0)
+            Dispatch([this, side, cell = cursor.Cell()] { BoardPress(side, cell, Qt::RightButton); });
+        break;
+    case TKeyAction::PickUp:
+        if (Placing && Held < 0)
+            Dispatch([this, side, cell = cursor.Cell()] { BoardPress(side, cell, Qt::RightButton); });
+        break;
+    case TKeyAction::Mark:
+        if (!Placing)
+            Dispatch([this, side, cell = cursor.Cell()] { BoardPress(side, cell, Qt::RightButton); });
+        break;
+    }
+    KeysUsed = true;
+    // The ship in hand follows the cursor as it follows the mouse.
+    UpdateBoard(HoverSide);
+    HoverSide = side;
+    HoverCell = cursor.Cell();
+    UpdateBoard(side);
+    if (speak && Places.Say) Places.Say(CellSpeechOf(side, cursor.Cell()));
+}
+
 void TVariantPlay::mousePressEvent(QMouseEvent* event) {
     int side = 0;
     TCellPos cell{};
@@ -638,6 +744,21 @@ void TVariantPlay::PaintBoard(QPainter& painter, int side) const {
     }
     painter.setPen(Qt::black);
     painter.drawRect(QRect(left - 1, top - 1, width + 1, height + 1));
+
+    // The keys' cursor: black, yellow and black rings inside the cell, which shows through.
+    if (CursorShown() && side == KeySide()) {
+        const TCellPos at = CursorCell(side);
+        const QRect cell(left + at.Col * CellPx, top + at.Row * CellPx, CellPx, CellPx);
+        painter.save();
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(cell.adjusted(0, 0, -1, -1));
+        painter.setPen(QPen(QColor(255, 214, 0), 1));
+        painter.drawRect(cell.adjusted(1, 1, -2, -2));
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(cell.adjusted(2, 2, -3, -3));
+        painter.restore();
+    }
 
     // The player's name below the board; the side under fire in grey, as the classic labels are.
     QFont nameFont = font();

@@ -6,10 +6,12 @@
 // main window while such a variant is chosen, follows the game object's phases, and leaves the rules
 // to TVariantMatch.
 #include "game/Game.h"
+#include "keys/KeyCursor.h"
 #include "sound/SoundTable.h"
 #include "variants/VariantMatch.h"
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <set>
@@ -34,6 +36,8 @@ struct TVariantPlaces {
     // picture `devicePixels` square (null: none) beside the name. Unset: drawn as without looks.
     std::function<QColor(int side)> LookColour;
     std::function<QImage(int side, int devicePixels)> LookPicture;
+    // Says a text to a screen reader (the cell under the keys' cursor).
+    std::function<void(const QString&)> Say;
 };
 
 class TVariantPlay : public QWidget {
@@ -56,6 +60,16 @@ class TVariantPlay : public QWidget {
     int HeldTurn() const { return HeldTurnValue; }
     // The "o" marks a person put on the cells of a side's board.
     bool Marked(int side, TCellPos cell) const;
+
+    // ---- Keys: a cursor on the board the person acts on (the own board while placing, the
+    // opponent's in the battle); arrows, Home and End move it, Enter or Space lays or shoots, R turns
+    // the ship in hand, Delete or Backspace picks one up, 1 to 6 take a kind in the legend's order,
+    // M marks "o". The cursor's frame shows once a key has been used. ----
+    int KeySide() const;
+    TCellPos CursorCell(int side) const { return Cursors[side == 2 ? 1 : 0].Cell(); }
+    bool CursorShown() const;
+    // "B7, voda": the cell as a screen reader hears it.
+    QString CellSpeechOf(int side, TCellPos cell) const;
 
     // The computer's shot when it is its turn and no sound is playing; the timer's tick.
     void Tick();
@@ -84,6 +98,9 @@ class TVariantPlay : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent*) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent*) override { update(); }
+    void focusOutEvent(QFocusEvent*) override { update(); }
 
   private:
     // The sizes and places of the drawing, in designed pixels.
@@ -124,4 +141,6 @@ class TVariantPlay : public QWidget {
     int HoverSide = 0;
     TCellPos HoverCell{};
     std::set<std::pair<int, int>> Marks[2]; // column, row
+    std::array<TKeyCursor, 2> Cursors;
+    bool KeysUsed = false;
 };
