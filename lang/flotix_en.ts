@@ -2010,6 +2010,13 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>TVariantBattleWindow</name>
+    <message>
+        <source>Statistika hry – %1</source>
+        <translation>Game statistics – %1</translation>
+    </message>
+</context>
+<context>
     <name>TVariantDialog</name>
     <message>
         <source>Varianta hry</source>

@@ -44,9 +44,13 @@ void TBattleStats::Finish(int64_t nowMs) {
 }
 
 TSideStats TBattleStats::Side(int shooter) const {
+    return SideOf(Record, shooter);
+}
+
+TSideStats SideOf(const std::vector<TShotRecord>& record, int shooter, std::vector<int>* sunkByKind) {
     TSideStats side;
     int run = 0;
-    for (const TShotRecord& shot : Record) {
+    for (const TShotRecord& shot : record) {
         if (shot.Shooter != shooter) continue;
         ++side.Shots;
         if (shot.Result == TShotResult::Miss) {
@@ -57,6 +61,8 @@ TSideStats TBattleStats::Side(int shooter) const {
         ++side.Hits;
         side.LongestRun = std::max(side.LongestRun, ++run);
         if (shot.SunkType >= 0 && shot.SunkType < ShipTypeCount) ++side.Sunk[shot.SunkType];
+        if (sunkByKind && shot.SunkType >= 0 && shot.SunkType < int(sunkByKind->size()))
+            ++(*sunkByKind)[size_t(shot.SunkType)];
     }
     return side;
 }

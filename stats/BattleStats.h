@@ -52,6 +52,11 @@ class TBattleStats {
     bool Running = false, Ended = false;
 };
 
+// A side's figures from a record of shots in order. `sunkByKind`, when given, counts the sinkings by
+// the record's SunkType as an index into it (a variant's kinds); Sunk counts the classic types.
+TSideStats SideOf(const std::vector<TShotRecord>& record, int shooter,
+                  std::vector<int>* sunkByKind = nullptr);
+
 // The type of the ship that covers `cell` on the target's board, or -1 for water.
 int ShipTypeAt(const TPlayerState& target, TCellPos cell);
 // Cells of a whole fleet: the fewest shots that can win.

@@ -48,10 +48,6 @@ QString Sentence(QString reason) {
 }
 } // namespace
 
-namespace {
-QString OutcomeText(const TGameEnd& end);
-} // namespace
-
 TStatistics::TStatistics(TGame* game, const TStatsPlaces& places)
     : QObject(places.Owner), Game(game), Places(places) {
     auto item = [this](QMenu* menu, const QString& caption, const QString& hint, int tag) {
@@ -65,7 +61,7 @@ TStatistics::TStatistics(TGame* game, const TStatsPlaces& places)
     connect(&TTranslations::Instance(), &TTranslations::Changed, this, [this] {
         if (BattleWindow && BattleWindow->isVisible())
             BattleWindow->ShowBattle(Current, LastEnd.Players[0].Name, LastEnd.Players[1].Name,
-                                     OutcomeText(LastEnd));
+                                     BattleOutcomeText(LastEnd));
         if (TotalsWindow && TotalsWindow->isVisible()) Dispatch([this] { ShowTotals(); });
     });
 
@@ -166,8 +162,27 @@ void TStatistics::ShotResolved(int shooter, const TPlayerState* target, TCellPos
 }
 
 namespace {
-// The line on top of the battle window: who won, or why nobody did.
-QString OutcomeText(const TGameEnd& end) {
+TPlayerClass ClassOf(const TGamePlayer& player) {
+    if (!player.PlayedByComputer()) return TPlayerClass::Human;
+    return TPlayerClass(int(TPlayerClass::ComputerWeak) + int(player.Level));
+}
+} // namespace
+
+std::array<TGameResult, 2> GameResultsOf(const TGameEnd& end, const std::array<int, 2>& shots) {
+    std::array<TGameResult, 2> results;
+    for (int side = 1; side <= 2; ++side) {
+        const TGamePlayer& player = end.Players[side - 1];
+        TGameResult& result = results[size_t(side - 1)];
+        result.Class = ClassOf(player);
+        result.Name = NameToKeep(player.Name);
+        result.Won = side == end.Winner;
+        result.FleetSunk = end.How == TEndHow::FleetSunk;
+        result.Shots = shots[size_t(side - 1)];
+    }
+    return results;
+}
+
+QString BattleOutcomeText(const TGameEnd& end) {
     auto name = [&](int side) { return side == 1 || side == 2 ? end.Players[side - 1].Name : QString(); };
     switch (end.How) {
     case TEndHow::FleetSunk:
@@ -189,26 +204,6 @@ QString OutcomeText(const TGameEnd& end) {
     return QString();
 }
 
-TPlayerClass ClassOf(const TGamePlayer& player) {
-    if (!player.PlayedByComputer()) return TPlayerClass::Human;
-    return TPlayerClass(int(TPlayerClass::ComputerWeak) + int(player.Level));
-}
-} // namespace
-
-std::array<TGameResult, 2> GameResultsOf(const TGameEnd& end, const std::array<int, 2>& shots) {
-    std::array<TGameResult, 2> results;
-    for (int side = 1; side <= 2; ++side) {
-        const TGamePlayer& player = end.Players[side - 1];
-        TGameResult& result = results[size_t(side - 1)];
-        result.Class = ClassOf(player);
-        result.Name = NameToKeep(player.Name);
-        result.Won = side == end.Winner;
-        result.FleetSunk = end.How == TEndHow::FleetSunk;
-        result.Shots = shots[size_t(side - 1)];
-    }
-    return results;
-}
-
 void TStatistics::GameEnded(const TGameEnd& end) {
     // A game left before its battle has no battle to show or count.
     if (end.How == TEndHow::LeftInPlacement || end.How == TEndHow::None || !Current.Started()) return;
@@ -220,7 +215,7 @@ void TStatistics::GameEnded(const TGameEnd& end) {
     if (!BattleWindow) BattleWindow = new TBattleStatsWindow(Places.Owner);
     BattleWindow->Marks = NameMarks;
     LastEnd = end;
-    BattleWindow->ShowBattle(Current, end.Players[0].Name, end.Players[1].Name, OutcomeText(end));
+    BattleWindow->ShowBattle(Current, end.Players[0].Name, end.Players[1].Name, BattleOutcomeText(end));
 }
 
 void TStatistics::RecordTotals(const TGameEnd& end) {

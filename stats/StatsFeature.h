@@ -36,6 +36,8 @@ struct TStatsPlaces {
 // What a finished game adds to the totals for each side (left, right): class, the name as the files
 // keep it, win, and the shots each side fired.
 std::array<TGameResult, 2> GameResultsOf(const TGameEnd& end, const std::array<int, 2>& shots);
+// The line on top of the battle window: who won, or why nobody did.
+QString BattleOutcomeText(const TGameEnd& end);
 
 class TStatistics : public QObject {
     Q_OBJECT

@@ -111,6 +111,11 @@ TBattleStatsWindow::TBattleStatsWindow(QWidget* owner) : QWidget(owner, Qt::Wind
 void TBattleStatsWindow::ShowBattle(const TBattleStats& battle, const QString& leftName,
                                     const QString& rightName, const QString& outcome) {
     Shown = battle;
+    ShowSheet(leftName, rightName, outcome);
+}
+
+void TBattleStatsWindow::ShowSheet(const QString& leftName, const QString& rightName,
+                                   const QString& outcome) {
     Names[0] = leftName;
     Names[1] = rightName;
     OutcomeText = outcome;
@@ -136,7 +141,11 @@ void TBattleStatsWindow::Place() {
 }
 
 QString TBattleStatsWindow::DurationText() const {
-    const int64_t seconds = Shown.DurationMs() / 1000;
+    return DurationOf(Shown.DurationMs());
+}
+
+QString TBattleStatsWindow::DurationOf(int64_t ms) {
+    const int64_t seconds = ms / 1000;
     return tr("Doba bitvy: %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
@@ -146,12 +155,17 @@ QStringList TBattleStatsWindow::SideLines(int side) const {
     for (int t = ShipTypeCount - 1; t >= 0; --t)
         sunk << QCoreApplication::translate("TBattleStatsWindow", TypeNames[t]) + QLatin1Char(' ') +
                     QString::number(s.Sunk[t]);
+    return LinesOf(s, s.SunkShips(), FleetShipCount, sunk);
+}
+
+QStringList TBattleStatsWindow::LinesOf(const TSideStats& s, int sunkShips, int fleetShips,
+                                        const QStringList& sunk) {
     return {tr("Výstřely: %1").arg(s.Shots),
             tr("Zásahy: %1").arg(s.Hits),
             tr("Vody: %1").arg(s.Misses),
             tr("Přesnost: ") + Percent(s.Accuracy()),
             tr("Nejdelší série zásahů: %1").arg(s.LongestRun),
-            tr("Potopené lodě: %1 z %2").arg(s.SunkShips()).arg(FleetShipCount),
+            tr("Potopené lodě: %1 z %2").arg(sunkShips).arg(fleetShips),
             QStringLiteral("   ") + sunk.join(QStringLiteral(", "))};
 }
 
@@ -166,7 +180,7 @@ void TBattleStatsWindow::paintEvent(QPaintEvent*) {
     p.drawText(QRect(0, Margin, WindowWidth, 22), Qt::AlignCenter, OutcomeText);
     p.setFont(font());
     p.drawText(QRect(0, Margin + 22, WindowWidth, 18), Qt::AlignCenter,
-               DurationText() + tr(", výstřelů celkem %1").arg(Shown.Shots().size()));
+               DurationText() + tr(", výstřelů celkem %1").arg(ShotCount()));
 
     for (int side = 1; side <= 2; ++side) {
         const int x = Margin + (side - 1) * ColumnWidth;
@@ -216,50 +230,64 @@ void TBattleStatsWindow::paintEvent(QPaintEvent*) {
 
 void TBattleStatsWindow::DrawBoard(QPainter& p, int shooter, int x, int y) const {
     const int targetSide = shooter == 1 ? 2 : 1;
+    DrawShotBoard(
+        p, x, y, 10, 10, Cell, [&](TCellPos cell) { return Shown.FleetAt(targetSide, cell) >= 0; },
+        Shown.Shots(), shooter);
+}
+
+int TBattleStatsWindow::BoardRoom() {
+    return 10 * Cell;
+}
+
+void TBattleStatsWindow::DrawShotBoard(QPainter& p, int x, int y, int columns, int rows, int cell,
+                                       const std::function<bool(TCellPos)>& ship,
+                                       const std::vector<TShotRecord>& shots, int shooter) const {
     const int left = x + Ruler, top = y + Ruler;
-    p.setFont(ClassicFont(10));
+    // Rulers of a board of more cells than the classic one's, in cells smaller than its, take a
+    // smaller type.
+    p.setFont(ClassicFont(cell >= Cell * 3 / 4 ? 10 : 8));
     p.setPen(palette().windowText().color());
-    for (int i = 0; i < 10; ++i) {
-        p.drawText(QRect(left + i * Cell, y, Cell, Ruler), Qt::AlignCenter, QString(QChar('A' + i)));
-        p.drawText(QRect(x, top + i * Cell, Ruler - 2, Cell), Qt::AlignRight | Qt::AlignVCenter,
+    for (int i = 0; i < columns; ++i)
+        p.drawText(QRect(left + i * cell, y, cell, Ruler), Qt::AlignCenter, QString(QChar('A' + i)));
+    for (int i = 0; i < rows; ++i)
+        p.drawText(QRect(x, top + i * cell, Ruler - 2, cell), Qt::AlignRight | Qt::AlignVCenter,
                    QString::number(i + 1));
-    }
-    for (uint8_t c = 0; c < 10; ++c)
-        for (uint8_t r = 0; r < 10; ++r)
-            p.fillRect(QRect(left + c * Cell, top + r * Cell, Cell, Cell),
-                       Shown.FleetAt(targetSide, {c, r}) >= 0 ? ShipColour : Sea);
+    for (uint8_t c = 0; c < columns; ++c)
+        for (uint8_t r = 0; r < rows; ++r)
+            p.fillRect(QRect(left + c * cell, top + r * cell, cell, cell), ship({c, r}) ? ShipColour : Sea);
     p.setPen(GridColour);
-    for (int i = 0; i <= 10; ++i) {
-        p.drawLine(left + i * Cell, top, left + i * Cell, top + 10 * Cell);
-        p.drawLine(left, top + i * Cell, left + 10 * Cell, top + i * Cell);
-    }
+    for (int i = 0; i <= columns; ++i)
+        p.drawLine(left + i * cell, top, left + i * cell, top + rows * cell);
+    for (int i = 0; i <= rows; ++i)
+        p.drawLine(left, top + i * cell, left + columns * cell, top + i * cell);
 
     int count = 0;
-    for (const TShotRecord& shot : Shown.Shots())
+    for (const TShotRecord& shot : shots)
         count += shot.Shooter == shooter;
     p.setRenderHint(QPainter::Antialiasing, true);
     int index = 0;
-    for (const TShotRecord& shot : Shown.Shots()) {
+    const int inset = cell / 4; // the cross's ends inside a hit
+    for (const TShotRecord& shot : shots) {
         if (shot.Shooter != shooter) continue;
-        const QRect cell(left + shot.Cell.Col * Cell + 1, top + shot.Cell.Row * Cell + 1, Cell - 1, Cell - 1);
+        const QRect box(left + shot.Cell.Col * cell + 1, top + shot.Cell.Row * cell + 1, cell - 1, cell - 1);
         p.setPen(Qt::NoPen);
         if (shot.Result == TShotResult::Miss) {
             p.setBrush(Shaded(MissColour, index, count));
-            p.drawEllipse(cell.center() + QPointF(0.5, 0.5), Cell / 4.0, Cell / 4.0);
+            p.drawEllipse(box.center() + QPointF(0.5, 0.5), cell / 4.0, cell / 4.0);
         } else {
             p.setBrush(Shaded(HitColour, index, count));
-            p.drawRect(cell.adjusted(1, 1, -1, -1));
+            p.drawRect(box.adjusted(1, 1, -1, -1));
             // A cross on the hit, so a hit is known from a miss without its colour too.
             p.setPen(QPen(QColor(255, 255, 255, 220), 1.6));
-            p.drawLine(cell.topLeft() + QPoint(5, 5), cell.bottomRight() - QPoint(5, 5));
-            p.drawLine(cell.topRight() + QPoint(-5, 5), cell.bottomLeft() + QPoint(5, -5));
+            p.drawLine(box.topLeft() + QPoint(inset, inset), box.bottomRight() - QPoint(inset, inset));
+            p.drawLine(box.topRight() + QPoint(-inset, inset), box.bottomLeft() + QPoint(inset, -inset));
         }
         ++index;
     }
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(GridColour.darker(130));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(left, top, 10 * Cell, 10 * Cell));
+    p.drawRect(QRect(left, top, columns * cell, rows * cell));
 }
 
 TTotalsWindow::TTotalsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {

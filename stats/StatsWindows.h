@@ -49,19 +49,34 @@ class TBattleStatsWindow : public QWidget {
 
     const TBattleStats& Battle() const { return Shown; }
     QString Outcome() const { return OutcomeText; }
-    QString DurationText() const;
+    virtual QString DurationText() const;
     // The lines of figures of a side (1 left, 2 right) as drawn.
-    QStringList SideLines(int side) const;
+    virtual QStringList SideLines(int side) const;
     TNameMarks Marks; // unset: names as always
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
     double DrawingScale() const { return Scale; }
+    // What ShowBattle does once the battle is taken: the names, the line on top, the window shown.
+    void ShowSheet(const QString& leftName, const QString& rightName, const QString& outcome);
+    virtual int ShotCount() const { return int(Shown.Shots().size()); }
+    // The board `shooter` fired at, its top left corner at (x, y).
+    virtual void DrawBoard(class QPainter& painter, int shooter, int x, int y) const;
+    // A board of `columns` x `rows` cells of `cell` pixels at (x, y), drawn in the classic board's
+    // room: its rulers, the fleet where `ship` says, and every shot of `shooter` in order.
+    void DrawShotBoard(class QPainter& painter, int x, int y, int columns, int rows, int cell,
+                       const std::function<bool(TCellPos)>& ship, const std::vector<TShotRecord>& shots,
+                       int shooter) const;
+    // The side of the classic board's room, in pixels: what any board is fitted into.
+    static int BoardRoom();
+    // The duration's line, and a side's lines of figures given its sinkings as "name count" each.
+    static QString DurationOf(int64_t ms);
+    static QStringList LinesOf(const TSideStats& side, int sunkShips, int fleetShips,
+                               const QStringList& sunk);
 
   private:
     void Place();
-    void DrawBoard(class QPainter& painter, int shooter, int x, int y) const;
     double Scale = 1.0;
     TBattleStats Shown;
     QString Names[2];

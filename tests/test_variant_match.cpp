@@ -4,6 +4,7 @@
 // ship held by its first cell), picked up again and refused where the rules forbid, then battles to
 // the end in which each turn lasts exactly as long as the variant's shot rule says.
 #include "model/Random.h"
+#include "variants/VariantBattle.h"
 #include "variants/VariantGenerator.h"
 #include "variants/VariantMatch.h"
 
@@ -178,6 +179,57 @@ TEST(VariantMatch, TheStrongLevelFinishesAGameWhoseRightSideOpens) {
         EXPECT_EQ(match.Shooter(), 2);
         PlayOut(match, TComputerLevel::Strong);
     }
+}
+
+// The record of a battle for its window: each side's figures and the sinkings by the variant's own
+// kinds, which may be more than the classic four, as the match resolved the shots.
+TEST(VariantBattle, FiguresAndSinkingsByKindComeFromTheShotsAsResolved) {
+    // Six kinds of one cell each: every hit sinks, and the sixth kind counts as the first does.
+    std::vector<TShipKind> kinds;
+    for (int k = 0; k < VariantMaxShipKinds; ++k)
+        kinds.push_back({QStringLiteral("k%1").arg(k), Line(1), 1});
+    const TVariant variant = CustomVariant("Šest", 7, 5, TContactRule::NoContact, kinds, TShotRule::OneShot);
+    TVariantLayout layout;
+    for (int k = 0; k < VariantMaxShipKinds; ++k)
+        layout.Ships.push_back({k, 0, k % 4 * 2, k / 4 * 2}); // A1 C1 E1 G1 A3 C3
+    TVariantMatch match(variant, variant.Contact, rmFull);
+    ASSERT_TRUE(match.SetLayout(1, layout).isEmpty());
+    ASSERT_TRUE(match.SetLayout(2, layout).isEmpty());
+    TVariantBattle battle;
+    battle.RecordShot(1, At(0, 0), {}); // before the start: not kept
+    battle.Start(1000, variant, variant.Contact, match.Layout(1), match.Layout(2));
+    match.StartBattle(2);
+    // Side 1 sinks the sixth kind, misses, sinks the first; side 2 misses twice.
+    for (const TCellPos cell : {At(2, 2), At(0, 4), At(3, 4), At(6, 4), At(0, 0)}) {
+        const int shooter = match.Shooter();
+        battle.RecordShot(shooter, cell, match.Shoot(cell).Shot);
+    }
+    battle.RecordShot(1, At(7, 0), {}); // off the 7-column board: not kept
+    battle.Finish(4500);
+
+    const TVariantSideStats left = battle.Side(1), right = battle.Side(2);
+    EXPECT_EQ(left.Figures.Shots, 3);
+    EXPECT_EQ(left.Figures.Hits, 2);
+    EXPECT_EQ(left.Figures.Misses, 1);
+    EXPECT_EQ(left.Figures.LongestRun, 1);
+    EXPECT_EQ(left.SunkByKind, (std::vector<int>{1, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(right.Figures.Shots, 2);
+    EXPECT_EQ(right.Figures.Misses, 2);
+    EXPECT_EQ(right.SunkByKind, (std::vector<int>(6, 0)));
+    EXPECT_EQ(battle.DurationMs(), 3500);
+    EXPECT_TRUE(battle.ShipAt(2, At(2, 2)));
+    EXPECT_FALSE(battle.ShipAt(2, At(1, 2)));
+
+    // A fleet that breaks the rules is not taken for the peer's revealed one.
+    TVariantBattle network;
+    network.Start(0, variant, variant.Contact, layout, {});
+    EXPECT_FALSE(network.ShipAt(2, At(0, 0)));
+    TVariantLayout touching = layout;
+    touching.Ships[1].Col = 1; // B1 beside A1
+    network.SetFleet(2, touching);
+    EXPECT_FALSE(network.ShipAt(2, At(0, 0)));
+    network.SetFleet(2, layout);
+    EXPECT_TRUE(network.ShipAt(2, At(0, 0)));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "stats/VariantTotals.h"
 #include "tests/UiFixture.h"
 #include "tests/VariantShapes.h"
+#include "variants/VariantBattleWindow.h"
 #include "variants/VariantDialog.h"
 #include "variants/VariantFeature.h"
 #include "view/ViewFeature.h"
@@ -468,6 +469,59 @@ TEST_F(VariantPlayUi, KeysLayAFleetAndShootOnAVariantsBoard) {
     const int before = match.Shots(1);
     QTest::keyClick(Play(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(match.Shots(1), before);
+}
+
+// After a battle of another variant "Statistika hry" shows it at the variant's size and with its own
+// kinds; the classic window is not used, and the item Statistika po hře switches it off.
+TEST_F(VariantPlayUi, TheBattleWindowShowsAVariantsBattleOnItsOwnBoard) {
+    W->Pocitac2->trigger();
+    const TVariant big = PlayCases()[6].Variant; // 20 x 20, 30 ships of five kinds, a salvo
+    ASSERT_EQ(big.Width, 20);
+    for (const bool windowOn : {true, false}) {
+        SCOPED_TRACE(windowOn ? "shown" : "switched off");
+        if (W->Statistics->PoHre1->isChecked() != windowOn) W->Statistics->PoHre1->trigger();
+        RandomSource().Seed(3);
+        Choose(big.Name, {big});
+        W->NovaHra1->trigger();
+        Click(Play()->GenerateButton);
+        Click(Play()->OkButton);
+        ASSERT_TRUE(W->Game->InBattle());
+        const TVariantMatch& match = *Play()->Match();
+        for (int guard = 0; W->Game->InBattle() && guard < 4000; ++guard) {
+            if (match.Shooter() == 2) {
+                Play()->Tick();
+                continue;
+            }
+            ClickOn(2, Unknown(2, guard % 5 != 0));
+        }
+        ASSERT_EQ(W->Game->Phase(), TGamePhase::Ended);
+        EXPECT_EQ(W->Statistics->BattleWindow, nullptr) << "the classic window is the classic board's";
+        auto* window = W->findChild<TVariantBattleWindow*>();
+        if (!windowOn) {
+            EXPECT_TRUE(!window || !window->isVisible());
+            continue;
+        }
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Statistika hry – Velké moře"));
+        EXPECT_EQ(window->Outcome(),
+                  QStringLiteral("Zvítězil ") + W->Game->End().Players[W->Game->End().Winner - 1].Name);
+        for (int side = 1; side <= 2; ++side) {
+            const QStringList lines = window->SideLines(side);
+            ASSERT_EQ(lines.size(), 7);
+            EXPECT_EQ(lines[0], QStringLiteral("Výstřely: %1").arg(match.Shots(side)));
+            const int sunk = big.ShipCount() - match.Target(3 - side).ShipsAfloat();
+            EXPECT_EQ(lines[5], QStringLiteral("Potopené lodě: %1 z 30").arg(sunk));
+            EXPECT_TRUE(lines[6].contains(QStringLiteral("háček "))) << lines[6].toStdString();
+        }
+        // Twenty cells in the classic board's room: cells of 10 pixels, every shot of the left side
+        // on it, the right side's fleet under them.
+        EXPECT_EQ(window->CellPixels(), 10);
+        EXPECT_EQ(int(window->VariantBattle().Shots().size()), match.Shots(1) + match.Shots(2));
+        const QImage picture = window->grab().toImage();
+        EXPECT_FALSE(picture.isNull());
+        window->close();
+    }
 }
 
 TEST(VariantDialogProof, AFleetThatCannotBeLaidIsRefusedAtOk) {

@@ -8,6 +8,7 @@
 #include "model/Abort.h"
 #include "stats/StatsFeature.h"
 #include "stats/StatsWindows.h"
+#include "variants/VariantBattleWindow.h"
 #include "variants/VariantDialog.h"
 
 #include <QAction>
@@ -42,10 +43,14 @@ TVariantFeature::TVariantFeature(TGame* game, const TVariantWindowPlaces& places
             if (PlayArea) Dispatch([this] { PlayArea->Tick(); });
         });
     connect(Game, &TGame::Ended, this, &TVariantFeature::Record);
+    connect(Game, &TGame::PhaseChanged, this, [this](TGamePhase phase) {
+        if (phase == TGamePhase::Placing) Battle = TVariantBattle(); // a new game's record
+    });
     if (Places.Statistics) Places.Statistics->ShowOtherTotals = [this] { return ShowTotals(); };
     // The totals window's title names the variant: composed again in the language chosen now.
     connect(&TTranslations::Instance(), &TTranslations::Changed, this, [this] {
         if (TotalsWindow && TotalsWindow->isVisible()) Dispatch([this] { ShowTotals(); });
+        if (BattleWindow && BattleWindow->isVisible()) ShowBattle();
     });
     Apply();
 }
@@ -118,6 +123,18 @@ void TVariantFeature::Apply() {
         // After the window's scale changed: ScaleWindow sized the window for the hidden classic area.
         connect(PlayArea, &TVariantPlay::Resized, this,
                 [this] { QTimer::singleShot(0, this, [this] { Fit(); }); });
+        connect(PlayArea, &TVariantPlay::BattleBegun, this, [this] {
+            const TVariantMatch& match = *PlayArea->Match();
+            Battle.Start(Game->Now(), match.Variant(), match.Contact(), match.Layout(1), match.Layout(2));
+        });
+        connect(PlayArea, &TVariantPlay::ShotShown, this,
+                [this](int shooter, TCellPos cell, const TVariantShot& shot) {
+                    Battle.RecordShot(shooter, cell, shot);
+                });
+        connect(PlayArea, &TVariantPlay::PeerFleetShown, this, [this](int side) {
+            Battle.SetFleet(side, PlayArea->Match()->Layout(side));
+            if (BattleWindow && BattleWindow->isVisible()) ShowBattle();
+        });
         Places.ClassicArea->hide();
         PlayArea->show();
     }
@@ -155,7 +172,14 @@ void TVariantFeature::Fit() {
 }
 
 void TVariantFeature::Record(const TGameEnd& end) {
-    if (end.Classic || !end.Counts() || !PlayArea || !PlayArea->Match()) return;
+    // A game left before its battle has no battle to show or count.
+    if (end.Classic || !PlayArea || !PlayArea->Match() || end.How == TEndHow::LeftInPlacement ||
+        end.How == TEndHow::None || !Battle.Started())
+        return;
+    Battle.Finish(end.EndMs);
+    LastEnd = end;
+    if (Places.Statistics && Places.Statistics->PoHre1->isChecked()) ShowBattle();
+    if (!end.Counts()) return;
     const std::array<TGameResult, 2> sides =
         GameResultsOf(end, {PlayArea->Match()->Shots(1), PlayArea->Match()->Shots(2)});
     // A damaged file was kept aside and starts anew; an unreadable one is left alone by AddGame.
@@ -163,6 +187,13 @@ void TVariantFeature::Record(const TGameEnd& end) {
     if (const QString message = totals.AddGame(Game->Variant(), sides); !message.isEmpty())
         ShowMessage(message);
     if (TotalsWindow && TotalsWindow->isVisible()) TotalsWindow->ShowTotals(totals.Of(Game->Variant().Name));
+}
+
+void TVariantFeature::ShowBattle() {
+    if (!BattleWindow) BattleWindow = new TVariantBattleWindow(Places.Window);
+    if (Places.Statistics) BattleWindow->Marks = Places.Statistics->NameMarks;
+    BattleWindow->ShowVariantBattle(Battle, LastEnd.Players[0].Name, LastEnd.Players[1].Name,
+                                    BattleOutcomeText(LastEnd));
 }
 
 TVariantTotals TVariantFeature::LoadTotals() const {

@@ -6,6 +6,7 @@
 // own play area, which takes the classic one's place while another variant than FLOTIX is chosen.
 // Finished games of such variants go into their totals. It hears about the game from the game object.
 #include "stats/VariantTotals.h"
+#include "variants/VariantBattle.h"
 #include "variants/VariantPlay.h"
 #include "variants/VariantsFile.h"
 
@@ -15,6 +16,7 @@
 class QAction;
 class TStatistics;
 class TTotalsWindow;
+class TVariantBattleWindow;
 class QMainWindow;
 class QMenu;
 class QTimer;
@@ -61,6 +63,8 @@ class TVariantFeature : public QObject {
     void ClearTotals();
     // The variant's totals as their files hold them, a damaged or unreadable file reported.
     TVariantTotals LoadTotals() const;
+    // "Statistika hry" of the last battle.
+    void ShowBattle();
 
     TGame* Game;
     TVariantWindowPlaces Places;
@@ -70,4 +74,8 @@ class TVariantFeature : public QObject {
     bool OwnPending = false;
     TVariantPlay* PlayArea = nullptr;
     TTotalsWindow* TotalsWindow = nullptr; // created on first use
+    // The battle in progress on the play area, and "Statistika hry" after it (created on first use).
+    TVariantBattle Battle;
+    TVariantBattleWindow* BattleWindow = nullptr;
+    TGameEnd LastEnd;
 };

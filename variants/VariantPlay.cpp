@@ -280,6 +280,7 @@ void TVariantPlay::StartBattle() {
     const int firstTarget = rightOpens ? 1 : 2;
     if (!MatchValue || MatchValue->Started()) return;
     MatchValue->StartBattle(firstTarget, NetworkSide());
+    emit BattleBegun();
     Game->SetCurrentSide(firstTarget);
     Game->StartVariantBattle();
     Game->SetRightOpens(!rightOpens);
@@ -319,6 +320,7 @@ bool TVariantPlay::PeerShot(TCellPos cell) {
 void TVariantPlay::ShowPeerFleet(int side, const TVariantLayout& layout) {
     if (!MatchValue) return;
     MatchValue->ShowUnseen(side, layout);
+    emit PeerFleetShown(side);
     update();
 }
 
@@ -329,6 +331,7 @@ void TVariantPlay::Resolved(int target, TCellPos cell, const TVariantMatch::TFir
         Game->Player(shooter).Name + QStringLiteral(": ") + CellName(cell) + QStringLiteral(" -> ");
     MarksOf(target).erase({cell.Col, cell.Row});
     Game->VariantShotResolved(fired.Shot.Result);
+    emit ShotShown(shooter, cell, fired.Shot);
     QString outcome;
     switch (fired.Shot.Result) {
     case TShotResult::Miss:

@@ -91,6 +91,10 @@ class TVariantPlay : public QWidget {
   signals:
     // The play area's size changed (the window's scale): the window must fit it again.
     void Resized();
+    // For the battle's record: its start, each shot as resolved, the peer's fleet once revealed.
+    void BattleBegun();
+    void ShotShown(int shooter, TCellPos cell, const TVariantShot& shot);
+    void PeerFleetShown(int side);
 
   protected:
     void resizeEvent(QResizeEvent*) override { emit Resized(); }
