@@ -29,6 +29,11 @@ struct TKeyCommand {
     int ShipType = -1; // for TakeType: stVelka .. stPonorka, in the legend's order from the top
 };
 
+// Whether the action moves the cursor (arrows, Home, End).
+inline bool MovesCursor(TKeyAction action) {
+    return action >= TKeyAction::Left && action <= TKeyAction::RowEnd;
+}
+
 // What a key pressed on a board means. Keys held with Ctrl, Alt or Meta mean nothing here: they
 // belong to the menus and the buttons' underlined letters.
 TKeyCommand KeyCommand(int key, Qt::KeyboardModifiers modifiers);

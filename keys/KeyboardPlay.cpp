@@ -148,18 +148,14 @@ void TKeyboardPlay::Act(TImage* board, const TKeyCommand& command) {
     const TCellPos cell = cursor.Cell();
     const int x = Middle(cell.Col), y = Middle(cell.Row);
     const bool placing = P.Placing(board);
-    switch (command.Action) {
-    case TKeyAction::Left:
-    case TKeyAction::Right:
-    case TKeyAction::Up:
-    case TKeyAction::Down:
-    case TKeyAction::RowStart:
-    case TKeyAction::RowEnd:
+    if (MovesCursor(command.Action)) {
         if (cursor.Move(command.Action)) {
             if (placing) P.Hover(board, Middle(cursor.Cell().Col), Middle(cursor.Cell().Row));
             TellCursor(board);
         }
         return;
+    }
+    switch (command.Action) {
     case TKeyAction::Act:
         if (placing) {
             P.Press(board, Qt::LeftButton, x, y);
@@ -188,6 +184,7 @@ void TKeyboardPlay::Act(TImage* board, const TKeyCommand& command) {
             P.CellPress(button, Qt::RightButton);
         break;
     case TKeyAction::None:
+    default: // the moves, done above
         return;
     }
     TellCursor(board); // the cell may look different now

@@ -47,6 +47,24 @@ class VariantPlayUi : public UiFixture {
         QTest::mouseMove(Play(), Play()->CellCentre(side, cell));
         QTest::mouseClick(Play(), button, Qt::NoModifier, Play()->CellCentre(side, cell));
     }
+    // A game against the computer on the right, from the person's generated fleet to the end: the
+    // person sinks the computer's fleet with a miss now and then (each `missEvery`-th shot), so that
+    // the computer, which shoots on the timer's tick, gets its turns.
+    void PlayOutAgainstTheComputer(int missEvery) {
+        W->NovaHra1->trigger();
+        ASSERT_EQ(Play()->PlacingSide(), 1);
+        Click(Play()->GenerateButton);
+        Click(Play()->OkButton);
+        ASSERT_TRUE(W->Game->InBattle());
+        const TVariantMatch& match = *Play()->Match();
+        for (int guard = 0; W->Game->InBattle() && guard < 4000; ++guard) {
+            if (match.Shooter() == 2)
+                Play()->Tick();
+            else
+                ClickOn(2, Unknown(2, guard % missEvery != 0));
+        }
+        ASSERT_EQ(W->Game->Phase(), TGamePhase::Ended);
+    }
     // A cell of the side's board the shooter has not shot yet: of a ship afloat, or of water.
     TCellPos Unknown(int side, bool ship) const {
         const TVariantMatch& match = *Play()->Match();
@@ -217,22 +235,8 @@ TEST_F(VariantPlayUi, APersonBeatsTheComputerOnEachBuiltInVariantByClicks) {
         SCOPED_TRACE(variant.Name.toStdString());
         RandomSource().Seed(v);
         Choose(variant.Name);
-        W->NovaHra1->trigger();
-        ASSERT_EQ(Play()->PlacingSide(), 1);
-        Click(Play()->GenerateButton);
-        Click(Play()->OkButton);
-        ASSERT_TRUE(W->Game->InBattle());
+        ASSERT_NO_FATAL_FAILURE(PlayOutAgainstTheComputer(7));
         const TVariantMatch& match = *Play()->Match();
-        // The person sinks the computer's fleet with a miss now and then, so that the computer gets
-        // its turns; the computer shoots on the timer's tick.
-        for (int guard = 0; W->Game->InBattle() && guard < 2000; ++guard) {
-            if (match.Shooter() == 2) {
-                Play()->Tick();
-                continue;
-            }
-            ClickOn(2, Unknown(2, guard % 7 == 0));
-        }
-        ASSERT_EQ(W->Game->Phase(), TGamePhase::Ended);
         const TGameEnd& end = W->Game->End();
         EXPECT_EQ(end.How, TEndHow::FleetSunk);
         EXPECT_FALSE(end.Classic);
@@ -482,19 +486,8 @@ TEST_F(VariantPlayUi, TheBattleWindowShowsAVariantsBattleOnItsOwnBoard) {
         if (W->Statistics->PoHre1->isChecked() != windowOn) W->Statistics->PoHre1->trigger();
         RandomSource().Seed(3);
         Choose(big.Name, {big});
-        W->NovaHra1->trigger();
-        Click(Play()->GenerateButton);
-        Click(Play()->OkButton);
-        ASSERT_TRUE(W->Game->InBattle());
+        ASSERT_NO_FATAL_FAILURE(PlayOutAgainstTheComputer(5));
         const TVariantMatch& match = *Play()->Match();
-        for (int guard = 0; W->Game->InBattle() && guard < 4000; ++guard) {
-            if (match.Shooter() == 2) {
-                Play()->Tick();
-                continue;
-            }
-            ClickOn(2, Unknown(2, guard % 5 != 0));
-        }
-        ASSERT_EQ(W->Game->Phase(), TGamePhase::Ended);
         EXPECT_EQ(W->Statistics->BattleWindow, nullptr) << "the classic window is the classic board's";
         auto* window = W->findChild<TVariantBattleWindow*>();
         if (!windowOn) {

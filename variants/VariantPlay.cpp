@@ -571,19 +571,12 @@ void TVariantPlay::keyPressEvent(QKeyEvent* event) {
     }
     const TKeyCommand command = KeyCommand(key, event->modifiers());
     bool speak = true;
+    if (MovesCursor(command.Action)) cursor.Move(command.Action);
     switch (command.Action) {
     case TKeyAction::None:
     case TKeyAction::TakeType:
         QWidget::keyPressEvent(event);
         return;
-    case TKeyAction::Left:
-    case TKeyAction::Right:
-    case TKeyAction::Up:
-    case TKeyAction::Down:
-    case TKeyAction::RowStart:
-    case TKeyAction::RowEnd:
-        cursor.Move(command.Action);
-        break;
     case TKeyAction::Act:
         Dispatch([this, side, cell = cursor.Cell()] { BoardPress(side, cell, Qt::LeftButton); });
         // A shot's report is what a screen reader hears of it.
@@ -600,6 +593,8 @@ void TVariantPlay::keyPressEvent(QKeyEvent* event) {
     case TKeyAction::Mark:
         if (!Placing)
             Dispatch([this, side, cell = cursor.Cell()] { BoardPress(side, cell, Qt::RightButton); });
+        break;
+    default: // the moves, done above
         break;
     }
     KeysUsed = true;
