@@ -500,12 +500,14 @@ TEST_F(VariantPlayUi, TheBattleWindowShowsAVariantsBattleOnItsOwnBoard) {
         EXPECT_EQ(window->Outcome(),
                   QStringLiteral("Zvítězil ") + W->Game->End().Players[W->Game->End().Winner - 1].Name);
         for (int side = 1; side <= 2; ++side) {
+            // Five kinds: their sinkings on two lines, in the room the classic window keeps.
             const QStringList lines = window->SideLines(side);
-            ASSERT_EQ(lines.size(), 7);
+            ASSERT_EQ(lines.size(), 8);
             EXPECT_EQ(lines[0], QStringLiteral("Výstřely: %1").arg(match.Shots(side)));
             const int sunk = big.ShipCount() - match.Target(3 - side).ShipsAfloat();
             EXPECT_EQ(lines[5], QStringLiteral("Potopené lodě: %1 z 30").arg(sunk));
-            EXPECT_TRUE(lines[6].contains(QStringLiteral("háček "))) << lines[6].toStdString();
+            EXPECT_TRUE(lines[6].startsWith(QStringLiteral("   čtyřka "))) << lines[6].toStdString();
+            EXPECT_TRUE(lines[7].contains(QStringLiteral(", háček "))) << lines[7].toStdString();
         }
         // Twenty cells in the classic board's room: cells of 10 pixels, every shot of the left side
         // on it, the right side's fleet under them.

@@ -26,7 +26,15 @@ QStringList TVariantBattleWindow::SideLines(int side) const {
         sunk << ShownVariantName(kinds[k].Name) + QLatin1Char(' ') + QString::number(s.SunkByKind[k]);
         sunkShips += s.SunkByKind[k];
     }
-    return LinesOf(s.Figures, sunkShips, Sheet.Variant().ShipCount(), sunk);
+    QStringList lines = LinesOf(s.Figures, sunkShips, Sheet.Variant().ShipCount(), sunk);
+    // More kinds than the classic four take two lines, the room of the classic window's eighth.
+    if (sunk.size() > 4) {
+        const qsizetype half = (sunk.size() + 1) / 2;
+        lines.back() =
+            QStringLiteral("   ") + sunk.mid(0, half).join(QStringLiteral(", ")) + QLatin1Char(',');
+        lines << QStringLiteral("   ") + sunk.mid(half).join(QStringLiteral(", "));
+    }
+    return lines;
 }
 
 int TVariantBattleWindow::CellPixels() const {
