@@ -106,7 +106,7 @@ THlavni::THlavni(QWidget* parent) : QMainWindow(parent) {
     // After the settings are read: it may swap the play area.
     auto* variantFeature = new TVariantFeature(Game, variants);
     connect(looks, &TLookFeature::Shown, variantFeature, [variantFeature] {
-        if (TVariantPlay* play = variantFeature->Play()) play->update();
+        if (TVariantPlay* play = variantFeature->Play()) play->LooksChanged();
     });
 }
 

@@ -75,9 +75,14 @@ struct TWindow {
         FUZZ_CHECK(OwnVariant && OwnVariant->CanShoot(e.Answer.Cell));
         FUZZ_CHECK(OwnVariant->Shoot(e.Answer.Cell).Result == e.Answer.Result);
     }
+    // The peer's board as its answers tell it, made at this game's first use.
+    TVariantTarget& PeerBoard() {
+        if (!RemoteVariant) RemoteVariant = TVariantTarget::Unseen(Variant, Contact);
+        return *RemoteVariant;
+    }
     // The peer's answer: one the session let through is one the unseen board takes, and leaves room.
     void TakeVariantAnswer(const TNetEvent& e) {
-        if (!RemoteVariant) RemoteVariant = TVariantTarget::Unseen(Variant, Contact);
+        PeerBoard();
         FUZZ_CHECK(RemoteVariant->CanShoot(e.Answer.Cell));
         TVariantShot shot;
         FUZZ_CHECK(RemoteVariant->TakeAnswer(e.Answer.Cell, e.Answer.Result, e.SunkShip, shot).isEmpty());
@@ -236,9 +241,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     const TCellPos target{uint8_t(cell & 0x0F), uint8_t(cell >> 4)};
                     const bool shot = session.Shoot(target);
                     if (window.VariantGame) {
-                        if (!window.RemoteVariant)
-                            window.RemoteVariant = TVariantTarget::Unseen(window.Variant, window.Contact);
-                        FUZZ_CHECK(!shot || window.RemoteVariant->CanShoot(target));
+                        FUZZ_CHECK(!shot || window.PeerBoard().CanShoot(target));
                     } else {
                         FUZZ_CHECK(!shot || (CellOnBoard(target.Col, target.Row) &&
                                              window.Remote->Cells[target.Col][target.Row].ShipNumber != -1));

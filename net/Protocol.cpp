@@ -611,7 +611,3 @@ QString VariantRevealProblem(const TVariant& variant, TContactRule contact, cons
             .arg(problem);
     return {};
 }
-
-QString CellName(TCellPos cell) {
-    return QChar('A' + cell.Col) + QString::number(cell.Row + 1);
-}

@@ -53,7 +53,7 @@
 //    turn passes as the variant's shot rule says; both sides count a salvo alike, from the ships
 //    afloat that the answers tell.
 #include "layouts/LayoutFile.h"
-#include "model/CellPos.h"
+#include "model/CellName.h"
 #include "variants/VariantBoard.h"
 
 #include <QByteArray>
@@ -225,6 +225,3 @@ std::array<uint8_t, NetDigestSize> VariantFleetCommitment(const TVariant& varian
 QString VariantRevealProblem(const TVariant& variant, TContactRule contact, const TVariantLayout& layout,
                              const std::array<uint8_t, NetSaltSize>& salt,
                              const std::array<uint8_t, NetDigestSize>& commitment);
-
-// "A1".."J10", the way the game names a cell.
-QString CellName(TCellPos cell);

@@ -264,7 +264,7 @@ void TNetSession::Handle(const TNetMessage& m) {
         }
         return Fail(outOfPlace);
     case TNetPhase::Battle:
-        return HandleBattle(m);
+        return HandleBattle(m, outOfPlace);
     case TNetPhase::Reveal:
         if (m.Type == TNetType::Reveal && !VariantGameValue) return HandleReveal(m);
         if (m.Type == TNetType::VariantReveal && VariantGameValue) return HandleVariantReveal(m);
@@ -495,10 +495,7 @@ void TNetSession::EmitLook(TNetEvent event) {
     if (Event) Event(event);
 }
 
-void TNetSession::HandleBattle(const TNetMessage& m) {
-    const QString outOfPlace =
-        QCoreApplication::translate("Session", "Soupeř poslal zprávu „%1“ v nesprávnou chvíli.")
-            .arg(TypeName(m.Type));
+void TNetSession::HandleBattle(const TNetMessage& m, const QString& outOfPlace) {
     // Each kind of game has its own shots: the other kind's are out of place.
     const bool variantShot = m.Type == TNetType::VariantShot || m.Type == TNetType::VariantAnswer;
     const bool classicShot = m.Type == TNetType::Shot || m.Type == TNetType::Answer;

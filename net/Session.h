@@ -82,9 +82,9 @@
 //                            and CheatFound carry it in RemoteLayout. Shots go as in FLOTIX, but the
 //                            turn passes as the variant's shot rule says (a salvo counts the shooter's
 //                            ships afloat when its turn starts, alike on both sides; LocalTurn() and
-//                            ShotsLeft() tell), and an answer names a sunk ship in the event's SunkShip: stage it
-//                            with TVariantMatch::TakeAnswer. The reveal is also checked against every
-//                            answer.
+//                            ShotsLeft() tell), and an answer names a sunk ship in the event's SunkShip:
+//                            stage it with TVariantMatch::TakeAnswer. The reveal is also checked against
+//                            every answer.
 //   NewGameRefusal()         why NewGame() is not allowed now, in Czech.
 //   Leave(reason)            the local side closes the connection: the farewell goes out.
 #include "battle/ShotRules.h"
@@ -249,7 +249,8 @@ class TNetSession {
     void RefusePicture(const QString& reason);
     // Look events do not move the game on: a peer cannot keep a reply owed alive with them.
     void EmitLook(TNetEvent event);
-    void HandleBattle(const TNetMessage& message);
+    // `outOfPlace`: the reason for a message the battle does not take.
+    void HandleBattle(const TNetMessage& message, const QString& outOfPlace);
     void HandleAnswer(const TNetMessage& message);
     void HandleIncomingShot(TCellPos cell);
     // A game of another variant: the same steps on its boards, and the turn under its shot rule.

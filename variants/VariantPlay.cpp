@@ -5,6 +5,7 @@
 #include "app/Controls.h"
 #include "app/Platform.h"
 #include "model/Abort.h"
+#include "model/CellName.h"
 #include "variants/VariantLayoutFile.h"
 
 #include <QCoreApplication>
@@ -38,10 +39,6 @@ const QColor TileEdge(0x7d, 0x93, 0xa6);
 const QColor MarkColour(0x1b, 0x3a, 0x57);
 const QColor HitColour(200, 0, 0);
 const QColor RevealedWater(226, 238, 248);
-
-QString CellName(TCellPos cell) {
-    return QChar(QLatin1Char(char('A' + cell.Col))) + QString::number(cell.Row + 1);
-}
 
 QString ShotText(const char* text) {
     return QCoreApplication::translate("ShotRules", text);
@@ -365,6 +362,12 @@ void TVariantPlay::Resolved(int target, TCellPos cell, const TVariantMatch::TFir
     } else if (fired.TurnPassed) {
         Game->SetCurrentSide(match.TargetSide());
     }
+}
+
+void TVariantPlay::LooksChanged() {
+    Pictures = {};
+    PicturePixels = {};
+    update();
 }
 
 void TVariantPlay::Tick() {
@@ -771,8 +774,13 @@ void TVariantPlay::PaintBoard(QPainter& painter, int side) const {
     painter.drawText(nameBox, Qt::AlignHCenter | Qt::AlignVCenter, name);
     // The picture stands at the name's left.
     const qreal ratio = devicePixelRatioF() * Scale();
-    const QImage picture =
-        Places.LookPicture ? Places.LookPicture(side, int(PictureSize * ratio + 0.5)) : QImage();
+    const int pixels = int(PictureSize * ratio + 0.5);
+    const size_t index = side == 2 ? 1 : 0;
+    QImage& picture = Pictures[index];
+    if (Places.LookPicture && PicturePixels[index] != pixels) {
+        picture = Places.LookPicture(side, pixels);
+        PicturePixels[index] = pixels;
+    }
     if (!picture.isNull()) {
         const int nameLeft = nameBox.center().x() - painter.fontMetrics().horizontalAdvance(name) / 2;
         painter.drawImage(QRect(std::max(left, nameLeft - PictureSize - 4),

@@ -73,6 +73,8 @@ class TVariantPlay : public QWidget {
 
     // The computer's shot when it is its turn and no sound is playing; the timer's tick.
     void Tick();
+    // A player's look showed anew: the boards are drawn again with it.
+    void LooksChanged();
 
     // ---- A network game: the steps the peer's copy takes ----
     // Both fleets are laid (the peer's committed): the battle begins on the side the game names.
@@ -146,5 +148,9 @@ class TVariantPlay : public QWidget {
     TCellPos HoverCell{};
     std::set<std::pair<int, int>> Marks[2]; // column, row
     std::array<TKeyCursor, 2> Cursors;
+    // Each side's picture at the size last drawn: a paint, which every mouse move over a board makes,
+    // does not scale it again.
+    mutable std::array<QImage, 2> Pictures;     // null: the side has none
+    mutable std::array<int, 2> PicturePixels{}; // the size they were asked for; 0: not yet
     bool KeysUsed = false;
 };

@@ -3,6 +3,7 @@
 #include "variants/VariantShots.h"
 
 #include "model/Abort.h"
+#include "model/CellName.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -120,7 +121,7 @@ QString TVariantTarget::TakeAnswer(TCellPos cell, TShotResult result, const TVar
                 return QCoreApplication::translate(
                            "Session",
                            "Soupeř ohlásil potopenou loď i na poli %1, kde předtím zásah nehlásil.")
-                    .arg(QChar('A' + col) + QString::number(row + 1));
+                    .arg(CellName({uint8_t(col), uint8_t(row)}));
     if (AfloatByKind[size_t(sunk.Kind)] <= 0)
         return text(QT_TRANSLATE_NOOP(
             "Session", "Soupeř ohlásil potopení více lodí jednoho druhu, než jich flotila má."));
