@@ -120,13 +120,6 @@ QString ByeText(const TNetMessage& m) {
     return QCoreApplication::translate("Session", "Soupeř ukončil spojení.");
 }
 
-// A variant's name as the person reads it: a built-in's through the translation, an own one as it is.
-QString ShownVariantName(const TVariant& variant) {
-    if (!BuiltInVariant(variant.Name)) return variant.Name;
-    const QByteArray source = variant.Name.toUtf8();
-    return QCoreApplication::translate("Variant", source.constData());
-}
-
 // Resolving a shot on the session's own copy of the fleet shows and plays nothing.
 class TSilentShot : public TShotEvents {};
 
@@ -227,7 +220,7 @@ void TNetSession::Handle(const TNetMessage& m) {
             event.Text = QCoreApplication::translate("Session",
                                                      "Soupeřova verze hry neumí hrát variantu „%1“ po síti, "
                                                      "může s vámi hrát jen variantu FLOTIX.")
-                             .arg(ShownVariantName(VariantValue));
+                             .arg(ShownVariantName(VariantValue.Name));
         return Emit(std::move(event));
     }
     const QString outOfPlace =
@@ -806,7 +799,7 @@ QString TNetSession::FleetRefusal(const TLayoutFileRecord& record) const {
     if (VariantGameValue)
         return QCoreApplication::translate(
                    "Session", "Toto rozmístění nelze ve hře po síti použít: hraje se varianta „%1“.")
-            .arg(ShownVariantName(VariantValue));
+            .arg(ShownVariantName(VariantValue.Name));
     int owner[10][10];
     const QString problem = FleetProblem(record, SettingsValue.CornersAllowed, owner);
     if (problem.isEmpty()) return {};

@@ -184,6 +184,14 @@ const TVariant* BuiltInVariant(const QString& name) {
 }
 
 QString ShownVariantName(const QString& name) {
+    // Only the built-in names have translations: an own name that spells another text stays as typed.
+    bool builtIn = false;
+    for (const TVariant& variant : BuiltInVariants()) {
+        builtIn |= variant.Name == name;
+        for (const TShipKind& kind : variant.Kinds)
+            builtIn |= kind.Name == name;
+    }
+    if (!builtIn) return name;
     const QByteArray source = name.toUtf8();
     return QCoreApplication::translate("Variant", source.constData());
 }

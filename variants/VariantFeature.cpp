@@ -111,7 +111,6 @@ void TVariantFeature::Apply() {
 
     QMainWindow* window = Places.Window;
     const bool classic = Game->PlaysClassic();
-    if (classic && !PlayArea) return;
     delete PlayArea;
     PlayArea = nullptr;
     // The classic area stays the central widget, hidden while another variant's boards lie over it:
