@@ -92,6 +92,16 @@ QString HelpText() {
                        "Hra přijímá i přepínače knihovny Qt, například -platform nebo -style.\n"
                        "Kontroly (--check-...) nic nezapisují a končí stavem 0, když je vše\n"
                        "v pořádku, jinak 1; chybný přepínač končí stavem 2. Podrobnosti: man flotix.\n");
+    // What the game has and the files it keeps, after the lines the help always had.
+    text += QCoreApplication::translate(
+        "CommandLine", "\n"
+                       "Kromě klasické hry FLOTIX hraje i jiné varianty a vlastní varianty\n"
+                       "(Nastavení → Varianta hry …), s barvou a obrázkem hráče (Hráči → Levý nebo\n"
+                       "Pravý → Vzhled hráče …), myší i z klávesnice, v okně velkém 100 až 200 %\n"
+                       "a po síti (TCP, port 47474). Soubory hry: flotix.cfg, flotix2.cfg,\n"
+                       "flotix-stat.txt, flotix-stat-varianty.txt, flotix-varianty.cfg,\n"
+                       "flotix-vzhled.cfg, složka flotix-vzhled a poškozené soubory uschované\n"
+                       "s příponou .bad; rozmístění lodí *.nl a *.nlv tam, kam je hráč uloží.\n");
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "app/WindowForNet.h"
 #include "forms/FormLook.h"
 #include "forms/UnitAboutBox.h"
+#include "layouts/LayoutFile.h"
 #include "lang/Translations.h"
 #include "looks/LookFeature.h"
 #include "model/GameRules.h"
@@ -297,8 +298,8 @@ void THlavni::CreateControls() {
         QT_TRANSLATE_NOOP("TFileDialog", "uložené nastavení lodí (*.nl)|*.nl|všechny soubory (*.*)|*.*"));
     OpenDialog1 = dialog(TFileDialog::Open, "flotix", gamesFilter);
     SaveDialog1 = dialog(TFileDialog::Save, "flotix", gamesFilter);
-    OpenDialogNL = dialog(TFileDialog::Open, "nl", layoutFilter);
-    SaveDialogNL = dialog(TFileDialog::Save, "nl", layoutFilter);
+    OpenDialogNL = dialog(TFileDialog::Open, LayoutSuffix, layoutFilter);
+    SaveDialogNL = dialog(TFileDialog::Save, LayoutSuffix, layoutFilter);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);

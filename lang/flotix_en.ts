@@ -97,6 +97,26 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>nečekaný argument „%1“</source>
         <translation>unexpected argument &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>
+Kromě klasické hry FLOTIX hraje i jiné varianty a vlastní varianty
+(Nastavení → Varianta hry …), s barvou a obrázkem hráče (Hráči → Levý nebo
+Pravý → Vzhled hráče …), myší i z klávesnice, v okně velkém 100 až 200 %
+a po síti (TCP, port 47474). Soubory hry: flotix.cfg, flotix2.cfg,
+flotix-stat.txt, flotix-stat-varianty.txt, flotix-varianty.cfg,
+flotix-vzhled.cfg, složka flotix-vzhled a poškozené soubory uschované
+s příponou .bad; rozmístění lodí *.nl a *.nlv tam, kam je hráč uloží.
+</source>
+        <translation>
+Besides the classic game FLOTIX it plays other variants and own variants
+(Settings → Game variant …), with a player&apos;s colour and picture (Players →
+Left/Right → Player&apos;s look …), by mouse or keys, in a window of 100 to 200 %
+and over the network (TCP, port 47474). The game&apos;s files: flotix.cfg,
+flotix2.cfg, flotix-stat.txt, flotix-stat-varianty.txt, flotix-varianty.cfg,
+flotix-vzhled.cfg, the folder flotix-vzhled and damaged files kept with the
+extension .bad; fleet layouts *.nl and *.nlv wherever the player saves them.
+</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>

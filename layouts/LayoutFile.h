@@ -6,6 +6,9 @@
 #include <QString>
 #include <cstdint>
 
+// The extension of layout files, which the file dialogs offer and add.
+inline constexpr char LayoutSuffix[] = "nl";
+
 #pragma pack(push, 1)
 // The layout file, byte for byte: corner flag, eleven 17-byte slots, zone counts column by column.
 struct TLayoutFileRecord {

@@ -16,8 +16,6 @@
 #include <QMenu>
 
 namespace {
-const char* const DamagedTotalsCopy = "flotix-stat.bad";
-const char* const DamagedSettingsCopy = "flotix2.bad";
 
 QString TotalsPath() {
     return QString::fromLatin1(TotalsFileName);
@@ -141,7 +139,7 @@ void TStatistics::ReadSettings() {
         ShowMessage(tr("Soubor s nastavením „%1“ je poškozený, síla počítače a statistika po hře "
                        "mají výchozí nastavení.")
                         .arg(path) +
-                    KeepAside(path, DamagedSettingsCopy));
+                    KeepAside(path, StatsSettingsBadFileName));
     if (!read) SaveSettings();
 }
 
@@ -236,7 +234,7 @@ bool TStatistics::LoadTotals(TTotals& totals) {
         return true;
     case TTotalsFileState::Damaged:
         ShowMessage(tr("Soubor se statistikou „%1“ je poškozený, statistika začíná znovu.").arg(path) +
-                    KeepAside(path, DamagedTotalsCopy));
+                    KeepAside(path, TotalsBadFileName));
         return true;
     case TTotalsFileState::Unreadable:
         ShowMessage(tr("Soubor se statistikou „%1“ nelze přečíst, statistika se nezapíše.\n").arg(path) +

@@ -8,6 +8,8 @@
 #include <QString>
 
 inline const char* const StatsSettingsFileName = "flotix2.cfg";
+// An empty or cut-short file, kept aside before it is written anew.
+inline const char* const StatsSettingsBadFileName = "flotix2.bad";
 
 struct TStatsSettings {
     int Level = 1; // 0 weak, 1 normal, 2 strong

@@ -9,6 +9,8 @@
 #include <vector>
 
 inline const char* const TotalsFileName = "flotix-stat.txt";
+// A damaged totals file, kept aside before it is replaced.
+inline const char* const TotalsBadFileName = "flotix-stat.bad";
 // The largest count an entry keeps (the reader takes at most 12 digits): a count that would grow past
 // it stays there, so the file stays readable.
 inline constexpr int64_t MaxTotalsCount = 999'999'999'999;

@@ -21,7 +21,6 @@ struct TVariant;
 
 inline const char* const VariantTotalsFileName = "flotix-stat-varianty.txt";
 inline const char* const VariantTotalsBadFileName = "flotix-stat-varianty.bad";
-inline const char* const TotalsBadFileName = "flotix-stat.bad";
 
 // Bounds of the other variants' file; a file past any of them is refused whole. Room for every own
 // variant the variants file keeps and the built-in ones, and for variants made and deleted since.

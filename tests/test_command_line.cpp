@@ -5,10 +5,18 @@
 // program is started where it matters.
 #include "app/CommandLine.h"
 #include "app/StartUp.h"
+#include "layouts/LayoutFile.h"
+#include "looks/Looks.h"
 #include "modules/Modules.h"
+#include "settings/Config.h"
 #include "sound/MediaPlayer.h"
 #include "sound/SoundTable.h"
+#include "stats/StatsSettings.h"
+#include "stats/Totals.h"
+#include "stats/VariantTotals.h"
 #include "tests/UiFixture.h"
+#include "variants/VariantLayoutFile.h"
+#include "variants/VariantsFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -117,6 +125,70 @@ TEST(CommandLine, HelpFitsATerminalAndTheManualPagesNameEachOption) {
                             .hasMatch())
                 << name.toStdString();
     }
+}
+
+// Every file the game writes is named in both manual pages and in the help. The names are the code's
+// own; a name of a file in the sources that the list lacks fails too, so a new file gets its place
+// in the pages when it gets its place in the code.
+TEST(CommandLine, TheManualPagesAndTheHelpNameEveryFileTheGameWrites) {
+    QString ownPicture = OwnPictureFile(7);
+    ownPicture.replace(QLatin1Char('7'), QLatin1Char('N'));
+    const QStringList files = {
+        QString::fromLatin1(ConfigFileName),
+        QString::fromLatin1(StatsSettingsFileName),
+        QString::fromLatin1(StatsSettingsBadFileName),
+        QString::fromLatin1(TotalsFileName),
+        QString::fromLatin1(TotalsBadFileName),
+        QString::fromLatin1(VariantTotalsFileName),
+        QString::fromLatin1(VariantTotalsBadFileName),
+        QString::fromLatin1(VariantsFileName),
+        QString::fromLatin1(VariantsBadFileName),
+        QString::fromLatin1(LooksFileName),
+        QString::fromLatin1(LooksBadFileName),
+        QString::fromLatin1(LooksPictureDir),
+        ownPicture,
+        QStringLiteral("*.") + QString::fromLatin1(LayoutSuffix),
+        QStringLiteral("*.") + QString::fromLatin1(VariantLayoutSuffix),
+    };
+
+    // The game's files as the sources spell them, wherever they stand.
+    const QRegularExpression named(QStringLiteral("\\bflotix[\\w-]*\\.(?:cfg|txt|bad)\\b"));
+    QStringList inSources;
+    QDirIterator it(QStringLiteral(FLOTIX_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString folder =
+            QDir(QStringLiteral(FLOTIX_SOURCE_DIR)).relativeFilePath(path).section('/', 0, 0);
+        if (QStringList{"tests", "fuzz", "bench", "tools"}.contains(folder) ||
+            folder.startsWith(QLatin1String("build")))
+            continue;
+        for (const QRegularExpressionMatch& match : named.globalMatch(QString::fromUtf8(ReadBytes(path))))
+            if (!inSources.contains(match.captured())) inSources << match.captured();
+    }
+    ASSERT_GE(inSources.size(), 10);
+    for (const QString& name : inSources) {
+        EXPECT_TRUE(files.contains(name)) << name.toStdString() << " is missing from the list";
+    }
+
+    for (const char* page : {"/install/man/flotix.6", "/install/man/cs/flotix.6"}) {
+        SCOPED_TRACE(page);
+        const QString text = QString::fromUtf8(ReadBytes(QStringLiteral(FLOTIX_SOURCE_DIR) + page))
+                                 .replace(QStringLiteral("\\-"), QStringLiteral("-"));
+        // Each file heads a paragraph of its own; the pictures' names stand in their folder's.
+        for (const QString& name : files) {
+            const QString head =
+                name == ownPicture ? QStringLiteral("\n\\.IR %1 ") : QStringLiteral("\n\\.TP\n\\.I %1/?\n");
+            EXPECT_TRUE(QRegularExpression(head.arg(QRegularExpression::escape(name))).match(text).hasMatch())
+                << name.toStdString();
+        }
+    }
+    const QString help = HelpText();
+    for (const QString& name : files) {
+        if (name.endsWith(QLatin1String(".bad")) || name == ownPicture) continue; // named as a kind
+        EXPECT_TRUE(help.contains(name)) << name.toStdString();
+    }
+    EXPECT_TRUE(help.contains(QLatin1String(".bad")));
 }
 
 namespace {

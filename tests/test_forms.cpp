@@ -9,8 +9,10 @@
 #include "forms/UnitUvod.h"
 #include "tests/UiFixture.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFrame>
 #include <QKeyEvent>
@@ -18,9 +20,13 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QTimer>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -173,9 +179,16 @@ TEST_F(AuxWindows, RulesWindowIsOneWindowShownAgainAfterClosing) {
     EXPECT_TRUE(rules->PravidlaText->isReadOnly());
 }
 
-TEST_F(AuxWindows, RulesTextHasItsElevenSectionsInOrder) {
-    const QStringList lines = PravidlaForm->PravidlaText->toPlainText().split('\n');
-    // A section title: two leading blanks, a colon at the end, at the start or after an empty line.
+namespace {
+
+QString RulesFile(const char* resource) {
+    QFile file(QString::fromLatin1(resource));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A section title: two leading blanks, a colon at the end, at the start or after an empty line.
+QStringList TitlesOf(const QString& text) {
+    const QStringList lines = text.split('\n');
     QStringList titles;
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
@@ -184,47 +197,199 @@ TEST_F(AuxWindows, RulesTextHasItsElevenSectionsInOrder) {
             line.endsWith(':'))
             titles << line.trimmed();
     }
-    ASSERT_EQ(titles.size(), 11) << titles.join(" | ").toStdString();
-    EXPECT_TRUE(titles[0].contains(QStringLiteral("Pravidla")));
+    return titles;
+}
+
+} // namespace
+
+TEST_F(AuxWindows, RulesTextHasItsSectionsInOrder) {
+    const QString text = PravidlaForm->PravidlaText->toPlainText();
+    const QStringList titles = TitlesOf(text);
     const QStringList named = {
+        QStringLiteral("Pravidla hry FLOTIX:"),
         QStringLiteral("Historia magistra vitae:"),
         QStringLiteral("Potřebné pomůcky:"),
         QStringLiteral("Nastavení lodí:"),
         QStringLiteral("Hra:"),
         QStringLiteral("Nápověda:"),
         QStringLiteral("Nastavení:"),
+        QStringLiteral("Varianty hry:"),
+        QStringLiteral("Vzhled hráče:"),
+        QStringLiteral("Hra z klávesnice:"),
         QStringLiteral("Klikat a klikat:"),
         QStringLiteral("Budoucnost patří aluminiu:"),
     };
-    EXPECT_EQ(titles.mid(1, 8), named);
-    EXPECT_EQ(titles[9], QStringLiteral("Hra z klávesnice:"));
-
-    const QString text = lines.join('\n');
+    EXPECT_EQ(titles.join(" | ").toStdString(), named.join(" | ").toStdString());
     for (const char* needed : {"flotix.cfg", "Velká LOĎ", "Křížová LOĎ", "Malá LOĎ", "Ponorka", "F1", "F2",
                                "Alt+K", "Úplně", "Jen označit", "Vůbec", "DEMO", "NL"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(needed))) << needed;
-    for (const QString& line : lines)
-        EXPECT_LE(line.size(), 115) << line.toStdString();
+    // The closing words end the text, not a colon that announces more.
+    EXPECT_TRUE(text.trimmed().endsWith('.')) << text.right(40).toStdString();
 }
 
-// The text keeps up with the game: what exists is described where it is used, the plans announce
-// none of it, and the settings are where the game keeps them whichever way it was started.
+// A paragraph is one line of the file, so the window wraps it at its own width; a table is a run of
+// lines with tabs, shown as a table so that its columns line up in a proportional font.
+TEST_F(AuxWindows, RulesParagraphsWrapInTheWindowAndItsTablesLineUp) {
+    for (const char* resource : {":/pravidla.txt", ":/rules-en.txt"}) {
+        SCOPED_TRACE(resource);
+        const QString text = RulesFile(resource);
+        ASSERT_FALSE(text.isEmpty());
+        int tableRows = 0;
+        for (const QString& line : text.split('\n')) {
+            if (line.isEmpty()) continue;
+            if (line.contains('\t')) {
+                ++tableRows;
+                EXPECT_TRUE(line.startsWith(QLatin1String("   "))) << line.toStdString();
+                continue;
+            }
+            // A line that does not open a paragraph is the rest of one, cut by hand.
+            EXPECT_TRUE(line.startsWith(QLatin1String("  ")) && !line.startsWith(QLatin1String("   ")))
+                << line.toStdString();
+        }
+        EXPECT_EQ(tableRows, 5 + 4 + 8); // the fleet with its heading, the variants, the keys
+    }
+
+    TPravidlaForm* const rules = PravidlaForm;
+    rules->show();
+    QTextDocument* document = rules->PravidlaText->document();
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    const auto left = [&](const QTextTableCell& cell) {
+        return layout->blockBoundingRect(cell.firstCursorPosition().block()).left();
+    };
+    const auto right = [&](const QTextTableCell& cell) {
+        const QTextBlock block = cell.firstCursorPosition().block();
+        return layout->blockBoundingRect(block).left() + block.layout()->lineAt(0).naturalTextWidth();
+    };
+    QList<QTextTable*> tables;
+    for (QTextFrame* frame : document->rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame)) tables << table;
+    ASSERT_EQ(tables.size(), 3);
+    QTextTable* keys = tables[2];
+    ASSERT_EQ(keys->rows(), 8);
+    ASSERT_EQ(keys->columns(), 2);
+    EXPECT_EQ(keys->cellAt(0, 0).firstCursorPosition().block().text(), QStringLiteral("Šipky"));
+    qreal widestKey = 0;
+    for (int row = 0; row < keys->rows(); ++row)
+        widestKey = std::max(widestKey, right(keys->cellAt(row, 0)));
+    for (int row = 0; row < keys->rows(); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(left(keys->cellAt(row, 1)), left(keys->cellAt(0, 1)));
+        EXPECT_GT(left(keys->cellAt(row, 1)), widestKey);
+    }
+    // Paragraphs are laid out at the window's width: a long one takes several lines, none wider.
+    const qreal width = rules->PravidlaText->viewport()->width();
+    int wrapped = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            EXPECT_LE(block.layout()->lineAt(i).naturalTextWidth(), width) << block.text().toStdString();
+        }
+        if (block.layout()->lineCount() > 1) ++wrapped;
+    }
+    EXPECT_GT(wrapped, 10);
+    rules->hide();
+}
+
+// The text keeps up with the game in both languages: what exists is described before the plans,
+// the plans name only what is still to come, and the files are named as the game writes them.
 TEST_F(AuxWindows, RulesTextDescribesTheGameAsItIs) {
-    const QString text = PravidlaForm->PravidlaText->toPlainText();
-    const qsizetype plans = text.indexOf(QStringLiteral("Budoucnost patří aluminiu:"));
-    ASSERT_GT(plans, 0);
-    const QString before = text.left(plans);
-    QString planned = text.mid(plans);
-    planned.truncate(planned.indexOf(QStringLiteral("\n\n")));
-    for (const char* feature :
-         {"Síla počítače", "Slabý", "Normální", "Silný", "Statistika hry", "TCPIP", "po síti", "Založit hru",
-          "Připojit se", "flotix2.cfg", "flotix-stat.txt", "~/.local/share/flotix", "--user-dir"})
-        EXPECT_TRUE(before.contains(QString::fromUtf8(feature))) << feature;
-    for (const char* stale : {"Přibudou", "úrovně obtížnosti", "Dnes střílí naslepo", "netrpělivě čeká"})
-        EXPECT_FALSE(text.contains(QString::fromUtf8(stale))) << stale;
-    for (const char* idea :
-         {"varianty hry", "obrázky a barvy hráčů", "klávesnice", "odečítačem obrazovky", "anglická verze"})
-        EXPECT_TRUE(planned.contains(QString::fromUtf8(idea))) << idea;
+    struct TCase {
+        const char* Resource;
+        const char* PlansTitle;
+        std::vector<const char*> Described;
+        std::vector<const char*> Planned;
+        std::vector<const char*> Stale; // the plans of before, which the game has now
+    };
+    const std::vector<const char*> files = {"flotix.cfg",
+                                            "flotix2.cfg",
+                                            "flotix-stat.txt",
+                                            "flotix-stat-varianty.txt",
+                                            "flotix-varianty.cfg",
+                                            "flotix-vzhled.cfg",
+                                            "flotix-vzhled",
+                                            "~/.local/share/flotix",
+                                            "--user-dir",
+                                            "NLV",
+                                            ".bad"};
+    const TCase cases[] = {
+        {":/pravidla.txt",
+         "Budoucnost patří aluminiu:",
+         {"Síla počítače",
+          "Slabý",
+          "Normální",
+          "Silný",
+          "Statistika hry",
+          "TCPIP",
+          "po síti",
+          "Založit hru",
+          "Připojit se",
+          "Varianta hry …",
+          "Lodě v řadě",
+          "Ruská pravidla",
+          "Salva",
+          "Nový",
+          "5 až 20",
+          "Vzhled hráče …",
+          "Ze souboru …",
+          "Výchozí",
+          "Velikost okna",
+          "200 %",
+          "Ukazovat vlastní lodě",
+          "Jazyk / Language",
+          "Odečítač obrazovky",
+          "1 až 6"},
+         {"Načíst", "Uložit", "rozehrané bitvy", "přehrání", "rozbor výstřelů", "místní síti"},
+         {"Přibudou", "úrovně obtížnosti", "Dnes střílí naslepo", "netrpělivě čeká", "chystáme víc nastavení",
+          "Na řadě je hra bez myši"}},
+        {":/rules-en.txt",
+         "The future belongs to aluminium:",
+         {"Computer's strength",
+          "Weak",
+          "Normal",
+          "Strong",
+          "Game statistics",
+          "TCPIP",
+          "over the network",
+          "Host a game",
+          "Join a game",
+          "Game variant …",
+          "Ships in a Row",
+          "Russian Rules",
+          "Salvo",
+          "New",
+          "5 to 20",
+          "Player's look …",
+          "From file …",
+          "Default",
+          "Window size",
+          "200 %",
+          "Show own ships",
+          "Jazyk / Language",
+          "screen reader",
+          "1 to 6"},
+         {"Open", "Save", "battles in progress", "replaying", "analysis of the shots", "local network"},
+         {"we are preparing more settings", "Next in line is play without the mouse"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Resource);
+        const QString text = RulesFile(c.Resource);
+        const qsizetype plans = text.indexOf(QString::fromUtf8(c.PlansTitle));
+        ASSERT_GT(plans, 0);
+        EXPECT_EQ(TitlesOf(text).last().toStdString(), c.PlansTitle);
+        const QString before = text.left(plans);
+        QString planned = text.mid(plans);
+        planned.truncate(planned.indexOf(QStringLiteral("\n\n")));
+        std::vector<const char*> described = c.Described;
+        described.insert(described.end(), files.begin(), files.end());
+        for (const char* feature : described) {
+            EXPECT_TRUE(before.contains(QString::fromUtf8(feature))) << feature;
+        }
+        for (const char* idea : c.Planned) {
+            EXPECT_TRUE(planned.contains(QString::fromUtf8(idea))) << idea;
+        }
+        for (const char* stale : c.Stale) {
+            EXPECT_FALSE(text.contains(QString::fromUtf8(stale))) << stale;
+        }
+    }
 }
 
 TEST(SplashWindow, AquaBackgroundAndTheTitleFitsItsWidth) {

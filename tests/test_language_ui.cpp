@@ -31,7 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -367,6 +367,33 @@ TEST_F(LanguageUi, TheEnglishRulesHaveEveryCzechSection) {
     EXPECT_EQ(english.indexOf(QStringLiteral("Playing from the keyboard:")),
               czech.indexOf(QStringLiteral("Hra z klávesnice:")));
     EXPECT_FALSE(LooksCzech(RulesText()));
+}
+
+// Every item a player can use is named in the rules as the menu shows it, in either language.
+TEST_F(LanguageUi, TheRulesNameEveryMenuItemAPlayerCanUse) {
+    const std::function<void(QMenu*, QStringList&)> collect = [&](QMenu* menu, QStringList& names) {
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator() || !item->isEnabled()) continue;
+            QString name = item->text().remove(QLatin1Char('&'));
+            for (const QString& ellipsis : {QStringLiteral(" ..."), QStringLiteral(" …")})
+                if (name.endsWith(ellipsis)) name.chop(ellipsis.size());
+            // The window sizes are numbers the rules give in a sentence of their own.
+            if (!name.contains(QRegularExpression(QStringLiteral("\\d")))) names << name;
+            if (item->menu()) collect(item->menu(), names);
+        }
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "Czech" : "English");
+        if (pass == 1) Switch();
+        QStringList names;
+        for (QAction* menu : W->menuBar()->actions())
+            if (menu->menu()) collect(menu->menu(), names);
+        ASSERT_GT(names.size(), 20);
+        const QString rules = RulesText();
+        for (const QString& name : names) {
+            EXPECT_TRUE(rules.contains(name)) << name.toStdString();
+        }
+    }
 }
 
 // The players' looks dialog, the window size and what a screen reader hears: English after the

@@ -4,6 +4,7 @@
 // window to its boards, a fleet is laid by the mouse, games of each built-in variant are played to
 // their end by clicks against the computer, a salvo passes the turn after its last shot, the dialog
 // refuses a fleet that cannot be laid, and the classic window comes back to the pixel.
+#include "app/Platform.h"
 #include "keys/BoardAccessible.h"
 #include "keys/KeyboardPlay.h"
 #include "looks/LookFeature.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -226,6 +228,40 @@ TEST_F(VariantPlayUi, AFleetIsLaidTurnedAndPickedUpByTheMouse) {
     Click(Play()->OkButton);
     EXPECT_EQ(Play()->PlacingSide(), 2);
     EXPECT_TRUE(Messages().contains(QStringLiteral(" Nyní může zadat lodě Hráč 2")));
+}
+
+// A variant's layout dialogs start where the classic ones do, in the home folder, and then at the
+// file chosen last; what one saves, the other loads.
+TEST_F(VariantPlayUi, TheLayoutDialogsOpenWhereTheClassicOnesDoAndRememberTheFileChosen) {
+    struct TOpened {
+        TFileDialog::TKind Kind;
+        QString InitialDir, FileName;
+    };
+    std::vector<TOpened> opened;
+    const QString file = PathIn(QStringLiteral("flotila.nlv"));
+    SetFileDialogHook([&](TFileDialog& dialog) {
+        opened.push_back({dialog.Kind, dialog.InitialDir, dialog.FileName});
+        dialog.FileName = file;
+        return true;
+    });
+    Choose(QStringLiteral("Lodě v řadě"));
+    W->NovaHra1->trigger();
+    Click(Play()->GenerateButton);
+    const TVariantLayout laid = Play()->Match()->Layout(1);
+    Click(Play()->SaveButton);
+    Click(Play()->ClearButton);
+    Click(Play()->LoadButton);
+    Click(Play()->SaveButton);
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0].InitialDir.toStdString(), W->SaveDialogNL->InitialDir.toStdString());
+    EXPECT_EQ(opened[1].InitialDir.toStdString(), W->OpenDialogNL->InitialDir.toStdString());
+    EXPECT_EQ(opened[0].InitialDir.toStdString(), QDir::homePath().toStdString());
+    EXPECT_EQ(opened[0].Kind, TFileDialog::Save);
+    EXPECT_EQ(opened[1].Kind, TFileDialog::Open);
+    EXPECT_TRUE(opened[0].FileName.isEmpty());
+    EXPECT_TRUE(opened[1].FileName.isEmpty()); // each dialog keeps its own file, as the classic ones
+    EXPECT_EQ(opened[2].FileName.toStdString(), file.toStdString());
+    EXPECT_EQ(Play()->Match()->Layout(1).Ships, laid.Ships);
 }
 
 TEST_F(VariantPlayUi, APersonBeatsTheComputerOnEachBuiltInVariantByClicks) {

@@ -9,6 +9,7 @@
 #include "variants/VariantLayoutFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,11 +45,14 @@ QString ShotText(const char* text) {
     return QCoreApplication::translate("ShotRules", text);
 }
 
-// The file dialogs of the variants' layout files, with their own filter.
-TFileDialog LayoutDialog(TFileDialog::TKind kind) {
+// The file dialogs of the variants' layout files, with their own filter. Like the classic layouts'
+// dialogs they open in the home folder, and once a file was chosen, at that file.
+TFileDialog LayoutDialog(TFileDialog::TKind kind, const QString& chosenLast) {
     TFileDialog dialog(kind);
     dialog.Filter = QCoreApplication::translate("TFileDialog", VariantLayoutFilter);
     dialog.DefaultExt = QString::fromLatin1(VariantLayoutSuffix);
+    dialog.InitialDir = QDir::homePath();
+    dialog.FileName = chosenLast;
     return dialog;
 }
 
@@ -453,8 +457,9 @@ void TVariantPlay::Generate() {
 
 void TVariantPlay::LoadLayout() {
     if (!Placing) return;
-    TFileDialog dialog = LayoutDialog(TFileDialog::Open);
+    TFileDialog dialog = LayoutDialog(TFileDialog::Open, LayoutChosen[TFileDialog::Open]);
     if (!dialog.Execute(window())) return;
+    LayoutChosen[TFileDialog::Open] = dialog.FileName;
     TVariantLayoutRules rules;
     rules.PartialAllowed = true;
     TVariantLayout layout;
@@ -471,8 +476,9 @@ void TVariantPlay::LoadLayout() {
 
 void TVariantPlay::SaveLayout() {
     if (!Placing) return;
-    TFileDialog dialog = LayoutDialog(TFileDialog::Save);
+    TFileDialog dialog = LayoutDialog(TFileDialog::Save, LayoutChosen[TFileDialog::Save]);
     if (!dialog.Execute(window())) return;
+    LayoutChosen[TFileDialog::Save] = dialog.FileName;
     try {
         WriteVariantLayoutFile(dialog.FileName, MatchValue->Variant(), MatchValue->Contact(),
                                MatchValue->Layout(Placing));

@@ -144,6 +144,7 @@ class TVariantPlay : public QWidget {
     int Placing = 0;
     int Held = -1;
     int HeldTurnValue = 0;
+    QString LayoutChosen[2]; // the file last chosen in the open and in the save dialog
     int HoverSide = 0;
     TCellPos HoverCell{};
     std::set<std::pair<int, int>> Marks[2]; // column, row
