@@ -334,7 +334,8 @@ TEST_F(VariantPlayUi, TheTotalsItemShowsAndClearsOnlyThePlayedVariantsTotals) {
 
     Answers = {true};
     Click(window->ClearButton);
-    EXPECT_TRUE(Messages().contains(QStringLiteral("Smazat statistiku všech hráčů varianty „Salva“?")));
+    EXPECT_EQ(Boxes.back().Text, QStringLiteral("Smazat statistiku všech hráčů varianty „Salva“?"));
+    EXPECT_TRUE(Boxes.back().CancelByDefault) << "Enter keeps the totals";
     EXPECT_EQ(window->People->rowCount(), 0);
     TVariantTotals after(WorkDir());
     ASSERT_EQ(after.Load(), QString());

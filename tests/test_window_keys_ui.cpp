@@ -71,7 +71,6 @@ struct TBoxAnswer {
 
 TEST_F(WindowKeys, EnterKeepsWhatARiskyQuestionWouldGiveUp) {
     ReachBattle();
-    SetMessageHook(nullptr); // from here real boxes, answered by a key
     struct TCase {
         const char* Name;
         std::function<bool()> Ask;
@@ -80,6 +79,13 @@ TEST_F(WindowKeys, EnterKeepsWhatARiskyQuestionWouldGiveUp) {
         {"plain question", [] { return AskQuestion(QStringLiteral("Otázka?")); }, false},
         {"risky question", [] { return AskRiskyQuestion(QStringLiteral("Smazat?")); }, true},
     };
+    // The tests' hook hears the default button the box would have.
+    for (const TCase& c : cases) {
+        Answers = {true};
+        EXPECT_TRUE(c.Ask()) << c.Name;
+        EXPECT_EQ(Boxes.back().CancelByDefault, c.CancelIsDefault) << c.Name;
+    }
+    SetMessageHook(nullptr); // from here real boxes, answered by a key
     for (const TCase& c : cases) {
         TBoxAnswer answer;
         answer.Press(Qt::Key_Return);
