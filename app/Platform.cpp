@@ -17,7 +17,7 @@
 
 namespace {
 QString Title;
-TMessageHook MessageHook;
+TMessageBoxHook MessageHook;
 TFileDialogHook FileDialogHook;
 bool HourglassOn = false;
 const char* const TagProperty = "flotixTag";
@@ -109,6 +109,14 @@ void SetDefaultCursor() {
 }
 
 void SetMessageHook(TMessageHook hook) {
+    if (!hook) {
+        MessageHook = nullptr;
+        return;
+    }
+    MessageHook = [hook = std::move(hook)](const TMessageBox& box) { return hook(box.Kind, box.Text); };
+}
+
+void SetMessageBoxHook(TMessageBoxHook hook) {
     MessageHook = std::move(hook);
 }
 
@@ -121,7 +129,7 @@ static QWidget* BoxParent() {
 }
 
 static bool ShowBox(TMessageKind kind, const QString& text, bool cancelByDefault = false) {
-    if (MessageHook) return MessageHook(kind, text);
+    if (MessageHook) return MessageHook({kind, text, cancelByDefault});
     QMessageBox box(kind == TMessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                     ApplicationTitle(), text,
                     kind == TMessageKind::Question ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,

@@ -52,6 +52,14 @@ void ShowErrorBox(const QString& text);
 // Test seam: when set, every box goes here instead of the screen; the result answers a question.
 using TMessageHook = std::function<bool(TMessageKind kind, const QString& text)>;
 void SetMessageHook(TMessageHook hook);
+// The same seam for a hook that also needs to know which button a question has as its default.
+struct TMessageBox {
+    TMessageKind Kind;
+    QString Text;
+    bool CancelByDefault; // a risky question: Enter keeps things
+};
+using TMessageBoxHook = std::function<bool(const TMessageBox& box)>;
+void SetMessageBoxHook(TMessageBoxHook hook);
 
 // An open or save file dialog with a filter, a default extension and a fixed initial directory.
 class TFileDialog {

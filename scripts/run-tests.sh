@@ -29,14 +29,26 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
     -DFLOTIX_FUZZ=ON -DFLOTIX_FUZZ_SECONDS="${FUZZ_SECONDS:-60}" >/dev/null
 cmake --build build-fuzz
 ctest --test-dir build-fuzz --output-on-failure -j2 -R '^fuzz_'
+# A floor of executions per target for a run of 60 s, about a fifth of the fewest seen on the 2-core
+# machine (a shorter FUZZ_SECONDS is held to its share): below it a fuzzer hardly ran, and the stage fails.
+declare -A fuzz_floor=([config]=35000 [layout]=45000 [net]=7000 [looks]=150000 [variants]=150000
+    [variant_layout]=100000 [variant_totals]=150000)
+fuzz_short=0
 for reader in config layout net looks variants variant_layout variant_totals; do
-    awk -v name="fuzz_$reader" '
+    awk -v name="fuzz_$reader" -v floor=$((fuzz_floor[$reader] * ${FUZZ_SECONDS:-60} / 60)) '
         $0 ~ "^[0-9]+/[0-9]+ Test: " name "$" {inside = 1}
         inside && /stat::number_of_executed_units:/ {runs = $2}
         inside && /stat::new_units_added:/ {added = $2}
-        inside && /^Test time =/ {print name ": " runs " executions, " added " new inputs, " $4 " s"; inside = 0}
-    ' build-fuzz/Testing/Temporary/LastTest.log
+        inside && /^Test time =/ {print name ": " runs " executions, " added " new inputs, " $4 " s"; inside = 0; seen = 1}
+        END {
+            if (!seen || runs + 0 < floor) {print name ": fewer than " floor " executions"; exit 1}
+        }
+    ' build-fuzz/Testing/Temporary/LastTest.log || fuzz_short=1
 done
+if [ "$fuzz_short" = 1 ]; then
+    echo "A fuzz target ran fewer executions than its floor."
+    exit 1
+fi
 
 echo "== Sanitizers =="
 # LeakSanitizer stops the threads of the process with ptrace; where that is not allowed (some

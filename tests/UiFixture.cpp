@@ -28,10 +28,14 @@ void UiFixture::SetUp() {
     ASSERT_TRUE(Dir->isValid());
     OldDir = QDir::currentPath();
     QDir::setCurrent(Dir->path());
-    SetMessageHook([this](TMessageKind kind, const QString& text) {
-        Boxes.push_back({kind, text});
+    SetMessageBoxHook([this](const TMessageBox& box) {
+        Boxes.push_back({box.Kind, box.Text, box.CancelByDefault});
         if (NestedBoxes) RunModalLoop([] { return false; }, NestedBoxMs);
-        if (kind != TMessageKind::Question || Answers.empty()) return true;
+        if (box.Kind != TMessageKind::Question) return true;
+        if (Answers.empty()) {
+            ADD_FAILURE() << "a question no answer was given for: " << box.Text.toStdString();
+            return true;
+        }
         const bool answer = Answers.front();
         Answers.pop_front();
         return answer;
@@ -78,6 +82,7 @@ void UiFixture::CreateWindow() {
 }
 
 void UiFixture::TearDown() {
+    EXPECT_TRUE(Answers.empty()) << Answers.size() << " answer(s) left for questions never asked";
     delete W;
     W = nullptr;
     delete JmenoForm;

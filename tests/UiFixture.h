@@ -41,6 +41,7 @@ class TToolTipSpy : public QObject {
 struct TShownBox {
     TMessageKind Kind;
     QString Text;
+    bool CancelByDefault = false; // a question with Zrušit as its default button
 };
 
 class UiFixture : public ::testing::Test {
@@ -60,7 +61,9 @@ class UiFixture : public ::testing::Test {
     static constexpr int NestedBoxMs = 10;
     // Runs a modal dialog's event loop until `done` holds or `maxMs` have passed.
     static void RunModalLoop(const std::function<bool()>& done, int maxMs);
-    // Boxes shown so far; questions are answered from Answers (OK when it is empty).
+    // Boxes shown so far; questions are answered from Answers, in order. A question with no answer
+    // left fails the test (and is answered OK, so that nothing waits on it); so does an answer no
+    // question took by the end of the test.
     std::vector<TShownBox> Boxes;
     std::deque<bool> Answers;
     QStringList Messages() const;

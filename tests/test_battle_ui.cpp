@@ -244,7 +244,9 @@ TEST_F(BattleUi, NothingHappensOutsideTheBattle) {
     PlaceKnownFleet();
     Click(W->B2OK);
     ASSERT_TRUE(W->Game->InBattle());
-    W->Konec1->trigger(); // "Hráč 1 to vzdává?" answered OK
+    Answers = {true};
+    W->Konec1->trigger();
+    EXPECT_EQ(Messages().back(), QStringLiteral("Hráč 1 to vzdává?"));
     ASSERT_FALSE(W->Game->InBattle());
     expectUntouched("after the game");
 }

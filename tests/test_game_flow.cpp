@@ -238,6 +238,7 @@ TEST_F(GameFlow, TheOpeningShooterAlternatesFromGameToGame) {
         EXPECT_TRUE(target->Opponent->NameLabel->isEnabled());
         // Games end either way; the order goes on regardless.
         if (game % 2 == 0) {
+            Answers = {true};
             W->Konec1->trigger();
         } else {
             SinkAll();
@@ -254,6 +255,7 @@ TEST_F(GameFlow, GivingUpEndsTheBattleWithBothBoardsOpenAndNoWinner) {
     const int shot = 100 - Visible(W->Player1) + 100 - Visible(W->Player2);
     EXPECT_GE(shot, 2);
     Boxes.clear();
+    Answers = {true};
     W->Konec1->trigger();
     ASSERT_EQ(Boxes.size(), 1u) << "no winner message";
     EXPECT_EQ(Boxes[0].Kind, TMessageKind::Question);
@@ -318,6 +320,7 @@ class QuitQuestion : public GameFlow, public ::testing::WithParamInterface<int> 
         if (phase >= 2) GenerateAndConfirm(W->B1OK);
         if (phase == 3) {
             GenerateAndConfirm(W->B2OK);
+            Answers = {true};
             W->Konec1->trigger();
         }
         Boxes.clear();
@@ -334,7 +337,8 @@ TEST_P(QuitQuestion, CancelKeepsTheWindowAndOkClosesIt) {
     EXPECT_EQ(W->CurrentPlayer(), placing);
     EXPECT_FALSE(W->Game->InBattle());
 
-    W->Konec1->trigger(); // OK
+    Answers = {true};
+    W->Konec1->trigger();
     EXPECT_EQ(Boxes.size(), 2u);
     EXPECT_FALSE(W->isVisible());
 }
@@ -478,6 +482,7 @@ TEST_F(GameFlow, TheDemoPlaysItselfOneShotPerTickAndEndsWithTheDemoMessage) {
     Boxes.clear();
     NewGame();
     ASSERT_TRUE(W->Game->InBattle());
+    Answers = {true};
     W->Konec1->trigger();
     EXPECT_EQ(Messages(), QStringList({QStringLiteral("Ukončit DEMO?")}));
     EXPECT_FALSE(W->Game->InBattle());
@@ -497,6 +502,7 @@ TEST_P(ClockTick, WritesTheTimeAndDoesNothingElseOutsideTheBattle) {
     case 2:    // after a given-up game
         NewGame();
         GenerateAndConfirm(W->B1OK);
+        Answers = {true};
         W->Konec1->trigger();
         break;
     }

@@ -328,7 +328,9 @@ TEST_F(LanguageUi, EveryWindowAndBoxOfAGameIsEnglishAndWhole) {
     EXPECT_FALSE(LooksCzech(Status())) << Status().toStdString();
 
     // Giving up ends the battle: the question, the end and the statistics window.
+    Answers = {true};
     W->Konec1->trigger();
+    EXPECT_TRUE(Messages().contains(QStringLiteral("Player 1 gives up?")));
     TBattleStatsWindow* battle = W->Statistics->BattleWindow;
     ASSERT_NE(battle, nullptr);
     EXPECT_TRUE(battle->isVisible());

@@ -150,7 +150,7 @@ TEST(LookNames, OnlyNamesThatKeyOnePlayerExactlyAreStored) {
         EXPECT_EQ(LookNameStorable(c.Name), c.Storable) << c.Name.toStdString();
 }
 
-TEST(LookPictures, OwnPicturesHaveOneNameEachAndTheGameDrawsAtLeastTwelve) {
+TEST(LookPictures, OwnPicturesHaveOneNameEachAndTheGameDrawsItsThirteen) {
     struct TCase {
         const char* Id;
         int Number;
@@ -164,13 +164,34 @@ TEST(LookPictures, OwnPicturesHaveOneNameEachAndTheGameDrawsAtLeastTwelve) {
     EXPECT_EQ(OwnPictureFile(7), QStringLiteral("vlastni-7.png"));
     EXPECT_EQ(OwnPictureNumber(OwnPictureId(4321)), 4321);
 
-    const QStringList ids = BuiltInPictureIds();
-    EXPECT_GE(ids.size(), 12);
-    for (const QString& id : ids) {
+    // The game's thirteen pictures, in the order the dialog shows them, with their captions.
+    const struct {
+        const char* Id;
+        const char* Caption;
+    } pictures[] = {
+        {"lod", "Loď"},
+        {"kotva", "Kotva"},
+        {"cepice", "Kapitánská čepice"},
+        {"majak", "Maják"},
+        {"kompas", "Kompas"},
+        {"racek", "Racci"},
+        {"kormidlo", "Kormidlo"},
+        {"zachranny-kruh", "Záchranný kruh"},
+        {"ryba", "Ryba"},
+        {"vlajka", "Vlajka"},
+        {"plachetnice", "Plachetnice"},
+        {"hvezdice", "Hvězdice"},
+        {"velryba", "Velryba"},
+    };
+    QStringList expected;
+    for (const auto& p : pictures) {
+        const QString id = QString::fromLatin1(p.Id);
+        expected << id;
         EXPECT_TRUE(IsBuiltInPicture(id));
-        EXPECT_FALSE(BuiltInPictureCaption(id).isEmpty()) << id.toStdString();
+        EXPECT_EQ(BuiltInPictureCaption(id), QString::fromUtf8(p.Caption)) << p.Id;
         EXPECT_EQ(OwnPictureNumber(id), 0);
     }
+    EXPECT_EQ(BuiltInPictureIds(), expected);
     EXPECT_FALSE(IsBuiltInPicture(QString()));
 }
 

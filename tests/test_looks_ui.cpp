@@ -40,6 +40,19 @@ int PictureIndex(const char* id) {
 QColor PaletteColour(int index) {
     return QColor::fromRgb(LookColourRgb(index));
 }
+
+// What a picture label of `pixels` device pixels must show: the picture's file of that size from the
+// sources, over the window's colour.
+QImage ExpectedPicture(const char* id, int pixels, const QColor& background) {
+    const QString file = QStringLiteral(FLOTIX_SOURCE_DIR "/resources/looks/%1-%2.png").arg(id).arg(pixels);
+    const QImage drawn(file);
+    EXPECT_FALSE(drawn.isNull()) << "no picture " << file.toStdString();
+    QImage expected(pixels, pixels, QImage::Format_RGB32);
+    expected.fill(background);
+    QPainter p(&expected);
+    p.drawImage(0, 0, drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    return expected;
+}
 } // namespace
 
 class LooksUi : public UiFixture {
@@ -112,13 +125,7 @@ TEST_F(LooksUi, ChosenColourAndPictureShowOnTheOwnBoardAndBesideTheNameAndAreKep
     EXPECT_EQ(picture->size(), QSize(24, 24));
     const QImage shown = Grab(picture);
     EXPECT_EQ(shown.size(), QSize(int(24 * ratio), int(24 * ratio)));
-    QImage expected(shown.size(), QImage::Format_RGB32);
-    expected.fill(W->LabelHrac1->palette().color(QPalette::Window));
-    {
-        QPainter p(&expected);
-        p.drawImage(0, 0, BuiltInPictureImage(QStringLiteral("kotva"), shown.width()));
-    }
-    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(shown, ExpectedPicture("kotva", shown.width(), W->LabelHrac1->palette().color(QPalette::Window)));
     const int textLeft = W->LabelHrac1->contentsRect().left() +
                          (W->LabelHrac1->contentsRect().width() -
                           W->LabelHrac1->fontMetrics().horizontalAdvance(W->LabelHrac1->text())) /
@@ -136,7 +143,7 @@ TEST_F(LooksUi, ChosenColourAndPictureShowOnTheOwnBoardAndBesideTheNameAndAreKep
         const QColor grey = W->palette().color(QPalette::Disabled, QPalette::WindowText);
         EXPECT_EQ(underFire->palette().color(underFire->foregroundRole()), grey);
         EXPECT_NE(grey, PaletteColour(2));
-        Run([this] { W->PassTurn(); });
+        ASSERT_TRUE(Run([this] { W->PassTurn(); }));
     }
 }
 
@@ -150,18 +157,14 @@ TEST_F(LooksUi, PictureGrowsWithTheWindowSize) {
     QLabel* picture = Looks()->PictureLabels[0];
     const QImage before = Grab(picture);
     for (const int percent : {200, 150, 100}) {
-        Run([this, percent] { TViewFeature::Of(W)->SetWindowSize(percent); });
+        ASSERT_TRUE(Run([this, percent] { TViewFeature::Of(W)->SetWindowSize(percent); }));
         const int side = 24 * percent / 100;
         ASSERT_TRUE(picture->isVisible()) << percent;
         EXPECT_EQ(picture->size(), QSize(side, side)) << percent;
         const QImage shown = Grab(picture);
-        QImage expected(shown.size(), QImage::Format_RGB32);
-        expected.fill(W->LabelHrac1->palette().color(QPalette::Window));
-        {
-            QPainter p(&expected);
-            p.drawImage(0, 0, BuiltInPictureImage(QStringLiteral("kotva"), shown.width()));
-        }
-        EXPECT_EQ(shown, expected) << percent;
+        ASSERT_EQ(shown.size(), QSize(side, side) * picture->devicePixelRatioF()) << percent;
+        EXPECT_EQ(shown, ExpectedPicture("kotva", shown.width(), W->LabelHrac1->palette().color(QPalette::Window)))
+            << percent;
         const int textLeft = W->LabelHrac1->contentsRect().left() +
                              (W->LabelHrac1->contentsRect().width() -
                               W->LabelHrac1->fontMetrics().horizontalAdvance(W->LabelHrac1->text())) /

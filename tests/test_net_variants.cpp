@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <string>
@@ -621,8 +622,9 @@ TEST_F(NetVariantGame, AShotOrAClassicRevealInAVariantGameEndsTheConnection) {
     }
 }
 
-// Both copies against a match that sees both fleets: every answer, every passing of the turn and
-// every salvo's count agree with it, to the end and the verified reveals.
+// Both copies against a match that sees both fleets: every passing of the turn and every salvo's count
+// agree with it, every answer with what the test works out from the fleets' cells alone (water, a hit,
+// the ship sunk, the fleet sunk), to the end and the verified reveals.
 TEST_F(NetVariantGame, WholeGamesAgreeShotForShotWithAMatchThatSeesBothFleets) {
     for (const TPlayCase& c : PlayCases()) {
         if (c.Variant.SameRules(ClassicVariant())) continue; // played with the classic messages
@@ -642,6 +644,13 @@ TEST_F(NetVariantGame, WholeGamesAgreeShotForShotWithAMatchThatSeesBothFleets) {
             Pump(*Host, *Joiner);
             ASSERT_EQ(Joiner->Session.Phase(), TNetPhase::Battle);
             truth.StartBattle(hostOpens ? 2 : 1);
+            // Each side's ships as cells, and the cells of each hit so far.
+            std::array<std::vector<TVariantCells>, 2> shipCells, hitCells;
+            for (int side = 1; side <= 2; ++side) {
+                for (const TVariantShip& ship : truth.Layout(side).Ships)
+                    shipCells[side - 1].push_back(truth.Board().CellsOf(ship));
+                hitCells[side - 1].resize(shipCells[side - 1].size());
+            }
             TPeer* peers[] = {Host.get(), Joiner.get()};
             for (int shots = 0; truth.Winner() == 0; ++shots) {
                 ASSERT_LT(shots, 2 * c.Variant.Width * c.Variant.Height);
@@ -654,6 +663,18 @@ TEST_F(NetVariantGame, WholeGamesAgreeShotForShotWithAMatchThatSeesBothFleets) {
                 const int targetSide = truth.TargetSide();
                 const TCellPos cell = truth.ComputerShot(TComputerLevel::Normal);
                 const TVariantMatch::TFired fired = truth.Shoot(cell);
+                const std::vector<TVariantCells>& ships = shipCells[size_t(targetSide - 1)];
+                std::vector<TVariantCells>& hits = hitCells[size_t(targetSide - 1)];
+                TShotResult expected = TShotResult::Miss;
+                int sunk = -1;
+                for (size_t k = 0; k < ships.size(); ++k)
+                    if (ships[k].Has(cell.Col, cell.Row)) {
+                        hits[k].Add(cell.Col, cell.Row);
+                        expected = hits[k] == ships[k] ? TShotResult::Sunk : TShotResult::Hit;
+                        if (expected == TShotResult::Sunk) sunk = int(k);
+                    }
+                if (sunk >= 0 && hits == ships) expected = TShotResult::FleetSunk;
+                ASSERT_EQ(fired.Shot.Result, expected) << "the reference match itself";
                 ASSERT_TRUE(shooter.Session.Shoot(cell));
                 EXPECT_FALSE(shooter.Session.Shoot(cell)) << "one shot at a time";
                 Pump(*Host, *Joiner);
@@ -662,10 +683,8 @@ TEST_F(NetVariantGame, WholeGamesAgreeShotForShotWithAMatchThatSeesBothFleets) {
                 ASSERT_TRUE(answered && incoming);
                 for (const TNetEvent* event : {answered, incoming}) {
                     EXPECT_EQ(event->Answer.Cell, cell);
-                    EXPECT_EQ(event->Answer.Result, fired.Shot.Result);
-                    if (fired.Shot.Ship >= 0 && fired.Shot.Result != TShotResult::Hit) {
-                        EXPECT_EQ(event->SunkShip, truth.Layout(targetSide).Ships[size_t(fired.Shot.Ship)]);
-                    }
+                    EXPECT_EQ(event->Answer.Result, expected);
+                    if (sunk >= 0) EXPECT_EQ(event->SunkShip, truth.Layout(targetSide).Ships[size_t(sunk)]);
                 }
             }
             for (TPeer* peer : peers) {

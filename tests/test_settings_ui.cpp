@@ -8,6 +8,7 @@
 #include "model/THrac.h"
 #include "settings/Config.h"
 #include "sound/SoundTable.h"
+#include "stats/StatsSettings.h"
 #include "tests/StartConfig.h"
 #include "tests/UiFixture.h"
 
@@ -26,7 +27,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -374,31 +381,95 @@ TEST_F(ConfigStartUi, MissingFileIsCreatedWithTheStartValues) {
     EXPECT_EQ(ReadBytes(PathIn("flotix.cfg")), StartFile());
 }
 
-// When the fresh file cannot be written, the standard error box says so and start-up still
-// finishes: the legend is drawn and the sound files are tested.
-class ConfigWriteFailureUi : public ConfigStartUi, public ::testing::WithParamInterface<const char*> {
-  protected:
-    void TearDown() override {
-        chmod(QFile::encodeName(WorkDir()).constData(), 0700);
-        ConfigStartUi::TearDown();
+// A directory that takes no new file for the life of the guard. Its permissions stop an ordinary
+// user; root passes them, so there the calling thread moves into a mount namespace of its own and
+// binds the directory read-only onto itself: no other process sees the mount, and it goes with the
+// guard. Problem says why the directory could not be made read-only.
+class TReadOnlyDirectory {
+  public:
+    explicit TReadOnlyDirectory(const QString& path) : Path(path), Native(QFile::encodeName(path)) {
+        if (chmod(Native.constData(), 0555) != 0) {
+            Problem = std::string("chmod: ") + strerror(errno);
+            return;
+        }
+        if (TakesNewFile() && !MountReadOnly()) return;
+        if (TakesNewFile()) Problem = "the directory still takes a new file";
     }
+    ~TReadOnlyDirectory() {
+        if (Mounted) {
+            QDir::setCurrent(QStringLiteral("/"));
+            umount2(Native.constData(), MNT_DETACH);
+        }
+        if (MachineMounts >= 0) {
+            // Back among the machine's mounts; that puts the thread at their root.
+            setns(MachineMounts, CLONE_NEWNS);
+            close(MachineMounts);
+            QDir::setCurrent(Path);
+        }
+        chmod(Native.constData(), 0700);
+    }
+    TReadOnlyDirectory(const TReadOnlyDirectory&) = delete;
+    TReadOnlyDirectory& operator=(const TReadOnlyDirectory&) = delete;
+    std::string Problem;
+
+  private:
+    bool TakesNewFile() const {
+        const QByteArray probe = Native + "/.probe";
+        const int fd = open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) return false;
+        close(fd);
+        unlink(probe.constData());
+        return true;
+    }
+    bool MountReadOnly() {
+        const auto fail = [this](const char* step) {
+            Problem = std::string(step) + ": " + strerror(errno) + " (root needs CAP_SYS_ADMIN here)";
+            return false;
+        };
+        MachineMounts = open("/proc/self/ns/mnt", O_RDONLY | O_CLOEXEC);
+        if (MachineMounts < 0) return fail("open /proc/self/ns/mnt");
+        if (unshare(CLONE_NEWNS) != 0) return fail("unshare(CLONE_NEWNS)");
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return fail("mount --make-rprivate /");
+        if (mount(Native.constData(), Native.constData(), nullptr, MS_BIND, nullptr) != 0)
+            return fail("mount --bind");
+        Mounted = true;
+        if (mount(nullptr, Native.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            return fail("mount -o remount,bind,ro");
+        // The working directory still lies under the new mount: enter the mount itself.
+        QDir::setCurrent(Path);
+        return true;
+    }
+    QString Path;
+    QByteArray Native;
+    int MachineMounts = -1; // the mount namespace the thread came from
+    bool Mounted = false;
 };
+
+// When the fresh files cannot be written, the standard error box names each once and start-up still
+// finishes: the legend is drawn and the sound files are tested.
+class ConfigWriteFailureUi : public ConfigStartUi, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ConfigWriteFailureUi, StartUpReportsAndGoesOn) {
     const std::string how = GetParam();
+    std::optional<TReadOnlyDirectory> readOnly;
+    QStringList unwritable; // the files start-up writes that cannot be written
     if (how == "read-only directory") {
-        if (geteuid() == 0) GTEST_SKIP() << "directory permissions do not stop root";
-        ASSERT_EQ(chmod(QFile::encodeName(WorkDir()).constData(), 0555), 0);
+        readOnly.emplace(WorkDir());
+        ASSERT_EQ(readOnly->Problem, "");
+        unwritable = {QStringLiteral("flotix.cfg"), QString::fromLatin1(StatsSettingsFileName)};
     } else {
         ASSERT_TRUE(QDir(WorkDir()).mkdir(QStringLiteral("flotix.cfg")));
+        unwritable = {QStringLiteral("flotix.cfg")};
     }
     CreateWindow();
 
-    int errors = 0;
-    for (const TShownBox& box : Boxes)
-        errors += box.Kind == TMessageKind::Error;
-    EXPECT_EQ(errors, 1);
-    EXPECT_EQ(Boxes.size(), 1u);
+    ASSERT_EQ(Boxes.size(), size_t(unwritable.size())) << Messages().join(QLatin1Char('\n')).toStdString();
+    for (qsizetype i = 0; i < unwritable.size(); ++i) {
+        EXPECT_EQ(Boxes[size_t(i)].Kind, TMessageKind::Error);
+        EXPECT_TRUE(Boxes[size_t(i)].Text.contains(QStringLiteral("„%1“").arg(unwritable[i])))
+            << Boxes[size_t(i)].Text.toStdString();
+    }
     EXPECT_FALSE(W->ILodky->Picture.isNull()) << "the legend is drawn after the failure";
     EXPECT_FALSE(W->Zvuky1->isEnabled()) << "the sound-file test ran after the failure";
     EXPECT_FALSE(W->Zvuky1->isChecked());

@@ -388,6 +388,8 @@ TEST_F(StatsUi, TotalsWindowListsPeopleAndComputersApartAndClearsAfterTheQuestio
     Answers = {false};
     Click(window->ClearButton);
     EXPECT_EQ(Boxes.back().Kind, TMessageKind::Question);
+    EXPECT_EQ(Boxes.back().Text, QStringLiteral("Smazat statistiku všech hráčů?"));
+    EXPECT_TRUE(Boxes.back().CancelByDefault) << "Enter keeps the totals";
     EXPECT_EQ(Totals().Entries().size(), 2u) << "kept after No";
     Answers = {true};
     Click(window->ClearButton);

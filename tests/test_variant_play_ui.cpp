@@ -43,7 +43,7 @@ class VariantPlayUi : public UiFixture {
         TVariantsFile file;
         file.Own = std::move(own);
         file.Chosen = name;
-        Run([&] { Feature()->Take(file); });
+        EXPECT_TRUE(Run([&] { Feature()->Take(file); })) << "choosing " << name.toStdString();
     }
     void ClickOn(int side, TCellPos cell, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseMove(Play(), Play()->CellCentre(side, cell));
@@ -66,6 +66,71 @@ class VariantPlayUi : public UiFixture {
                 ClickOn(2, Unknown(2, guard % missEvery != 0));
         }
         ASSERT_EQ(W->Game->Phase(), TGamePhase::Ended);
+    }
+    // The battle window's two boards, each where its side shot, drawn at the window's own size (the
+    // one beside the main window may be shrunk to the screen): a cell's pixels tell what the shooter
+    // learnt there, against the target's fleet as the match laid it. Unshot water is pale, an unshot
+    // ship grey, a hit a red square, water hit a blue dot, each shot's mark the lighter the earlier,
+    // the last in its full colour.
+    void ExpectBoardsDrawn(const TVariantBattleWindow* shown, const TVariantMatch& match) {
+        TVariantBattleWindow window(nullptr);
+        window.ShowVariantBattle(shown->VariantBattle(), QStringLiteral("L"), QStringLiteral("P"),
+                                 shown->Outcome());
+        const QImage picture = window.grab().toImage();
+        window.close();
+        const qreal ratio = picture.devicePixelRatio();
+        const int cell = window.CellPixels();
+        const auto rgbAt = [&](int x, int y) {
+            return picture.pixel(int((x + 0.5) * ratio), int((y + 0.5) * ratio));
+        };
+        const QRgb sea = qRgb(0xEE, 0xF4, 0xFA), ship = qRgb(0xC5, 0xCC, 0xD3);
+        const QRgb hit = qRgb(0xC0, 0x1C, 0x1C), water = qRgb(0x1F, 0x5F, 0xB0);
+        const auto near = [](QRgb a, QRgb b) {
+            return std::abs(qRed(a) - qRed(b)) <= 6 && std::abs(qGreen(a) - qGreen(b)) <= 6 &&
+                   std::abs(qBlue(a) - qBlue(b)) <= 6;
+        };
+        for (int shooter = 1; shooter <= 2; ++shooter) {
+            const int target = 3 - shooter;
+            // The board's top-left cell: the margin, the side's column and the rulers.
+            const int left = 14 + (shooter - 1) * 236 + 14, top = 236 + 14;
+            TVariantCells fleet;
+            for (const TVariantShip& s : match.Layout(target).Ships)
+                fleet |= match.Board().CellsOf(s);
+            // Where the side shot (the cells around a sunk ship the rule gives away are no shots).
+            TVariantCells shots;
+            TCellPos last{};
+            for (const TShotRecord& shot : shown->VariantBattle().Shots())
+                if (shot.Shooter == shooter) {
+                    shots.Add(shot.Cell.Col, shot.Cell.Row);
+                    last = shot.Cell;
+                }
+            int hits = 0, misses = 0;
+            for (int row = 0; row < match.Board().Height(); ++row)
+                for (int col = 0; col < match.Board().Width(); ++col) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "shooter " << shooter << ", cell " << col << "," << row);
+                    const TCellPos here{uint8_t(col), uint8_t(row)};
+                    const int x = left + col * cell, y = top + row * cell;
+                    const bool isShip = fleet.Has(col, row), isLast = here == last;
+                    const QRgb corner = rgbAt(x + 1, y + 1), centre = rgbAt(x + cell / 2, y + cell / 2);
+                    const QRgb edge = rgbAt(x + cell / 2, y + 2); // in a hit's square, clear of its cross
+                    EXPECT_EQ(corner, isShip ? ship : sea) << "the cell's own colour outside any mark";
+                    if (!shots.Has(col, row)) {
+                        EXPECT_EQ(centre, isShip ? ship : sea);
+                    } else if (isShip) {
+                        ++hits;
+                        EXPECT_GT(qRed(edge), std::max(qGreen(edge), qBlue(edge)) + 20) << std::hex << edge;
+                        if (isLast) EXPECT_TRUE(near(edge, hit)) << std::hex << edge;
+                    } else {
+                        ++misses;
+                        EXPECT_GT(qBlue(centre), qRed(centre) + 20) << std::hex << centre;
+                        if (isLast) EXPECT_TRUE(near(centre, water)) << std::hex << centre;
+                    }
+                }
+            EXPECT_EQ(hits + misses, match.Shots(shooter));
+            EXPECT_GT(hits, 0);
+            EXPECT_GT(misses, 0);
+        }
     }
     // A cell of the side's board the shooter has not shot yet: of a ship afloat, or of water.
     TCellPos Unknown(int side, bool ship) const {
@@ -93,10 +158,36 @@ TEST_F(VariantPlayUi, TheItemOpensTheDialogAtTheEndOfSettingsAndIsLockedDuringAG
     EXPECT_TRUE(W->Game->PlaysClassic());
 
     Choose(QStringLiteral("Lodě v řadě"));
+    const QByteArray file = ReadBytes(PathIn(QStringLiteral("flotix-varianty.cfg")));
+    const TVariantsFile chosen = Feature()->File();
+    const TVariantPlay* play = Play();
+    // Refused while a fleet is placed and while it is shot at: the handler ends as it should and
+    // nothing changes, neither the variant nor its boards nor its file.
     W->NovaHra1->trigger();
-    EXPECT_FALSE(Feature()->VariantaHry1->isEnabled());
-    Run([&] { Feature()->Take(TVariantsFile()); }); // refused while a game runs
-    EXPECT_EQ(W->Game->Variant().Name, QStringLiteral("Lodě v řadě"));
+    for (const bool battle : {false, true}) {
+        SCOPED_TRACE(battle ? "battle" : "placement");
+        if (battle) {
+            Click(Play()->GenerateButton);
+            Click(Play()->OkButton);
+            Click(Play()->GenerateButton);
+            Click(Play()->OkButton);
+            ASSERT_TRUE(W->Game->InBattle());
+        }
+        EXPECT_FALSE(Feature()->VariantaHry1->isEnabled());
+        EXPECT_TRUE(Run([&] { Feature()->Take(TVariantsFile()); }));
+        EXPECT_EQ(W->Game->Variant().Name, QStringLiteral("Lodě v řadě"));
+        EXPECT_EQ(Play(), play);
+        EXPECT_EQ(Feature()->File(), chosen);
+        EXPECT_EQ(ReadBytes(PathIn(QStringLiteral("flotix-varianty.cfg"))), file);
+    }
+    // It was the game alone that stood in the way: once it is over, the same file is taken.
+    Answers = {true};
+    W->Konec1->trigger();
+    ASSERT_EQ(W->Game->Phase(), TGamePhase::Ended);
+    EXPECT_TRUE(Feature()->VariantaHry1->isEnabled());
+    EXPECT_TRUE(Run([&] { Feature()->Take(TVariantsFile()); }));
+    EXPECT_EQ(W->Game->Variant().Name, QStringLiteral("FLOTIX"));
+    EXPECT_EQ(Play(), nullptr);
 }
 
 TEST_F(VariantPlayUi, ChoosingAVariantSizesTheWindowToItsBoardsAndFlotixBringsBackEveryPixel) {
@@ -176,7 +267,7 @@ TEST_F(VariantPlayUi, AtTwiceTheWindowSizeTheBoardsAndTheWindowDoubleAndCellsSti
     W->show();
     Choose(QStringLiteral("Lodě v řadě"));
     const QSize play = Play()->size();
-    Run([&] { TViewFeature::Of(W)->SetWindowSize(200); });
+    ASSERT_TRUE(Run([&] { TViewFeature::Of(W)->SetWindowSize(200); }));
     QCoreApplication::processEvents(); // the window fits the play area once the scale is done
     EXPECT_EQ(Play()->size(), play * 2);
     EXPECT_EQ(W->width(), Play()->width());
@@ -188,7 +279,7 @@ TEST_F(VariantPlayUi, AtTwiceTheWindowSizeTheBoardsAndTheWindowDoubleAndCellsSti
     EXPECT_EQ(side, 2);
     EXPECT_EQ(cell.Col, 9);
     EXPECT_EQ(cell.Row, 9);
-    Run([&] { TViewFeature::Of(W)->SetWindowSize(100); });
+    ASSERT_TRUE(Run([&] { TViewFeature::Of(W)->SetWindowSize(100); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(Play()->size(), play);
 }
@@ -370,7 +461,8 @@ TEST_F(VariantPlayUi, TheTotalsItemShowsAndClearsOnlyThePlayedVariantsTotals) {
 
     Answers = {true};
     Click(window->ClearButton);
-    EXPECT_TRUE(Messages().contains(QStringLiteral("Smazat statistiku všech hráčů varianty „Salva“?")));
+    EXPECT_EQ(Boxes.back().Text, QStringLiteral("Smazat statistiku všech hráčů varianty „Salva“?"));
+    EXPECT_TRUE(Boxes.back().CancelByDefault) << "Enter keeps the totals";
     EXPECT_EQ(window->People->rowCount(), 0);
     TVariantTotals after(WorkDir());
     ASSERT_EQ(after.Load(), QString());
@@ -549,8 +641,7 @@ TEST_F(VariantPlayUi, TheBattleWindowShowsAVariantsBattleOnItsOwnBoard) {
         // on it, the right side's fleet under them.
         EXPECT_EQ(window->CellPixels(), 10);
         EXPECT_EQ(int(window->VariantBattle().Shots().size()), match.Shots(1) + match.Shots(2));
-        const QImage picture = window->grab().toImage();
-        EXPECT_FALSE(picture.isNull());
+        ExpectBoardsDrawn(window, match);
         window->close();
     }
 }

@@ -148,23 +148,27 @@ TEST_F(ViewUi, AtAFractionalSizeTheCellsTileTheBoard) {
     EXPECT_EQ(last.bottomRight(), W->Hrac1Pole->geometry().bottomRight());
 
     // Each button covers exactly the cell drawn under it: uncovered, every ship cell shows black over
-    // the whole of its button's place, with nothing of a neighbour in it. (On a screen of its own
-    // scale the buttons lie on whole window pixels and the picture on device pixels, which may
-    // differ by one.)
-    if (W->devicePixelRatioF() != 1) return;
+    // the whole of its button's place, with nothing of a neighbour in it. Sampled in the device's
+    // pixels: on a screen of its own scale the buttons lie on whole window pixels and the picture on
+    // device pixels, so an edge may lie one device pixel apart, never more.
     W->Player1->HideCellButtons();
     const QImage seen = W->Client->grab().toImage();
+    const qreal ratio = seen.devicePixelRatio();
+    const int edge = ratio == 1 ? 0 : 1;
     int ships = 0;
     for (int c = 0; c < 10; ++c)
         for (int r = 0; r < 10; ++r) {
             if (W->Player1->Cells[c][r].ShipNumber <= 0) continue;
             ++ships;
             const QRect place = CellButton(W->Player1, c, r)->geometry();
+            const QRect device(QPoint(int(place.left() * ratio) + edge, int(place.top() * ratio) + edge),
+                               QPoint(int((place.right() + 1) * ratio) - 1 - edge,
+                                      int((place.bottom() + 1) * ratio) - 1 - edge));
             int other = 0;
-            for (int y = place.top(); y <= place.bottom(); ++y)
-                for (int x = place.left(); x <= place.right(); ++x)
+            for (int y = device.top(); y <= device.bottom(); ++y)
+                for (int x = device.left(); x <= device.right(); ++x)
                     other += seen.pixel(x, y) != qRgb(0, 0, 0);
-            EXPECT_EQ(other, 0) << "cell " << c << "," << r;
+            EXPECT_EQ(other, 0) << "cell " << c << "," << r << " at a device pixel ratio of " << ratio;
         }
     EXPECT_EQ(ships, 34);
 }

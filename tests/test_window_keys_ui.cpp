@@ -6,8 +6,11 @@
 #include "forms/UnitJmeno.h"
 #include "forms/UnitPravidla.h"
 #include "forms/UnitSit.h"
+#include "looks/LookDialog.h"
 #include "stats/StatsWindows.h"
 #include "tests/UiFixture.h"
+#include "variants/VariantBattleWindow.h"
+#include "variants/VariantDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -30,9 +33,13 @@ QImage IconImage(const QIcon& icon, qreal ratio) {
 
 TEST_F(WindowKeys, EveryWindowClosesWithEscAndShowsTheGamesIcon) {
     TBattleStatsWindow battle(W);
+    TVariantBattleWindow variantBattle(W);
     TTotalsWindow totals(W);
     TSitForm net(W->Net, W);
-    QWidget* const windows[] = {&battle, &totals, PravidlaForm, AboutBox, JmenoForm, &net};
+    TVariantDialog variants(W);
+    TLookDialog look(W);
+    QWidget* const windows[] = {&battle,   &variantBattle, &totals, PravidlaForm, AboutBox,
+                                JmenoForm, &variants,      &look,   &net};
     const QIcon game(QStringLiteral(":/flotix.png"));
     for (QWidget* window : windows) {
         SCOPED_TRACE(window->windowTitle().toStdString());
@@ -71,7 +78,6 @@ struct TBoxAnswer {
 
 TEST_F(WindowKeys, EnterKeepsWhatARiskyQuestionWouldGiveUp) {
     ReachBattle();
-    SetMessageHook(nullptr); // from here real boxes, answered by a key
     struct TCase {
         const char* Name;
         std::function<bool()> Ask;
@@ -80,6 +86,13 @@ TEST_F(WindowKeys, EnterKeepsWhatARiskyQuestionWouldGiveUp) {
         {"plain question", [] { return AskQuestion(QStringLiteral("Otázka?")); }, false},
         {"risky question", [] { return AskRiskyQuestion(QStringLiteral("Smazat?")); }, true},
     };
+    // The tests' hook hears the default button the box would have.
+    for (const TCase& c : cases) {
+        Answers = {true};
+        EXPECT_TRUE(c.Ask()) << c.Name;
+        EXPECT_EQ(Boxes.back().CancelByDefault, c.CancelIsDefault) << c.Name;
+    }
+    SetMessageHook(nullptr); // from here real boxes, answered by a key
     for (const TCase& c : cases) {
         TBoxAnswer answer;
         answer.Press(Qt::Key_Return);
