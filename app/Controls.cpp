@@ -209,9 +209,11 @@ int ScaledLength(int v, double scale) {
     return v > 0 ? std::max(1, ScaledEdge(v, scale)) : v;
 }
 
+// A font never grows faster than the window: rounded up, a caption that just fits its control as
+// designed (Ponorka (0/5)) would outgrow it at 125 and 150 %.
 QFont ScaledFont(QFont font, double scale) {
     if (font.pixelSize() > 0)
-        font.setPixelSize(ScaledLength(font.pixelSize(), scale));
+        font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * scale + 1e-9))));
     else
         font.setPointSizeF(font.pointSizeF() * scale);
     return font;
