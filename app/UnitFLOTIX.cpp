@@ -472,9 +472,23 @@ void THlavni::FormDestroy() {
     }
 }
 
+// The hint tells what to do now: how to place, how to shoot, or how to begin.
 void THlavni::Hrac1PoleDblClick(QObject*) {
-    ShowMessage(tr("Vyber hráče v nabídce Hráči. V nabídce Hra poté položka Nová hra započne "
-                   "zadávání lodí."));
+    switch (Game->Phase()) {
+    case TGamePhase::Placing:
+        ShowMessage(tr("Loď vyber tlačítkem jejího typu, levým tlačítkem myši ji polož a pravým otoč. "
+                       "Až budou všechny lodě na svém místě, potvrď je tlačítkem OK."));
+        break;
+    case TGamePhase::Battle:
+        ShowMessage(tr("Střílí se levým tlačítkem myši na políčko soupeřova pole. Po zásahu střílí "
+                       "stejný hráč znovu, po vodě je na řadě soupeř."));
+        break;
+    case TGamePhase::Idle:
+    case TGamePhase::Ended:
+        ShowMessage(tr("Vyber hráče v nabídce Hráči. V nabídce Hra poté položka Nová hra započne "
+                       "zadávání lodí."));
+        break;
+    }
 }
 
 void THlavni::closeEvent(QCloseEvent* event) {

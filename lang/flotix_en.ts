@@ -1527,6 +1527,14 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>&amp;Velká (</source>
         <translation>&amp;Large (</translation>
     </message>
+    <message>
+        <source>Loď vyber tlačítkem jejího typu, levým tlačítkem myši ji polož a pravým otoč. Až budou všechny lodě na svém místě, potvrď je tlačítkem OK.</source>
+        <translation>Choose a ship with the button of its type, place it with the left mouse button and turn it with the right one. Once all the ships are in place, confirm them with OK.</translation>
+    </message>
+    <message>
+        <source>Střílí se levým tlačítkem myši na políčko soupeřova pole. Po zásahu střílí stejný hráč znovu, po vodě je na řadě soupeř.</source>
+        <translation>Shoot with the left mouse button at a cell of the opponent&apos;s board. After a hit the same player shoots again, after a miss it is the opponent&apos;s turn.</translation>
+    </message>
 </context>
 <context>
     <name>THrac</name>

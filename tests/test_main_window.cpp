@@ -588,23 +588,30 @@ TEST_F(MainMenu, DisabledItemsDoNothing) {
     EXPECT_TRUE(Boxes.empty());
 }
 
-TEST_F(MainWindow, DoubleClickOnABoardOrTheLegendShowsTheHowToStartMessageInEveryPhase) {
-    auto doubleClickShowsOnlyTheMessage = [this](TImage* target, QPoint at) {
+// The hint fits the phase: how to begin before a game and after one, how to place during the
+// placement, how to shoot during the battle; it changes nothing of the game.
+TEST_F(MainWindow, DoubleClickOnABoardOrTheLegendShowsTheHintOfThePhase) {
+    const QString placing = QStringLiteral("Loď vyber tlačítkem jejího typu, levým tlačítkem myši ji polož a "
+                                           "pravým otoč. Až budou všechny lodě na svém místě, potvrď je "
+                                           "tlačítkem OK.");
+    const QString shooting = QStringLiteral("Střílí se levým tlačítkem myši na políčko soupeřova pole. Po "
+                                            "zásahu střílí stejný hráč znovu, po vodě je na řadě soupeř.");
+    auto doubleClickShows = [this](TImage* target, QPoint at, const QString& hint) {
         SCOPED_TRACE(target->toolTip().toStdString());
         Boxes.clear();
         QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, at);
         ASSERT_EQ(Boxes.size(), 1u);
         EXPECT_EQ(Boxes[0].Kind, TMessageKind::Message);
-        EXPECT_EQ(Boxes[0].Text, HintMessage);
+        EXPECT_EQ(Boxes[0].Text, hint);
     };
     for (TImage* target : {W->Hrac1Pole, W->Hrac2Pole, W->ILodky})
-        doubleClickShowsOnlyTheMessage(target, {70, 70});
+        doubleClickShows(target, {70, 70}, HintMessage);
     EXPECT_EQ(CellButtonsOn(W->Client), 0);
     EXPECT_TRUE(W->NovaHra1->isEnabled());
 
     // Placement: the placing player's board is uncovered.
     W->NovaHra1->trigger();
-    doubleClickShowsOnlyTheMessage(W->Hrac1Pole, {70, 70});
+    doubleClickShows(W->Hrac1Pole, {70, 70}, placing);
     EXPECT_EQ(Layout().PlacedCount, 0);
     EXPECT_FALSE(Layout().ShipHeld);
 
@@ -615,10 +622,15 @@ TEST_F(MainWindow, DoubleClickOnABoardOrTheLegendShowsTheHowToStartMessageInEver
     Click(W->B2OK);
     ASSERT_TRUE(W->Game->InBattle());
     THrac* const target = W->CurrentPlayer();
-    doubleClickShowsOnlyTheMessage(W->ILodky, {10, 10});
+    doubleClickShows(W->ILodky, {10, 10}, shooting);
     EXPECT_TRUE(W->Game->InBattle());
     EXPECT_EQ(W->CurrentPlayer(), target);
     EXPECT_EQ(Status(), QString());
+
+    // After the game: how to begin the next one.
+    W->Konec1->trigger(); // the give-up question answered OK
+    ASSERT_EQ(W->Game->Phase(), TGamePhase::Ended);
+    doubleClickShows(W->ILodky, {10, 10}, HintMessage);
 }
 
 TEST_F(MainWindow, ClickOnANameLabelOffersItsNameForChange) {
