@@ -358,6 +358,37 @@ TEST_F(LanguageUi, EveryWindowAndBoxOfAGameIsEnglishAndWhole) {
     EXPECT_EQ(totals->People->horizontalHeaderItem(0)->text(), QStringLiteral("Hráč"));
 }
 
+// The open "Statistika hry" keeps the battle it shows over a switch, even with a new battle begun, and
+// the names the game gave follow the language on it.
+TEST_F(LanguageUi, AnOpenBattleWindowKeepsItsBattle) {
+    ReachBattle();
+    ClickCell(W->CurrentPlayer(), 0, 0);
+    ClickCell(W->CurrentPlayer(), 5, 5);
+    W->Konec1->trigger(); // given up
+    TBattleStatsWindow* window = W->Statistics->BattleWindow;
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    const size_t shots = window->Battle().Shots().size();
+    ASSERT_GT(shots, 0u);
+    const QStringList czech = window->SideLines(1);
+    W->NovaHra1->trigger();
+    Click(W->ButtonGenerate);
+    Click(W->B1OK);
+    Click(W->ButtonGenerate);
+    Click(W->B2OK);
+    ASSERT_TRUE(W->Game->InBattle());
+    ASSERT_TRUE(window->isVisible());
+
+    Switch();
+    EXPECT_EQ(window->Battle().Shots().size(), shots);
+    EXPECT_TRUE(window->SideLines(1).first().startsWith(QStringLiteral("Shots: ")));
+    EXPECT_EQ(window->SideLines(1).first().mid(7), czech.first().mid(10)) << "the same count";
+    EXPECT_TRUE(window->Outcome().contains(QStringLiteral("Player "))) << window->Outcome().toStdString();
+    Switch();
+    EXPECT_EQ(window->SideLines(1), czech);
+    EXPECT_EQ(window->Battle().Shots().size(), shots);
+}
+
 // The English rules have a section for every Czech one, in the same place.
 TEST_F(LanguageUi, TheEnglishRulesHaveEveryCzechSection) {
     const QStringList czech = SectionTitles(RulesText());

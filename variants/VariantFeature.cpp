@@ -50,7 +50,13 @@ TVariantFeature::TVariantFeature(TGame* game, const TVariantWindowPlaces& places
     // The totals window's title names the variant: composed again in the language chosen now.
     connect(&TTranslations::Instance(), &TTranslations::Changed, this, [this] {
         if (TotalsWindow && TotalsWindow->isVisible()) Dispatch([this] { ShowTotals(); });
-        if (BattleWindow && BattleWindow->isVisible()) ShowBattle();
+        // The battle the window shows, not the record of a game begun since.
+        if (BattleWindow && BattleWindow->isVisible()) {
+            const TVariantBattle shown = BattleWindow->VariantBattle();
+            const TGameEnd end = WithGivenNamesNow(ShownEnd);
+            BattleWindow->ShowVariantBattle(shown, end.Players[0].Name, end.Players[1].Name,
+                                            BattleOutcomeText(end));
+        }
     });
     Apply();
 }
@@ -191,6 +197,7 @@ void TVariantFeature::Record(const TGameEnd& end) {
 void TVariantFeature::ShowBattle() {
     if (!BattleWindow) BattleWindow = new TVariantBattleWindow(Places.Window);
     if (Places.Statistics) BattleWindow->Marks = Places.Statistics->NameMarks;
+    ShownEnd = LastEnd;
     BattleWindow->ShowVariantBattle(Battle, LastEnd.Players[0].Name, LastEnd.Players[1].Name,
                                     BattleOutcomeText(LastEnd));
 }
