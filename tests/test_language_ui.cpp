@@ -389,6 +389,49 @@ TEST_F(LanguageUi, AnOpenBattleWindowKeepsItsBattle) {
     EXPECT_EQ(window->Battle().Shots().size(), shots);
 }
 
+// A decimal shown to the player follows the language: the battle's accuracy (two hits of three
+// shots) and the totals' mean shots to a win (50 and 55), in the windows as they open and after a
+// switch.
+TEST_F(LanguageUi, DecimalsFollowTheLanguage) {
+    ReachBattle();
+    THrac* target = W->CurrentPlayer();
+    const int shooter = target->Opponent->Number;
+    int hits = 0;
+    for (int c = 0; c < 10 && hits < 2; ++c)
+        for (int r = 0; r < 10 && hits < 2; ++r)
+            if (target->Cells[c][r].ShipNumber > 0) {
+                ClickCell(target, c, r);
+                ++hits;
+            }
+    for (int c = 0; c < 10 && W->CurrentPlayer() == target; ++c)
+        for (int r = 0; r < 10 && W->CurrentPlayer() == target; ++r)
+            if (target->Cells[c][r].ShipNumber == 0 && !CellButton(target, c, r)->isHidden())
+                ClickCell(target, c, r);
+    W->Konec1->trigger();
+    TBattleStatsWindow* window = W->Statistics->BattleWindow;
+    ASSERT_NE(window, nullptr);
+    TTotalsWindow totals(W);
+    TTotals table;
+    table.AddGame({TPlayerClass::Human, QStringLiteral("Eva"), true, true, 50});
+    table.AddGame({TPlayerClass::Human, QStringLiteral("Eva"), true, true, 55});
+
+    const struct {
+        TLanguage Language;
+        const char *Accuracy, *Mean;
+    } cases[] = {
+        {TLanguage::Czech, "Přesnost: 66,7 %", "52,5"},
+        {TLanguage::English, "Accuracy: 66.7 %", "52.5"},
+        {TLanguage::Czech, "Přesnost: 66,7 %", "52,5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Accuracy);
+        TTranslations::Instance().Use(c.Language, false);
+        EXPECT_EQ(window->SideLines(shooter)[3], QString::fromUtf8(c.Accuracy));
+        totals.ShowTotals(table);
+        EXPECT_EQ(totals.People->item(0, 3)->text(), QString::fromUtf8(c.Mean));
+    }
+}
+
 // The English rules have a section for every Czech one, in the same place.
 TEST_F(LanguageUi, TheEnglishRulesHaveEveryCzechSection) {
     const QStringList czech = SectionTitles(RulesText());
