@@ -240,13 +240,6 @@ template <class T> T Base(QWidget* widget, const char* name, const T& now) {
     return now;
 }
 
-// The window a control belongs to; a menu belongs to the window it drops down from.
-QWidget* OwnerWindow(QWidget* widget) {
-    while (qobject_cast<QMenu*>(widget) && widget->parentWidget())
-        widget = widget->parentWidget();
-    return widget->window();
-}
-
 // Takes down the designed values the first time the window is scaled, before anything changes.
 void RememberDesign(QWidget* widget) {
     // Every control's font is set, not only those set by hand: under a style sheet a control keeps

@@ -95,6 +95,9 @@ TStatistics::TStatistics(TGame* game, const TStatsPlaces& places)
         connect(level, &QAction::triggered, this, [this, level] { ChooseLevel(level); });
     }
     ShowLevel();
+    for (QAction* level : {Slaby1, Normalni1, Silny1})
+        SetWhyDisabled(level,
+                       QCoreApplication::translate("THlavni", "Během hry se nedá měnit, až po jejím konci"));
 
     // The level is a rule of the game: locked with the corner rule from a new game to its end.
     connect(Places.CornerRule, &QAction::changed, this, [this] {

@@ -76,6 +76,7 @@ std::map<QString, QString> TextsOf(QWidget* window) {
     for (QWidget* w : widgets) {
         if (w->isWindow()) add(w, "title", w->windowTitle());
         add(w, "hint", w->toolTip());
+        add(w, "why greyed", WhyDisabled(w));
         add(w, "name", w->accessibleName());
         add(w, "description", w->accessibleDescription());
         if (auto* g = qobject_cast<QGroupBox*>(w)) add(g, "group", g->title());
@@ -94,6 +95,7 @@ std::map<QString, QString> TextsOf(QWidget* window) {
     for (QAction* a : actions) {
         add(a, "item", a->text());
         add(a, "hint", a->toolTip());
+        add(a, "why greyed", WhyDisabled(a));
     }
     return texts;
 }

@@ -12,6 +12,7 @@
 #include "variants/VariantDialog.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLayout>
 #include <QMainWindow>
@@ -34,6 +35,9 @@ TVariantFeature::TVariantFeature(TGame* game, const TVariantWindowPlaces& places
     N9 = Places.SettingsMenu->addSeparator();
     VariantaHry1 = Places.SettingsMenu->addAction(tr("Varianta hry …"));
     VariantaHry1->setToolTip(tr("Velikost hrací plochy, flotila, tvary lodí a pravidla střelby"));
+    // Locked as the rules are: the window's own words for it.
+    SetWhyDisabled(VariantaHry1,
+                   QCoreApplication::translate("THlavni", "Během hry se nedá měnit, až po jejím konci"));
     connect(VariantaHry1, &QAction::triggered, this, [this] { Dispatch([this] { OpenDialog(); }); });
     // A rule of the game: locked with the corner rule from a new game to its end.
     connect(Places.CornerRule, &QAction::changed, this,
