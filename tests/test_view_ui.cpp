@@ -366,6 +366,7 @@ TEST_F(ViewUi, EveryGridLineIsEquallyThickAtEverySize) {
 struct TRoundTrip {
     const char* Phase;
     int Size;
+    TLanguage Language = TLanguage::Czech;
 };
 
 class SizeRoundTrip : public ViewUiWithFile, public ::testing::WithParamInterface<TRoundTrip> {
@@ -379,6 +380,7 @@ class SizeRoundTrip : public ViewUiWithFile, public ::testing::WithParamInterfac
             QFile::remove(path);
         else
             WriteBytes(path, "[okno]\r\nvelikost=" + QByteArray::number(percent) + "\r\n");
+        TTranslations::Instance().Use(GetParam().Language, false);
         CreateWindow();
         ASSERT_EQ(View()->WindowSize(), percent);
         // The legend's numbers tilt at random; every window here draws them alike.
@@ -466,9 +468,12 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SizeRoundTrip,
                          ::testing::Values(TRoundTrip{"idle", 125}, TRoundTrip{"idle", 200},
                                            TRoundTrip{"placement", 125}, TRoundTrip{"placement", 150},
                                            TRoundTrip{"placement", 200}, TRoundTrip{"battle", 125},
-                                           TRoundTrip{"battle", 150}, TRoundTrip{"battle", 200}),
+                                           TRoundTrip{"battle", 150}, TRoundTrip{"battle", 200},
+                                           TRoundTrip{"placement", 125, TLanguage::English},
+                                           TRoundTrip{"placement", 200, TLanguage::English}),
                          [](const ::testing::TestParamInfo<TRoundTrip>& info) {
-                             return std::string(info.param.Phase) + std::to_string(info.param.Size);
+                             return std::string(info.param.Phase) + std::to_string(info.param.Size) +
+                                    (info.param.Language == TLanguage::English ? "English" : "");
                          });
 
 // ---- Captions that fit ----
