@@ -299,7 +299,7 @@ void SetBaseFixedSize(QWidget* widget, int width, int height) {
 void ScaleWindow(QWidget* window, double scale) {
     if (scale == WindowScale(window)) return;
     const bool fixed = window->minimumSize() == window->maximumSize();
-    const QPoint centre = window->frameGeometry().center();
+    const QPointF centre = FrameCentre(window);
     // Other windows owned by this one (dialogs, the statistics) keep their own size.
     QList<QWidget*> controls;
     for (QWidget* widget : window->findChildren<QWidget*>())
@@ -322,14 +322,28 @@ void ScaleWindow(QWidget* window, double scale) {
     MoveAboutCentre(window, centre);
 }
 
-void MoveAboutCentre(QWidget* window, QPoint centre) {
+namespace {
+const char* const CentreProperty = "flotixCentre";
+const char* const MovedToProperty = "flotixMovedTo";
+} // namespace
+
+QPointF FrameCentre(const QWidget* window) {
+    const QVariant centre = window->property(CentreProperty);
+    if (centre.isValid() && window->property(MovedToProperty).toPoint() == window->pos())
+        return centre.toPointF();
+    return QRectF(window->frameGeometry()).center();
+}
+
+void MoveAboutCentre(QWidget* window, QPointF centre) {
     // The window grows or shrinks about its centre and stays wholly on its screen where it fits.
     if (QScreen* screen = window->screen()) {
         const QRect area = screen->availableGeometry();
         const QSize size = window->frameGeometry().size();
-        const QPoint wanted = centre - QPoint(size.width() / 2, size.height() / 2);
+        const QPoint wanted = (centre - QPointF(size.width(), size.height()) / 2).toPoint();
         const int x = std::max(area.left(), std::min(wanted.x(), area.right() + 1 - size.width()));
         const int y = std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - size.height()));
         window->move(x, y);
+        window->setProperty(CentreProperty, centre);
+        window->setProperty(MovedToProperty, window->pos());
     }
 }

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTest>
@@ -134,6 +135,32 @@ TEST_F(ViewUi, AtTwiceTheSizeEveryControlDoublesAndComesBackToThePixel) {
         EXPECT_EQ(after.at(control), look) << control->metaObject()->className();
     EXPECT_EQ(QFontInfo(W->Nastaveni1->font()).pixelSize(), menuFont);
     EXPECT_EQ(W->B1OK->iconSize(), icon);
+}
+
+// The window grows and shrinks about its centre and comes back to its very place, also from a size
+// too large for the screen; where the person moved it meanwhile, that place is the one kept. (On a
+// screen too small for the window, as under QT_SCALE_FACTOR=2, its place is where the screen holds it.)
+TEST_F(ViewUi, TheWindowComesBackToItsPlace) {
+    const QRect screen = W->screen()->availableGeometry();
+    W->move(screen.topLeft() + QPoint(60, 40));
+    const bool fits = screen.contains(W->frameGeometry());
+    ChooseSize(125);
+    ChooseSize(100);
+    const QPoint at = W->pos();
+    if (fits) EXPECT_EQ(at, screen.topLeft() + QPoint(60, 40));
+    for (const int size : {150, 200, 125}) {
+        SCOPED_TRACE(size);
+        ChooseSize(size);
+        ChooseSize(100);
+        EXPECT_EQ(W->pos(), at);
+    }
+    ChooseSize(125);
+    W->move(W->pos() + QPoint(7, 3));
+    const QPoint moved = W->pos();
+    const bool movedFits = screen.contains(W->frameGeometry());
+    ChooseSize(100);
+    ChooseSize(125);
+    if (movedFits) EXPECT_EQ(W->pos(), moved);
 }
 
 // In 125 % steps cells of 18.75 pixels: the edges are rounded, so the cells tile the board without a

@@ -154,7 +154,7 @@ void TVariantFeature::Apply() {
 
 void TVariantFeature::Fit() {
     QMainWindow* window = Places.Window;
-    const QPoint centre = window->frameGeometry().center();
+    const QPointF centre = FrameCentre(window);
     window->setMinimumSize(0, 0);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (!PlayArea) {
