@@ -147,7 +147,9 @@ TEST_F(ViewUi, TheWindowComesBackToItsPlace) {
     ChooseSize(125);
     ChooseSize(100);
     const QPoint at = W->pos();
-    if (fits) EXPECT_EQ(at, screen.topLeft() + QPoint(60, 40));
+    if (fits) {
+        EXPECT_EQ(at, screen.topLeft() + QPoint(60, 40));
+    }
     for (const int size : {150, 200, 125}) {
         SCOPED_TRACE(size);
         ChooseSize(size);
@@ -160,7 +162,9 @@ TEST_F(ViewUi, TheWindowComesBackToItsPlace) {
     const bool movedFits = screen.contains(W->frameGeometry());
     ChooseSize(100);
     ChooseSize(125);
-    if (movedFits) EXPECT_EQ(W->pos(), moved);
+    if (movedFits) {
+        EXPECT_EQ(W->pos(), moved);
+    }
 }
 
 // In 125 % steps cells of 18.75 pixels: the edges are rounded, so the cells tile the board without a
