@@ -209,9 +209,11 @@ int ScaledLength(int v, double scale) {
     return v > 0 ? std::max(1, ScaledEdge(v, scale)) : v;
 }
 
+// A font never grows faster than the window: rounded up, a caption that just fits its control as
+// designed (Ponorka (0/5)) would outgrow it at 125 and 150 %.
 QFont ScaledFont(QFont font, double scale) {
     if (font.pixelSize() > 0)
-        font.setPixelSize(ScaledLength(font.pixelSize(), scale));
+        font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * scale + 1e-9))));
     else
         font.setPointSizeF(font.pointSizeF() * scale);
     return font;
@@ -236,13 +238,6 @@ template <class T> T Base(QWidget* widget, const char* name, const T& now) {
     if (stored.isValid()) return stored.value<T>();
     widget->setProperty(name, QVariant::fromValue(now));
     return now;
-}
-
-// The window a control belongs to; a menu belongs to the window it drops down from.
-QWidget* OwnerWindow(QWidget* widget) {
-    while (qobject_cast<QMenu*>(widget) && widget->parentWidget())
-        widget = widget->parentWidget();
-    return widget->window();
 }
 
 // Takes down the designed values the first time the window is scaled, before anything changes.
@@ -304,7 +299,7 @@ void SetBaseFixedSize(QWidget* widget, int width, int height) {
 void ScaleWindow(QWidget* window, double scale) {
     if (scale == WindowScale(window)) return;
     const bool fixed = window->minimumSize() == window->maximumSize();
-    const QPoint centre = window->frameGeometry().center();
+    const QPointF centre = FrameCentre(window);
     // Other windows owned by this one (dialogs, the statistics) keep their own size.
     QList<QWidget*> controls;
     for (QWidget* widget : window->findChildren<QWidget*>())
@@ -327,14 +322,28 @@ void ScaleWindow(QWidget* window, double scale) {
     MoveAboutCentre(window, centre);
 }
 
-void MoveAboutCentre(QWidget* window, QPoint centre) {
+namespace {
+const char* const CentreProperty = "flotixCentre";
+const char* const MovedToProperty = "flotixMovedTo";
+} // namespace
+
+QPointF FrameCentre(const QWidget* window) {
+    const QVariant centre = window->property(CentreProperty);
+    if (centre.isValid() && window->property(MovedToProperty).toPoint() == window->pos())
+        return centre.toPointF();
+    return QRectF(window->frameGeometry()).center();
+}
+
+void MoveAboutCentre(QWidget* window, QPointF centre) {
     // The window grows or shrinks about its centre and stays wholly on its screen where it fits.
     if (QScreen* screen = window->screen()) {
         const QRect area = screen->availableGeometry();
         const QSize size = window->frameGeometry().size();
-        const QPoint wanted = centre - QPoint(size.width() / 2, size.height() / 2);
+        const QPoint wanted = (centre - QPointF(size.width(), size.height()) / 2).toPoint();
         const int x = std::max(area.left(), std::min(wanted.x(), area.right() + 1 - size.width()));
         const int y = std::max(area.top(), std::min(wanted.y(), area.bottom() + 1 - size.height()));
         window->move(x, y);
+        window->setProperty(CentreProperty, centre);
+        window->setProperty(MovedToProperty, window->pos());
     }
 }

@@ -89,4 +89,8 @@ void SetBaseFixedSize(QWidget* widget, int width, int height);
 void ScaleWindow(QWidget* window, double factor);
 // Moves a window whose size changed so that its frame's centre is `centre` (where it was before),
 // wholly on its screen where it fits.
-void MoveAboutCentre(QWidget* window, QPoint centre);
+void MoveAboutCentre(QWidget* window, QPointF centre);
+// The centre a window of changing size keeps: the one it was last moved about while it stands where
+// it was moved to, else its frame's. A window on whole pixels has no exact centre, and taking it
+// anew each time would creep the window a pixel with each change of size and back.
+QPointF FrameCentre(const QWidget* window);

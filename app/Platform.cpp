@@ -10,8 +10,11 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHelpEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QToolTip>
 #include <QWidget>
 #include <exception>
 
@@ -68,18 +71,49 @@ bool Dispatch(const std::function<void()>& handler) {
 }
 
 namespace {
+const char* const WhyDisabledProperty = "flotixWhyDisabled";
+
 class THintSwitch : public QObject {
   public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ToolTip && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
+            auto* help = static_cast<QHelpEvent*>(event);
+            // A menu shows no hints of its items, but a greyed item says why it is greyed.
+            if (auto* menu = qobject_cast<QMenu*>(widget)) {
+                QAction* item = menu->actionAt(help->pos());
+                const QString why = item && !item->isEnabled() ? WhyDisabled(item) : QString();
+                if (!why.isEmpty() && ShowHints(OwnerWindow(menu)))
+                    QToolTip::showText(help->globalPos(), why, menu, menu->actionGeometry(item));
+                else
+                    QToolTip::hideText();
+                return true;
+            }
             if (!ShowHints(widget->window())) return true; // swallowed: hints are off for this window
+            if (const QString why = WhyDisabled(widget); !why.isEmpty() && !widget->isEnabled()) {
+                QToolTip::showText(help->globalPos(), why, widget);
+                return true;
+            }
         }
         return false;
     }
 };
 } // namespace
+
+void SetWhyDisabled(QObject* itemOrControl, const QString& why) {
+    itemOrControl->setProperty(WhyDisabledProperty, why.isEmpty() ? QVariant() : QVariant(why));
+}
+
+QString WhyDisabled(const QObject* itemOrControl) {
+    return itemOrControl->property(WhyDisabledProperty).toString();
+}
+
+QWidget* OwnerWindow(QWidget* widget) {
+    while (qobject_cast<QMenu*>(widget) && widget->parentWidget())
+        widget = widget->parentWidget();
+    return widget->window();
+}
 
 void SetShowHints(QWidget* window, bool on) {
     window->setProperty(HintsProperty, on);

@@ -36,6 +36,13 @@ void SetShowHints(QWidget* window, bool on);
 bool ShowHints(const QWidget* window);
 // Installs the application-wide filter that enforces the above (idempotent).
 void InstallHintSwitch();
+// Why a menu item or a control is greyed: while it is disabled its hint says this instead of what it
+// does (its own hint stays for when it is enabled), and a disabled menu item shows it too, under the
+// same switch as the window's hints. Empty: no reason, the own hint as ever.
+void SetWhyDisabled(QObject* itemOrControl, const QString& why);
+QString WhyDisabled(const QObject* itemOrControl);
+// The window a control belongs to; a menu belongs to the window it drops down from.
+QWidget* OwnerWindow(QWidget* widget);
 
 // The screen cursor: hourglass or default (not a stack).
 void SetHourglassCursor();

@@ -270,6 +270,15 @@ void THlavni::CreateControls() {
     B1OK = button(QStringLiteral("OK"), 88, 184, okHint, 0, false, false, QStyle::SP_DialogOkButton);
     B1SAVE = button(tr("Uložit"), 16, 184, saveHint, 0, false, false, QStyle::SP_DialogSaveButton);
 
+    // Why a control is greyed during the placement.
+    for (QPushButton* b : {B1OK, B2OK})
+        SetWhyDisabled(b, tr("OK půjde stisknout, až budou všechny lodě na svém místě"));
+    for (QPushButton* b : {B1SAVE, B2SAVE})
+        SetWhyDisabled(b, tr("Uložit lze jen rozmístění všech lodí"));
+    SetWhyDisabled(ButtonSmazat, tr("V ruce není žádná loď"));
+    for (QPushButton* b : {ButtonL, ButtonK, ButtonT, ButtonM})
+        SetWhyDisabled(b, tr("Všechny lodě tohoto typu už jsou na svém místě"));
+
     connect(B1OK, &QPushButton::clicked, this, [this] { Dispatch([&] { B1OKClick(B1OK); }); });
     connect(B2OK, &QPushButton::clicked, this, [this] { Dispatch([&] { B2OKClick(B2OK); }); });
     connect(B1SAVE, &QPushButton::clicked, this, [this] { Dispatch([&] { B1SAVEClick(B1SAVE); }); });
@@ -408,6 +417,15 @@ void THlavni::CreateMenus() {
     N1 = separator(Napoveda1, 0);
     OHre1 =
         AddItem(Napoveda1, tr("&O hře FLOTIX"), tr("Zobrází okno s informacemi"), 0, 0, &THlavni::OHre1Click);
+    // Why an item is greyed: not in this version, or locked while a game runs.
+    SetWhyDisabled(Hudba1, tr("Hudba v této verzi hry zatím není"));
+    for (QAction* item : {Nacist1, Ulozit1})
+        SetWhyDisabled(item, tr("Uložené hry v této verzi zatím nejsou"));
+    SetWhyDisabled(Zvuky1, tr("Chybí zvukové soubory, zvuky půjde zapnout po novém spuštění programu"));
+    SetWhyDisabled(NovaHra1, tr("Hra právě běží, nová může začít až po jejím konci"));
+    for (QAction* item :
+         {DotekRohy1, Vubec1, JenOznacit1, Uplne1, Clovek1, Pocitac1, TCP1, Clovek2, Pocitac2, TCP2})
+        SetWhyDisabled(item, tr("Během hry se nedá měnit, až po jejím konci"));
     // Shortcuts work with the window focused, whatever control has the focus.
     for (QAction* a : {NovaHra1, Nacist1, Ulozit1, Konec1, Pravidla1})
         addAction(a);
@@ -473,9 +491,23 @@ void THlavni::FormDestroy() {
     }
 }
 
+// The hint tells what to do now: how to place, how to shoot, or how to begin.
 void THlavni::Hrac1PoleDblClick(QObject*) {
-    ShowMessage(tr("Vyber hráče v nabídce Hráči. V nabídce Hra poté položka Nová hra započne "
-                   "zadávání lodí."));
+    switch (Game->Phase()) {
+    case TGamePhase::Placing:
+        ShowMessage(tr("Loď vyber tlačítkem jejího typu, levým tlačítkem myši ji polož a pravým otoč. "
+                       "Až budou všechny lodě na svém místě, potvrď je tlačítkem OK."));
+        break;
+    case TGamePhase::Battle:
+        ShowMessage(tr("Střílí se levým tlačítkem myši na políčko soupeřova pole. Po zásahu střílí "
+                       "stejný hráč znovu, po vodě je na řadě soupeř."));
+        break;
+    case TGamePhase::Idle:
+    case TGamePhase::Ended:
+        ShowMessage(tr("Vyber hráče v nabídce Hráči. V nabídce Hra poté položka Nová hra započne "
+                       "zadávání lodí."));
+        break;
+    }
 }
 
 void THlavni::closeEvent(QCloseEvent* event) {

@@ -48,6 +48,11 @@ TLanguageChoice ChoiceOf(TLanguage language) {
     return language == TLanguage::Czech ? TLanguageChoice::Czech : TLanguageChoice::English;
 }
 
+QLocale NumberLocale(TLanguage language) {
+    return language == TLanguage::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                          : QLocale(QLocale::Czech, QLocale::CzechRepublic);
+}
+
 QString LanguageCode(TLanguage language) {
     return language == TLanguage::Czech ? QStringLiteral("cs") : QStringLiteral("en");
 }

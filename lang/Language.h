@@ -3,6 +3,7 @@
 #pragma once
 // The language of the game's texts: Czech (the texts as written in the code) or English. Which one
 // follows the system's locale unless the player chose one; the choice lives in flotix2.cfg.
+#include <QLocale>
 #include <QString>
 #include <functional>
 
@@ -23,6 +24,8 @@ TLanguage LanguageOf(TLanguageChoice choice, TLanguage system);
 TLanguageChoice ChoiceOf(TLanguage language);
 // "cs" or "en": the suffix of the translation files.
 QString LanguageCode(TLanguage language);
+// The conventions numbers are shown with in the language: "12,5" in Czech, "12.5" in English.
+QLocale NumberLocale(TLanguage language);
 
 // The choice read from flotix2.cfg at start and changed by the language switch; the settings file
 // writes it back.

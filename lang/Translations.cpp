@@ -76,6 +76,7 @@ void ReadTextsAgain(const TTranslations& translations) {
     for (QWidget* w : QApplication::allWidgets()) {
         again(w->windowTitle(), [w](const QString& t) { w->setWindowTitle(t); });
         again(w->toolTip(), [w](const QString& t) { w->setToolTip(t); });
+        again(WhyDisabled(w), [w](const QString& t) { SetWhyDisabled(w, t); });
         if (auto* label = qobject_cast<QLabel*>(w))
             again(label->text(), [label](const QString& t) { label->setText(t); });
         if (auto* button = qobject_cast<QAbstractButton*>(w))
@@ -99,6 +100,7 @@ void ReadTextsAgain(const TTranslations& translations) {
         const bool ownHint = a->toolTip() != QString(a->text()).remove(QLatin1Char('&'));
         again(a->text(), [a](const QString& t) { a->setText(t); });
         if (ownHint) again(a->toolTip(), [a](const QString& t) { a->setToolTip(t); });
+        again(WhyDisabled(a), [a](const QString& t) { SetWhyDisabled(a, t); });
     }
 }
 } // namespace

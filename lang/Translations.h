@@ -22,6 +22,8 @@ class TTranslations : public QObject {
     // own dialogs and buttons follow as well (the program; the tests keep Qt's built-in texts).
     void Use(TLanguage language, bool qtDialogs = true);
     TLanguage Language() const { return Current; }
+    // How a number is shown to the player now: the language's conventions (NumberLocale).
+    QLocale Numbers() const { return NumberLocale(Current); }
     // Use with Qt's dialogs as they are now.
     void SwitchTo(TLanguage language) { Use(language, QtDialogs); }
 

@@ -1547,6 +1547,50 @@ extension .bad; fleet layouts *.nl and *.nlv wherever the player saves them.
         <source>&amp;Velká (</source>
         <translation>&amp;Large (</translation>
     </message>
+    <message>
+        <source>Loď vyber tlačítkem jejího typu, levým tlačítkem myši ji polož a pravým otoč. Až budou všechny lodě na svém místě, potvrď je tlačítkem OK.</source>
+        <translation>Choose a ship with the button of its type, place it with the left mouse button and turn it with the right one. Once all the ships are in place, confirm them with OK.</translation>
+    </message>
+    <message>
+        <source>Střílí se levým tlačítkem myši na políčko soupeřova pole. Po zásahu střílí stejný hráč znovu, po vodě je na řadě soupeř.</source>
+        <translation>Shoot with the left mouse button at a cell of the opponent&apos;s board. After a hit the same player shoots again, after a miss it is the opponent&apos;s turn.</translation>
+    </message>
+    <message>
+        <source>OK půjde stisknout, až budou všechny lodě na svém místě</source>
+        <translation>OK can be pressed once all the ships are in place</translation>
+    </message>
+    <message>
+        <source>Uložit lze jen rozmístění všech lodí</source>
+        <translation>Only a layout of all the ships can be saved</translation>
+    </message>
+    <message>
+        <source>V ruce není žádná loď</source>
+        <translation>There is no ship in hand</translation>
+    </message>
+    <message>
+        <source>Všechny lodě tohoto typu už jsou na svém místě</source>
+        <translation>All the ships of this type are in place already</translation>
+    </message>
+    <message>
+        <source>Hudba v této verzi hry zatím není</source>
+        <translation>There is no music in this version of the game yet</translation>
+    </message>
+    <message>
+        <source>Uložené hry v této verzi zatím nejsou</source>
+        <translation>Saved games are not in this version of the game yet</translation>
+    </message>
+    <message>
+        <source>Chybí zvukové soubory, zvuky půjde zapnout po novém spuštění programu</source>
+        <translation>The sound files are missing; sounds can be switched on after the program is started again</translation>
+    </message>
+    <message>
+        <source>Hra právě běží, nová může začít až po jejím konci</source>
+        <translation>A game is running; a new one can begin once it has ended</translation>
+    </message>
+    <message>
+        <source>Během hry se nedá měnit, až po jejím konci</source>
+        <translation>Cannot be changed during a game, only after it has ended</translation>
+    </message>
 </context>
 <context>
     <name>THrac</name>

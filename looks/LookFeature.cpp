@@ -5,6 +5,7 @@
 #include "app/Controls.h"
 #include "app/Platform.h"
 #include "game/Game.h"
+#include "lang/Translations.h"
 #include "looks/LookDialog.h"
 #include "model/Abort.h"
 #include "placement/BoardDrawing.h"
@@ -105,6 +106,10 @@ QString TLookFeature::NameOf(int side) const {
     return Game->Player(side).Name;
 }
 
+TPlayerLook TLookFeature::LookOf(const QString& name) const {
+    return Table.Of(NameToKeep(name));
+}
+
 QColor TLookFeature::ColourOf(const QString& name) const {
     return LookColour(name, IsPeer(name));
 }
@@ -122,7 +127,7 @@ QImage TLookFeature::SidePicture(int side, int devicePixels) {
 }
 
 QColor TLookFeature::LookColour(const QString& name, bool peer) const {
-    const int colour = peer ? PeerColour : Table.Of(name).Colour;
+    const int colour = peer ? PeerColour : LookOf(name).Colour;
     return colour >= 0 ? QColor::fromRgb(LookColourRgb(colour)) : QColor();
 }
 
@@ -131,7 +136,7 @@ QImage TLookFeature::LookPicture(const QString& name, int devicePixels, bool pee
         if (PeerPicture.isNull() || devicePixels <= 0) return {};
         return PeerPicture.scaled(devicePixels, devicePixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
-    const QString picture = Table.Of(name).Picture;
+    const QString picture = LookOf(name).Picture;
     if (IsBuiltInPicture(picture)) return BuiltInPictureImage(picture, devicePixels);
     const int number = OwnPictureNumber(picture);
     if (!number) return {};
@@ -151,7 +156,7 @@ QImage TLookFeature::LookPicture(const QString& name, int devicePixels, bool pee
 void TLookFeature::SetLook(const QString& name, const TPlayerLook& look, const QImage& newPicture) {
     TPlayerLook chosen = look;
     if (chosen.Picture == TLookDialog::NewPictureId) {
-        chosen.Picture = Table.Of(name).Picture; // kept when the new one cannot be stored
+        chosen.Picture = LookOf(name).Picture; // kept when the new one cannot be stored
         Reporting(tr("Obrázek nelze uložit."), [&] {
             const int number = Own.Store(newPicture, Table.OwnPicturesInUse());
             OwnCache.remove(number);
@@ -159,8 +164,8 @@ void TLookFeature::SetLook(const QString& name, const TPlayerLook& look, const Q
             chosen.Picture = OwnPictureId(number);
         });
     }
-    const int previous = OwnPictureNumber(Table.Of(name).Picture);
-    Table.Set(name, chosen);
+    const int previous = OwnPictureNumber(LookOf(name).Picture);
+    Table.Set(NameToKeep(name), chosen); // as LookOf finds it
     // A copy nobody uses any more is the game's own file: it goes, so the folder does not grow.
     if (previous && !Table.OwnPicturesInUse().contains(previous)) {
         QFile::remove(Own.PathOf(previous));
@@ -177,7 +182,7 @@ void TLookFeature::Choose(int side) {
     if (side != 1 && side != 2) return;
     const QString name = NameOf(side);
     if (!Dialog) Dialog = new TLookDialog(Places.Owner);
-    const TPlayerLook look = Table.Of(name);
+    const TPlayerLook look = LookOf(name);
     Dialog->Start(name, look,
                   OwnPictureNumber(look.Picture) ? LookPicture(name, OwnPictureSize, false) : QImage());
     if (Dialog->exec() != QDialog::Accepted) return;
@@ -255,11 +260,11 @@ bool TLookFeature::IsPeer(const QString& name) const {
 
 bool TLookFeature::HasLook(int side) const {
     if (PeerShown(side)) return PeerColour >= 0 || !PeerPicture.isNull();
-    return !Table.Of(NameOf(side)).IsDefault();
+    return !LookOf(NameOf(side)).IsDefault();
 }
 
 QByteArray TLookFeature::PictureForNet(const QString& name, int maxBytes) {
-    const QString picture = Table.Of(name).Picture;
+    const QString picture = LookOf(name).Picture;
     QByteArray file;
     if (IsBuiltInPicture(picture)) {
         file = BuiltInPictureFile(picture);

@@ -85,6 +85,9 @@ class TLookFeature : public QObject {
     void ReadFile();
     void WriteFile();
     QString NameOf(int side) const;
+    // The look kept for a name: a name the game gave is kept as the files keep it, in Czech whichever
+    // language shows it, so "Player 1" is the same player as "Hráč 1".
+    TPlayerLook LookOf(const QString& name) const;
     void PlacePicture(int side, bool shown);
     void ShowNetMark();
     // The side shows its peer's look; a name is the peer's (for the statistics, which know names only).

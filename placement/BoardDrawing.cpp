@@ -156,8 +156,15 @@ void Line(TImage* image, int x1, int y1, int x2, int y2) {
     Record(image, {TStep::Line, left, top, right, bottom, TFill::Solid, 0, pen, {}});
     QImage& picture = image->Canvas();
     const TDevice device(picture);
-    const int dx1 = std::max(device.At(left), 0), dx2 = std::min(device.At(right), picture.width());
-    const int dy1 = std::max(device.At(top), 0), dy2 = std::min(device.At(bottom), picture.height());
+    // A line one window pixel thin is as thick as a rectangle's outline, on the last device pixels
+    // of that window pixel, as the outline of the cell it closes: rounding both of its edges would
+    // make some lines of a grid twice as thick as others at a ratio like 1.25.
+    int dLeft = device.At(left), dRight = device.At(right), dTop = device.At(top),
+        dBottom = device.At(bottom);
+    if (right - left == 1) dLeft = dRight - device.Line;
+    if (bottom - top == 1) dTop = dBottom - device.Line;
+    const int dx1 = std::max(dLeft, 0), dx2 = std::min(dRight, picture.width());
+    const int dy1 = std::max(dTop, 0), dy2 = std::min(dBottom, picture.height());
     for (int y = dy1; y < dy2; ++y)
         for (int x = dx1; x < dx2; ++x)
             if (pen.Style == TCanvasPen::Solid || device.OnDot(x, y)) picture.setPixel(x, y, pen.Color.rgb());

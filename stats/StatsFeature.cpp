@@ -55,11 +55,14 @@ TStatistics::TStatistics(TGame* game, const TStatsPlaces& places)
         return action;
     };
 
-    // The windows' composed lines in the language chosen now.
+    // The windows' composed lines in the language chosen now, of the battle the window shows: a new
+    // game may have begun since.
     connect(&TTranslations::Instance(), &TTranslations::Changed, this, [this] {
-        if (BattleWindow && BattleWindow->isVisible())
-            BattleWindow->ShowBattle(Current, LastEnd.Players[0].Name, LastEnd.Players[1].Name,
-                                     BattleOutcomeText(LastEnd));
+        if (BattleWindow && BattleWindow->isVisible()) {
+            const TBattleStats shown = BattleWindow->Battle();
+            const TGameEnd end = WithGivenNamesNow(LastEnd);
+            BattleWindow->ShowBattle(shown, end.Players[0].Name, end.Players[1].Name, BattleOutcomeText(end));
+        }
         if (TotalsWindow && TotalsWindow->isVisible()) Dispatch([this] { ShowTotals(); });
     });
 
@@ -90,6 +93,9 @@ TStatistics::TStatistics(TGame* game, const TStatsPlaces& places)
         connect(level, &QAction::triggered, this, [this, level] { ChooseLevel(level); });
     }
     ShowLevel();
+    for (QAction* level : {Slaby1, Normalni1, Silny1})
+        SetWhyDisabled(level,
+                       QCoreApplication::translate("THlavni", "Během hry se nedá měnit, až po jejím konci"));
 
     // The level is a rule of the game: locked with the corner rule from a new game to its end.
     connect(Places.CornerRule, &QAction::changed, this, [this] {
@@ -200,6 +206,12 @@ QString BattleOutcomeText(const TGameEnd& end) {
         break;
     }
     return QString();
+}
+
+TGameEnd WithGivenNamesNow(TGameEnd end) {
+    for (auto& player : end.Players)
+        player.Name = GivenNameNow(player.Name);
+    return end;
 }
 
 void TStatistics::GameEnded(const TGameEnd& end) {

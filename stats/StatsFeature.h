@@ -38,6 +38,9 @@ struct TStatsPlaces {
 std::array<TGameResult, 2> GameResultsOf(const TGameEnd& end, const std::array<int, 2>& shots);
 // The line on top of the battle window: who won, or why nobody did.
 QString BattleOutcomeText(const TGameEnd& end);
+// The end record with the names the game gave (Hráč 1, Počítač) in the language shown now, for a
+// window that composes its lines again after a switch of language.
+TGameEnd WithGivenNamesNow(TGameEnd end);
 
 class TStatistics : public QObject {
     Q_OBJECT

@@ -56,8 +56,10 @@ void PlaceBeside(QWidget* window, const QWidget* owner) {
     window->move(x, main.top());
 }
 
+// A share with one decimal in the conventions of the language shown; the sign apart, as the
+// window's sizes are written ("125 %").
 QString Percent(double value) {
-    return QLocale(QLocale::Czech).toString(value, 'f', 1) + QStringLiteral(" %");
+    return TTranslations::Instance().Numbers().toString(value, 'f', 1) + QStringLiteral(" %");
 }
 
 // A shot's colour: earlier shots lighter, so the order shows at a glance.
@@ -329,13 +331,13 @@ TTotalsWindow::TTotalsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 void TTotalsWindow::ShowTotals(const TTotals& totals) {
     People->setRowCount(0);
     Computers->setRowCount(0);
-    const QLocale czech(QLocale::Czech);
+    const QLocale numbers = TTranslations::Instance().Numbers();
     for (const TPlayerTotals& e : totals.Entries()) {
         QTableWidget* t = e.Class == TPlayerClass::Human ? People : Computers;
         const int row = t->rowCount();
         t->insertRow(row);
         const QString cells[5] = {EntryCaption(e), QString::number(e.Games), QString::number(e.Wins),
-                                  e.SunkWins ? czech.toString(e.MeanShotsToWin(), 'f', 1)
+                                  e.SunkWins ? numbers.toString(e.MeanShotsToWin(), 'f', 1)
                                              : QStringLiteral("–"),
                                   e.Best ? QString::number(e.Best) : QStringLiteral("–")};
         for (int c = 0; c < 5; ++c) {

@@ -76,6 +76,7 @@ std::map<QString, QString> TextsOf(QWidget* window) {
     for (QWidget* w : widgets) {
         if (w->isWindow()) add(w, "title", w->windowTitle());
         add(w, "hint", w->toolTip());
+        add(w, "why greyed", WhyDisabled(w));
         add(w, "name", w->accessibleName());
         add(w, "description", w->accessibleDescription());
         if (auto* g = qobject_cast<QGroupBox*>(w)) add(g, "group", g->title());
@@ -94,6 +95,7 @@ std::map<QString, QString> TextsOf(QWidget* window) {
     for (QAction* a : actions) {
         add(a, "item", a->text());
         add(a, "hint", a->toolTip());
+        add(a, "why greyed", WhyDisabled(a));
     }
     return texts;
 }
@@ -358,6 +360,80 @@ TEST_F(LanguageUi, EveryWindowAndBoxOfAGameIsEnglishAndWhole) {
     EXPECT_EQ(battle->windowTitle(), QStringLiteral("Statistika hry"));
     EXPECT_TRUE(battle->SideLines(1).first().startsWith(QStringLiteral("Výstřely: ")));
     EXPECT_EQ(totals->People->horizontalHeaderItem(0)->text(), QStringLiteral("Hráč"));
+}
+
+// The open "Statistika hry" keeps the battle it shows over a switch, even with a new battle begun, and
+// the names the game gave follow the language on it.
+TEST_F(LanguageUi, AnOpenBattleWindowKeepsItsBattle) {
+    ReachBattle();
+    ClickCell(W->CurrentPlayer(), 0, 0);
+    ClickCell(W->CurrentPlayer(), 5, 5);
+    W->Konec1->trigger(); // given up
+    TBattleStatsWindow* window = W->Statistics->BattleWindow;
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    const size_t shots = window->Battle().Shots().size();
+    ASSERT_GT(shots, 0u);
+    const QStringList czech = window->SideLines(1);
+    W->NovaHra1->trigger();
+    Click(W->ButtonGenerate);
+    Click(W->B1OK);
+    Click(W->ButtonGenerate);
+    Click(W->B2OK);
+    ASSERT_TRUE(W->Game->InBattle());
+    ASSERT_TRUE(window->isVisible());
+
+    Switch();
+    EXPECT_EQ(window->Battle().Shots().size(), shots);
+    EXPECT_TRUE(window->SideLines(1).first().startsWith(QStringLiteral("Shots: ")));
+    EXPECT_EQ(window->SideLines(1).first().mid(7), czech.first().mid(10)) << "the same count";
+    EXPECT_TRUE(window->Outcome().contains(QStringLiteral("Player "))) << window->Outcome().toStdString();
+    Switch();
+    EXPECT_EQ(window->SideLines(1), czech);
+    EXPECT_EQ(window->Battle().Shots().size(), shots);
+}
+
+// A decimal shown to the player follows the language: the battle's accuracy (two hits of three
+// shots) and the totals' mean shots to a win (50 and 55), in the windows as they open and after a
+// switch.
+TEST_F(LanguageUi, DecimalsFollowTheLanguage) {
+    ReachBattle();
+    THrac* target = W->CurrentPlayer();
+    const int shooter = target->Opponent->Number;
+    int hits = 0;
+    for (int c = 0; c < 10 && hits < 2; ++c)
+        for (int r = 0; r < 10 && hits < 2; ++r)
+            if (target->Cells[c][r].ShipNumber > 0) {
+                ClickCell(target, c, r);
+                ++hits;
+            }
+    for (int c = 0; c < 10 && W->CurrentPlayer() == target; ++c)
+        for (int r = 0; r < 10 && W->CurrentPlayer() == target; ++r)
+            if (target->Cells[c][r].ShipNumber == 0 && !CellButton(target, c, r)->isHidden())
+                ClickCell(target, c, r);
+    W->Konec1->trigger();
+    TBattleStatsWindow* window = W->Statistics->BattleWindow;
+    ASSERT_NE(window, nullptr);
+    TTotalsWindow totals(W);
+    TTotals table;
+    table.AddGame({TPlayerClass::Human, QStringLiteral("Eva"), true, true, 50});
+    table.AddGame({TPlayerClass::Human, QStringLiteral("Eva"), true, true, 55});
+
+    const struct {
+        TLanguage Language;
+        const char *Accuracy, *Mean;
+    } cases[] = {
+        {TLanguage::Czech, "Přesnost: 66,7 %", "52,5"},
+        {TLanguage::English, "Accuracy: 66.7 %", "52.5"},
+        {TLanguage::Czech, "Přesnost: 66,7 %", "52,5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Accuracy);
+        TTranslations::Instance().Use(c.Language, false);
+        EXPECT_EQ(window->SideLines(shooter)[3], QString::fromUtf8(c.Accuracy));
+        totals.ShowTotals(table);
+        EXPECT_EQ(totals.People->item(0, 3)->text(), QString::fromUtf8(c.Mean));
+    }
 }
 
 // The English rules have a section for every Czech one, in the same place.

@@ -4,6 +4,8 @@
 // side's ships and name, the picture beside the name, pictures from files, the looks file at
 // start-up, the statistics windows, and the default look that changes no pixel. The expectations
 // follow the device pixel ratio, so the suite also runs at 200 % (ctest ui_tests_looks_scaled).
+#include "lang/Language.h"
+#include "lang/Translations.h"
 #include "looks/LookDialog.h"
 #include "looks/LookFeature.h"
 #include "looks/LookPictures.h"
@@ -395,6 +397,53 @@ TEST_F(LooksUi, StatisticsWindowsMarkTheNamesOfPlayersWithALook) {
         const bool left = item->text() == Left;
         EXPECT_EQ(item->foreground().color() == PaletteColour(1), left);
         EXPECT_EQ(!item->icon().isNull(), left);
+    }
+}
+
+// A name the game gave is one player in both languages: a look chosen for "Hráč 1" stays on
+// "Player 1" (name, picture, board, the totals window's mark) and one chosen for "Player 1" on
+// "Hráč 1"; the file keeps the name in Czech either way, as the totals do.
+TEST_F(LooksUi, AGivenNameKeepsItsLookOverASwitchOfLanguage) {
+    const struct {
+        TLanguage ChosenIn, SeenIn;
+        const char* Shown;
+    } cases[] = {
+        {TLanguage::Czech, TLanguage::English, "Player 1"},
+        {TLanguage::English, TLanguage::Czech, "Hráč 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Shown);
+        QFile::remove(PathIn(QString::fromLatin1(LooksFileName)));
+        delete W;
+        W = nullptr;
+        TTranslations::Instance().Use(c.ChosenIn, false);
+        CreateWindow();
+        ASSERT_TRUE(ChooseThroughDialog(1, [](TLookDialog* d) {
+            QTest::mouseClick(d->ColourButtons[2], Qt::LeftButton);
+            QTest::mouseClick(d->PictureButtons[PictureIndex("kotva")], Qt::LeftButton);
+            QTest::mouseClick(d->OkButton, Qt::LeftButton);
+        }));
+        const QByteArray file = LooksFile();
+        EXPECT_TRUE(file.contains("[hrac]\r\njmeno=Hr\xe1\xe8 1\r\nbarva=2\r\nobrazek=kotva\r\n"))
+            << file.toStdString();
+
+        TTranslations::Instance().Use(c.SeenIn, false);
+        ASSERT_EQ(W->Player1->Name, QString::fromUtf8(c.Shown));
+        EXPECT_EQ(W->LabelHrac1->palette().color(QPalette::WindowText), PaletteColour(2));
+        EXPECT_TRUE(Looks()->PictureLabels[0]->isVisible());
+        EXPECT_FALSE(Looks()->PictureLabels[1]->isVisible());
+        EXPECT_EQ(LooksFile(), file) << "the switch writes nothing";
+        ReachBattle();
+        ExpectShipsIn(W->Player1, PaletteColour(2));
+        ExpectShipsIn(W->Player2, Qt::black);
+        // The totals keep the name as the file does, and mark it in either language.
+        TTotalsWindow totals(W);
+        totals.Marks = W->Statistics->NameMarks;
+        TTotals table;
+        table.AddGame({TPlayerClass::Human, Left, true, true, 50});
+        totals.ShowTotals(table);
+        ASSERT_EQ(totals.People->rowCount(), 1);
+        EXPECT_EQ(totals.People->item(0, 0)->foreground().color(), PaletteColour(2));
     }
 }
 

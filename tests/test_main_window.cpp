@@ -41,6 +41,7 @@
 #include <QTest>
 #include <QTime>
 #include <QTimer>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -588,23 +589,30 @@ TEST_F(MainMenu, DisabledItemsDoNothing) {
     EXPECT_TRUE(Boxes.empty());
 }
 
-TEST_F(MainWindow, DoubleClickOnABoardOrTheLegendShowsTheHowToStartMessageInEveryPhase) {
-    auto doubleClickShowsOnlyTheMessage = [this](TImage* target, QPoint at) {
+// The hint fits the phase: how to begin before a game and after one, how to place during the
+// placement, how to shoot during the battle; it changes nothing of the game.
+TEST_F(MainWindow, DoubleClickOnABoardOrTheLegendShowsTheHintOfThePhase) {
+    const QString placing = QStringLiteral("Loď vyber tlačítkem jejího typu, levým tlačítkem myši ji polož a "
+                                           "pravým otoč. Až budou všechny lodě na svém místě, potvrď je "
+                                           "tlačítkem OK.");
+    const QString shooting = QStringLiteral("Střílí se levým tlačítkem myši na políčko soupeřova pole. Po "
+                                            "zásahu střílí stejný hráč znovu, po vodě je na řadě soupeř.");
+    auto doubleClickShows = [this](TImage* target, QPoint at, const QString& hint) {
         SCOPED_TRACE(target->toolTip().toStdString());
         Boxes.clear();
         QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, at);
         ASSERT_EQ(Boxes.size(), 1u);
         EXPECT_EQ(Boxes[0].Kind, TMessageKind::Message);
-        EXPECT_EQ(Boxes[0].Text, HintMessage);
+        EXPECT_EQ(Boxes[0].Text, hint);
     };
     for (TImage* target : {W->Hrac1Pole, W->Hrac2Pole, W->ILodky})
-        doubleClickShowsOnlyTheMessage(target, {70, 70});
+        doubleClickShows(target, {70, 70}, HintMessage);
     EXPECT_EQ(CellButtonsOn(W->Client), 0);
     EXPECT_TRUE(W->NovaHra1->isEnabled());
 
     // Placement: the placing player's board is uncovered.
     W->NovaHra1->trigger();
-    doubleClickShowsOnlyTheMessage(W->Hrac1Pole, {70, 70});
+    doubleClickShows(W->Hrac1Pole, {70, 70}, placing);
     EXPECT_EQ(Layout().PlacedCount, 0);
     EXPECT_FALSE(Layout().ShipHeld);
 
@@ -615,10 +623,15 @@ TEST_F(MainWindow, DoubleClickOnABoardOrTheLegendShowsTheHowToStartMessageInEver
     Click(W->B2OK);
     ASSERT_TRUE(W->Game->InBattle());
     THrac* const target = W->CurrentPlayer();
-    doubleClickShowsOnlyTheMessage(W->ILodky, {10, 10});
+    doubleClickShows(W->ILodky, {10, 10}, shooting);
     EXPECT_TRUE(W->Game->InBattle());
     EXPECT_EQ(W->CurrentPlayer(), target);
     EXPECT_EQ(Status(), QString());
+
+    // After the game: how to begin the next one.
+    W->Konec1->trigger(); // the give-up question answered OK
+    ASSERT_EQ(W->Game->Phase(), TGamePhase::Ended);
+    doubleClickShows(W->ILodky, {10, 10}, HintMessage);
 }
 
 TEST_F(MainWindow, ClickOnANameLabelOffersItsNameForChange) {
@@ -656,6 +669,72 @@ TEST_F(MainWindow, HintsShowOnlyWhileSwitchedOn) {
     W->Popisky1->trigger();
     for (QWidget* target : targets)
         EXPECT_FALSE(toolTipReaches(target)) << target->toolTip().toStdString();
+}
+
+// A greyed item or control says why it is greyed, under the hints' switch, while its own hint stays
+// for when it is enabled; a menu still shows no hint of an enabled item.
+TEST_F(MainWindow, AGreyedItemOrControlSaysWhy) {
+    const QString locked = QStringLiteral("Během hry se nedá měnit, až po jejím konci");
+    const struct {
+        QObject* Item;
+        const char* Why;
+    } reasons[] = {
+        {W->Hudba1, "Hudba v této verzi hry zatím není"},
+        {W->Nacist1, "Uložené hry v této verzi zatím nejsou"},
+        {W->Ulozit1, "Uložené hry v této verzi zatím nejsou"},
+        {W->Zvuky1, "Chybí zvukové soubory, zvuky půjde zapnout po novém spuštění programu"},
+        {W->NovaHra1, "Hra právě běží, nová může začít až po jejím konci"},
+        {W->DotekRohy1, "Během hry se nedá měnit, až po jejím konci"},
+        {W->Uplne1, "Během hry se nedá měnit, až po jejím konci"},
+        {W->Pocitac2, "Během hry se nedá měnit, až po jejím konci"},
+        {W->Statistics->Silny1, "Během hry se nedá měnit, až po jejím konci"},
+        {TVariantFeature::Of(W)->VariantaHry1, "Během hry se nedá měnit, až po jejím konci"},
+        {W->ButtonSmazat, "V ruce není žádná loď"},
+        {W->ButtonM, "Všechny lodě tohoto typu už jsou na svém místě"},
+        {W->B1OK, "OK půjde stisknout, až budou všechny lodě na svém místě"},
+        {W->B2SAVE, "Uložit lze jen rozmístění všech lodí"},
+    };
+    for (const auto& r : reasons)
+        EXPECT_EQ(WhyDisabled(r.Item), QString::fromUtf8(r.Why)) << r.Why;
+
+    // What the pointer resting on an item or a control shows ("" for nothing).
+    // A tip hides only after a delay: a marker shown first stays when nothing new is shown.
+    const auto hintOver = [](QWidget* widget, QPoint at) {
+        const QString nothing = QStringLiteral("<nothing>");
+        QToolTip::showText(QPoint(0, 0), nothing);
+        QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &event);
+        const QString shown = QToolTip::text();
+        return shown == nothing ? QString() : shown;
+    };
+    const auto hintOverItem = [&](QMenu* menu, QAction* item) {
+        menu->adjustSize();
+        return hintOver(menu, menu->actionGeometry(item).center());
+    };
+    ASSERT_FALSE(W->Hudba1->isEnabled());
+    EXPECT_EQ(hintOverItem(W->Nastaveni1, W->Hudba1), QString()) << "hints are off";
+    W->Popisky1->trigger();
+    EXPECT_EQ(hintOverItem(W->Nastaveni1, W->Hudba1), QStringLiteral("Hudba v této verzi hry zatím není"));
+    EXPECT_EQ(hintOverItem(W->Hra1, W->Nacist1), QStringLiteral("Uložené hry v této verzi zatím nejsou"));
+    EXPECT_EQ(hintOverItem(W->Nastaveni1, W->DotekRohy1), QString()) << "enabled: as before";
+    EXPECT_EQ(hintOverItem(W->Hra1, W->NovaHra1), QString());
+
+    // A game running: the rules are locked, and the placement's controls say why they are greyed.
+    W->NovaHra1->trigger();
+    EXPECT_EQ(hintOverItem(W->Nastaveni1, W->DotekRohy1), locked);
+    EXPECT_EQ(hintOverItem(W->Hra1, W->NovaHra1),
+              QStringLiteral("Hra právě běží, nová může začít až po jejím konci"));
+    ASSERT_FALSE(W->ButtonSmazat->isEnabled());
+    EXPECT_EQ(hintOver(W->ButtonSmazat, {5, 5}), QStringLiteral("V ruce není žádná loď"));
+    EXPECT_EQ(hintOver(W->B1OK, {5, 5}),
+              QStringLiteral("OK půjde stisknout, až budou všechny lodě na svém místě"));
+    Click(W->ButtonM); // a ship in hand: Smazat is enabled and has its own hint again
+    EXPECT_EQ(hintOver(W->ButtonSmazat, {5, 5}), QStringLiteral("Smaže právě umisťovanou loď"));
+    EXPECT_EQ(hintOver(W->ButtonGenerate, {5, 5}), QStringLiteral("Náhodně nastaví všechny lodě"));
+    W->Popisky1->trigger();
+    Click(W->ButtonSmazat);
+    EXPECT_EQ(hintOver(W->ButtonSmazat, {5, 5}), QString()) << "hints are off";
+    QToolTip::hideText();
 }
 
 TEST_F(MainWindow, AnExceptionEndsOnlyTheClickThatRaisedIt) {

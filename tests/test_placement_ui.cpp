@@ -608,8 +608,8 @@ TEST_F(HandPlacement, DoubleClickWithAShipInHand) {
     EXPECT_EQ(Layout().PlacedCount, 1);
     EXPECT_FALSE(Layout().ShipHeld);
     EXPECT_EQ(Layout().Slot(1).Anchor, At(2, 2));
-    EXPECT_EQ(Messages(),
-              QStringList({QStringLiteral("Vyber hráče v nabídce Hráči. V nabídce Hra poté položka "
-                                          "Nová hra započne zadávání lodí.")}));
+    EXPECT_EQ(Messages(), QStringList({QStringLiteral("Loď vyber tlačítkem jejího typu, levým tlačítkem myši "
+                                                      "ji polož a pravým otoč. Až budou všechny lodě na svém "
+                                                      "místě, potvrď je tlačítkem OK.")}));
     EXPECT_EQ(placedWhenShown, 1);
 }

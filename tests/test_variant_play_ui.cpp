@@ -7,6 +7,8 @@
 #include "app/Platform.h"
 #include "keys/BoardAccessible.h"
 #include "keys/KeyboardPlay.h"
+#include "lang/Language.h"
+#include "lang/Translations.h"
 #include "looks/LookFeature.h"
 #include "model/Random.h"
 #include "stats/StatsFeature.h"
@@ -643,6 +645,50 @@ TEST_F(VariantPlayUi, TheBattleWindowShowsAVariantsBattleOnItsOwnBoard) {
         EXPECT_EQ(int(window->VariantBattle().Shots().size()), match.Shots(1) + match.Shots(2));
         ExpectBoardsDrawn(window, match);
         window->close();
+    }
+}
+
+// A switch of language changes the open window's texts only, even with a new game begun: the
+// variant's name stays in its title, its boards at the variant's size, every shot and sinking, and so
+// on the way back.
+TEST_F(VariantPlayUi, AnOpenBattleWindowKeepsTheBattleOverASwitchOfLanguage) {
+    W->Pocitac2->trigger();
+    const TVariant big = PlayCases()[6].Variant; // 20 x 20, 30 ships of five kinds
+    RandomSource().Seed(3);
+    Choose(big.Name, {big});
+    ASSERT_NO_FATAL_FAILURE(PlayOutAgainstTheComputer(5));
+    const TVariantMatch& match = *Play()->Match();
+    auto* window = W->findChild<TVariantBattleWindow*>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    const int sunk = big.ShipCount() - match.Target(2).ShipsAfloat();
+    const int shots = match.Shots(1), allShots = match.Shots(1) + match.Shots(2);
+    // A new game begun with the window still open: the window keeps the battle before it.
+    W->NovaHra1->trigger();
+    ASSERT_TRUE(window->isVisible());
+    const struct {
+        TLanguage Language;
+        QString Title, Shots, Sunk;
+    } languages[] = {
+        {TLanguage::English, QStringLiteral("Game statistics – Velké moře"), QStringLiteral("Shots: %1"),
+         QStringLiteral("Ships sunk: %1 of 30")},
+        {TLanguage::Czech, QStringLiteral("Statistika hry – Velké moře"), QStringLiteral("Výstřely: %1"),
+         QStringLiteral("Potopené lodě: %1 z 30")},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.Title.toStdString());
+        TTranslations::Instance().Use(l.Language, false);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle(), l.Title);
+        const QStringList lines = window->SideLines(1);
+        ASSERT_EQ(lines.size(), 8);
+        EXPECT_EQ(lines[0], l.Shots.arg(shots));
+        EXPECT_EQ(lines[5], l.Sunk.arg(sunk));
+        EXPECT_EQ(window->CellPixels(), 10);
+        EXPECT_EQ(int(window->VariantBattle().Shots().size()), allShots);
+        // The winner's name the game gave follows the language.
+        EXPECT_EQ(window->Outcome().contains(QStringLiteral("Hráč")), l.Language == TLanguage::Czech)
+            << window->Outcome().toStdString();
     }
 }
 

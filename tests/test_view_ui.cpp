@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window drawn at another size, and a person's own fleet in view during the battle.
 #include "app/Controls.h"
+#include "lang/Language.h"
+#include "lang/Translations.h"
 #include "model/Random.h"
 #include "model/THrac.h"
 #include "placement/BoardDrawing.h"
@@ -12,15 +14,20 @@
 #include "view/ViewFeature.h"
 #include "view/WindowSize.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -128,6 +135,36 @@ TEST_F(ViewUi, AtTwiceTheSizeEveryControlDoublesAndComesBackToThePixel) {
         EXPECT_EQ(after.at(control), look) << control->metaObject()->className();
     EXPECT_EQ(QFontInfo(W->Nastaveni1->font()).pixelSize(), menuFont);
     EXPECT_EQ(W->B1OK->iconSize(), icon);
+}
+
+// The window grows and shrinks about its centre and comes back to its very place, also from a size
+// too large for the screen; where the person moved it meanwhile, that place is the one kept. (On a
+// screen too small for the window, as under QT_SCALE_FACTOR=2, its place is where the screen holds it.)
+TEST_F(ViewUi, TheWindowComesBackToItsPlace) {
+    const QRect screen = W->screen()->availableGeometry();
+    W->move(screen.topLeft() + QPoint(60, 40));
+    const bool fits = screen.contains(W->frameGeometry());
+    ChooseSize(125);
+    ChooseSize(100);
+    const QPoint at = W->pos();
+    if (fits) {
+        EXPECT_EQ(at, screen.topLeft() + QPoint(60, 40));
+    }
+    for (const int size : {150, 200, 125}) {
+        SCOPED_TRACE(size);
+        ChooseSize(size);
+        ChooseSize(100);
+        EXPECT_EQ(W->pos(), at);
+    }
+    ChooseSize(125);
+    W->move(W->pos() + QPoint(7, 3));
+    const QPoint moved = W->pos();
+    const bool movedFits = screen.contains(W->frameGeometry());
+    ChooseSize(100);
+    ChooseSize(125);
+    if (movedFits) {
+        EXPECT_EQ(W->pos(), moved);
+    }
 }
 
 // In 125 % steps cells of 18.75 pixels: the edges are rounded, so the cells tile the board without a
@@ -316,6 +353,215 @@ TEST_F(ViewUiWithFile, AWrongOrCutShortFileStartsAtTheDefaultSize) {
         W = nullptr;
     }
 }
+
+// At every size each grid line of an empty board is as thick as every other: at 125 % a line of the
+// window falls on one and a quarter device pixels, and rounding each edge apart made some of them
+// two pixels wide.
+TEST_F(ViewUi, EveryGridLineIsEquallyThickAtEverySize) {
+    W->NovaHra1->trigger();
+    for (const int size : WindowSizes) {
+        SCOPED_TRACE(size);
+        ChooseSize(size);
+        const QImage& picture = W->Hrac1Pole->Picture;
+        const double ratio = picture.devicePixelRatio();
+        // Across the board, the device columns (or rows) that show a dot of the grid in the middle
+        // of some cell, the other lines' dots left out; consecutive ones are one line.
+        const auto runs = [&](bool columns) {
+            const int length = columns ? picture.width() : picture.height();
+            std::vector<int> widths;
+            int run = 0;
+            for (int i = 0; i < length; ++i) {
+                bool dark = false;
+                for (int cell = 0; cell < 10 && !dark; ++cell)
+                    for (int j = int(std::ceil((15 * cell + 4) * ratio));
+                         j < (15 * cell + 11) * ratio && !dark; ++j)
+                        dark = qGray(columns ? picture.pixel(i, j) : picture.pixel(j, i)) < 128;
+                if (dark)
+                    ++run;
+                else if (run) {
+                    widths.push_back(run);
+                    run = 0;
+                }
+            }
+            if (run) widths.push_back(run);
+            return widths;
+        };
+        for (const bool columns : {true, false}) {
+            const std::vector<int> widths = runs(columns);
+            // The frame at either end, and nine lines between.
+            ASSERT_EQ(widths.size(), 11u) << (columns ? "columns" : "rows");
+            for (int width : widths)
+                EXPECT_EQ(width, widths[0]) << (columns ? "columns" : "rows");
+        }
+    }
+}
+
+// ---- Any size and back: the window of a fresh start ----
+
+struct TRoundTrip {
+    const char* Phase;
+    int Size;
+    TLanguage Language = TLanguage::Czech;
+};
+
+class SizeRoundTrip : public ViewUiWithFile, public ::testing::WithParamInterface<TRoundTrip> {
+  protected:
+    // A fresh window at `percent`, as a start with that size in the settings gives it, in the phase.
+    void StartAt(int percent, bool enterPhase = true) {
+        delete W;
+        W = nullptr;
+        const QString path = PathIn(QString::fromLatin1(StatsSettingsFileName));
+        if (percent == 100)
+            QFile::remove(path);
+        else
+            WriteBytes(path, "[okno]\r\nvelikost=" + QByteArray::number(percent) + "\r\n");
+        TTranslations::Instance().Use(GetParam().Language, false);
+        CreateWindow();
+        ASSERT_EQ(View()->WindowSize(), percent);
+        // The legend's numbers tilt at random; every window here draws them alike.
+        RandomSource().Seed(7);
+        W->DrawLegend();
+        RandomSource().Seed(12345);
+        if (enterPhase) EnterPhase();
+    }
+    void EnterPhase() {
+        const std::string phase = GetParam().Phase;
+        if (phase == "placement") W->NovaHra1->trigger();
+        if (phase == "battle") ReachBattle();
+    }
+    // The whole window as a person sees it; the clock is blanked, since a second may pass.
+    QImage Seen() const {
+        W->SpodniListaPanels[0]->setText(QString());
+        return W->grab().toImage();
+    }
+    // Each menu of the menu bar and its submenus, as it drops down.
+    std::vector<QImage> Menus() const {
+        std::vector<QImage> menus;
+        std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& items) {
+            for (QAction* item : items)
+                if (QMenu* menu = item->menu()) {
+                    menu->adjustSize(); // as it is sized when it drops down
+                    menus.push_back(menu->grab().toImage());
+                    walk(menu->actions());
+                }
+        };
+        walk(W->menuBar()->actions());
+        return menus;
+    }
+};
+
+// Where two pictures differ, for the failure's message.
+std::string Difference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return "sizes " + std::to_string(a.width()) + "x" + std::to_string(a.height()) + " and " +
+               std::to_string(b.width()) + "x" + std::to_string(b.height());
+    QRect where;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ++count;
+                where |= QRect(x, y, 1, 1);
+            }
+    return std::to_string(count) + " pixels differ within " + std::to_string(where.x()) + "," +
+           std::to_string(where.y()) + " " + std::to_string(where.width()) + "x" +
+           std::to_string(where.height());
+}
+
+// Taken to a size and back, the window is pixel for pixel the one a fresh start at 100 % draws; taken
+// there from 100 %, it is the one a fresh start at that size draws. Menus included.
+TEST_P(SizeRoundTrip, TheWindowDrawsAsAFreshStart) {
+    const int size = GetParam().Size;
+    StartAt(size);
+    const QImage freshThere = Seen();
+    const std::vector<QImage> menusThere = Menus();
+    StartAt(100);
+    const QImage fresh = Seen();
+    const std::vector<QImage> menus = Menus();
+
+    StartAt(100, false);
+    ChooseSize(size);
+    EnterPhase();
+    const QImage there = Seen();
+    EXPECT_TRUE(there == freshThere) << "at " << size << " %: " << Difference(there, freshThere);
+    EXPECT_TRUE(Menus() == menusThere);
+    ChooseSize(100);
+    const QImage back = Seen();
+    EXPECT_TRUE(back == fresh) << "back at 100 %: " << Difference(back, fresh);
+    EXPECT_TRUE(Menus() == menus);
+
+    // Started at the size, then taken to 100 %.
+    StartAt(size, false);
+    ChooseSize(100);
+    EnterPhase();
+    const QImage down = Seen();
+    EXPECT_TRUE(down == fresh) << "started at " << size << " %, then at 100 %: " << Difference(down, fresh);
+    EXPECT_TRUE(Menus() == menus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SizeRoundTrip,
+                         ::testing::Values(TRoundTrip{"idle", 125}, TRoundTrip{"idle", 200},
+                                           TRoundTrip{"placement", 125}, TRoundTrip{"placement", 150},
+                                           TRoundTrip{"placement", 200}, TRoundTrip{"battle", 125},
+                                           TRoundTrip{"battle", 150}, TRoundTrip{"battle", 200},
+                                           TRoundTrip{"placement", 125, TLanguage::English},
+                                           TRoundTrip{"placement", 200, TLanguage::English}),
+                         [](const ::testing::TestParamInfo<TRoundTrip>& info) {
+                             return std::string(info.param.Phase) + std::to_string(info.param.Size) +
+                                    (info.param.Language == TLanguage::English ? "English" : "");
+                         });
+
+// ---- Captions that fit ----
+
+// The room a caption needs on a button: its text without the mnemonic's mark, the glyph and its
+// spacing, and on either side the air the widest caption has as designed (4 pixels, "Ponorka (0/5)"),
+// grown with the window.
+int RoomNeeded(const QAbstractButton* button) {
+    const QString text = QString(button->text()).remove(QLatin1Char('&'));
+    const int glyph = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    const int margin = int(std::lround(4 * WindowScale(button)));
+    return button->fontMetrics().horizontalAdvance(text) + glyph + 2 * margin;
+}
+
+class CaptionsFit : public ViewUi, public ::testing::WithParamInterface<TLanguage> {};
+
+// Every button of the placement and of the battle, and every menu item, has room for its caption at
+// every size of the window, in either language.
+TEST_P(CaptionsFit, AtEverySize) {
+    TTranslations::Instance().Use(GetParam(), false);
+    W->NovaHra1->trigger();
+    for (const int size : WindowSizes) {
+        SCOPED_TRACE(size);
+        ChooseSize(size);
+        for (QPushButton* button : W->Client->findChildren<QPushButton*>()) {
+            if (button->objectName() == QLatin1String("CellButton") || button->text().isEmpty()) continue;
+            EXPECT_LE(RoomNeeded(button), button->width())
+                << button->text().toStdString() << " needs " << RoomNeeded(button);
+        }
+        std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+            menu->adjustSize(); // as it is sized when it drops down
+            for (QAction* item : menu->actions()) {
+                if (item->isSeparator()) continue;
+                const QString text = QString(item->text()).remove(QLatin1Char('&'));
+                EXPECT_LT(menu->fontMetrics().horizontalAdvance(text), menu->actionGeometry(item).width())
+                    << text.toStdString();
+                if (item->menu()) walk(item->menu());
+            }
+        };
+        for (QAction* item : W->menuBar()->actions()) {
+            const QString text = QString(item->text()).remove(QLatin1Char('&'));
+            EXPECT_LT(W->menuBar()->fontMetrics().horizontalAdvance(text),
+                      W->menuBar()->actionGeometry(item).width())
+                << text.toStdString();
+            walk(item->menu());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionsFit, ::testing::Values(TLanguage::Czech, TLanguage::English),
+                         [](const ::testing::TestParamInfo<TLanguage>& info) {
+                             return std::string(info.param == TLanguage::Czech ? "Czech" : "English");
+                         });
 
 // ---- One's own ships in view ----
 

@@ -12,6 +12,7 @@
 #include "variants/VariantDialog.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLayout>
 #include <QMainWindow>
@@ -34,6 +35,9 @@ TVariantFeature::TVariantFeature(TGame* game, const TVariantWindowPlaces& places
     N9 = Places.SettingsMenu->addSeparator();
     VariantaHry1 = Places.SettingsMenu->addAction(tr("Varianta hry …"));
     VariantaHry1->setToolTip(tr("Velikost hrací plochy, flotila, tvary lodí a pravidla střelby"));
+    // Locked as the rules are: the window's own words for it.
+    SetWhyDisabled(VariantaHry1,
+                   QCoreApplication::translate("THlavni", "Během hry se nedá měnit, až po jejím konci"));
     connect(VariantaHry1, &QAction::triggered, this, [this] { Dispatch([this] { OpenDialog(); }); });
     // A rule of the game: locked with the corner rule from a new game to its end.
     connect(Places.CornerRule, &QAction::changed, this,
@@ -50,7 +54,13 @@ TVariantFeature::TVariantFeature(TGame* game, const TVariantWindowPlaces& places
     // The totals window's title names the variant: composed again in the language chosen now.
     connect(&TTranslations::Instance(), &TTranslations::Changed, this, [this] {
         if (TotalsWindow && TotalsWindow->isVisible()) Dispatch([this] { ShowTotals(); });
-        if (BattleWindow && BattleWindow->isVisible()) ShowBattle();
+        // The battle the window shows, not the record of a game begun since.
+        if (BattleWindow && BattleWindow->isVisible()) {
+            const TVariantBattle shown = BattleWindow->VariantBattle();
+            const TGameEnd end = WithGivenNamesNow(ShownEnd);
+            BattleWindow->ShowVariantBattle(shown, end.Players[0].Name, end.Players[1].Name,
+                                            BattleOutcomeText(end));
+        }
     });
     Apply();
 }
@@ -144,7 +154,7 @@ void TVariantFeature::Apply() {
 
 void TVariantFeature::Fit() {
     QMainWindow* window = Places.Window;
-    const QPoint centre = window->frameGeometry().center();
+    const QPointF centre = FrameCentre(window);
     window->setMinimumSize(0, 0);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (!PlayArea) {
@@ -191,6 +201,7 @@ void TVariantFeature::Record(const TGameEnd& end) {
 void TVariantFeature::ShowBattle() {
     if (!BattleWindow) BattleWindow = new TVariantBattleWindow(Places.Window);
     if (Places.Statistics) BattleWindow->Marks = Places.Statistics->NameMarks;
+    ShownEnd = LastEnd;
     BattleWindow->ShowVariantBattle(Battle, LastEnd.Players[0].Name, LastEnd.Players[1].Name,
                                     BattleOutcomeText(LastEnd));
 }

@@ -78,4 +78,5 @@ class TVariantFeature : public QObject {
     TVariantBattle Battle;
     TVariantBattleWindow* BattleWindow = nullptr;
     TGameEnd LastEnd;
+    TGameEnd ShownEnd; // of the battle the window shows
 };
