@@ -368,6 +368,7 @@ TEST_F(LanguageUi, AnOpenBattleWindowKeepsItsBattle) {
     ReachBattle();
     ClickCell(W->CurrentPlayer(), 0, 0);
     ClickCell(W->CurrentPlayer(), 5, 5);
+    Answers = {true};
     W->Konec1->trigger(); // given up
     TBattleStatsWindow* window = W->Statistics->BattleWindow;
     ASSERT_NE(window, nullptr);
@@ -411,6 +412,7 @@ TEST_F(LanguageUi, DecimalsFollowTheLanguage) {
         for (int r = 0; r < 10 && W->CurrentPlayer() == target; ++r)
             if (target->Cells[c][r].ShipNumber == 0 && !CellButton(target, c, r)->isHidden())
                 ClickCell(target, c, r);
+    Answers = {true};
     W->Konec1->trigger();
     TBattleStatsWindow* window = W->Statistics->BattleWindow;
     ASSERT_NE(window, nullptr);

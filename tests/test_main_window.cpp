@@ -629,7 +629,8 @@ TEST_F(MainWindow, DoubleClickOnABoardOrTheLegendShowsTheHintOfThePhase) {
     EXPECT_EQ(Status(), QString());
 
     // After the game: how to begin the next one.
-    W->Konec1->trigger(); // the give-up question answered OK
+    Answers = {true}; // the give-up question answered OK
+    W->Konec1->trigger();
     ASSERT_EQ(W->Game->Phase(), TGamePhase::Ended);
     doubleClickShows(W->ILodky, {10, 10}, HintMessage);
 }
