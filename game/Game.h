@@ -6,6 +6,7 @@
 // ended. The window draws it and turns input into calls on it; the network side and the statistics
 // act on it and hear about it through its signals, never through the window's fields.
 #include "battle/ShotRules.h"
+#include "match/Match.h"
 #include "model/CellPos.h"
 #include "model/GameRules.h"
 #include "model/PlayerState.h"
@@ -37,17 +38,6 @@ struct TGamePlayer {
     bool PlayedByComputer() const {
         return Kind == pkComputer || (Kind == pkNetwork && PeerKind == pkComputer);
     }
-};
-
-enum class TEndHow : uint8_t {
-    None,            // not ended
-    FleetSunk,       // Winner sank the whole fleet
-    GaveUp,          // GaveUpSide gave up; Winner is the other side
-    Stopped,         // a demonstration stopped before its end
-    ConnectionLost,  // the network connection ended during the battle
-    PeerCheated,     // the network peer's fleet or answers disagreed with what it committed to
-    PeerHidFleet,    // the connection ended before the peer showed its fleet
-    LeftInPlacement, // the game ended before its battle began
 };
 
 struct TGameEnd {

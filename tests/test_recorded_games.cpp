@@ -4,11 +4,9 @@
 // ships at once), replayed shot by shot against games recorded from an earlier build: every shot, its
 // outcome, the sounds of a sinking, the wreck and the water it uncovered, the ships afloat, the hits
 // still pending, each passing turn and the end. Set FLOTIX_RECORD_GAMES=1 to write the records anew.
-#include "battle/ShotRules.h"
-#include "computer/Levels.h"
-#include "computer/ShooterView.h"
 #include "computer/Targeting.h"
 #include "layouts/Generator.h"
+#include "match/Match.h"
 #include "model/CellName.h"
 #include "model/Random.h"
 #include "placement/EditLayout.h"
@@ -49,9 +47,8 @@ std::string Name(TCellPos cell) {
 
 // Cells in row order, each once: the same set reads the same whatever order a walk found it in.
 std::string CellSet(std::vector<TCellPos> cells) {
-    std::sort(cells.begin(), cells.end(), [](TCellPos a, TCellPos b) {
-        return std::pair(a.Row, a.Col) < std::pair(b.Row, b.Col);
-    });
+    std::sort(cells.begin(), cells.end(),
+              [](TCellPos a, TCellPos b) { return std::pair(a.Row, a.Col) < std::pair(b.Row, b.Col); });
     cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
     std::string text;
     for (const TCellPos cell : cells)
@@ -65,25 +62,6 @@ std::string CellList(const std::vector<TCellPos>& cells) {
     for (const TCellPos cell : cells)
         text += " " + Name(cell);
     return text;
-}
-
-// What the window would play, kept as text.
-class TRecorder : public TShotEvents {
-  public:
-    std::string Sounds;
-    void PlayMiss() override { Sounds += " miss"; }
-    void PlayHit() override { Sounds += " hit"; }
-    void PlaySunk() override { Sounds += " sunk"; }
-};
-
-// The cells a sinking made known besides the shot's own: unknown before, known after.
-std::vector<TCellPos> NewlyKnown(const uint8_t (&before)[10][10], const TPlayerState& board, TCellPos shot) {
-    std::vector<TCellPos> cells;
-    for (int col = 0; col < 10; ++col)
-        for (int row = 0; row < 10; ++row)
-            if (before[col][row] == 0 && board.KnownMap[col][row] != 0 && !(col == shot.Col && row == shot.Row))
-                cells.push_back({uint8_t(col), uint8_t(row)});
-    return cells;
 }
 
 const char* ResultName(TShotResult result) {
@@ -100,59 +78,59 @@ const char* ResultName(TShotResult result) {
     return "?";
 }
 
-std::vector<TCellPos> ShipCells(const TPlacedShip& ship) {
+std::vector<TCellPos> ShipCells(const TVariantBoard& board, const TVariantShip& ship) {
     std::vector<TCellPos> cells;
-    ForEachShipCellOnBoard(ship, [&](int col, int row) { cells.push_back({uint8_t(col), uint8_t(row)}); });
+    const TVariantCells set = board.CellsOf(ship);
+    for (int col = 0; col < board.Width(); ++col)
+        for (int row = 0; row < board.Height(); ++row)
+            if (set.Has(col, row)) cells.push_back({uint8_t(col), uint8_t(row)});
     return cells;
+}
+
+// What a sinking sounds, in order.
+std::string SunkSounds(const TPlayRules& rules) {
+    return rules.HitSoundsBeforeSunk ? " hit sunk" : " sunk";
 }
 
 std::string Transcript(const TRecordedCase& c) {
     RandomSource().Seed(c.Seed);
-    TGameRules rules;
-    rules.CornersMayTouch = c.CornersMayTouch;
-    const TZone zone = ZoneOf(rules);
-    TPlayerState boards[2];
+    const TVariant& flotix = ClassicVariant();
+    TMatch match(flotix, ContactInForce(flotix, c.CornersMayTouch), rmFull);
+    const TVariantBoard& board = match.Board();
     std::string text;
     for (int side = 1; side <= 2; ++side) {
         TEditLayout layout;
-        GenerateFleet(layout, zone);
-        boards[side - 1].TakeShips(layout.PlacedShips);
+        GenerateFleet(layout, ZoneFor(c.CornersMayTouch));
+        EXPECT_EQ(match.SetLayout(side, LayoutOfClassic(layout.PlacedShips)).toStdString(), "");
         text += "fleet " + std::to_string(side) + ":";
-        for (const TPlacedShip& ship : layout.PlacedShips)
-            text += CellSet(ShipCells(ship)) + " |";
+        for (const TVariantShip& ship : match.Layout(side).Ships)
+            text += CellSet(ShipCells(board, ship)) + " |";
         text += "\n";
     }
-    int target = 2;
-    int shots[2] = {};
-    for (int shot = 0; shot < 400; ++shot) {
-        const int shooter = 3 - target;
-        TPlayerState& board = boards[target - 1];
+    match.StartBattle(2);
+    for (int shot = 0; shot < 400 && match.InBattle(); ++shot) {
+        const int shooter = match.Shooter(), target = match.TargetSide();
         const TShooter& who = shooter == 1 ? c.Left : c.Right;
-        const TCellPos cell = who ? ChooseShotAtLevel(*who, zone, ViewOf(board)) : ChooseRandomShot(board);
-        TRecorder events;
-        uint8_t before[10][10];
-        std::copy(&board.KnownMap[0][0], &board.KnownMap[0][0] + 100, &before[0][0]);
-        const TShotResult result = ResolveShot(board, zone, cell, events);
-        ++shots[shooter - 1];
+        const TCellPos cell = who ? match.ComputerShot(*who)
+                                  : ChooseRandomShot(ClassicView(ViewOfVariant(match.Target(target))));
+        const TMatch::TFired fired = match.Shoot(cell);
+        const TShotResult result = fired.Shot.Result;
         text += std::to_string(shooter) + ">" + std::to_string(target) + " " + Name(cell) + " " +
                 ResultName(result);
         if (result == TShotResult::Sunk || result == TShotResult::FleetSunk) {
-            text += " sounds" + events.Sounds + " ship" + CellSet(ShipCells(board.Sunk[board.SunkCount - 1])) +
-                    " reveal" + CellSet(NewlyKnown(before, board, cell)) + " afloat";
-            for (const int32_t left : board.Remaining)
-                text += " " + std::to_string(left);
+            text += " sounds" + SunkSounds(match.Rules()) + " ship" +
+                    CellSet(ShipCells(board, match.Layout(target).Ships[size_t(fired.Shot.Ship)])) +
+                    " reveal" + CellSet(fired.Shot.Revealed) + " afloat";
+            for (int kind = 0; kind < board.KindCount(); ++kind)
+                text += " " + std::to_string(match.Target(target).Afloat(kind));
         }
-        const TShooterView view = ViewOf(board);
-        text += " pending" + CellList(view.Hits) + "\n";
-        if (result == TShotResult::FleetSunk) {
-            text += "end winner " + std::to_string(shooter) + " shots " + std::to_string(shots[0]) + " " +
-                    std::to_string(shots[1]) + "\n";
+        text += " pending" + CellList(ViewOfVariant(match.Target(target)).Hits) + "\n";
+        if (fired.Over) {
+            text += "end winner " + std::to_string(match.Winner()) + " shots " +
+                    std::to_string(match.Shots(1)) + " " + std::to_string(match.Shots(2)) + "\n";
             return text;
         }
-        if (result == TShotResult::Miss) {
-            target = shooter;
-            text += "turn " + std::to_string(3 - target) + "\n";
-        }
+        if (fired.TurnPassed) text += "turn " + std::to_string(match.Shooter()) + "\n";
     }
     return text + "not over after 400 shots\n";
 }

@@ -4,10 +4,10 @@
 // many shots it needs to sink a whole fleet, beside a shooter that only ever shoots at random.
 // With --variant the fleets and the board are a game variant's, built in or from an own variants file.
 
-#include "battle/ShotRules.h"
 #include "computer/Levels.h"
 #include "computer/Targeting.h"
 #include "layouts/Generator.h"
+#include "match/Match.h"
 #include "model/Abort.h"
 #include "model/GameRules.h"
 #include "model/Random.h"
@@ -117,14 +117,16 @@ TOptions ParseOptions(int argc, char** argv) {
 // With a level the targeted shooter is the computer at that level.
 int PlayGame(const TPlacedShip (&fleet)[11], bool targeted, const TGameRules& rules,
              const TOptions& options) {
-    TPlayerState target;
-    target.TakeShips(fleet);
-    TShotEvents quiet;
+    const TVariant& flotix = ClassicVariant();
+    TVariantTarget target(flotix, ContactInForce(flotix, rules.CornersMayTouch), LayoutOfClassic(fleet),
+                          rules.Reveal, PlayRulesOf(flotix));
+    if (!target.Usable()) throw EAbort("the generated fleet breaks the rules");
     for (int shots = 1; shots <= 100; ++shots) {
-        const TCellPos cell = targeted && options.HasLevel ? ChooseComputerShot(rules, target)
-                              : targeted && target.Wounded ? ChooseTargetedShot(ZoneOf(rules), target)
-                                                           : ChooseRandomShot(target);
-        if (ResolveShot(target, ZoneOf(rules), cell, quiet) == TShotResult::FleetSunk) return shots;
+        const TShooterView view = ClassicView(ViewOfVariant(target));
+        const TCellPos cell = targeted && options.HasLevel ? ComputerShotAt(rules.Level, target)
+                              : targeted && view.Wounded   ? ChooseTargetedShot(ZoneOf(rules), view)
+                                                           : ChooseRandomShot(view);
+        if (target.Shoot(cell).Result == TShotResult::FleetSunk) return shots;
     }
     // Every shot uncovers a new cell, so a game that is still running after 100 shots is a fault.
     throw EAbort("fleet not sunk after 100 shots");

@@ -123,7 +123,7 @@ void TVariantFeature::Apply() {
         connect(PlayArea, &TVariantPlay::Resized, this,
                 [this] { QTimer::singleShot(0, this, [this] { Fit(); }); });
         connect(PlayArea, &TVariantPlay::BattleBegun, this, [this] {
-            const TVariantMatch& match = *PlayArea->Match();
+            const TMatch& match = *PlayArea->Match();
             Battle.Start(Game->Now(), match.Variant(), match.Contact(), match.Layout(1), match.Layout(2));
         });
         connect(PlayArea, &TVariantPlay::ShotShown, this,

@@ -185,11 +185,7 @@ QPoint TVariantPlay::CellCentre(int side, TCellPos cell) const {
 }
 
 bool TVariantPlay::Marked(int side, TCellPos cell) const {
-    return Marks[side == 2 ? 1 : 0].count({cell.Col, cell.Row}) > 0;
-}
-
-std::set<std::pair<int, int>>& TVariantPlay::MarksOf(int side) {
-    return Marks[side == 2 ? 1 : 0];
+    return MatchValue && MatchValue->Started() && MatchValue->Target(side).Marked(cell);
 }
 
 // ---- The game ----
@@ -213,10 +209,8 @@ void TVariantPlay::PhaseChanged(TGamePhase phase) {
 
 void TVariantPlay::NewGame() {
     const TVariant& variant = Game->Variant();
-    MatchValue = std::make_unique<TVariantMatch>(
-        variant, ContactInForce(variant, Game->Rules().CornersMayTouch), Game->Rules().Reveal);
-    Marks[0].clear();
-    Marks[1].clear();
+    MatchValue = std::make_unique<TMatch>(variant, ContactInForce(variant, Game->Rules().CornersMayTouch),
+                                          Game->Rules().Reveal);
     Held = -1;
     BeginPlacement(1);
 }
@@ -286,7 +280,7 @@ void TVariantPlay::StartBattle() {
 }
 
 void TVariantPlay::Shoot(TCellPos cell) {
-    TVariantMatch& match = *MatchValue;
+    TMatch& match = *MatchValue;
     const int target = match.TargetSide();
     // The peer's fleet answers at the peer's copy: the shot is resolved when its answer comes.
     if (target == NetworkSide()) {
@@ -321,12 +315,11 @@ void TVariantPlay::ShowPeerFleet(int side, const TVariantLayout& layout) {
     update();
 }
 
-void TVariantPlay::Resolved(int target, TCellPos cell, const TVariantMatch::TFired& fired) {
-    TVariantMatch& match = *MatchValue;
+void TVariantPlay::Resolved(int target, TCellPos cell, const TMatch::TFired& fired) {
+    TMatch& match = *MatchValue;
     const int shooter = 3 - target;
     const QString prefix =
         Game->Player(shooter).Name + QStringLiteral(": ") + CellName(cell) + QStringLiteral(" -> ");
-    MarksOf(target).erase({cell.Col, cell.Row});
     Game->VariantShotResolved(fired.Shot.Result);
     emit ShotShown(shooter, cell, fired.Shot);
     QString outcome;
@@ -340,10 +333,12 @@ void TVariantPlay::Resolved(int target, TCellPos cell, const TVariantMatch::TFir
         outcome = ShotText("zasah");
         break;
     case TShotResult::Sunk:
+        if (match.Rules().HitSoundsBeforeSunk) Places.PlaySound(seHit);
         Places.PlaySound(seSunk);
         outcome = ShotText(" shorela!");
         break;
     case TShotResult::FleetSunk:
+        if (match.Rules().HitSoundsBeforeSunk) Places.PlaySound(seHit);
         Places.PlaySound(seSunk);
         outcome = ShotText(" viteztvi!!!");
         break;
@@ -408,7 +403,7 @@ void TVariantPlay::Hold(int kind, int turn) {
 }
 
 void TVariantPlay::BoardPress(int side, TCellPos cell, Qt::MouseButton button) {
-    TVariantMatch& match = *MatchValue;
+    TMatch& match = *MatchValue;
     if (Placing) {
         if (side != Placing) return;
         if (button == Qt::RightButton) {
@@ -433,8 +428,7 @@ void TVariantPlay::BoardPress(int side, TCellPos cell, Qt::MouseButton button) {
         Game->Player(match.Shooter()).Kind != pkHuman || !match.Target(side).CanShoot(cell))
         return;
     if (button == Qt::RightButton) {
-        auto& marks = MarksOf(side);
-        if (!marks.erase({cell.Col, cell.Row})) marks.insert({cell.Col, cell.Row});
+        match.ToggleMark(side, cell);
         update();
     } else if (button == Qt::LeftButton) {
         Shoot(cell);
@@ -525,7 +519,7 @@ bool TVariantPlay::CursorShown() const {
 }
 
 QString TVariantPlay::CellSpeechOf(int side, TCellPos cell) const {
-    const TVariantMatch* match = MatchValue.get();
+    const TMatch* match = MatchValue.get();
     TCellLook look = TCellLook::Water;
     const bool shipThere = match && match->ShipOn(side, cell) >= 0;
     if (match && match->Started()) {
@@ -648,7 +642,7 @@ void TVariantPlay::PaintBoard(QPainter& painter, int side) const {
         painter.drawText(QRect(left - LabelBand - 2, top + row * CellPx, LabelBand, CellPx),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(row + 1));
 
-    const TVariantMatch* match = MatchValue.get();
+    const TMatch* match = MatchValue.get();
     const bool battle = match && match->Started();
     // A side's look colours its ships, as on the classic boards.
     const QColor look = Places.LookColour ? Places.LookColour(side) : QColor();
@@ -792,7 +786,7 @@ void TVariantPlay::PaintBoard(QPainter& painter, int side) const {
 void TVariantPlay::PaintLegend(QPainter& painter) const {
     if (Placing) return; // the type buttons stand there
     const TVariant& variant = Game->Variant();
-    const TVariantMatch* match = MatchValue.get();
+    const TMatch* match = MatchValue.get();
     const bool battle = match && match->Started();
     const int x = MiddleLeft();
     int y = BoardTop();
