@@ -3,8 +3,10 @@
 #include "match/Match.h"
 
 #include "computer/Levels.h"
+#include "layouts/Generator.h"
 
 #include "model/Abort.h"
+#include "placement/EditLayout.h"
 #include "variants/VariantGenerator.h"
 #include "variants/VariantHunters.h"
 
@@ -72,7 +74,15 @@ void TMatch::Clear(int side) {
 
 bool TMatch::Generate(int side) {
     if (Started()) return false;
-    return GenerateVariantFleet(VariantValue, Contact(), Layouts[Index(side)]);
+    return GenerateFleetOf(VariantValue, Contact(), Layouts[Index(side)]);
+}
+
+bool GenerateFleetOf(const TVariant& variant, TContactRule contact, TVariantLayout& layout) {
+    if (!PlayRulesOf(variant).ClassicComputer) return GenerateVariantFleet(variant, contact, layout);
+    TEditLayout classic;
+    GenerateFleet(classic, ZoneFor(contact == TContactRule::CornersMayTouch));
+    layout = LayoutOfClassic(classic.PlacedShips);
+    return true;
 }
 
 QString TMatch::SetLayout(int side, const TVariantLayout& layout) {

@@ -112,6 +112,9 @@ class TMatch {
     std::array<int, 2> ShotCount{};
 };
 
+// A random whole fleet of the variant by its own generator; false (and the layout as it was) when
+// none was found.
+bool GenerateFleetOf(const TVariant& variant, TContactRule contact, TVariantLayout& layout);
 // The computer's choice at the level against the board, from what its shooter knows: FLOTIX's own
 // levels on the classic view of it, every other variant's levels on the view itself.
 TCellPos ComputerShotAt(TComputerLevel level, const TVariantTarget& target);

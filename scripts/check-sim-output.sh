@@ -44,4 +44,18 @@ normal-both     --games 150 --seed 9 --level normal --paired --shots
 strong-square   --games 12 --seed 5 --level strong --rule square --shots
 strong-plus     --games 8 --seed 13 --level strong --rule plus --paired --shots
 CASES
+
+# FLOTIX played as one variant among the others is the classic game: with each game seeded by its
+# number, the computer at every level fires the same shots at the same fleets.
+for case in "weak 80" "normal 80" "strong 3"; do
+    set -- $case
+    classic=$("$sim" --games "$2" --seed 4 --level "$1" --paired | grep " $1 ")
+    variant=$("$sim" --variant FLOTIX --games "$2" --seed 4 --level "$1" --paired | grep " $1 ")
+    if [ -z "$classic" ] || [ "$classic" != "$variant" ]; then
+        echo "FLOTIX as a variant plays otherwise than the classic game at level $1:"
+        echo "$classic"
+        echo "$variant"
+        failed=1
+    fi
+done
 exit $failed

@@ -257,15 +257,14 @@ const char* ContactName(TContactRule contact) {
 // Shots until the fleet is gone: the computer at the level, or a shooter at random throughout.
 int PlayVariantGame(const TVariant& variant, TContactRule contact, const TVariantLayout& layout,
                     bool targeted, TComputerLevel level) {
-    TVariantTarget target(variant, contact, layout);
+    TVariantTarget target(variant, contact, layout, rmFull, PlayRulesOf(variant));
     if (!target.Usable()) throw EAbort("the generated fleet breaks the variant's rules");
     const int cells = variant.Width * variant.Height;
     for (int shots = 1; shots <= cells; ++shots) {
         TVariantShooterView view = ViewOfVariant(target);
         // With no hit to follow, Slabý shoots at random: the baseline.
         if (!targeted) view.Hits.clear();
-        const TCellPos cell =
-            targeted ? ChooseVariantShot(level, target.Board(), view) : ChooseVariantWeakShot(view);
+        const TCellPos cell = targeted ? ComputerShotAt(level, target) : ChooseVariantWeakShot(view);
         if (target.Shoot(cell).Result == TShotResult::FleetSunk) return shots;
     }
     // Every shot uncovers a new cell, so a game still running after a shot at every cell is a fault.
@@ -279,8 +278,7 @@ void RunVariant(const TVariant& variant, TContactRule contact, const TOptions& o
     for (int g = 0; g < options.Games; ++g) {
         if (options.Paired) RandomSource().Seed(options.Seed * 1000003u + uint64_t(g));
         TVariantLayout layout;
-        if (!GenerateVariantFleet(variant, contact, layout))
-            throw EAbort("no fleet of the variant could be laid");
+        if (!GenerateFleetOf(variant, contact, layout)) throw EAbort("no fleet of the variant could be laid");
         targeted.push_back(PlayVariantGame(variant, contact, layout, true, level));
         random.push_back(PlayVariantGame(variant, contact, layout, false, level));
     }

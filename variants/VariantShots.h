@@ -43,7 +43,8 @@ struct TPlayRules {
     // A cell a sinking made known may still be shot, as water, while the reveal mode does not show
     // it as water (the classic board keeps its button then).
     bool RevealedMayBeShot = false;
-    // The computer plays FLOTIX's own levels, which know its four shapes and its generator's odds.
+    // FLOTIX's own generator lays a random fleet and FLOTIX's own levels shoot: the levels know its
+    // four shapes and that generator's odds, and its order of random draws fixes their figures.
     bool ClassicComputer = false;
     friend bool operator==(const TPlayRules&, const TPlayRules&) = default;
 };
