@@ -17,6 +17,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 enum class TGamePhase : uint8_t {
     Idle,    // no game yet
@@ -69,9 +70,11 @@ class TGame : public QObject {
     TGamePhase Phase() const { return PhaseValue; }
     bool InBattle() const { return PhaseValue == TGamePhase::Battle; }
     // The side placing its fleet, or in the battle the side whose board is under fire (its opponent
-    // shoots); 1 left, 2 right.
-    int CurrentSide() const { return Current; }
-    int Shooter() const { return 3 - Current; }
+    // shoots); 1 left, 2 right. Once the match's battle began, its turn is the one turn.
+    int CurrentSide() const {
+        return MatchValue && MatchValue->Started() ? MatchValue->TargetSide() : Current;
+    }
+    int Shooter() const { return 3 - CurrentSide(); }
     bool Demo() const;
     // Whether the right side opens the next battle.
     bool RightOpens() const { return RightOpensValue; }
@@ -88,6 +91,11 @@ class TGame : public QObject {
     // The game variant: board, fleet, contact and shot rules. FLOTIX, the classic game, by default.
     const TVariant& Variant() const { return VariantValue; }
     bool PlaysClassic() const { return VariantValue == ClassicVariant(); }
+    // The match of the game: the variant's boards, both fleets and the battle on them. Made anew by
+    // NewGame for the variant and rules then in force; none before the first game or after the variant
+    // changed.
+    TMatch* Match() { return MatchValue ? &*MatchValue : nullptr; }
+    const TMatch* Match() const { return MatchValue ? &*MatchValue : nullptr; }
     // A network game's end waiting for the peer's fleet.
     bool AwaitingPeerFleet() const { return Awaiting; }
     // The game's clock, in milliseconds.
@@ -113,14 +121,17 @@ class TGame : public QObject {
     void PassTurn();
     // The battle begins with these fleets (left, right): the level of each computer is taken now.
     void StartBattle(const TPlayerState& left, const TPlayerState& right);
-    // The battle of a variant other than the classic one begins (its boards are its own).
-    void StartVariantBattle();
-    // A resolved shot of a variant's battle: the time of the last shot and whether it hit.
-    void VariantShotResolved(TShotResult result);
+    // The match's battle begins, `firstTarget`'s board under fire first; an unseen side is the peer's,
+    // whose shots are answered at its copy.
+    void StartMatchBattle(int firstTarget, int unseenSide = 0);
+    // The shooter's shot at the board under fire, resolved by the match (on an unseen side's board by
+    // the peer's answer): the time of the last shot and whether it hit are kept.
+    TMatch::TFired Shoot(TCellPos cell);
+    TMatch::TFired TakeAnswer(TCellPos cell, TShotResult result, const TVariantShip& sunk);
     // A resolved shot of `shooter` at `target`.
     void ShotResolved(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result);
-    // The battle (or the placement) is over: the record is kept and the phase changes. Ended follows
-    // from Publish, once the window has shown the end.
+    // The battle (or the placement) is over: the record is kept, the match's battle stops as the record
+    // says, and the phase changes. Ended follows from Publish, once the window has shown the end.
     void EndBattle(TGameEnd end);
     // Announces the end record; a network game that ended by sinking or a give-up waits for the peer's
     // fleet first.
@@ -145,6 +156,8 @@ class TGame : public QObject {
   private:
     void SetPhase(TGamePhase phase);
     void Announce();
+    void BeginBattle();
+    TMatch::TFired Resolved(const TMatch::TFired& fired);
 
     TGamePhase PhaseValue = TGamePhase::Idle;
     int Current = 1;
@@ -152,6 +165,7 @@ class TGame : public QObject {
     TGamePlayer Players[2];
     TGameRules RulesValue;
     TVariant VariantValue = ClassicVariant();
+    std::optional<TMatch> MatchValue;
     TPlacementEdit EditValue;
     bool ShotHitValue = false;
     TGameEnd EndValue;

@@ -13,7 +13,6 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <memory>
 #include <vector>
 
 class QPushButton;
@@ -52,7 +51,8 @@ class TVariantPlay : public QWidget {
     // The middle of a cell of a side's board, in this widget's coordinates.
     QPoint CellCentre(int side, TCellPos cell) const;
 
-    TMatch* Match() const { return MatchValue.get(); }
+    // The game's match, as the play area draws it.
+    TMatch* Match() const { return Game->Match(); }
     // The side placing its fleet by hand (0 when nobody is), the kind and turn in hand (-1: none).
     int PlacingSide() const { return Placing; }
     int HeldKind() const { return Held; }
@@ -138,7 +138,6 @@ class TVariantPlay : public QWidget {
 
     TGame* Game;
     TVariantPlaces Places;
-    std::unique_ptr<TMatch> MatchValue;
     int Placing = 0;
     int Held = -1;
     int HeldTurnValue = 0;
