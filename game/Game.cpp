@@ -95,21 +95,25 @@ void TGame::StartMatchBattle(int firstTarget, int unseenSide) {
     SetCurrentSide(firstTarget);
     MatchValue->StartBattle(firstTarget, unseenSide);
     BeginBattle();
+    emit MatchBattleStarted();
 }
 
 TMatch::TFired TGame::Shoot(TCellPos cell) {
     AbortIf(!MatchValue, "Sem by neměl střílet!!!");
-    return Resolved(MatchValue->Shoot(cell));
+    const int shooter = MatchValue->Shooter();
+    return Resolved(shooter, cell, MatchValue->Shoot(cell));
 }
 
 TMatch::TFired TGame::TakeAnswer(TCellPos cell, TShotResult result, const TVariantShip& sunk) {
     AbortIf(!MatchValue, "Sem by neměl střílet!!!");
-    return Resolved(MatchValue->TakeAnswer(cell, result, sunk));
+    const int shooter = MatchValue->Shooter();
+    return Resolved(shooter, cell, MatchValue->TakeAnswer(cell, result, sunk));
 }
 
-TMatch::TFired TGame::Resolved(const TMatch::TFired& fired) {
+TMatch::TFired TGame::Resolved(int shooter, TCellPos cell, const TMatch::TFired& fired) {
     LastShotMs = Now();
     ShotHitValue = fired.Shot.Result != TShotResult::Miss;
+    emit MatchShotFired(shooter, cell, fired.Shot);
     return fired;
 }
 

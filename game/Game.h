@@ -150,6 +150,9 @@ class TGame : public QObject {
     void PlayerChanged(int side);
     void BattleStarted(const TPlayerState& left, const TPlayerState& right);
     void ShotFired(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result);
+    // The match's battle began (both fleets as Match() holds them), and each of its shots as resolved.
+    void MatchBattleStarted();
+    void MatchShotFired(int shooter, TCellPos cell, const TVariantShot& shot);
     // The end record is final.
     void Ended(const TGameEnd& end);
 
@@ -157,7 +160,7 @@ class TGame : public QObject {
     void SetPhase(TGamePhase phase);
     void Announce();
     void BeginBattle();
-    TMatch::TFired Resolved(const TMatch::TFired& fired);
+    TMatch::TFired Resolved(int shooter, TCellPos cell, const TMatch::TFired& fired);
 
     TGamePhase PhaseValue = TGamePhase::Idle;
     int Current = 1;

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -254,13 +256,29 @@ TEST_F(GameObject, TheMatchsTurnIsTheGamesTurnAndItsShotsAreTimed) {
         ASSERT_TRUE(Game.Match()->Generate(1));
         ASSERT_TRUE(Game.Match()->Generate(2));
         QSignalSpy turns(&Game, &TGame::TurnChanged);
+        QSignalSpy started(&Game, &TGame::MatchBattleStarted);
+        // What the statistics hear of each shot: who fired, where, and what it did.
+        std::vector<std::pair<int, TCellPos>> heard;
+        TVariantShot lastHeard;
+        const QMetaObject::Connection tap = QObject::connect(
+            &Game, &TGame::MatchShotFired, [&](int shooter, TCellPos cell, const TVariantShot& shot) {
+                heard.push_back({shooter, cell});
+                lastHeard = shot;
+            });
         Game.StartMatchBattle(2);
+        EXPECT_EQ(started.count(), 1);
         EXPECT_EQ(Game.Phase(), TGamePhase::Battle);
         EXPECT_EQ(Game.CurrentSide(), 2);
         EXPECT_EQ(turns.count(), 1);
         for (int shot = 0; shot < 30 && Game.Match()->InBattle(); ++shot) {
             Clock = 1000 * (shot + 1);
-            const TMatch::TFired fired = Game.Shoot(Game.Match()->ComputerShot(TComputerLevel::Normal));
+            const int shooter = Game.Shooter();
+            const TCellPos cell = Game.Match()->ComputerShot(TComputerLevel::Normal);
+            const TMatch::TFired fired = Game.Shoot(cell);
+            ASSERT_EQ(heard.size(), size_t(shot + 1));
+            EXPECT_EQ(heard.back(), std::make_pair(shooter, cell));
+            EXPECT_EQ(lastHeard.Result, fired.Shot.Result);
+            EXPECT_EQ(lastHeard.Ship, fired.Shot.Ship);
             EXPECT_EQ(Game.ShotHit(), fired.Shot.Result != TShotResult::Miss);
             EXPECT_EQ(Game.CurrentSide(), Game.Match()->TargetSide());
             EXPECT_EQ(Game.Shooter(), Game.Match()->Shooter());
@@ -275,6 +293,7 @@ TEST_F(GameObject, TheMatchsTurnIsTheGamesTurnAndItsShotsAreTimed) {
         EXPECT_EQ(Game.Match()->EndHow(), TEndHow::GaveUp);
         EXPECT_EQ(Game.Match()->GaveUpSide(), end.GaveUpSide);
         EXPECT_EQ(Game.End().EndMs, Clock);
+        QObject::disconnect(tap);
     }
 }
 

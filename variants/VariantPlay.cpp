@@ -268,7 +268,6 @@ void TVariantPlay::StartBattle() {
     const int firstTarget = rightOpens ? 1 : 2;
     if (!Match() || Match()->Started()) return;
     Game->StartMatchBattle(firstTarget, NetworkSide());
-    emit BattleBegun();
     Game->SetRightOpens(!rightOpens);
     Places.PlaySound(seStartRound);
     update();
@@ -315,7 +314,6 @@ void TVariantPlay::Resolved(int target, TCellPos cell, const TMatch::TFired& fir
     const int shooter = 3 - target;
     const QString prefix =
         Game->Player(shooter).Name + QStringLiteral(": ") + CellName(cell) + QStringLiteral(" -> ");
-    emit ShotShown(shooter, cell, fired.Shot);
     QString outcome;
     switch (fired.Shot.Result) {
     case TShotResult::Miss:

@@ -92,9 +92,7 @@ class TVariantPlay : public QWidget {
   signals:
     // The play area's size changed (the window's scale): the window must fit it again.
     void Resized();
-    // For the battle's record: its start, each shot as resolved, the peer's fleet once revealed.
-    void BattleBegun();
-    void ShotShown(int shooter, TCellPos cell, const TVariantShot& shot);
+    // For the battle's record: the peer's fleet once revealed.
     void PeerFleetShown(int side);
 
   protected:

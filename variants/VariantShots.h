@@ -82,8 +82,8 @@ class TVariantTarget {
     // cleared by a shot there. The reveal's mark mode marks the cells a sinking made known.
     bool Marked(TCellPos cell) const;
     void ToggleMark(TCellPos cell); // on a cell the shooter may shoot; elsewhere nothing changes
-    // Resolves a shot at an unknown cell; aborts with "Sem by neměl střílet!!!" on any other cell,
-    // as the classic board does.
+    // Resolves a shot at a cell CanShoot allows; aborts with "Sem by neměl střílet!!!" on any other
+    // cell, as the classic board does.
     TVariantShot Shoot(TCellPos cell);
     // On an unseen fleet, the peer's answer to a shot at an unknown cell: water, a hit, or the sinking
     // of `sunk` (the ship as laid). A Czech sentence when no fleet could answer so (the ship is none
