@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Game.h"
 
+#include "model/Abort.h"
+
 #include <QDateTime>
 
 bool TGameEnd::Counts() const {
@@ -59,6 +61,8 @@ void TGame::SetPhase(TGamePhase phase) {
 }
 
 void TGame::NewGame() {
+    MatchValue.emplace(VariantValue, ContactInForce(VariantValue, RulesValue.CornersMayTouch),
+                       RulesValue.Reveal);
     EndValue = TGameEnd();
     Awaiting = false;
     SetCurrentSide(1);
@@ -78,14 +82,42 @@ void TGame::PassTurn() {
 
 void TGame::SetVariant(const TVariant& variant) {
     VariantValue = variant;
+    MatchValue.reset();
 }
 
 void TGame::StartBattle(const TPlayerState& left, const TPlayerState& right) {
-    StartVariantBattle();
+    BeginBattle();
     emit BattleStarted(left, right);
 }
 
-void TGame::StartVariantBattle() {
+void TGame::StartMatchBattle(int firstTarget, int unseenSide) {
+    AbortIf(!MatchValue, "Bitva bez rozmistenych flotil!!!");
+    SetCurrentSide(firstTarget);
+    MatchValue->StartBattle(firstTarget, unseenSide);
+    BeginBattle();
+    emit MatchBattleStarted();
+}
+
+TMatch::TFired TGame::Shoot(TCellPos cell) {
+    AbortIf(!MatchValue, "Sem by neměl střílet!!!");
+    const int shooter = MatchValue->Shooter();
+    return Resolved(shooter, cell, MatchValue->Shoot(cell));
+}
+
+TMatch::TFired TGame::TakeAnswer(TCellPos cell, TShotResult result, const TVariantShip& sunk) {
+    AbortIf(!MatchValue, "Sem by neměl střílet!!!");
+    const int shooter = MatchValue->Shooter();
+    return Resolved(shooter, cell, MatchValue->TakeAnswer(cell, result, sunk));
+}
+
+TMatch::TFired TGame::Resolved(int shooter, TCellPos cell, const TMatch::TFired& fired) {
+    LastShotMs = Now();
+    ShotHitValue = fired.Shot.Result != TShotResult::Miss;
+    emit MatchShotFired(shooter, cell, fired.Shot);
+    return fired;
+}
+
+void TGame::BeginBattle() {
     EndValue = TGameEnd();
     Awaiting = false;
     for (TGamePlayer& player : Players)
@@ -95,13 +127,9 @@ void TGame::StartVariantBattle() {
     SetPhase(TGamePhase::Battle);
 }
 
-void TGame::VariantShotResolved(TShotResult result) {
+void TGame::ShotResolved(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result) {
     LastShotMs = Now();
     ShotHitValue = result != TShotResult::Miss;
-}
-
-void TGame::ShotResolved(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result) {
-    VariantShotResolved(result);
     emit ShotFired(shooter, target, cell, result);
 }
 
@@ -116,6 +144,12 @@ void TGame::EndBattle(TGameEnd end) {
     EndValue = end;
     Awaiting = false;
     ShotHitValue = false;
+    if (MatchValue && MatchValue->InBattle()) {
+        if (end.How == TEndHow::GaveUp && (end.GaveUpSide == 1 || end.GaveUpSide == 2))
+            MatchValue->GiveUp(end.GaveUpSide);
+        else
+            MatchValue->Stop(end.How, end.Winner);
+    }
     SetPhase(TGamePhase::Ended);
 }
 

@@ -6,6 +6,7 @@
 // ended. The window draws it and turns input into calls on it; the network side and the statistics
 // act on it and hear about it through its signals, never through the window's fields.
 #include "battle/ShotRules.h"
+#include "match/Match.h"
 #include "model/CellPos.h"
 #include "model/GameRules.h"
 #include "model/PlayerState.h"
@@ -16,6 +17,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 enum class TGamePhase : uint8_t {
     Idle,    // no game yet
@@ -37,17 +39,6 @@ struct TGamePlayer {
     bool PlayedByComputer() const {
         return Kind == pkComputer || (Kind == pkNetwork && PeerKind == pkComputer);
     }
-};
-
-enum class TEndHow : uint8_t {
-    None,            // not ended
-    FleetSunk,       // Winner sank the whole fleet
-    GaveUp,          // GaveUpSide gave up; Winner is the other side
-    Stopped,         // a demonstration stopped before its end
-    ConnectionLost,  // the network connection ended during the battle
-    PeerCheated,     // the network peer's fleet or answers disagreed with what it committed to
-    PeerHidFleet,    // the connection ended before the peer showed its fleet
-    LeftInPlacement, // the game ended before its battle began
 };
 
 struct TGameEnd {
@@ -79,9 +70,11 @@ class TGame : public QObject {
     TGamePhase Phase() const { return PhaseValue; }
     bool InBattle() const { return PhaseValue == TGamePhase::Battle; }
     // The side placing its fleet, or in the battle the side whose board is under fire (its opponent
-    // shoots); 1 left, 2 right.
-    int CurrentSide() const { return Current; }
-    int Shooter() const { return 3 - Current; }
+    // shoots); 1 left, 2 right. Once the match's battle began, its turn is the one turn.
+    int CurrentSide() const {
+        return MatchValue && MatchValue->Started() ? MatchValue->TargetSide() : Current;
+    }
+    int Shooter() const { return 3 - CurrentSide(); }
     bool Demo() const;
     // Whether the right side opens the next battle.
     bool RightOpens() const { return RightOpensValue; }
@@ -98,6 +91,11 @@ class TGame : public QObject {
     // The game variant: board, fleet, contact and shot rules. FLOTIX, the classic game, by default.
     const TVariant& Variant() const { return VariantValue; }
     bool PlaysClassic() const { return VariantValue == ClassicVariant(); }
+    // The match of the game: the variant's boards, both fleets and the battle on them. Made anew by
+    // NewGame for the variant and rules then in force; none before the first game or after the variant
+    // changed.
+    TMatch* Match() { return MatchValue ? &*MatchValue : nullptr; }
+    const TMatch* Match() const { return MatchValue ? &*MatchValue : nullptr; }
     // A network game's end waiting for the peer's fleet.
     bool AwaitingPeerFleet() const { return Awaiting; }
     // The game's clock, in milliseconds.
@@ -123,14 +121,17 @@ class TGame : public QObject {
     void PassTurn();
     // The battle begins with these fleets (left, right): the level of each computer is taken now.
     void StartBattle(const TPlayerState& left, const TPlayerState& right);
-    // The battle of a variant other than the classic one begins (its boards are its own).
-    void StartVariantBattle();
-    // A resolved shot of a variant's battle: the time of the last shot and whether it hit.
-    void VariantShotResolved(TShotResult result);
+    // The match's battle begins, `firstTarget`'s board under fire first; an unseen side is the peer's,
+    // whose shots are answered at its copy.
+    void StartMatchBattle(int firstTarget, int unseenSide = 0);
+    // The shooter's shot at the board under fire, resolved by the match (on an unseen side's board by
+    // the peer's answer): the time of the last shot and whether it hit are kept.
+    TMatch::TFired Shoot(TCellPos cell);
+    TMatch::TFired TakeAnswer(TCellPos cell, TShotResult result, const TVariantShip& sunk);
     // A resolved shot of `shooter` at `target`.
     void ShotResolved(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result);
-    // The battle (or the placement) is over: the record is kept and the phase changes. Ended follows
-    // from Publish, once the window has shown the end.
+    // The battle (or the placement) is over: the record is kept, the match's battle stops as the record
+    // says, and the phase changes. Ended follows from Publish, once the window has shown the end.
     void EndBattle(TGameEnd end);
     // Announces the end record; a network game that ended by sinking or a give-up waits for the peer's
     // fleet first.
@@ -149,12 +150,17 @@ class TGame : public QObject {
     void PlayerChanged(int side);
     void BattleStarted(const TPlayerState& left, const TPlayerState& right);
     void ShotFired(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result);
+    // The match's battle began (both fleets as Match() holds them), and each of its shots as resolved.
+    void MatchBattleStarted();
+    void MatchShotFired(int shooter, TCellPos cell, const TVariantShot& shot);
     // The end record is final.
     void Ended(const TGameEnd& end);
 
   private:
     void SetPhase(TGamePhase phase);
     void Announce();
+    void BeginBattle();
+    TMatch::TFired Resolved(int shooter, TCellPos cell, const TMatch::TFired& fired);
 
     TGamePhase PhaseValue = TGamePhase::Idle;
     int Current = 1;
@@ -162,6 +168,7 @@ class TGame : public QObject {
     TGamePlayer Players[2];
     TGameRules RulesValue;
     TVariant VariantValue = ClassicVariant();
+    std::optional<TMatch> MatchValue;
     TPlacementEdit EditValue;
     bool ShotHitValue = false;
     TGameEnd EndValue;

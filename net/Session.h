@@ -83,7 +83,7 @@
 //                            turn passes as the variant's shot rule says (a salvo counts the shooter's
 //                            ships afloat when its turn starts, alike on both sides; LocalTurn() and
 //                            ShotsLeft() tell), and an answer names a sunk ship in the event's SunkShip:
-//                            stage it with TVariantMatch::TakeAnswer. The reveal is also checked against
+//                            stage it with TMatch::TakeAnswer. The reveal is also checked against
 //                            every answer.
 //   NewGameRefusal()         why NewGame() is not allowed now, in Czech.
 //   Leave(reason)            the local side closes the connection: the farewell goes out.

@@ -12,8 +12,8 @@
 #     flotix.cfg, of layout files (classic and of variants), of the looks, variants and variant totals
 #     files and the network session, each fuzzed for FUZZ_SECONDS (60) from the seeds in fuzz/corpus/.
 #  3. build-asan/ (g++, AddressSanitizer, UndefinedBehaviorSanitizer, LeakSanitizer where it can run):
-#     the core, widget and soak tests, the soak playing SOAK_GAMES (1000) demonstrations. Its ctest
-#     summary is the last output.
+#     the core, widget and soak tests, the soak playing SOAK_GAMES (1000) demonstrations, and
+#     flotix_sim's recorded output. Its ctest summary is the last output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
@@ -66,7 +66,7 @@ fi
 rm -rf "$probe"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLOTIX_SANITIZE=ON \
     -DFLOTIX_SOAK_GAMES="${SOAK_GAMES:-1000}" >/dev/null
-cmake --build build-asan --target core_tests ui_tests soak_tests
+cmake --build build-asan --target core_tests ui_tests soak_tests flotix_sim
 # Qt is built without frame pointers: the slow unwinder gives leak reports (and suppressions) real stacks.
 # intercept_tls_get_addr=0: with Debian 12's glibc, GCC 12's sanitizer keeps a bogus record of a
 # library's dynamic thread-local storage, and the leak check at exit then dies reading it ("Tracer

@@ -2,11 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game object without a window: the end record, when it is announced, and which ends count.
 #include "game/Game.h"
+#include "model/Abort.h"
+#include "model/Random.h"
 #include "model/GameRules.h"
 #include "model/ShipShape.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -216,6 +221,98 @@ TEST_F(GameObject, OnlySunkFleetsAndGiveUpsCountAndNeverADemonstration) {
         end.How = test.How;
         end.Demo = test.Demo;
         EXPECT_EQ(end.Counts(), test.Counts) << int(test.How) << " demo " << test.Demo;
+    }
+}
+
+// The game holds one match: made for the variant and rules at Nová hra, its battle's turn the game's
+// turn, its shots timed by the game, and stopped as the game's end record says.
+TEST_F(GameObject, TheGameHoldsOneMatchMadeAtEachNewGame) {
+    EXPECT_EQ(Game.Match(), nullptr);
+    const TVariant& rowShips = BuiltInVariants()[1];
+    Game.SetVariant(rowShips);
+    TGameRules rules;
+    rules.CornersMayTouch = true;
+    rules.Reveal = rmMark;
+    Game.SetRules(rules);
+    Game.NewGame();
+    ASSERT_NE(Game.Match(), nullptr);
+    EXPECT_EQ(Game.Match()->Variant(), rowShips);
+    EXPECT_EQ(Game.Match()->Contact(), ContactInForce(rowShips, true));
+    EXPECT_EQ(Game.Match()->Reveal(), rmMark);
+    // A change of variant between games leaves no match of the old one to draw.
+    Game.SetVariant(ClassicVariant());
+    EXPECT_EQ(Game.Match(), nullptr);
+    Game.NewGame();
+    EXPECT_EQ(Game.Match()->Variant(), ClassicVariant());
+    EXPECT_FALSE(Game.Match()->Started());
+}
+
+TEST_F(GameObject, TheMatchsTurnIsTheGamesTurnAndItsShotsAreTimed) {
+    for (const TVariant& variant : {ClassicVariant(), BuiltInVariants()[2], BuiltInVariants()[3]}) {
+        SCOPED_TRACE(variant.Name.toStdString());
+        Game.SetVariant(variant);
+        Game.NewGame();
+        RandomSource().Seed(4);
+        ASSERT_TRUE(Game.Match()->Generate(1));
+        ASSERT_TRUE(Game.Match()->Generate(2));
+        QSignalSpy turns(&Game, &TGame::TurnChanged);
+        QSignalSpy started(&Game, &TGame::MatchBattleStarted);
+        // What the statistics hear of each shot: who fired, where, and what it did.
+        std::vector<std::pair<int, TCellPos>> heard;
+        TVariantShot lastHeard;
+        const QMetaObject::Connection tap = QObject::connect(
+            &Game, &TGame::MatchShotFired, [&](int shooter, TCellPos cell, const TVariantShot& shot) {
+                heard.push_back({shooter, cell});
+                lastHeard = shot;
+            });
+        Game.StartMatchBattle(2);
+        EXPECT_EQ(started.count(), 1);
+        EXPECT_EQ(Game.Phase(), TGamePhase::Battle);
+        EXPECT_EQ(Game.CurrentSide(), 2);
+        EXPECT_EQ(turns.count(), 1);
+        for (int shot = 0; shot < 30 && Game.Match()->InBattle(); ++shot) {
+            Clock = 1000 * (shot + 1);
+            const int shooter = Game.Shooter();
+            const TCellPos cell = Game.Match()->ComputerShot(TComputerLevel::Normal);
+            const TMatch::TFired fired = Game.Shoot(cell);
+            ASSERT_EQ(heard.size(), size_t(shot + 1));
+            EXPECT_EQ(heard.back(), std::make_pair(shooter, cell));
+            EXPECT_EQ(lastHeard.Result, fired.Shot.Result);
+            EXPECT_EQ(lastHeard.Ship, fired.Shot.Ship);
+            EXPECT_EQ(Game.ShotHit(), fired.Shot.Result != TShotResult::Miss);
+            EXPECT_EQ(Game.CurrentSide(), Game.Match()->TargetSide());
+            EXPECT_EQ(Game.Shooter(), Game.Match()->Shooter());
+        }
+        // A give-up ends the match's battle too, for the side the record names.
+        TGameEnd end;
+        end.How = TEndHow::GaveUp;
+        end.GaveUpSide = Game.Shooter();
+        end.Winner = 3 - end.GaveUpSide;
+        Game.EndBattle(end);
+        EXPECT_FALSE(Game.Match()->InBattle());
+        EXPECT_EQ(Game.Match()->EndHow(), TEndHow::GaveUp);
+        EXPECT_EQ(Game.Match()->GaveUpSide(), end.GaveUpSide);
+        EXPECT_EQ(Game.End().EndMs, Clock);
+        QObject::disconnect(tap);
+    }
+}
+
+TEST_F(GameObject, EveryEndOfTheGameStopsTheMatchsBattle) {
+    const TEndHow ends[] = {TEndHow::Stopped, TEndHow::ConnectionLost, TEndHow::PeerCheated};
+    for (const TEndHow how : ends) {
+        SCOPED_TRACE(int(how));
+        Game.SetVariant(BuiltInVariants()[1]);
+        Game.NewGame();
+        RandomSource().Seed(6);
+        ASSERT_TRUE(Game.Match()->Generate(1));
+        ASSERT_TRUE(Game.Match()->Generate(2));
+        Game.StartMatchBattle(1);
+        TGameEnd end;
+        end.How = how;
+        Game.EndBattle(end);
+        EXPECT_EQ(Game.Match()->EndHow(), how);
+        EXPECT_EQ(Game.Match()->Winner(), 0);
+        EXPECT_THROW(Game.Shoot({0, 0}), EAbort);
     }
 }
 

@@ -1427,8 +1427,8 @@ TEST_F(NetUi, TheHostsVariantIsPlayedOnBothWindowsToItsEnd) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return W->Game->InBattle() && W2->Game->InBattle(); }, WaitMs))
         << Messages().join("|").toStdString();
 
-    const TVariantMatch& hostMatch = *host->Match();
-    const TVariantMatch& joinerMatch = *joiner->Match();
+    const TMatch& hostMatch = *host->Match();
+    const TMatch& joinerMatch = *joiner->Match();
     const auto sameBoards = [&] {
         for (int side = 1; side <= 2; ++side)
             for (int c = 0; c < bay.Width; ++c)

@@ -9,7 +9,7 @@
 #include "tests/VariantShapes.h"
 #include "variants/VariantCheck.h"
 #include "variants/VariantGenerator.h"
-#include "variants/VariantMatch.h"
+#include "match/Match.h"
 
 #include <gtest/gtest.h>
 
@@ -634,7 +634,7 @@ TEST_F(NetVariantGame, WholeGamesAgreeShotForShotWithAMatchThatSeesBothFleets) {
             Connect(c.Variant);
             Host->HostOpens = hostOpens;
             const TContactRule contact = Host->Session.ContactRule();
-            TVariantMatch truth(c.Variant, contact, rmFull);
+            TMatch truth(c.Variant, contact, rmFull);
             ASSERT_TRUE(truth.SetLayout(1, Generated(c.Variant, contact, 11)).isEmpty());
             ASSERT_TRUE(truth.SetLayout(2, Generated(c.Variant, contact, 12)).isEmpty());
             ASSERT_TRUE(Host->Session.NewGame());
@@ -662,7 +662,7 @@ TEST_F(NetVariantGame, WholeGamesAgreeShotForShotWithAMatchThatSeesBothFleets) {
                 TPeer& target = *peers[truth.TargetSide() - 1];
                 const int targetSide = truth.TargetSide();
                 const TCellPos cell = truth.ComputerShot(TComputerLevel::Normal);
-                const TVariantMatch::TFired fired = truth.Shoot(cell);
+                const TMatch::TFired fired = truth.Shoot(cell);
                 const std::vector<TVariantCells>& ships = shipCells[size_t(targetSide - 1)];
                 std::vector<TVariantCells>& hits = hitCells[size_t(targetSide - 1)];
                 TShotResult expected = TShotResult::Miss;

@@ -60,7 +60,7 @@ class VariantPlayUi : public UiFixture {
         Click(Play()->GenerateButton);
         Click(Play()->OkButton);
         ASSERT_TRUE(W->Game->InBattle());
-        const TVariantMatch& match = *Play()->Match();
+        const TMatch& match = *Play()->Match();
         for (int guard = 0; W->Game->InBattle() && guard < 4000; ++guard) {
             if (match.Shooter() == 2)
                 Play()->Tick();
@@ -136,7 +136,7 @@ class VariantPlayUi : public UiFixture {
     }
     // A cell of the side's board the shooter has not shot yet: of a ship afloat, or of water.
     TCellPos Unknown(int side, bool ship) const {
-        const TVariantMatch& match = *Play()->Match();
+        const TMatch& match = *Play()->Match();
         const TVariantTarget& target = match.Target(side);
         TVariantCells ships;
         for (const TVariantShip& s : match.Layout(side).Ships)
@@ -300,7 +300,7 @@ TEST_F(VariantPlayUi, AFleetIsLaidTurnedAndPickedUpByTheMouse) {
     ClickOn(1, {1, 1}, Qt::RightButton);
     EXPECT_EQ(Play()->HeldTurn(), 1);
     ClickOn(1, {1, 1});
-    const TVariantMatch& match = *Play()->Match();
+    const TMatch& match = *Play()->Match();
     ASSERT_EQ(match.Layout(1).Ships.size(), 1u);
     const TVariantCells cells = match.Board().CellsOf(match.Layout(1).Ships[0]);
     for (int row = 1; row <= 5; ++row)
@@ -365,7 +365,7 @@ TEST_F(VariantPlayUi, APersonBeatsTheComputerOnEachBuiltInVariantByClicks) {
         RandomSource().Seed(v);
         Choose(variant.Name);
         ASSERT_NO_FATAL_FAILURE(PlayOutAgainstTheComputer(7));
-        const TVariantMatch& match = *Play()->Match();
+        const TMatch& match = *Play()->Match();
         const TGameEnd& end = W->Game->End();
         EXPECT_EQ(end.How, TEndHow::FleetSunk);
         EXPECT_FALSE(end.Classic);
@@ -390,7 +390,7 @@ TEST_F(VariantPlayUi, ASalvoHasOneShotPerShipAfloatAndThenPassesTheTurn) {
     Click(Play()->GenerateButton);
     Click(Play()->OkButton);
     ASSERT_TRUE(W->Game->InBattle());
-    const TVariantMatch& match = *Play()->Match();
+    const TMatch& match = *Play()->Match();
     ASSERT_EQ(match.Shooter(), 1);
     const int salvo = BuiltInVariants()[3].ShipCount();
     ASSERT_EQ(match.ShotsLeft(), salvo);
@@ -498,7 +498,7 @@ TEST_F(VariantPlayUi, APlayersLookColoursItsShipsAndNameAndShowsItsPicture) {
                 n += image.pixelColor(x, y) == wanted;
         return n;
     };
-    const TVariantMatch& match = *Play()->Match();
+    const TMatch& match = *Play()->Match();
     const TVariantShip first = match.Layout(1).Ships[0];
     const TVariantCells cells = match.Board().CellsOf(first);
     TCellPos shipCell{};
@@ -544,7 +544,7 @@ TEST_F(VariantPlayUi, KeysLayAFleetAndShootOnAVariantsBoard) {
     Play()->setFocus();
     ASSERT_TRUE(Play()->hasFocus());
     EXPECT_FALSE(Play()->CursorShown()) << "no frame before a key is used";
-    const TVariantMatch& match = *Play()->Match();
+    const TMatch& match = *Play()->Match();
 
     // End goes to column L, the board's last; the two-cell boat is taken with 1, turned with R and
     // laid with Enter: upright, from L1 down.
@@ -617,7 +617,7 @@ TEST_F(VariantPlayUi, TheBattleWindowShowsAVariantsBattleOnItsOwnBoard) {
         RandomSource().Seed(3);
         Choose(big.Name, {big});
         ASSERT_NO_FATAL_FAILURE(PlayOutAgainstTheComputer(5));
-        const TVariantMatch& match = *Play()->Match();
+        const TMatch& match = *Play()->Match();
         EXPECT_EQ(W->Statistics->BattleWindow, nullptr) << "the classic window is the classic board's";
         auto* window = W->findChild<TVariantBattleWindow*>();
         if (!windowOn) {

@@ -4,16 +4,12 @@
 // many shots it needs to sink a whole fleet, beside a shooter that only ever shoots at random.
 // With --variant the fleets and the board are a game variant's, built in or from an own variants file.
 
-#include "battle/ShotRules.h"
-#include "computer/Levels.h"
 #include "computer/Targeting.h"
-#include "layouts/Generator.h"
+#include "match/Match.h"
 #include "model/Abort.h"
 #include "model/GameRules.h"
 #include "model/Random.h"
-#include "placement/EditLayout.h"
 #include "variants/VariantCheck.h"
-#include "variants/VariantGenerator.h"
 #include "variants/VariantHunters.h"
 #include "variants/VariantsFile.h"
 
@@ -112,24 +108,6 @@ TOptions ParseOptions(int argc, char** argv) {
     return options;
 }
 
-// Shots until the fleet is gone. The targeted shooter switches to votes while a hit is pending, as the
-// computer player does; the baseline shoots at random throughout, with the same bookkeeping.
-// With a level the targeted shooter is the computer at that level.
-int PlayGame(const TPlacedShip (&fleet)[11], bool targeted, const TGameRules& rules,
-             const TOptions& options) {
-    TPlayerState target;
-    target.TakeShips(fleet);
-    TShotEvents quiet;
-    for (int shots = 1; shots <= 100; ++shots) {
-        const TCellPos cell = targeted && options.HasLevel ? ChooseComputerShot(rules, target)
-                              : targeted && target.Wounded ? ChooseTargetedShot(ZoneOf(rules), target)
-                                                           : ChooseRandomShot(target);
-        if (ResolveShot(target, ZoneOf(rules), cell, quiet) == TShotResult::FleetSunk) return shots;
-    }
-    // Every shot uncovers a new cell, so a game that is still running after 100 shots is a fault.
-    throw EAbort("fleet not sunk after 100 shots");
-}
-
 struct TSummary {
     double Mean;
     int P10, P50, P90, Max;
@@ -150,31 +128,6 @@ TSummary Summarize(std::vector<int>& shots) {
 
 void PrintRow(const char* rule, const char* shooter, const TSummary& s) {
     std::printf("%-7s %-9s %7.2f %4d %4d %4d %4d\n", rule, shooter, s.Mean, s.P10, s.P50, s.P90, s.Max);
-}
-
-void RunRule(bool cornersMayTouch, const TOptions& options, std::FILE* shotsFile) {
-    const int games = options.Games;
-    TGameRules rules;
-    rules.CornersMayTouch = cornersMayTouch;
-    if (options.HasLevel) rules.Level = options.Level;
-    std::vector<int> targeted, random;
-    targeted.reserve(size_t(games));
-    random.reserve(size_t(games));
-    for (int g = 0; g < games; ++g) {
-        if (options.Paired) RandomSource().Seed(options.Seed * 1000003u + uint64_t(g));
-        TEditLayout layout;
-        GenerateFleet(layout, ZoneOf(rules));
-        // Both shooters face the same fleet, so the comparison is paired.
-        targeted.push_back(PlayGame(layout.PlacedShips, true, rules, options));
-        random.push_back(PlayGame(layout.PlacedShips, false, rules, options));
-    }
-    const char* rule = cornersMayTouch ? "plus" : "square";
-    if (shotsFile != nullptr)
-        for (const int shots : targeted)
-            std::fprintf(shotsFile, "%s %d\n", rule, shots);
-    static const char* const levelNames[] = {"weak", "normal", "strong"};
-    PrintRow(rule, options.HasLevel ? levelNames[int(options.Level)] : "votes", Summarize(targeted));
-    PrintRow(rule, "random", Summarize(random));
 }
 
 // ---- Variants ----
@@ -252,59 +205,84 @@ const char* ContactName(TContactRule contact) {
     return "?";
 }
 
-// Shots until the fleet is gone: the computer at the level, or a shooter at random throughout.
-int PlayVariantGame(const TVariant& variant, TContactRule contact, const TVariantLayout& layout,
-                    bool targeted, TComputerLevel level) {
-    TVariantTarget target(variant, contact, layout);
+// Shots until the fleet is gone, each chosen from what the shooter knows of the board.
+template <class TChoose>
+int ShotsToSink(const TVariant& variant, TContactRule contact, const TVariantLayout& layout, TChoose choose) {
+    TVariantTarget target(variant, contact, layout, rmFull, PlayRulesOf(variant));
     if (!target.Usable()) throw EAbort("the generated fleet breaks the variant's rules");
     const int cells = variant.Width * variant.Height;
-    for (int shots = 1; shots <= cells; ++shots) {
-        TVariantShooterView view = ViewOfVariant(target);
-        // With no hit to follow, Slabý shoots at random: the baseline.
-        if (!targeted) view.Hits.clear();
-        const TCellPos cell =
-            targeted ? ChooseVariantShot(level, target.Board(), view) : ChooseVariantWeakShot(view);
-        if (target.Shoot(cell).Result == TShotResult::FleetSunk) return shots;
-    }
+    for (int shots = 1; shots <= cells; ++shots)
+        if (target.Shoot(choose(target)).Result == TShotResult::FleetSunk) return shots;
     // Every shot uncovers a new cell, so a game still running after a shot at every cell is a fault.
     throw EAbort("fleet not sunk after a shot at every cell");
 }
 
-void RunVariant(const TVariant& variant, TContactRule contact, const TOptions& options,
-                std::FILE* shotsFile) {
+// The games of one contact rule: the computer at the level, or in the classic game without a level
+// the original computer ("votes": targeted shots while a hit is pending, else at random), beside a
+// shooter at random throughout. Both face the same fleet, so the comparison is paired.
+void RunGames(const TVariant& variant, TContactRule contact, bool classic, const TOptions& options,
+              std::FILE* shotsFile) {
+    const bool votes = classic && !options.HasLevel;
     const TComputerLevel level = options.HasLevel ? options.Level : TComputerLevel::Normal;
+    const TZone zone = ZoneFor(contact == TContactRule::CornersMayTouch);
+    auto targetedShot = [&](const TVariantTarget& target) {
+        if (!votes) return ComputerShotAt(level, target);
+        const TShooterView view = ClassicView(ViewOfVariant(target));
+        return view.Wounded ? ChooseTargetedShot(zone, view) : ChooseRandomShot(view);
+    };
+    auto randomShot = [&](const TVariantTarget& target) {
+        if (classic) return ChooseRandomShot(ClassicView(ViewOfVariant(target)));
+        // With no hit to follow, Slabý shoots at random: the baseline.
+        TVariantShooterView view = ViewOfVariant(target);
+        view.Hits.clear();
+        return ChooseVariantWeakShot(view);
+    };
     std::vector<int> targeted, random;
+    targeted.reserve(size_t(options.Games));
+    random.reserve(size_t(options.Games));
     for (int g = 0; g < options.Games; ++g) {
         if (options.Paired) RandomSource().Seed(options.Seed * 1000003u + uint64_t(g));
         TVariantLayout layout;
-        if (!GenerateVariantFleet(variant, contact, layout))
-            throw EAbort("no fleet of the variant could be laid");
-        targeted.push_back(PlayVariantGame(variant, contact, layout, true, level));
-        random.push_back(PlayVariantGame(variant, contact, layout, false, level));
+        if (!GenerateFleetOf(variant, contact, layout)) throw EAbort("no fleet of the variant could be laid");
+        targeted.push_back(ShotsToSink(variant, contact, layout, targetedShot));
+        random.push_back(ShotsToSink(variant, contact, layout, randomShot));
     }
     const char* rule = ContactName(contact);
     if (shotsFile != nullptr)
         for (const int shots : targeted)
             std::fprintf(shotsFile, "%s %d\n", rule, shots);
     static const char* const levelNames[] = {"weak", "normal", "strong"};
-    PrintRow(rule, levelNames[int(level)], Summarize(targeted));
+    PrintRow(rule, votes ? "votes" : levelNames[int(level)], Summarize(targeted));
     PrintRow(rule, "random", Summarize(random));
 }
 
-int RunVariants(const TOptions& options, std::FILE* shotsFile) {
-    TVariant variant;
-    if (!ResolveVariant(options.Variant, variant)) return 2;
+// The classic game, or the variant the option names; a message on stderr and false when it names none
+// that can be played.
+bool ChooseVariant(const TOptions& options, TVariant& variant) {
+    if (options.Variant.empty()) {
+        variant = ClassicVariant();
+        return true;
+    }
+    if (!ResolveVariant(options.Variant, variant)) return false;
     const QString problem = VariantProblem(variant);
     if (!problem.isEmpty()) {
         std::fprintf(stderr, "the variant cannot be played: %s\n", problem.toUtf8().constData());
-        return 2;
+        return false;
     }
+    return true;
+}
+
+int Run(const TOptions& options, std::FILE* shotsFile) {
+    TVariant variant;
+    if (!ChooseVariant(options, variant)) return 2;
+    const bool classic = options.Variant.empty();
     RandomSource().Seed(options.Seed);
-    std::printf("variant %s: %d x %d, %d ships, %s\n", variant.Name.toUtf8().constData(), variant.Width,
-                variant.Height, variant.ShipCount(),
-                variant.Shots == TShotRule::Salvo     ? "a salvo per turn"
-                : variant.Shots == TShotRule::OneShot ? "one shot per turn"
-                                                      : "a hit shoots again");
+    if (!classic)
+        std::printf("variant %s: %d x %d, %d ships, %s\n", variant.Name.toUtf8().constData(), variant.Width,
+                    variant.Height, variant.ShipCount(),
+                    variant.Shots == TShotRule::Salvo     ? "a salvo per turn"
+                    : variant.Shots == TShotRule::OneShot ? "one shot per turn"
+                                                          : "a hit shoots again");
     std::printf("%d games per rule, seed %llu\n", options.Games, (unsigned long long)options.Seed);
     std::printf("%-7s %-9s %7s %4s %4s %4s %4s\n", "rule", "shooter", "mean", "p10", "p50", "p90", "max");
     std::vector<TContactRule> contacts;
@@ -316,7 +294,7 @@ int RunVariants(const TOptions& options, std::FILE* shotsFile) {
     }
     try {
         for (const TContactRule contact : contacts)
-            RunVariant(variant, contact, options, shotsFile);
+            RunGames(variant, contact, classic, options, shotsFile);
     } catch (const EAbort& e) {
         std::fprintf(stderr, "aborted: %s\n", e.what());
         return 1;
@@ -336,25 +314,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    int status = 0;
-    if (!options.Variant.empty()) {
-        status = RunVariants(options, shotsFile);
-        if (shotsFile != nullptr && std::fclose(shotsFile) != 0) {
-            std::fprintf(stderr, "cannot write %s\n", options.ShotsFile.c_str());
-            status = status != 0 ? status : 2;
-        }
-        return status;
-    }
-    RandomSource().Seed(options.Seed);
-    std::printf("%d games per rule, seed %llu\n", options.Games, (unsigned long long)options.Seed);
-    std::printf("%-7s %-9s %7s %4s %4s %4s %4s\n", "rule", "shooter", "mean", "p10", "p50", "p90", "max");
-    try {
-        if (options.Square) RunRule(false, options, shotsFile);
-        if (options.Plus) RunRule(true, options, shotsFile);
-    } catch (const EAbort& e) {
-        std::fprintf(stderr, "aborted: %s\n", e.what());
-        status = 1;
-    }
+    int status = Run(options, shotsFile);
     if (shotsFile != nullptr && std::fclose(shotsFile) != 0) {
         std::fprintf(stderr, "cannot write %s\n", options.ShotsFile.c_str());
         status = status != 0 ? status : 2;

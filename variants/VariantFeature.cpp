@@ -47,6 +47,15 @@ TVariantFeature::TVariantFeature(TGame* game, const TVariantWindowPlaces& places
             if (PlayArea) Dispatch([this] { PlayArea->Tick(); });
         });
     connect(Game, &TGame::Ended, this, &TVariantFeature::Record);
+    // The battle record of a variant's game, heard from the game object as its match plays.
+    connect(Game, &TGame::MatchBattleStarted, this, [this] {
+        const TMatch& match = *Game->Match();
+        if (PlayArea)
+            Battle.Start(Game->Now(), match.Variant(), match.Contact(), match.Layout(1), match.Layout(2));
+    });
+    connect(Game, &TGame::MatchShotFired, this, [this](int shooter, TCellPos cell, const TVariantShot& shot) {
+        if (PlayArea) Battle.RecordShot(shooter, cell, shot);
+    });
     connect(Game, &TGame::PhaseChanged, this, [this](TGamePhase phase) {
         if (phase == TGamePhase::Placing) Battle = TVariantBattle(); // a new game's record
     });
@@ -132,14 +141,6 @@ void TVariantFeature::Apply() {
         // After the window's scale changed: ScaleWindow sized the window for the hidden classic area.
         connect(PlayArea, &TVariantPlay::Resized, this,
                 [this] { QTimer::singleShot(0, this, [this] { Fit(); }); });
-        connect(PlayArea, &TVariantPlay::BattleBegun, this, [this] {
-            const TVariantMatch& match = *PlayArea->Match();
-            Battle.Start(Game->Now(), match.Variant(), match.Contact(), match.Layout(1), match.Layout(2));
-        });
-        connect(PlayArea, &TVariantPlay::ShotShown, this,
-                [this](int shooter, TCellPos cell, const TVariantShot& shot) {
-                    Battle.RecordShot(shooter, cell, shot);
-                });
         connect(PlayArea, &TVariantPlay::PeerFleetShown, this, [this](int side) {
             Battle.SetFleet(side, PlayArea->Match()->Layout(side));
             if (BattleWindow && BattleWindow->isVisible()) ShowBattle();

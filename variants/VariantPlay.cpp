@@ -100,7 +100,7 @@ TVariantPlay::TVariantPlay(TGame* game, const TVariantPlaces& places, QWidget* p
     connect(ClearButton, &QPushButton::clicked, this, [this] {
         Dispatch([this] {
             if (!Placing) return;
-            MatchValue->Clear(Placing);
+            Match()->Clear(Placing);
             Held = -1;
             RefreshButtons();
         });
@@ -189,11 +189,7 @@ QPoint TVariantPlay::CellCentre(int side, TCellPos cell) const {
 }
 
 bool TVariantPlay::Marked(int side, TCellPos cell) const {
-    return Marks[side == 2 ? 1 : 0].count({cell.Col, cell.Row}) > 0;
-}
-
-std::set<std::pair<int, int>>& TVariantPlay::MarksOf(int side) {
-    return Marks[side == 2 ? 1 : 0];
+    return Match() && Match()->Started() && Match()->Target(side).Marked(cell);
 }
 
 // ---- The game ----
@@ -216,11 +212,6 @@ void TVariantPlay::PhaseChanged(TGamePhase phase) {
 }
 
 void TVariantPlay::NewGame() {
-    const TVariant& variant = Game->Variant();
-    MatchValue = std::make_unique<TVariantMatch>(
-        variant, ContactInForce(variant, Game->Rules().CornersMayTouch), Game->Rules().Reveal);
-    Marks[0].clear();
-    Marks[1].clear();
     Held = -1;
     BeginPlacement(1);
 }
@@ -244,9 +235,9 @@ void TVariantPlay::BeginPlacement(int side) {
     }
     // A computer's fleet: the variant's proof of room makes the generator's failure all but impossible;
     // a few more draws cover the rest.
-    for (int attempt = 0; attempt < 5 && !MatchValue->Complete(side); ++attempt)
-        MatchValue->Generate(side);
-    if (!MatchValue->Complete(side)) {
+    for (int attempt = 0; attempt < 5 && !Match()->Complete(side); ++attempt)
+        Match()->Generate(side);
+    if (!Match()->Complete(side)) {
         ShowMessage(tr("Počítač nedokázal rozmístit flotilu této varianty."));
         TGameEnd end;
         end.How = TEndHow::LeftInPlacement;
@@ -258,11 +249,11 @@ void TVariantPlay::BeginPlacement(int side) {
 }
 
 void TVariantPlay::Ready() {
-    if (!Placing || !MatchValue->Complete(Placing)) return;
+    if (!Placing || !Match()->Complete(Placing)) return;
     const int side = Placing;
     const int network = NetworkSide();
     // Committed at once: a layout the session refuses stays in the person's hands with the reason.
-    if (network && !Places.NetFleetReady(MatchValue->Layout(side))) return;
+    if (network && !Places.NetFleetReady(Match()->Layout(side))) return;
     Placing = 0;
     Held = -1;
     RefreshButtons();
@@ -279,60 +270,54 @@ void TVariantPlay::Ready() {
 void TVariantPlay::StartBattle() {
     const bool rightOpens = Game->RightOpens();
     const int firstTarget = rightOpens ? 1 : 2;
-    if (!MatchValue || MatchValue->Started()) return;
-    MatchValue->StartBattle(firstTarget, NetworkSide());
-    emit BattleBegun();
-    Game->SetCurrentSide(firstTarget);
-    Game->StartVariantBattle();
+    if (!Match() || Match()->Started()) return;
+    Game->StartMatchBattle(firstTarget, NetworkSide());
     Game->SetRightOpens(!rightOpens);
     Places.PlaySound(seStartRound);
     update();
 }
 
 void TVariantPlay::Shoot(TCellPos cell) {
-    TVariantMatch& match = *MatchValue;
+    TMatch& match = *Match();
     const int target = match.TargetSide();
     // The peer's fleet answers at the peer's copy: the shot is resolved when its answer comes.
     if (target == NetworkSide()) {
         Places.NetShoot(cell);
         return;
     }
-    Resolved(target, cell, match.Shoot(cell));
+    Resolved(target, cell, Game->Shoot(cell));
 }
 
 bool TVariantPlay::TakeAnswer(TCellPos cell, TShotResult result, const TVariantShip& sunk) {
     const int network = NetworkSide();
-    if (!MatchValue || !Game->InBattle() || !MatchValue->InBattle() || !network ||
-        MatchValue->TargetSide() != network || !MatchValue->Target(network).CanShoot(cell))
+    if (!Match() || !Game->InBattle() || !Match()->InBattle() || !network ||
+        Match()->TargetSide() != network || !Match()->Target(network).CanShoot(cell))
         return false;
-    Resolved(network, cell, MatchValue->TakeAnswer(cell, result, sunk));
+    Resolved(network, cell, Game->TakeAnswer(cell, result, sunk));
     return true;
 }
 
 bool TVariantPlay::PeerShot(TCellPos cell) {
     const int network = NetworkSide();
-    if (!MatchValue || !Game->InBattle() || !MatchValue->InBattle() || !network ||
-        MatchValue->TargetSide() != 3 - network || !MatchValue->Target(3 - network).CanShoot(cell))
+    if (!Match() || !Game->InBattle() || !Match()->InBattle() || !network ||
+        Match()->TargetSide() != 3 - network || !Match()->Target(3 - network).CanShoot(cell))
         return false;
-    Resolved(3 - network, cell, MatchValue->Shoot(cell));
+    Resolved(3 - network, cell, Game->Shoot(cell));
     return true;
 }
 
 void TVariantPlay::ShowPeerFleet(int side, const TVariantLayout& layout) {
-    if (!MatchValue) return;
-    MatchValue->ShowUnseen(side, layout);
+    if (!Match()) return;
+    Match()->ShowUnseen(side, layout);
     emit PeerFleetShown(side);
     update();
 }
 
-void TVariantPlay::Resolved(int target, TCellPos cell, const TVariantMatch::TFired& fired) {
-    TVariantMatch& match = *MatchValue;
+void TVariantPlay::Resolved(int target, TCellPos cell, const TMatch::TFired& fired) {
+    TMatch& match = *Match();
     const int shooter = 3 - target;
     const QString prefix =
         Game->Player(shooter).Name + QStringLiteral(": ") + CellName(cell) + QStringLiteral(" -> ");
-    MarksOf(target).erase({cell.Col, cell.Row});
-    Game->VariantShotResolved(fired.Shot.Result);
-    emit ShotShown(shooter, cell, fired.Shot);
     QString outcome;
     switch (fired.Shot.Result) {
     case TShotResult::Miss:
@@ -344,10 +329,12 @@ void TVariantPlay::Resolved(int target, TCellPos cell, const TVariantMatch::TFir
         outcome = ShotText("zasah");
         break;
     case TShotResult::Sunk:
+        if (match.Rules().HitSoundsBeforeSunk) Places.PlaySound(seHit);
         Places.PlaySound(seSunk);
         outcome = ShotText(" shorela!");
         break;
     case TShotResult::FleetSunk:
+        if (match.Rules().HitSoundsBeforeSunk) Places.PlaySound(seHit);
         Places.PlaySound(seSunk);
         outcome = ShotText(" viteztvi!!!");
         break;
@@ -375,10 +362,10 @@ void TVariantPlay::LooksChanged() {
 }
 
 void TVariantPlay::Tick() {
-    if (!MatchValue || !Game->InBattle() || !MatchValue->InBattle()) return;
-    const int shooter = MatchValue->Shooter();
+    if (!Match() || !Game->InBattle() || !Match()->InBattle()) return;
+    const int shooter = Match()->Shooter();
     if (Game->Player(shooter).Kind != pkComputer || Places.SoundPlaying()) return;
-    Shoot(MatchValue->ComputerShot(Game->Player(shooter).Level));
+    Shoot(Match()->ComputerShot(Game->Player(shooter).Level));
 }
 
 // ---- Placement by hand ----
@@ -387,7 +374,7 @@ void TVariantPlay::RefreshButtons() {
     const TVariant& variant = Game->Variant();
     const bool placing = Placing != 0;
     for (int kind = 0; kind < int(KindButtons.size()); ++kind) {
-        const int left = placing ? MatchValue->ToPlace(Placing, kind) : 0;
+        const int left = placing ? Match()->ToPlace(Placing, kind) : 0;
         KindButtons[size_t(kind)]->setText(
             QStringLiteral("%1 (%2)").arg(ShownVariantName(variant.Kinds[size_t(kind)].Name)).arg(left));
         KindButtons[size_t(kind)]->setEnabled(left > 0);
@@ -396,8 +383,8 @@ void TVariantPlay::RefreshButtons() {
     for (QPushButton* b : {ClearButton, GenerateButton, LoadButton})
         b->setVisible(placing);
     if (placing) {
-        OkButton->setEnabled(MatchValue->Complete(Placing));
-        SaveButton->setEnabled(!MatchValue->Layout(Placing).Ships.empty());
+        OkButton->setEnabled(Match()->Complete(Placing));
+        SaveButton->setEnabled(!Match()->Layout(Placing).Ships.empty());
     }
     SaveButton->setVisible(placing);
     OkButton->setVisible(placing);
@@ -405,14 +392,14 @@ void TVariantPlay::RefreshButtons() {
 }
 
 void TVariantPlay::Hold(int kind, int turn) {
-    if (!Placing || MatchValue->ToPlace(Placing, kind) <= 0) return;
+    if (!Placing || Match()->ToPlace(Placing, kind) <= 0) return;
     Held = kind;
     HeldTurnValue = turn;
     update();
 }
 
 void TVariantPlay::BoardPress(int side, TCellPos cell, Qt::MouseButton button) {
-    TVariantMatch& match = *MatchValue;
+    TMatch& match = *Match();
     if (Placing) {
         if (side != Placing) return;
         if (button == Qt::RightButton) {
@@ -437,8 +424,7 @@ void TVariantPlay::BoardPress(int side, TCellPos cell, Qt::MouseButton button) {
         Game->Player(match.Shooter()).Kind != pkHuman || !match.Target(side).CanShoot(cell))
         return;
     if (button == Qt::RightButton) {
-        auto& marks = MarksOf(side);
-        if (!marks.erase({cell.Col, cell.Row})) marks.insert({cell.Col, cell.Row});
+        match.ToggleMark(side, cell);
         update();
     } else if (button == Qt::LeftButton) {
         Shoot(cell);
@@ -448,7 +434,7 @@ void TVariantPlay::BoardPress(int side, TCellPos cell, Qt::MouseButton button) {
 void TVariantPlay::Generate() {
     if (!Placing) return;
     Held = -1;
-    if (MatchValue->Generate(Placing))
+    if (Match()->Generate(Placing))
         Places.PlaySound(seGenerate);
     else
         ShowMessage(tr("Flotilu se nepodařilo rozmístit, zkus to znovu."));
@@ -464,12 +450,12 @@ void TVariantPlay::LoadLayout() {
     rules.PartialAllowed = true;
     TVariantLayout layout;
     const QString problem =
-        ReadVariantLayoutFile(dialog.FileName, MatchValue->Variant(), MatchValue->Contact(), rules, layout);
+        ReadVariantLayoutFile(dialog.FileName, Match()->Variant(), Match()->Contact(), rules, layout);
     if (!problem.isEmpty()) {
         ShowMessage(problem);
         return;
     }
-    MatchValue->SetLayout(Placing, layout);
+    Match()->SetLayout(Placing, layout);
     Held = -1;
     RefreshButtons();
 }
@@ -480,8 +466,8 @@ void TVariantPlay::SaveLayout() {
     if (!dialog.Execute(window())) return;
     LayoutChosen[TFileDialog::Save] = dialog.FileName;
     try {
-        WriteVariantLayoutFile(dialog.FileName, MatchValue->Variant(), MatchValue->Contact(),
-                               MatchValue->Layout(Placing));
+        WriteVariantLayoutFile(dialog.FileName, Match()->Variant(), Match()->Contact(),
+                               Match()->Layout(Placing));
     } catch (const EInOutError& error) {
         ShowMessage(tr("Rozmístění nelze uložit.") + QStringLiteral("\n") +
                     QString::fromStdString(error.what()));
@@ -519,11 +505,11 @@ void TVariantPlay::UpdateBoard(int side) {
 }
 
 int TVariantPlay::KeySide() const {
-    if (!MatchValue) return 0;
+    if (!Match()) return 0;
     if (Placing) return Placing;
-    if (!Game->InBattle() || !MatchValue->InBattle() || Game->Player(MatchValue->Shooter()).Kind != pkHuman)
+    if (!Game->InBattle() || !Match()->InBattle() || Game->Player(Match()->Shooter()).Kind != pkHuman)
         return 0;
-    return MatchValue->TargetSide();
+    return Match()->TargetSide();
 }
 
 bool TVariantPlay::CursorShown() const {
@@ -531,7 +517,7 @@ bool TVariantPlay::CursorShown() const {
 }
 
 QString TVariantPlay::CellSpeechOf(int side, TCellPos cell) const {
-    const TVariantMatch* match = MatchValue.get();
+    const TMatch* match = Match();
     TCellLook look = TCellLook::Water;
     const bool shipThere = match && match->ShipOn(side, cell) >= 0;
     if (match && match->Started()) {
@@ -618,7 +604,7 @@ void TVariantPlay::keyPressEvent(QKeyEvent* event) {
 void TVariantPlay::mousePressEvent(QMouseEvent* event) {
     int side = 0;
     TCellPos cell{};
-    if (!MatchValue || !CellAt(event->position().toPoint(), side, cell)) return;
+    if (!Match() || !CellAt(event->position().toPoint(), side, cell)) return;
     UpdateBoard(HoverSide);
     HoverSide = side;
     HoverCell = cell;
@@ -654,7 +640,7 @@ void TVariantPlay::PaintBoard(QPainter& painter, int side) const {
         painter.drawText(QRect(left - LabelBand - 2, top + row * CellPx, LabelBand, CellPx),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(row + 1));
 
-    const TVariantMatch* match = MatchValue.get();
+    const TMatch* match = Match();
     const bool battle = match && match->Started();
     // A side's look colours its ships, as on the classic boards.
     const QColor look = Places.LookColour ? Places.LookColour(side) : QColor();
@@ -798,7 +784,7 @@ void TVariantPlay::PaintBoard(QPainter& painter, int side) const {
 void TVariantPlay::PaintLegend(QPainter& painter) const {
     if (Placing) return; // the type buttons stand there
     const TVariant& variant = Game->Variant();
-    const TVariantMatch* match = MatchValue.get();
+    const TMatch* match = Match();
     const bool battle = match && match->Started();
     const int x = MiddleLeft();
     int y = BoardTop();

@@ -4,17 +4,15 @@
 // The play area of a variant other than the classic one: both boards at the variant's size, the
 // legend of its ship kinds, the placement's buttons. It takes the classic play area's place in the
 // main window while such a variant is chosen, follows the game object's phases, and leaves the rules
-// to TVariantMatch.
+// to TMatch.
 #include "game/Game.h"
 #include "keys/KeyCursor.h"
 #include "sound/SoundTable.h"
-#include "variants/VariantMatch.h"
+#include "match/Match.h"
 
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <memory>
-#include <set>
 #include <vector>
 
 class QPushButton;
@@ -53,7 +51,8 @@ class TVariantPlay : public QWidget {
     // The middle of a cell of a side's board, in this widget's coordinates.
     QPoint CellCentre(int side, TCellPos cell) const;
 
-    TVariantMatch* Match() const { return MatchValue.get(); }
+    // The game's match, as the play area draws it.
+    TMatch* Match() const { return Game->Match(); }
     // The side placing its fleet by hand (0 when nobody is), the kind and turn in hand (-1: none).
     int PlacingSide() const { return Placing; }
     int HeldKind() const { return Held; }
@@ -93,9 +92,7 @@ class TVariantPlay : public QWidget {
   signals:
     // The play area's size changed (the window's scale): the window must fit it again.
     void Resized();
-    // For the battle's record: its start, each shot as resolved, the peer's fleet once revealed.
-    void BattleBegun();
-    void ShotShown(int shooter, TCellPos cell, const TVariantShot& shot);
+    // For the battle's record: the peer's fleet once revealed.
     void PeerFleetShown(int side);
 
   protected:
@@ -122,7 +119,7 @@ class TVariantPlay : public QWidget {
     void Ready();
     void Shoot(TCellPos cell);
     // Shows a shot at `target`'s board as the match resolved it: marks, sound, status, the end.
-    void Resolved(int target, TCellPos cell, const TVariantMatch::TFired& fired);
+    void Resolved(int target, TCellPos cell, const TMatch::TFired& fired);
     int NetworkSide() const { return Places.NetworkSide ? Places.NetworkSide() : 0; }
     void PhaseChanged(TGamePhase phase);
     void RefreshButtons();
@@ -132,7 +129,6 @@ class TVariantPlay : public QWidget {
     void LoadLayout();
     void SaveLayout();
 
-    std::set<std::pair<int, int>>& MarksOf(int side);
     // Repaints one side's board and what a held ship may cover beyond it.
     void UpdateBoard(int side);
     void PaintBoard(class QPainter& painter, int side) const;
@@ -140,14 +136,12 @@ class TVariantPlay : public QWidget {
 
     TGame* Game;
     TVariantPlaces Places;
-    std::unique_ptr<TVariantMatch> MatchValue;
     int Placing = 0;
     int Held = -1;
     int HeldTurnValue = 0;
     QString LayoutChosen[2]; // the file last chosen in the open and in the save dialog
     int HoverSide = 0;
     TCellPos HoverCell{};
-    std::set<std::pair<int, int>> Marks[2]; // column, row
     std::array<TKeyCursor, 2> Cursors;
     // Each side's picture at the size last drawn: a paint, which every mouse move over a board makes,
     // does not scale it again.

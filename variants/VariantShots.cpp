@@ -8,9 +8,17 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+TPlayRules PlayRulesOf(const TVariant& variant) {
+    if (variant != ClassicVariant()) return {};
+    return {.SinkingClearsAllHits = true,
+            .HitSoundsBeforeSunk = true,
+            .RevealedMayBeShot = true,
+            .ClassicComputer = true};
+}
+
 TVariantTarget::TVariantTarget(const TVariant& variant, TContactRule contact, const TVariantLayout& layout,
-                               TRevealMode reveal)
-    : VBoard(variant, contact), Fleet(layout), Reveal(reveal) {
+                               TRevealMode reveal, TPlayRules rules)
+    : VBoard(variant, contact), Fleet(layout), Reveal(reveal), PlayRules(rules) {
     IsUsable = VBoard.Usable() && VariantLayoutProblem(variant, contact, layout).isEmpty();
     if (!IsUsable) return;
     AfloatByKind.assign(size_t(VBoard.KindCount()), 0);
@@ -40,12 +48,29 @@ TVariantTarget TVariantTarget::Unseen(const TVariant& variant, TContactRule cont
 }
 
 bool TVariantTarget::CanShoot(TCellPos cell) const {
-    return IsUsable && cell.Col < Width() && cell.Row < Height() &&
-           KnownMap[cell.Col][cell.Row] == TVariantKnown::Unknown;
+    if (!IsUsable || !OnBoard(cell)) return false;
+    const TVariantKnown known = KnownMap[cell.Col][cell.Row];
+    return known == TVariantKnown::Unknown ||
+           (known == TVariantKnown::Revealed && PlayRules.RevealedMayBeShot && Reveal != rmFull);
+}
+
+bool TVariantTarget::Marked(TCellPos cell) const {
+    if (!OnBoard(cell) || !Marks.Has(cell.Col, cell.Row)) return false;
+    const TVariantKnown known = KnownMap[cell.Col][cell.Row];
+    return known == TVariantKnown::Unknown || known == TVariantKnown::Revealed;
+}
+
+void TVariantTarget::ToggleMark(TCellPos cell) {
+    if (!CanShoot(cell)) return;
+    if (Marks.Has(cell.Col, cell.Row))
+        Marks.Remove(cell.Col, cell.Row);
+    else
+        Marks.Add(cell.Col, cell.Row);
 }
 
 TVariantShot TVariantTarget::Shoot(TCellPos cell) {
     AbortIf(!CanShoot(cell) || IsUnseen, "Sem by neměl střílet!!!");
+    Marks.Remove(cell.Col, cell.Row);
     TVariantShot shot;
     for (size_t i = 0; i < ShipCells.size() && shot.Ship < 0; ++i)
         if (ShipCells[i].Has(cell.Col, cell.Row)) shot.Ship = int(i);
@@ -75,7 +100,10 @@ void TVariantTarget::Sink(int index, TVariantShot& shot) {
     --Afloats;
     SunkShips.push_back(ship);
     const TVariantCells& cells = ShipCells[size_t(index)];
-    std::erase_if(PendingHits, [&](TCellPos h) { return cells.Has(h.Col, h.Row); });
+    if (PlayRules.SinkingClearsAllHits)
+        PendingHits.clear();
+    else
+        std::erase_if(PendingHits, [&](TCellPos h) { return cells.Has(h.Col, h.Row); });
 
     // The ring is what the contact rule keeps free around the ship: water for certain.
     TVariantCells zone;
@@ -87,6 +115,11 @@ void TVariantTarget::Sink(int index, TVariantShot& shot) {
             } else if (zone.Has(col, row) && KnownMap[col][row] == TVariantKnown::Unknown) {
                 KnownMap[col][row] = TVariantKnown::Revealed;
                 shot.Revealed.push_back({uint8_t(col), uint8_t(row)});
+                if (Reveal == rmMark) Marks.Add(col, row);
+            } else if (zone.Has(col, row) && KnownMap[col][row] == TVariantKnown::Revealed &&
+                       Reveal == rmMark) {
+                // Marked again where a wreck before revealed it too, even if the shooter took the mark off.
+                Marks.Add(col, row);
             }
         }
     shot.Result = Afloats == 0 ? TShotResult::FleetSunk : TShotResult::Sunk;
@@ -95,6 +128,7 @@ void TVariantTarget::Sink(int index, TVariantShot& shot) {
 QString TVariantTarget::TakeAnswer(TCellPos cell, TShotResult result, const TVariantShip& sunk,
                                    TVariantShot& shot) {
     AbortIf(!CanShoot(cell) || !IsUnseen, "Sem by neměl střílet!!!");
+    Marks.Remove(cell.Col, cell.Row);
     shot = {};
     shot.Result = result == TShotResult::Hit ? TShotResult::Hit : TShotResult::Miss;
     auto text = [](const char* source) { return QCoreApplication::translate("Session", source); };

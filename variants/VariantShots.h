@@ -32,6 +32,26 @@ struct TVariantShot {
     std::vector<TCellPos> Revealed;
 };
 
+// Where FLOTIX, the classic game, plays otherwise than the other variants. The same board plays both;
+// the variant decides (PlayRulesOf).
+struct TPlayRules {
+    // A sinking clears every hit still pending, on any ship (the classic game: the computer starts
+    // afresh after each wreck), or only the sunk ship's.
+    bool SinkingClearsAllHits = false;
+    // A sinking sounds the hit first, then the sinking; otherwise the sinking alone.
+    bool HitSoundsBeforeSunk = false;
+    // A cell a sinking made known may still be shot, as water, while the reveal mode does not show
+    // it as water (the classic board keeps its button then).
+    bool RevealedMayBeShot = false;
+    // FLOTIX's own generator lays a random fleet and FLOTIX's own levels shoot: the levels know its
+    // four shapes and that generator's odds, and its order of random draws fixes their figures.
+    bool ClassicComputer = false;
+    friend bool operator==(const TPlayRules&, const TPlayRules&) = default;
+};
+
+// FLOTIX plays by the classic rules, every other variant by the defaults.
+TPlayRules PlayRulesOf(const TVariant& variant);
+
 struct TVariantShooterView;
 class TVariantTarget;
 TVariantShooterView ViewOfVariant(const TVariantTarget& target);
@@ -42,7 +62,7 @@ class TVariantTarget {
     // The layout must pass VariantLayoutProblem for the variant and contact rule; Usable() says whether
     // it did, and an unusable target refuses every shot.
     TVariantTarget(const TVariant& variant, TContactRule contact, const TVariantLayout& layout,
-                   TRevealMode reveal = rmFull);
+                   TRevealMode reveal = rmFull, TPlayRules rules = {});
     // A fleet this side cannot see, the peer's over the network: its shots are not resolved here but
     // taken from the peer's answers (TakeAnswer), and Layout() holds the ships sunk so far.
     static TVariantTarget Unseen(const TVariant& variant, TContactRule contact, TRevealMode reveal = rmFull);
@@ -53,10 +73,17 @@ class TVariantTarget {
     int Width() const { return VBoard.Width(); }
     int Height() const { return VBoard.Height(); }
 
-    // Whether the cell lies on the board and is still unknown to the shooter.
+    const TPlayRules& Rules() const { return PlayRules; }
+
+    // Whether the cell lies on the board and is still unknown to the shooter (or, where the rules let
+    // it be shot, only revealed).
     bool CanShoot(TCellPos cell) const;
-    // Resolves a shot at an unknown cell; aborts with "Sem by neměl střílet!!!" on any other cell,
-    // as the classic board does.
+    // The shooter's "o": its own note on a cell it may shoot, kept when a sinking reveals the cell and
+    // cleared by a shot there. The reveal's mark mode marks the cells a sinking made known.
+    bool Marked(TCellPos cell) const;
+    void ToggleMark(TCellPos cell); // on a cell the shooter may shoot; elsewhere nothing changes
+    // Resolves a shot at a cell CanShoot allows; aborts with "Sem by neměl střílet!!!" on any other
+    // cell, as the classic board does.
     TVariantShot Shoot(TCellPos cell);
     // On an unseen fleet, the peer's answer to a shot at an unknown cell: water, a hit, or the sinking
     // of `sunk` (the ship as laid). A Czech sentence when no fleet could answer so (the ship is none
@@ -78,6 +105,7 @@ class TVariantTarget {
   private:
     TVariantTarget(const TVariant& variant, TContactRule contact, TRevealMode reveal);
     void Sink(int ship, TVariantShot& shot);
+    bool OnBoard(TCellPos cell) const { return cell.Col < Width() && cell.Row < Height(); }
 
     bool IsUsable = false;
     bool IsUnseen = false;
@@ -85,6 +113,8 @@ class TVariantTarget {
     TVariantBoard VBoard;
     TVariantLayout Fleet;
     TRevealMode Reveal;
+    TPlayRules PlayRules;
+    TVariantCells Marks;
     std::vector<TVariantCells> ShipCells;
     std::vector<int> CellsLeft; // per ship, cells not shot yet
     std::vector<bool> SunkFlags;

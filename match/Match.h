@@ -1,23 +1,38 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// One game of a variant on the variant's own boards, without widgets: each side's fleet laid by hand,
-// at random or from a file, then the battle under the variant's shot rule until a fleet is sunk. The
-// window draws it and turns clicks into calls on it; the game object keeps the players, the phase
-// and the end record.
+// One game of any variant, FLOTIX among them, without widgets: each side's fleet laid by hand, at
+// random or from a file, then the battle under the variant's shot rule, what each shooter knows, until
+// a fleet is sunk or the game ends otherwise. Where FLOTIX plays otherwise than the other variants,
+// its play rules say so (TPlayRules). The window draws it and turns clicks into calls on it; the game
+// object keeps the players, the phase and the end record.
+#include "computer/ShooterView.h"
 #include "model/GameRules.h"
 #include "variants/VariantShots.h"
 
 #include <array>
 #include <optional>
 
-class TVariantMatch {
+// How a game ended.
+enum class TEndHow : uint8_t {
+    None,            // not ended
+    FleetSunk,       // Winner sank the whole fleet
+    GaveUp,          // GaveUpSide gave up; Winner is the other side
+    Stopped,         // a demonstration stopped before its end
+    ConnectionLost,  // the network connection ended during the battle
+    PeerCheated,     // the network peer's fleet or answers disagreed with what it committed to
+    PeerHidFleet,    // the connection ended before the peer showed its fleet
+    LeftInPlacement, // the game ended before its battle began
+};
+
+class TMatch {
   public:
-    TVariantMatch(const TVariant& variant, TContactRule contact, TRevealMode reveal);
+    TMatch(const TVariant& variant, TContactRule contact, TRevealMode reveal);
     const TVariant& Variant() const { return VariantValue; }
     const TVariantBoard& Board() const { return BoardValue; }
     TContactRule Contact() const { return BoardValue.Contact(); }
     TRevealMode Reveal() const { return RevealValue; }
+    const TPlayRules& Rules() const { return PlayRules; }
 
     // ---- Placement; sides are 1 (left) and 2 (right) ----
     const TVariantLayout& Layout(int side) const { return Layouts[Index(side)]; }
@@ -46,7 +61,7 @@ class TVariantMatch {
     // network, whose shots are answered there (TakeAnswer). `firstTarget` is the side whose board is
     // shot at first.
     void StartBattle(int firstTarget, int unseenSide = 0);
-    bool InBattle() const { return Targets[0].has_value() && Winner() == 0; }
+    bool InBattle() const { return Targets[0].has_value() && How == TEndHow::None; }
     bool Started() const { return Targets[0].has_value(); }
     int TargetSide() const { return Current; }
     int Shooter() const { return 3 - Current; }
@@ -58,13 +73,22 @@ class TVariantMatch {
         bool TurnPassed = false; // the other side shoots next
         bool Over = false;       // the target's whole fleet is sunk
     };
+    // The shooter's "o" on a cell of the side's board (TVariantTarget::ToggleMark).
+    void ToggleMark(int side, TCellPos cell);
     // The shooter's shot at an unknown cell of the target's board; aborts on any other cell.
     TFired Shoot(TCellPos cell);
     // The same on the unseen side's board, resolved by the peer's answer (checked by then).
     TFired TakeAnswer(TCellPos cell, TShotResult result, const TVariantShip& sunk);
     // After the battle: the unseen side's fleet as its reveal showed it, for the boards to draw.
     void ShowUnseen(int side, const TVariantLayout& layout);
+    // The side that gives up loses; the battle stops with the shots as they stand.
+    void GiveUp(int side);
+    // Any other end before a fleet is sunk (a stopped demonstration, a lost connection, a cheat): the
+    // battle stops, with the winner given (0 for none).
+    void Stop(TEndHow how, int winner = 0);
+    TEndHow EndHow() const { return How; }
     int Winner() const { return WinnerSide; }
+    int GaveUpSide() const { return How == TEndHow::GaveUp ? 3 - WinnerSide : 0; }
     int Shots(int side) const { return ShotCount[Index(side)]; }
     // The computer's choice at the level against the side under fire.
     TCellPos ComputerShot(TComputerLevel level) const;
@@ -78,10 +102,24 @@ class TVariantMatch {
     TVariant VariantValue;
     TVariantBoard BoardValue;
     TRevealMode RevealValue;
+    TPlayRules PlayRules;
     std::array<TVariantLayout, 2> Layouts;
     std::array<std::optional<TVariantTarget>, 2> Targets;
     std::optional<TVariantTurn> Turn;
     int Current = 2;
     int WinnerSide = 0;
+    TEndHow How = TEndHow::None;
     std::array<int, 2> ShotCount{};
 };
+
+// A random whole fleet of the variant by its own generator; false (and the layout as it was) when
+// none was found.
+bool GenerateFleetOf(const TVariant& variant, TContactRule contact, TVariantLayout& layout);
+// The computer's choice at the level against the board, from what its shooter knows: FLOTIX's own
+// levels on the classic view of it, every other variant's levels on the view itself.
+TCellPos ComputerShotAt(TComputerLevel level, const TVariantTarget& target);
+// The view the classic levels read, made from the board's one view: the same cells known, hits
+// pending in the same order, ships afloat and the wrecks' cells.
+TShooterView ClassicView(const TVariantShooterView& view);
+// A fleet of the classic generator (ships 1 to 11) as a layout of FLOTIX, ship for ship.
+TVariantLayout LayoutOfClassic(const TPlacedShip (&ships)[FleetShipCount]);
