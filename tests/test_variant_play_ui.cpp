@@ -74,7 +74,7 @@ class VariantPlayUi : public UiFixture {
     // learnt there, against the target's fleet as the match laid it. Unshot water is pale, an unshot
     // ship grey, a hit a red square, water hit a blue dot, each shot's mark the lighter the earlier,
     // the last in its full colour.
-    void ExpectBoardsDrawn(const TVariantBattleWindow* shown, const TVariantMatch& match) {
+    void ExpectBoardsDrawn(const TVariantBattleWindow* shown, const TMatch& match) {
         TVariantBattleWindow window(nullptr);
         window.ShowVariantBattle(shown->VariantBattle(), QStringLiteral("L"), QStringLiteral("P"),
                                  shown->Outcome());
@@ -657,7 +657,7 @@ TEST_F(VariantPlayUi, AnOpenBattleWindowKeepsTheBattleOverASwitchOfLanguage) {
     RandomSource().Seed(3);
     Choose(big.Name, {big});
     ASSERT_NO_FATAL_FAILURE(PlayOutAgainstTheComputer(5));
-    const TVariantMatch& match = *Play()->Match();
+    const TMatch& match = *Play()->Match();
     auto* window = W->findChild<TVariantBattleWindow*>();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
