@@ -132,25 +132,43 @@ bool ReadFoundGame(const TNetServiceFound& service, TFoundGame& game) {
     return true;
 }
 
+namespace {
+std::vector<TFoundGame>::iterator Find(std::vector<TFoundGame>& games, const QByteArray& key) {
+    return std::find_if(games.begin(), games.end(), [&](const TFoundGame& game) { return game.Key == key; });
+}
+} // namespace
+
 bool TFoundGames::Found(const TNetServiceFound& service) {
-    auto known = std::find_if(Games.begin(), Games.end(), [&](const TFoundGame& g) { return g.Key == service.Key; });
     TFoundGame game;
-    if (!ReadFoundGame(service, game)) {
-        if (known != Games.end()) Games.erase(known);
-        return false;
-    }
-    if (known != Games.end()) {
+    if (!ReadFoundGame(service, game)) return Gone(service.Key);
+    if (auto known = Find(Games, service.Key); known != Games.end()) {
         *known = game;
         return true;
     }
-    if (int(Games.size()) >= NetMaxFoundGames) return false;
-    Games.push_back(game);
-    return true;
+    if (auto known = Find(Waiting, service.Key); known != Waiting.end()) {
+        *known = game;
+        return false;
+    }
+    if (int(Games.size()) < NetMaxFoundGames) {
+        Games.push_back(game);
+        return true;
+    }
+    if (int(Games.size() + Waiting.size()) < NetMaxHeardGames) Waiting.push_back(game);
+    return false;
 }
 
 bool TFoundGames::Gone(const QByteArray& key) {
-    const auto known = std::find_if(Games.begin(), Games.end(), [&](const TFoundGame& g) { return g.Key == key; });
+    if (auto known = Find(Waiting, key); known != Waiting.end()) {
+        Waiting.erase(known);
+        return false;
+    }
+    const auto known = Find(Games, key);
     if (known == Games.end()) return false;
     Games.erase(known);
+    // The game heard first of those waiting takes the place.
+    if (!Waiting.empty()) {
+        Games.push_back(Waiting.front());
+        Waiting.erase(Waiting.begin());
+    }
     return true;
 }

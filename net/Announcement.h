@@ -22,6 +22,8 @@
 #include <vector>
 
 constexpr int NetMaxFoundGames = 50;
+// Games held beyond those shown, to take a place that frees; the browser resolves no more at once.
+constexpr int NetMaxHeardGames = 2 * NetMaxFoundGames;
 constexpr int NetMaxShownName = 32;    // characters of a host player's name shown
 constexpr int NetMaxShownVariant = 40; // and of a variant's
 constexpr int NetMaxServiceBytes = 63; // a DNS-SD instance name's limit
@@ -59,17 +61,22 @@ QString PlainNetText(const QByteArray& bytes, int maxChars);
 // The game a resolved service announces; false when it cannot be shown (no address or port).
 bool ReadFoundGame(const TNetServiceFound& service, TFoundGame& game);
 
-// The games shown in the join dialog, in the order they were found.
+// The games shown in the join dialog, in the order they were found; a game heard while the list is
+// full waits (up to NetMaxHeardGames in all) and is shown when a place frees.
 class TFoundGames {
   public:
-    // A new game or new values of a known one; false (nothing kept) when the list is full or the
-    // service cannot be shown (a known one then leaves).
+    // A new game or new values of a known one; true when what is shown changed. A service that cannot
+    // be shown is not kept (a known one then leaves).
     bool Found(const TNetServiceFound& service);
-    // True when the game was in the list.
+    // True when what is shown changed.
     bool Gone(const QByteArray& key);
-    void Clear() { Games.clear(); }
+    void Clear() {
+        Games.clear();
+        Waiting.clear();
+    }
     const std::vector<TFoundGame>& All() const { return Games; }
 
   private:
     std::vector<TFoundGame> Games;
+    std::vector<TFoundGame> Waiting;
 };

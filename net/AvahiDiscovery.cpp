@@ -31,11 +31,16 @@ QString NoDaemonText() {
 #include <avahi-common/malloc.h>
 #include <avahi-common/strlst.h>
 
+#include <algorithm>
+#include <deque>
 #include <map>
 
 namespace {
 // A client that could not be made at all (no system bus) is tried again this often.
 constexpr int RetryMs = 2000;
+// Services heard while `limit` are being resolved wait, but no more than these: a flood of
+// announcements costs a bounded memory.
+constexpr size_t MaxWaiting = 1000;
 
 QString FailureText(int error) {
     if (error == AVAHI_ERR_NO_DAEMON || error == AVAHI_ERR_DISCONNECTED || error == AVAHI_ERR_DBUS_ERROR)
@@ -199,6 +204,12 @@ class TAvahiBrowser : public TNetBrowser {
         QByteArray Key;
         AvahiServiceResolver* Resolver = nullptr;
     };
+    struct TWaiting {
+        QByteArray Key;
+        AvahiIfIndex Interface;
+        AvahiProtocol Protocol;
+        QByteArray Name, Type, Domain;
+    };
 
     void State(AvahiClient* client, AvahiClientState state) {
         switch (state) {
@@ -228,6 +239,7 @@ class TAvahiBrowser : public TNetBrowser {
             if (tell) Events.Gone(key);
         }
         Resolving.clear();
+        Waiting.clear();
         if (Browser) avahi_service_browser_free(Browser);
         Browser = nullptr;
     }
@@ -246,22 +258,35 @@ class TAvahiBrowser : public TNetBrowser {
         }
         if (event != AVAHI_BROWSER_NEW && event != AVAHI_BROWSER_REMOVE) return;
         const QByteArray key = KeyOf(interface, protocol, name, domain);
+        auto waiting = std::find_if(me->Waiting.begin(), me->Waiting.end(),
+                                    [&](const TWaiting& w) { return w.Key == key; });
         auto known = me->Resolving.find(key);
         if (event == AVAHI_BROWSER_REMOVE) {
+            if (waiting != me->Waiting.end()) me->Waiting.erase(waiting);
             if (known == me->Resolving.end()) return;
             if (known->second->Resolver) avahi_service_resolver_free(known->second->Resolver);
             me->Resolving.erase(known);
             me->Events.Gone(key);
+            me->ResolveNext();
             return;
         }
-        // Beyond the limit a flood of services costs nothing here.
-        if (known != me->Resolving.end() || int(me->Resolving.size()) >= me->Limit) return;
-        auto resolving = std::make_unique<TResolving>(TResolving{me, key});
-        // The resolver stays while the service does, and reports it again when its record changes.
-        resolving->Resolver =
-            avahi_service_resolver_new(me->Client.Client, interface, protocol, name, type, domain, AVAHI_PROTO_INET,
-                                       AvahiLookupFlags(0), Resolved, resolving.get());
-        if (resolving->Resolver) me->Resolving.emplace(key, std::move(resolving));
+        if (known != me->Resolving.end() || waiting != me->Waiting.end()) return;
+        if (me->Waiting.size() < MaxWaiting)
+            me->Waiting.push_back(TWaiting{key, interface, protocol, name, type, domain});
+        me->ResolveNext();
+    }
+    // Services are resolved in the order heard, at most Limit at once.
+    void ResolveNext() {
+        while (!Waiting.empty() && int(Resolving.size()) < Limit) {
+            const TWaiting next = Waiting.front();
+            Waiting.pop_front();
+            auto resolving = std::make_unique<TResolving>(TResolving{this, next.Key});
+            // The resolver stays while the service does, and reports it again when its record changes.
+            resolving->Resolver = avahi_service_resolver_new(
+                Client.Client, next.Interface, next.Protocol, next.Name.constData(), next.Type.constData(),
+                next.Domain.constData(), AVAHI_PROTO_INET, AvahiLookupFlags(0), Resolved, resolving.get());
+            if (resolving->Resolver) Resolving.emplace(next.Key, std::move(resolving));
+        }
     }
     static void Resolved(AvahiServiceResolver*, AvahiIfIndex, AvahiProtocol, AvahiResolverEvent event,
                          const char* name, const char*, const char*, const char*, const AvahiAddress* address,
@@ -274,6 +299,7 @@ class TAvahiBrowser : public TNetBrowser {
             avahi_service_resolver_free(resolving->Resolver);
             me->Resolving.erase(key);
             me->Events.Gone(key);
+            me->ResolveNext();
             return;
         }
         TNetServiceFound found;
@@ -293,6 +319,7 @@ class TAvahiBrowser : public TNetBrowser {
     TAvahiClient Client;
     AvahiServiceBrowser* Browser = nullptr;
     std::map<QByteArray, std::unique_ptr<TResolving>> Resolving;
+    std::deque<TWaiting> Waiting;
 };
 } // namespace
 

@@ -33,10 +33,7 @@ TGameBrowser::TGameBrowser(QObject* parent) : QObject(parent) {
     }
     TNetBrowserEvents events;
     events.Found = [this](const TNetServiceFound& service) {
-        // A full list changes only when a known game goes or changes.
-        const bool known = std::any_of(List.All().begin(), List.All().end(),
-                                       [&](const TFoundGame& game) { return game.Key == service.Key; });
-        if (List.Found(service) || known) emit Changed();
+        if (List.Found(service)) emit Changed();
     };
     events.Gone = [this](const QByteArray& key) {
         if (List.Gone(key)) emit Changed();
@@ -47,7 +44,7 @@ TGameBrowser::TGameBrowser(QObject* parent) : QObject(parent) {
         emit Changed();
     };
     // The module may report its state already while it is being made.
-    Module.reset(create(NetMaxFoundGames, &events));
+    Module.reset(create(NetMaxHeardGames, &events));
 }
 
 TGameBrowser::~TGameBrowser() = default;

@@ -123,23 +123,39 @@ TEST(Announcement, ReasonNamesTheVersions) {
 TEST(Announcement, ListIsBoundedUpdatedInPlaceAndLosesWhatVanishes) {
     TFoundGames list;
     auto key = [](int i) { return QByteArray::number(i); };
+    auto heard = [&](int i) { return list.Found(Service({"v=1", "name=N" + QByteArray::number(i)}, key(i))); };
     for (int i = 0; i < NetMaxFoundGames + 10; ++i)
-        EXPECT_EQ(list.Found(Service({"v=1", "name=N" + QByteArray::number(i)}, key(i))), i < NetMaxFoundGames);
+        EXPECT_EQ(heard(i), i < NetMaxFoundGames) << i;
     ASSERT_EQ(int(list.All().size()), NetMaxFoundGames);
     // A full list still takes news of a game it shows, in its place.
     EXPECT_TRUE(list.Found(Service({"v=9", "name=Nový"}, key(3))));
     EXPECT_EQ(list.All()[3].HostName, QStringLiteral("Nový"));
     EXPECT_FALSE(list.All()[3].Problem.isEmpty());
-    EXPECT_EQ(int(list.All().size()), NetMaxFoundGames);
-    // A game that vanishes leaves, and makes room for another.
+    // A game that vanishes leaves, and the first one heard of those waiting takes the place.
     EXPECT_TRUE(list.Gone(key(0)));
     EXPECT_FALSE(list.Gone(key(0)));
-    EXPECT_FALSE(list.Gone(key(NetMaxFoundGames + 1))) << "never shown";
-    EXPECT_TRUE(list.Found(Service({"v=1"}, key(100))));
-    EXPECT_EQ(list.All().back().Key, key(100));
+    EXPECT_EQ(list.All().back().Key, key(NetMaxFoundGames));
+    EXPECT_FALSE(list.Gone(key(NetMaxFoundGames + 1))) << "waiting, never shown";
+    EXPECT_TRUE(list.Gone(key(1)));
+    EXPECT_EQ(list.All().back().Key, key(NetMaxFoundGames + 2)) << "a waiting game that went is not shown";
+    EXPECT_EQ(int(list.All().size()), NetMaxFoundGames);
     // News that makes a shown game unfit to show takes it off.
-    EXPECT_FALSE(list.Found(Service({"v=1"}, key(1), QString(), 47474)));
-    EXPECT_TRUE(std::none_of(list.All().begin(), list.All().end(), [&](const TFoundGame& g) { return g.Key == key(1); }));
+    EXPECT_TRUE(list.Found(Service({"v=1"}, key(2), QString(), 47474)));
+    EXPECT_TRUE(std::none_of(list.All().begin(), list.All().end(), [&](const TFoundGame& g) { return g.Key == key(2); }));
+}
+
+TEST(Announcement, AFloodHoldsNoMoreThanItsBound) {
+    TFoundGames list;
+    for (int i = 0; i < 10 * NetMaxHeardGames; ++i)
+        list.Found(Service({"v=1"}, QByteArray::number(i)));
+    // Emptied from the top, the list shows the games in the order heard, up to the bound.
+    int shown = 0;
+    while (!list.All().empty() && shown <= 10 * NetMaxHeardGames) {
+        EXPECT_EQ(list.All().front().Key, QByteArray::number(shown));
+        list.Gone(list.All().front().Key);
+        ++shown;
+    }
+    EXPECT_EQ(shown, NetMaxHeardGames);
 }
 
 } // namespace
