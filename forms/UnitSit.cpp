@@ -135,14 +135,16 @@ void TSitForm::StartBrowsing() {
 }
 
 void TSitForm::ShowFoundGames() {
-    const QByteArray chosen =
-        FoundGames->currentItem() ? FoundGames->currentItem()->data(Qt::UserRole).toByteArray() : QByteArray();
+    const QByteArray chosen = FoundGames->currentItem()
+                                  ? FoundGames->currentItem()->data(Qt::UserRole).toByteArray()
+                                  : QByteArray();
     FoundGames->clear();
     // Item views never read their text as markup: what the network said shows as it is.
     for (const TFoundGame& game : Browser->Games()) {
         const QString variant =
             game.Variant.isEmpty() ? tr("neznámá varianta") : ShownVariantName(game.Variant);
-        QString text = QStringLiteral("%1 · %2 · %3:%4").arg(game.HostName, variant, game.Address).arg(game.Port);
+        QString text =
+            QStringLiteral("%1 · %2 · %3:%4").arg(game.HostName, variant, game.Address).arg(game.Port);
         auto* item = new QListWidgetItem;
         item->setData(Qt::UserRole, game.Key);
         if (!game.Problem.isEmpty()) {
@@ -154,9 +156,12 @@ void TSitForm::ShowFoundGames() {
         FoundGames->addItem(item);
         if (game.Key == chosen) FoundGames->setCurrentItem(item);
     }
-    if (!Browser->Problem().isEmpty()) FoundState->setText(Browser->Problem());
-    else if (Browser->Games().empty()) FoundState->setText(tr("V místní síti zatím žádná hra není."));
-    else FoundState->setText(tr("Vyberte hru, adresa a port se vyplní."));
+    if (!Browser->Problem().isEmpty())
+        FoundState->setText(Browser->Problem());
+    else if (Browser->Games().empty())
+        FoundState->setText(tr("V místní síti zatím žádná hra není."));
+    else
+        FoundState->setText(tr("Vyberte hru, adresa a port se vyplní."));
 }
 
 void TSitForm::FoundGameChosen(QListWidgetItem* item) {

@@ -50,22 +50,23 @@ qint64 Number(const QByteArray& value, int digits) {
     return n;
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Announcement", text);
-}
-
 // Why this copy cannot join the game; "" when it can.
 QString ProblemOf(const QList<QByteArray>& txt) {
     QByteArray value;
     const qint64 version = Value(txt, "v", value) ? Number(value, 3) : -1;
-    if (version < 0) return Tr("Hra neuvádí verzi protokolu, s touto hrou ji hrát nelze.");
+    if (version < 0)
+        return QCoreApplication::translate("Announcement",
+                                           "Hra neuvádí verzi protokolu, tato hra se k ní připojit neumí.");
     if (version > NetProtocolVersion)
-        return Tr("Hra je z novější verze FLOTIX (protokol %1), tato hra umí nejvýš %2.")
+        return QCoreApplication::translate(
+                   "Announcement", "Hra je z novější verze FLOTIX (protokol %1), tato hra umí nejvýš %2.")
             .arg(version)
             .arg(NetProtocolVersion);
     if (version < NetOldestVersion)
-        return Tr("Hra používá protokol %1, který tato hra neumí.").arg(version);
-    if (Value(txt, "wait", value) && value != "1") return Tr("Hra už má soupeře.");
+        return QCoreApplication::translate("Announcement", "Hra používá protokol %1, který tato hra neumí.")
+            .arg(version);
+    if (Value(txt, "wait", value) && value != "1")
+        return QCoreApplication::translate("Announcement", "Hra už má soupeře.");
     return QString();
 }
 
@@ -101,7 +102,8 @@ QString PlainNetText(const QByteArray& bytes, int maxChars) {
 
 QList<QByteArray> AnnouncementTxt(const TGameAnnouncement& announcement) {
     // Cut as a listing would show them, so nothing goes out that nobody reads.
-    return {"v=" + QByteArray::number(announcement.Version), "f=" + QByteArray::number(announcement.Features),
+    return {"v=" + QByteArray::number(announcement.Version),
+            "f=" + QByteArray::number(announcement.Features),
             "variant=" + PlainNetText(announcement.Variant.toUtf8(), NetMaxShownVariant).toUtf8(),
             "name=" + PlainNetText(announcement.HostName.toUtf8(), NetMaxShownName).toUtf8(),
             QByteArray("code=") + (announcement.CodeNeeded ? '1' : '0'),

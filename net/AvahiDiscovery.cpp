@@ -101,7 +101,8 @@ class TAvahiClient {
 
 class TAvahiAnnouncer : public TNetAnnouncer {
   public:
-    TAvahiAnnouncer() : Client([this](AvahiClient* client, AvahiClientState state) { State(client, state); }) {
+    TAvahiAnnouncer()
+        : Client([this](AvahiClient* client, AvahiClientState state) { State(client, state); }) {
         // Registered again outside the callback that reported the collision.
         Again.setSingleShot(true);
         QObject::connect(&Again, &QTimer::timeout, [this] {
@@ -115,8 +116,10 @@ class TAvahiAnnouncer : public TNetAnnouncer {
         Port = port;
         Txt = txt;
         Wanted = true;
-        if (!Client.Client && !Client.Retrying()) Client.Make();
-        else if (Client.Running()) Register(Client.Client);
+        if (!Client.Client && !Client.Retrying())
+            Client.Make();
+        else if (Client.Running())
+            Register(Client.Client);
     }
     void Withdraw() override {
         Wanted = false;
@@ -158,8 +161,8 @@ class TAvahiAnnouncer : public TNetAnnouncer {
         // The list is built backwards: turned round, the record keeps the order it was given in.
         list = avahi_string_list_reverse(list);
         int error = avahi_entry_group_add_service_strlst(Group, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC,
-                                                         AvahiPublishFlags(0), Name.constData(), NetServiceType,
-                                                         nullptr, nullptr, Port, list);
+                                                         AvahiPublishFlags(0), Name.constData(),
+                                                         NetServiceType, nullptr, nullptr, Port, list);
         avahi_string_list_free(list);
         if (error == AVAHI_ERR_COLLISION) {
             Rename();
@@ -194,9 +197,7 @@ class TAvahiBrowser : public TNetBrowser {
           Client([this](AvahiClient* client, AvahiClientState state) { State(client, state); }) {
         Client.Make();
     }
-    ~TAvahiBrowser() override {
-        Forget(false);
-    }
+    ~TAvahiBrowser() override { Forget(false); }
 
   private:
     struct TResolving {
@@ -243,7 +244,8 @@ class TAvahiBrowser : public TNetBrowser {
         if (Browser) avahi_service_browser_free(Browser);
         Browser = nullptr;
     }
-    static QByteArray KeyOf(AvahiIfIndex interface, AvahiProtocol protocol, const char* name, const char* domain) {
+    static QByteArray KeyOf(AvahiIfIndex interface, AvahiProtocol protocol, const char* name,
+                            const char* domain) {
         return QByteArray::number(interface) + '/' + QByteArray::number(protocol) + '/' + QByteArray(domain) +
                '/' + QByteArray(name);
     }

@@ -12,7 +12,8 @@ TGameAnnouncer::~TGameAnnouncer() = default;
 
 void TGameAnnouncer::Announce(const TGameAnnouncement& announcement, quint16 port) {
     if (!Module) {
-        auto create = reinterpret_cast<TCreateNetAnnouncer>(ModuleFunction(NetModuleName, CreateNetAnnouncerFunction));
+        auto create =
+            reinterpret_cast<TCreateNetAnnouncer>(ModuleFunction(NetModuleName, CreateNetAnnouncerFunction));
         if (!create) return;
         Module.reset(create());
     }

@@ -99,8 +99,11 @@ TEST(Announcement, HostileRecordsAreShownSafelyOrNotAtAll) {
          false},
         {"no port", Service({"v=1"}, "k", QStringLiteral("10.0.0.1"), 0), false, {}, {}},
         {"no address", Service({"v=1"}, "k", QString(), 47474), false, {}, {}},
-        {"an address that is no address", Service({"v=1"}, "k", QStringLiteral("evil.example;rm"), 47474),
-         false, {}, {}},
+        {"an address that is no address",
+         Service({"v=1"}, "k", QStringLiteral("evil.example;rm"), 47474),
+         false,
+         {},
+         {}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -117,13 +120,16 @@ TEST(Announcement, HostileRecordsAreShownSafelyOrNotAtAll) {
 TEST(Announcement, ReasonNamesTheVersions) {
     TFoundGame game;
     ASSERT_TRUE(ReadFoundGame(Service({"v=3"}), game));
-    EXPECT_EQ(game.Problem, QStringLiteral("Hra je z novější verze FLOTIX (protokol 3), tato hra umí nejvýš 2."));
+    EXPECT_EQ(game.Problem,
+              QStringLiteral("Hra je z novější verze FLOTIX (protokol 3), tato hra umí nejvýš 2."));
 }
 
 TEST(Announcement, ListIsBoundedUpdatedInPlaceAndLosesWhatVanishes) {
     TFoundGames list;
     auto key = [](int i) { return QByteArray::number(i); };
-    auto heard = [&](int i) { return list.Found(Service({"v=1", "name=N" + QByteArray::number(i)}, key(i))); };
+    auto heard = [&](int i) {
+        return list.Found(Service({"v=1", "name=N" + QByteArray::number(i)}, key(i)));
+    };
     for (int i = 0; i < NetMaxFoundGames + 10; ++i)
         EXPECT_EQ(heard(i), i < NetMaxFoundGames) << i;
     ASSERT_EQ(int(list.All().size()), NetMaxFoundGames);
@@ -141,7 +147,8 @@ TEST(Announcement, ListIsBoundedUpdatedInPlaceAndLosesWhatVanishes) {
     EXPECT_EQ(int(list.All().size()), NetMaxFoundGames);
     // News that makes a shown game unfit to show takes it off.
     EXPECT_TRUE(list.Found(Service({"v=1"}, key(2), QString(), 47474)));
-    EXPECT_TRUE(std::none_of(list.All().begin(), list.All().end(), [&](const TFoundGame& g) { return g.Key == key(2); }));
+    EXPECT_TRUE(std::none_of(list.All().begin(), list.All().end(),
+                             [&](const TFoundGame& g) { return g.Key == key(2); }));
 }
 
 TEST(Announcement, AFloodHoldsNoMoreThanItsBound) {

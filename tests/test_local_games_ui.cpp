@@ -21,8 +21,8 @@ namespace {
 // mDNS on the loopback answers within a second or two; a slow machine gets ample room.
 constexpr int FindMs = 15000;
 
-const QString NoDaemon =
-    QStringLiteral("Služba Avahi na tomto počítači neběží, hry v místní síti nelze vyhledat. Adresu napište.");
+const QString NoDaemon = QStringLiteral(
+    "Služba Avahi na tomto počítači neběží, hry v místní síti nelze vyhledat. Adresu napište.");
 
 bool DaemonRunning() {
     return QProcess::execute(QStringLiteral("avahi-daemon"), {QStringLiteral("-c")}) == 0;
@@ -51,16 +51,17 @@ class LocalGamesUi : public NetUiFixture {
     static void StartDaemon() {
         if (DaemonRunning()) return;
         QProcess::execute(QStringLiteral("avahi-daemon"),
-                          {QStringLiteral("--no-drop-root"), QStringLiteral("--no-chroot"), QStringLiteral("-f"),
-                           qEnvironmentVariable("FLOTIX_AVAHI_CONF"), QStringLiteral("-D")});
+                          {QStringLiteral("--no-drop-root"), QStringLiteral("--no-chroot"),
+                           QStringLiteral("-f"), qEnvironmentVariable("FLOTIX_AVAHI_CONF"),
+                           QStringLiteral("-D")});
         if (!QTest::qWaitFor(DaemonRunning, FindMs)) ADD_FAILURE() << "avahi-daemon does not start again";
     }
 
     // A service of the game's type published by avahi-publish, as any program on the network may.
     void Publish(const QByteArray& name, quint16 port, const QList<QByteArray>& txt) {
         auto process = std::make_unique<QProcess>();
-        QStringList arguments{QStringLiteral("-s"), QString::fromUtf8(name), QString::fromLatin1(NetServiceType),
-                              QString::number(port)};
+        QStringList arguments{QStringLiteral("-s"), QString::fromUtf8(name),
+                              QString::fromLatin1(NetServiceType), QString::number(port)};
         // The bytes go as they are: the arguments are handed over in the locale's encoding, UTF-8 here.
         for (const QByteArray& item : txt)
             arguments << QString::fromLocal8Bit(item);
@@ -119,8 +120,9 @@ TEST_F(LocalGamesUi, HostedGameIsListedChosenAndPlayedThenLeavesTheList) {
             EXPECT_EQ(form.focusWidget(), form.JoinCode) << "the code is what is left to type";
             form.JoinCode->setText(QStringLiteral("%1").arg(Code, 6, 10, QLatin1Char('0')));
             Click(form.JoinButton);
-            joined = QTest::qWaitFor([&] { return W2->Net->Active() || !form.Failure.isEmpty(); }, NetWaitMs) &&
-                     W2->Net->Active();
+            joined =
+                QTest::qWaitFor([&] { return W2->Net->Active() || !form.Failure.isEmpty(); }, NetWaitMs) &&
+                W2->Net->Active();
             return joined;
         });
         return joined && QTest::qWaitFor([&] { return W->Net->Active(); }, NetWaitMs);
@@ -174,12 +176,14 @@ TEST_F(LocalGamesUi, HostileRecordsAreShownSafelyOrNotAtAll) {
     Publish("Bez verze", 40014, {"name=Bezverzní"});
     Publish("Bez portu", 0, {"v=1", "name=Nikde"});
     WithJoinDialog([&](TSitForm& form) {
-        const QString cut = QString(NetMaxShownName, u'D') + QStringLiteral(" · ") + QString(NetMaxShownVariant, u'V');
+        const QString cut =
+            QString(NetMaxShownName, u'D') + QStringLiteral(" · ") + QString(NetMaxShownVariant, u'V');
         EXPECT_TRUE(Listed(form, cut)) << "oversized texts are cut";
         EXPECT_TRUE(Listed(form, QStringLiteral("Zlý[2J člověk · <b>tučně</b> · 127.0.0.1:40011")))
             << "control characters dropped, markup shown as text";
         EXPECT_TRUE(Listed(form, QStringLiteral("abcdef · ")));
-        const bool both = Listed(form, QStringLiteral("Budoucí · ")) && Listed(form, QStringLiteral("Bezverzní · "));
+        const bool both =
+            Listed(form, QStringLiteral("Budoucí · ")) && Listed(form, QStringLiteral("Bezverzní · "));
         EXPECT_TRUE(both) << "a game of another version is shown";
         if (!both) return false;
         // A game this copy cannot play is greyed with its reason, and choosing it does nothing.
@@ -203,7 +207,8 @@ TEST_F(LocalGamesUi, HostileRecordsAreShownSafelyOrNotAtAll) {
 TEST_F(LocalGamesUi, AFloodOfServicesShowsFiftyAndTheDialogStaysUsable) {
     const int published = NetMaxFoundGames + 15;
     for (int i = 0; i < published; ++i)
-        Publish("Záplava " + QByteArray::number(i), quint16(41000 + i), {"v=1", "name=Z" + QByteArray::number(i)});
+        Publish("Záplava " + QByteArray::number(i), quint16(41000 + i),
+                {"v=1", "name=Z" + QByteArray::number(i)});
     WithJoinDialog([&](TSitForm& form) {
         // All published: the daemon has registered them once avahi-browse would see them; the list fills
         // to its bound and stops there.
