@@ -54,7 +54,7 @@ fi
 rm -rf "$probe"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLOTIX_SANITIZE=ON \
     -DFLOTIX_SOAK_GAMES="${SOAK_GAMES:-1000}" >/dev/null
-cmake --build build-asan --target core_tests ui_tests soak_tests
+cmake --build build-asan --target core_tests ui_tests soak_tests local_games_tests
 # Qt is built without frame pointers: the slow unwinder gives leak reports (and suppressions) real stacks.
 # intercept_tls_get_addr=0: with Debian 12's glibc, GCC 12's sanitizer keeps a bogus record of a
 # library's dynamic thread-local storage, and the leak check at exit then dies reading it ("Tracer
