@@ -252,4 +252,18 @@ TEST_F(LocalGamesUi, DaemonStoppedWhileTheDialogIsOpenIsSaidAndItsReturnNoticed)
     });
 }
 
+TEST_F(LocalGamesUi, DialogOpenedWhileTheDaemonIsStoppedSaysSoUntilItRuns) {
+    ASSERT_EQ(QProcess::execute(QStringLiteral("avahi-daemon"), {QStringLiteral("-k")}), 0);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !DaemonRunning(); }, FindMs));
+    WithJoinDialog([&](TSitForm& form) {
+        // The bus is there, the daemon is not: the client waits for it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.FoundState->text() == NoDaemon; }, FindMs))
+            << form.FoundState->text().toStdString();
+        StartDaemon();
+        Publish("Pozdě", 40030, {"v=1", "name=Pozdě ohlášená"});
+        EXPECT_TRUE(Listed(form, QStringLiteral("Pozdě ohlášená"))) << form.FoundState->text().toStdString();
+        return false;
+    });
+}
+
 } // namespace
