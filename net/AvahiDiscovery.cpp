@@ -10,14 +10,6 @@
 
 #include <memory>
 
-namespace {
-QString NoDaemonText() {
-    return QCoreApplication::translate("Discovery",
-                                       "Služba Avahi na tomto počítači neběží, hry v místní síti nelze "
-                                       "vyhledat. Adresu napište.");
-}
-} // namespace
-
 #ifdef FLOTIX_HAVE_AVAHI
 
 #include "net/AvahiQtPoll.h"
@@ -36,6 +28,12 @@ QString NoDaemonText() {
 #include <map>
 
 namespace {
+QString NoDaemonText() {
+    return QCoreApplication::translate("Discovery",
+                                       "Služba Avahi na tomto počítači neběží, hry v místní síti nelze "
+                                       "vyhledat. Adresu napište.");
+}
+
 // A client that could not be made at all (no system bus) is tried again this often.
 constexpr int RetryMs = 2000;
 // Services heard while `limit` are being resolved wait, but no more than these: a flood of

@@ -168,6 +168,25 @@ TEST_F(LocalGamesUi, EntryLeavesWhenHostingStopsOrTheProgramEnds) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !listed(QStringLiteral("Zabitý")); }, FindMs));
 }
 
+// Two hosts of one name (every first player is "Hráč 1"): the second announcement takes another
+// service name and both are listed.
+TEST_F(LocalGamesUi, AServiceNameTakenElsewhereIsAnnouncedUnderAnother) {
+    TGameBrowser onlooker;
+    auto listed = [&](const QString& name) {
+        return std::any_of(onlooker.Games().begin(), onlooker.Games().end(),
+                           [&](const TFoundGame& game) { return game.HostName == name; });
+    };
+    TGameAnnouncement announcement;
+    announcement.Version = NetClassicVersion;
+    announcement.HostName = QStringLiteral("Hráč 1");
+    Publish(AnnouncementServiceName(announcement).toUtf8(), 40040, {"v=1", "name=Dřívější"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed(QStringLiteral("Dřívější")); }, FindMs));
+    TGameAnnouncer second;
+    second.Announce(announcement, 40041);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed(QStringLiteral("Hráč 1")); }, FindMs));
+    EXPECT_TRUE(listed(QStringLiteral("Dřívější")));
+}
+
 TEST_F(LocalGamesUi, HostileRecordsAreShownSafelyOrNotAtAll) {
     Publish("Dlouhý", 40010, {"v=1", "name=" + QByteArray(240, 'D'), "variant=" + QByteArray(240, 'V')});
     Publish("Řídicí znaky", 40011, {"v=1", "name=Zlý\x1b[2J\x07\tčlověk", "variant=<b>tučně</b>"});
