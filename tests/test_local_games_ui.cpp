@@ -9,6 +9,8 @@
 #include "net/LocalGames.h"
 #include "net/Protocol.h"
 #include "tests/NetUiFixture.h"
+#include "variants/VariantFeature.h"
+#include "variants/VariantsFile.h"
 
 #include <QListWidget>
 #include <QProcess>
@@ -135,6 +137,37 @@ TEST_F(LocalGamesUi, HostedGameIsListedChosenAndPlayedThenLeavesTheList) {
     StartGame();
     for (int shot = 0; shot < 3 && W->Game->InBattle(); ++shot)
         ASSERT_TRUE(OneShot()) << "shot " << shot;
+}
+
+// What goes out on the network, as another program reads it: the version a variant game is played
+// at, the variant, the host's name, that a code is needed; never the code.
+TEST_F(LocalGamesUi, AVariantGameIsAnnouncedWithItsVersionAndNeverItsCode) {
+    TVariantsFile file;
+    file.Chosen = QStringLiteral("Salva");
+    Run([&] { TVariantFeature::Of(W)->Take(file); });
+    TGameBrowser onlooker;
+    QString record;
+    HostRight([&](TSitForm&) {
+        QTest::qWaitFor([&] { return !onlooker.Games().empty(); }, FindMs);
+        QProcess browse;
+        browse.start(QStringLiteral("avahi-browse"),
+                     {QStringLiteral("-rpt"), QString::fromLatin1(NetServiceType)});
+        if (browse.waitForFinished(FindMs)) record = QString::fromUtf8(browse.readAllStandardOutput());
+        return false;
+    });
+    ASSERT_EQ(onlooker.Games().size(), 1u);
+    EXPECT_EQ(onlooker.Games()[0].Variant, QStringLiteral("Salva"));
+    EXPECT_EQ(onlooker.Games()[0].Problem, QString()) << "this copy plays it";
+    EXPECT_TRUE(onlooker.Games()[0].CodeNeeded);
+    // The resolved line: "=;interface;protocol;name;type;domain;host;address;port;TXT".
+    QString txt;
+    for (const QString& line : record.split(u'\n'))
+        if (line.startsWith(u'=')) txt = line;
+    for (const char* field : {"\"v=2\"", "\"f=7\"", "\"variant=Salva\"", "\"code=1\"", "\"wait=1\""})
+        EXPECT_TRUE(txt.contains(QLatin1String(field))) << field << " in " << txt.toStdString();
+    EXPECT_TRUE(txt.contains(QStringLiteral("\"name=Hr"))) << txt.toStdString();
+    ASSERT_NE(Code, 0u);
+    EXPECT_FALSE(record.contains(QString::number(Code))) << "the game code went out";
 }
 
 TEST_F(LocalGamesUi, EntryLeavesWhenHostingStopsOrTheProgramEnds) {
