@@ -78,6 +78,12 @@ class TAvahiClient {
         }
         Client = made;
     }
+    // Neither client nor retries until the next Make.
+    void Stop() {
+        Retry.stop();
+        if (Client) avahi_client_free(Client);
+        Client = nullptr;
+    }
     bool Retrying() const { return Retry.isActive(); }
     bool Running() const { return Client && avahi_client_get_state(Client) == AVAHI_CLIENT_S_RUNNING; }
     AvahiClient* Client = nullptr;
@@ -121,9 +127,11 @@ class TAvahiAnnouncer : public TNetAnnouncer {
     }
     void Withdraw() override {
         Wanted = false;
-        // Freeing the group takes the service off the network at once.
+        // Freeing the group takes the service off the network at once; without a game to announce
+        // nothing of Avahi is kept (nor tried again where the daemon cannot be reached).
         if (Group) avahi_entry_group_free(Group);
         Group = nullptr;
+        Client.Stop();
     }
 
   private:
