@@ -29,7 +29,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
     -DFLOTIX_FUZZ=ON -DFLOTIX_FUZZ_SECONDS="${FUZZ_SECONDS:-60}" >/dev/null
 cmake --build build-fuzz
 ctest --test-dir build-fuzz --output-on-failure -j2 -R '^fuzz_'
-for reader in config layout net looks variants variant_layout variant_totals; do
+for reader in config layout net looks variants variant_layout variant_totals announcement; do
     awk -v name="fuzz_$reader" '
         $0 ~ "^[0-9]+/[0-9]+ Test: " name "$" {inside = 1}
         inside && /stat::number_of_executed_units:/ {runs = $2}
