@@ -3,13 +3,16 @@
 #include "forms/UnitSit.h"
 
 #include "forms/FormLook.h"
+#include "net/LocalGames.h"
 #include "net/NetGame.h"
 #include "net/Protocol.h"
+#include "variants/Variant.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -72,6 +75,16 @@ TSitForm::TSitForm(TNetGame* game, QWidget* parent) : QDialog(parent), Game(game
     joinForm->addRow(tr("Port:"), JoinPort);
     joinForm->addRow(tr("Kód hry:"), JoinCode);
     joinForm->addRow(JoinButton);
+    FoundGames = new QListWidget;
+    FoundGames->setSelectionMode(QAbstractItemView::SingleSelection);
+    FoundGames->setWordWrap(true);
+    FoundGames->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
+    FoundGames->setFixedHeight(fontMetrics().height() * 8);
+    FoundState = new QLabel;
+    FoundState->setWordWrap(true);
+    joinForm->addRow(new QLabel(tr("Hry v místní síti:")));
+    joinForm->addRow(FoundGames);
+    joinForm->addRow(FoundState);
     Tabs->addTab(join, tr("Připojit se"));
 
     State = new QLabel;
@@ -85,7 +98,7 @@ TSitForm::TSitForm(TNetGame* game, QWidget* parent) : QDialog(parent), Game(game
     layout->addWidget(State);
     layout->addLayout(buttons);
     // The state may quote the system or the peer: never read as markup.
-    for (QLabel* label : {Addresses, CodeLabel, State})
+    for (QLabel* label : {Addresses, CodeLabel, State, FoundState})
         label->setTextFormat(Qt::PlainText);
     // The dialog grows with the state text instead of squeezing the addresses.
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -93,6 +106,12 @@ TSitForm::TSitForm(TNetGame* game, QWidget* parent) : QDialog(parent), Game(game
     connect(HostButton, &QPushButton::clicked, this, &TSitForm::HostButtonClick);
     connect(JoinButton, &QPushButton::clicked, this, &TSitForm::JoinButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &TSitForm::reject);
+    connect(FoundGames, &QListWidget::itemClicked, this, &TSitForm::FoundGameChosen);
+    connect(FoundGames, &QListWidget::itemActivated, this, &TSitForm::FoundGameChosen);
+    // The network is asked only once someone wants to join.
+    connect(Tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (Tabs->widget(index) == FoundGames->parentWidget()) StartBrowsing();
+    });
     connect(Game, &TNetGame::Established, this, &QDialog::accept);
     connect(Game, &TNetGame::ConnectFailed, this, [this](const QString& reason) {
         Failure = reason;
@@ -104,8 +123,57 @@ TSitForm::TSitForm(TNetGame* game, QWidget* parent) : QDialog(parent), Game(game
 void TSitForm::Waiting(const QString& text) {
     State->setText(text);
     for (QWidget* control : std::initializer_list<QWidget*>{Tabs->tabBar(), HostPort, HostButton, JoinAddress,
-                                                            JoinPort, JoinCode, JoinButton})
+                                                            JoinPort, JoinCode, JoinButton, FoundGames})
         control->setEnabled(false);
+}
+
+void TSitForm::StartBrowsing() {
+    if (Browser) return;
+    Browser = new TGameBrowser(this);
+    connect(Browser, &TGameBrowser::Changed, this, &TSitForm::ShowFoundGames);
+    ShowFoundGames();
+}
+
+void TSitForm::ShowFoundGames() {
+    const QByteArray chosen = FoundGames->currentItem()
+                                  ? FoundGames->currentItem()->data(Qt::UserRole).toByteArray()
+                                  : QByteArray();
+    FoundGames->clear();
+    // Item views never read their text as markup: what the network said shows as it is.
+    for (const TFoundGame& game : Browser->Games()) {
+        const QString variant =
+            game.Variant.isEmpty() ? tr("neznámá varianta") : ShownVariantName(game.Variant);
+        QString text =
+            QStringLiteral("%1 · %2 · %3:%4").arg(game.HostName, variant, game.Address).arg(game.Port);
+        auto* item = new QListWidgetItem;
+        item->setData(Qt::UserRole, game.Key);
+        if (!game.Problem.isEmpty()) {
+            text += u'\n' + game.Problem;
+            item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+            item->setToolTip(game.Problem);
+        }
+        item->setText(text);
+        FoundGames->addItem(item);
+        if (game.Key == chosen) FoundGames->setCurrentItem(item);
+    }
+    if (!Browser->Problem().isEmpty())
+        FoundState->setText(Browser->Problem());
+    else if (Browser->Games().empty())
+        FoundState->setText(tr("V místní síti zatím žádná hra není."));
+    else
+        FoundState->setText(tr("Vyberte hru, adresa a port se vyplní."));
+}
+
+void TSitForm::FoundGameChosen(QListWidgetItem* item) {
+    if (!item || !Browser || !(item->flags() & Qt::ItemIsEnabled)) return;
+    const QByteArray key = item->data(Qt::UserRole).toByteArray();
+    for (const TFoundGame& game : Browser->Games()) {
+        if (game.Key != key) continue;
+        JoinAddress->setText(game.Address);
+        JoinPort->setValue(game.Port);
+        if (game.CodeNeeded) JoinCode->setFocus();
+        return;
+    }
 }
 
 void TSitForm::HostButtonClick() {

@@ -2,16 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The connection dialog of a network game: host one (a port, this machine's addresses and the game
-// code to read to the other player) or join one (address, port, game code). It stays open while the
-// connection is being made and closes with OK once the other side is known.
+// code to read to the other player) or join one (address, port, game code), the address chosen from
+// the games found on the local network or typed. It stays open while the connection is being made and
+// closes with OK once the other side is known.
 #include <QDialog>
 #include <functional>
 
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class TGameBrowser;
 class TNetGame;
 
 class TSitForm : public QDialog {
@@ -30,6 +34,12 @@ class TSitForm : public QDialog {
     QSpinBox* JoinPort;
     QLineEdit* JoinCode;
     QPushButton* JoinButton;
+    // The games found on the local network, live while the join tab has been shown; a game this copy
+    // cannot play is greyed with the reason. FoundState says in one line what the list shows or why
+    // it cannot.
+    QListWidget* FoundGames;
+    QLabel* FoundState;
+    TGameBrowser* Browser = nullptr;
 
     QLabel* State;
     QPushButton* CancelButton;
@@ -38,12 +48,16 @@ class TSitForm : public QDialog {
 
     void HostButtonClick();
     void JoinButtonClick();
+    // A game of the list chosen: its address and port fill the fields.
+    void FoundGameChosen(QListWidgetItem* item);
 
   protected:
     void reject() override;
 
   private:
     void Waiting(const QString& text);
+    void StartBrowsing();
+    void ShowFoundGames();
     TNetGame* Game;
 };
 

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>Hra neuvádí verzi protokolu, tato hra se k ní připojit neumí.</source>
+        <translation>The game does not give its protocol version, this game cannot join it.</translation>
+    </message>
+    <message>
+        <source>Hra je z novější verze FLOTIX (protokol %1), tato hra umí nejvýš %2.</source>
+        <translation>The game is from a newer version of FLOTIX (protocol %1), this game reads %2 at most.</translation>
+    </message>
+    <message>
+        <source>Hra používá protokol %1, který tato hra neumí.</source>
+        <translation>The game uses protocol %1, which this game cannot read.</translation>
+    </message>
+    <message>
+        <source>Hra už má soupeře.</source>
+        <translation>The game already has an opponent.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>vypíše tuto nápovědu a skončí</source>
@@ -116,6 +135,21 @@ flotix2.cfg, flotix-stat.txt, flotix-stat-varianty.txt, flotix-varianty.cfg,
 flotix-vzhled.cfg, the folder flotix-vzhled and damaged files kept with the
 extension .bad; fleet layouts *.nl and *.nlv wherever the player saves them.
 </translation>
+    </message>
+</context>
+<context>
+    <name>Discovery</name>
+    <message>
+        <source>Služba Avahi na tomto počítači neběží, hry v místní síti nelze vyhledat. Adresu napište.</source>
+        <translation>The Avahi service is not running on this computer, games on the local network cannot be found. Type the address.</translation>
+    </message>
+    <message>
+        <source>Hledání her v místní síti selhalo (Avahi: %1). Adresu napište.</source>
+        <translation>Looking for games on the local network failed (Avahi: %1). Type the address.</translation>
+    </message>
+    <message>
+        <source>Tato sestava hry hledat hry v místní síti neumí (chybí knihovna Avahi). Adresu napište.</source>
+        <translation>This build of the game cannot look for games on the local network (the Avahi library is missing). Type the address.</translation>
     </message>
 </context>
 <context>
@@ -1881,6 +1915,22 @@ extension .bad; fleet layouts *.nl and *.nlv wherever the player saves them.
     <message>
         <source>Připojuji se …</source>
         <translation>Connecting …</translation>
+    </message>
+    <message>
+        <source>Hry v místní síti:</source>
+        <translation>Games on the local network:</translation>
+    </message>
+    <message>
+        <source>neznámá varianta</source>
+        <translation>unknown variant</translation>
+    </message>
+    <message>
+        <source>V místní síti zatím žádná hra není.</source>
+        <translation>No game on the local network yet.</translation>
+    </message>
+    <message>
+        <source>Vyberte hru, adresa a port se vyplní.</source>
+        <translation>Choose a game to fill in its address and port.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modules/Modules.h"
 
+#include "net/NetDiscovery.h"
 #include "net/NetTransport.h"
 
 #include "FlotixModuleVersion.h"
@@ -76,7 +77,9 @@ QString ModuleCheckReport(bool* ok) {
     *ok = ModuleFunction(SoundModuleName, CreateMediaBackendFunction, &error) &&
           ModuleFunction(SoundModuleName, DefaultAudioOutputFunction, &error) &&
           ModuleFunction(NetModuleName, CreateNetTransportFunction, &error) &&
-          ModuleFunction(NetModuleName, LocalAddressesFunction, &error);
+          ModuleFunction(NetModuleName, LocalAddressesFunction, &error) &&
+          ModuleFunction(NetModuleName, CreateNetAnnouncerFunction, &error) &&
+          ModuleFunction(NetModuleName, CreateNetBrowserFunction, &error);
     if (!*ok) return QStringLiteral("modules missing: %1").arg(error);
     return QStringLiteral("modules %1")
         .arg(QDir::toNativeSeparators(QFileInfo(ModulePath(SoundModuleName)).absolutePath()));

@@ -73,6 +73,7 @@ TNetGame::TNetGame(TGame* game, std::unique_ptr<TNetWindow> window, QObject* par
         ProcessQueue();
     });
     connect(&Link, &TNetLink::HostingFailed, this, [this](const QString& reason) {
+        Announcer.Withdraw();
         if (!IsConnected) emit ConnectFailed(reason);
     });
 }
@@ -157,6 +158,13 @@ bool TNetGame::Host(quint16 port) {
         LastError = Link.Error();
         return false;
     }
+    TGameAnnouncement announcement;
+    const TVariant& played = NetHostedVariant(Game->Variant());
+    announcement.Version = NetHelloVersion(played);
+    announcement.Features = NetFeatures;
+    announcement.Variant = played.Name;
+    announcement.HostName = LocalName();
+    Announcer.Announce(announcement, Link.Port());
     return true;
 }
 
@@ -169,19 +177,26 @@ void TNetGame::Join(const QString& address, quint16 port, uint32_t code) {
 }
 
 void TNetGame::Cancel() {
+    Announcer.Withdraw();
     if (IsConnected) return;
     Session.reset();
     Link.Close();
     Events.clear();
 }
 
+// The name the local player will have once the other side is the network: a computer facing a
+// person is "Počítač" (a demonstration's "Počítač I." is renamed as the kind changes), so both
+// copies call it alike.
+QString TNetGame::LocalName() const {
+    return Local()->Kind == pkComputer ? tr("Počítač") : Local()->Name;
+}
+
 void TNetGame::LinkConnected(const QByteArray& first) {
+    // The game has its player: nobody else is told of it any more.
+    Announcer.Withdraw();
     const TNetSettings settings = CurrentSettings();
     OwnSettings = settings;
-    // The name the local player will have once the other side is the network: a computer facing a
-    // person is "Počítač" (a demonstration's "Počítač I." is renamed as the kind changes), so both
-    // copies call it alike.
-    const QString name = Local()->Kind == pkComputer ? tr("Počítač") : Local()->Name;
+    const QString name = LocalName();
     Session = std::make_unique<TNetSession>(Role, name, Code, settings);
     // The host plays its variant with the joiner; a variant the session cannot send leaves FLOTIX,
     // which Connected then puts on the boards.
@@ -198,6 +213,7 @@ void TNetGame::LinkConnected(const QByteArray& first) {
 }
 
 void TNetGame::Leave() {
+    Announcer.Withdraw();
     if (Session) Session->Leave();
     Session.reset();
     W->ClearPeerLook();

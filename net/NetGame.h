@@ -6,6 +6,7 @@
 // window owns one and asks it at the few points where a network player differs from a local one; with
 // no connection every answer leaves the local paths as they are.
 #include "game/Game.h"
+#include "net/LocalGames.h"
 #include "net/NetLink.h"
 #include "net/NetWindow.h"
 #include "net/Session.h"
@@ -69,6 +70,8 @@ class TNetGame : public QObject {
 
     TNetLink Link;
     std::unique_ptr<TNetSession> Session;
+    // The hosted game on the local network while it waits for a player.
+    TGameAnnouncer Announcer;
 
   signals:
     void Established();
@@ -76,6 +79,7 @@ class TNetGame : public QObject {
 
   private:
     void LinkConnected(const QByteArray& first);
+    QString LocalName() const;
     void Queue(const TNetEvent& event);
     void ProcessQueue();
     void Handle(const TNetEvent& event);

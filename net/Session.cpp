@@ -152,8 +152,7 @@ bool TNetSession::SetVariant(const TVariant& variant) {
         !NetVariantProblem(variant).isEmpty())
         return false;
     VariantValue = variant;
-    // The classic rules go as version 1, which the first copies play.
-    VariantGameValue = !variant.SameRules(ClassicVariant());
+    VariantGameValue = NetHelloVersion(variant) != NetClassicVersion;
     return true;
 }
 
@@ -1028,6 +1027,14 @@ void TNetSession::Fail(const QString& reason, TNetByeReason code) {
     TNetEvent event{TNetEvent::TKind::Failed};
     event.Text = reason;
     Emit(std::move(event));
+}
+
+const TVariant& NetHostedVariant(const TVariant& wanted) {
+    return NetVariantProblem(wanted).isEmpty() ? wanted : ClassicVariant();
+}
+
+int NetHelloVersion(const TVariant& played) {
+    return played.SameRules(ClassicVariant()) ? NetClassicVersion : NetProtocolVersion;
 }
 
 QString NetVariantProblem(const TVariant& variant) {

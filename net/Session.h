@@ -338,6 +338,10 @@ void StageRemoteAnswer(TPlayerState& remote, const TNetAnswer& answer);
 // variant's name with other rules than the built-in's, or an own variant the variants file would refuse
 // (OwnVariantProblem), so that the joiner shows under a name only the rules that name stands for.
 QString NetVariantProblem(const TVariant& variant);
+// The variant a host wanting to play `wanted` plays over the network (FLOTIX when `wanted` cannot be
+// sent), and the version of its hello: the classic rules go as the version the first copies play.
+const TVariant& NetHostedVariant(const TVariant& wanted);
+int NetHelloVersion(const TVariant& played);
 
 // The end of a game whose loser never showed its fleet (the connection ended while its reveal was owed).
 QString FleetNotShownText();

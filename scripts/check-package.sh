@@ -11,7 +11,8 @@
 #    without a display, and checks from another directory, writing nothing, that it finds its
 #    sounds and its modules; started as the menu entry starts it (under Xvfb), it keeps flotix.cfg
 #    in the per-user directory, and from a terminal in the working directory; its window comes up
-#    without the modules (nor Qt Multimedia or Qt Network) loaded before they are needed.
+#    without the modules (nor Qt Multimedia, Qt Network or Avahi's client library) loaded before they
+#    are needed; the package depends on that library.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -66,6 +67,9 @@ echo "Staged install: $(wc -l <<<"$found") files as expected; desktop entry and 
 (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null)
 deb=$(ls "$scratch"/package/flotix_*.deb)
 dpkg-deb --field "$deb" Package Version Depends Recommends
+# The network module lists the games on the local network through Avahi's client library.
+dpkg-deb --field "$deb" Depends | grep -q 'libavahi-client3' ||
+    { echo "The package does not depend on libavahi-client3, which the network module links." >&2; exit 1; }
 # Lintian's exit status counts errors only: warnings and the tags below, which lintian shows only when
 # asked, fail here too.
 lintian -i -I --pedantic --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1 || true
@@ -134,7 +138,7 @@ for how in menu terminal; do
         sleep 0.1
     done
     [ "$shown" = 1 ] || { kill "$game_pid"; echo "The unpacked game showed no window ($how)." >&2; exit 1; }
-    loaded=$(grep -o 'lib\(flotix-[a-z]*\|Qt6Multimedia\|Qt6Network\)\.so[.0-9]*' "/proc/$game_pid/maps" | sort -u || true)
+    loaded=$(grep -o 'lib\(flotix-[a-z]*\|Qt6Multimedia\|Qt6Network\|avahi-client\)\.so[.0-9]*' "/proc/$game_pid/maps" | sort -u || true)
     kill "$game_pid"
     wait "$game_pid" 2>/dev/null || true
     [ -z "$loaded" ] || { echo "Loaded at start-up, before any use:" $loaded >&2; exit 1; }

@@ -32,9 +32,9 @@ ctest --test-dir build-fuzz --output-on-failure -j2 -R '^fuzz_'
 # A floor of executions per target for a run of 60 s, about a fifth of the fewest seen on the 2-core
 # machine (a shorter FUZZ_SECONDS is held to its share): below it a fuzzer hardly ran, and the stage fails.
 declare -A fuzz_floor=([config]=35000 [layout]=45000 [net]=7000 [looks]=150000 [variants]=150000
-    [variant_layout]=100000 [variant_totals]=150000)
+    [variant_layout]=100000 [variant_totals]=150000 [announcement]=20000)
 fuzz_short=0
-for reader in config layout net looks variants variant_layout variant_totals; do
+for reader in config layout net looks variants variant_layout variant_totals announcement; do
     awk -v name="fuzz_$reader" -v floor=$((fuzz_floor[$reader] * ${FUZZ_SECONDS:-60} / 60)) '
         $0 ~ "^[0-9]+/[0-9]+ Test: " name "$" {inside = 1}
         inside && /stat::number_of_executed_units:/ {runs = $2}
@@ -66,7 +66,7 @@ fi
 rm -rf "$probe"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLOTIX_SANITIZE=ON \
     -DFLOTIX_SOAK_GAMES="${SOAK_GAMES:-1000}" >/dev/null
-cmake --build build-asan --target core_tests ui_tests soak_tests flotix_sim
+cmake --build build-asan --target core_tests ui_tests soak_tests flotix_sim local_games_tests
 # Qt is built without frame pointers: the slow unwinder gives leak reports (and suppressions) real stacks.
 # intercept_tls_get_addr=0: with Debian 12's glibc, GCC 12's sanitizer keeps a bogus record of a
 # library's dynamic thread-local storage, and the leak check at exit then dies reading it ("Tracer

@@ -3,6 +3,8 @@
 // The modules loaded on first use: where their entry points are found, what a missing or broken
 // module tells, and that the game's sound and network go through them.
 #include "modules/Modules.h"
+#include "net/NetDiscovery.h"
+#include "net/LocalGames.h"
 #include "net/NetLink.h"
 #include "net/NetTransport.h"
 #include "sound/MediaPlayer.h"
@@ -47,6 +49,8 @@ TEST(Modules, EntryPointsAreFoundAndEachFailureSaysWhy) {
         {"audio output entry", "", SoundModuleName, DefaultAudioOutputFunction, true, ""},
         {"network entry", "", NetModuleName, CreateNetTransportFunction, true, ""},
         {"addresses entry", "", NetModuleName, LocalAddressesFunction, true, ""},
+        {"announcer entry", "", NetModuleName, CreateNetAnnouncerFunction, true, ""},
+        {"browser entry", "", NetModuleName, CreateNetBrowserFunction, true, ""},
         {"no such function", "", NetModuleName, "FlotixNoSuchFunction", false,
          "Část programu libflotix-net.so nelze načíst: "},
         {"module missing", empty.path(), SoundModuleName, CreateMediaBackendFunction, false,
@@ -96,6 +100,12 @@ TEST(Modules, WithoutTheNetworkModuleHostingAndJoiningFailInCzech) {
     EXPECT_EQ(lost.at(0).at(0).toString(), NoNetModule);
     EXPECT_FALSE(link.IsConnected());
     EXPECT_TRUE(LocalAddresses().isEmpty());
+    // The join dialog's list of local games says the same, and announcing is skipped.
+    TGameBrowser browser;
+    EXPECT_EQ(browser.Problem(), NoNetModule);
+    EXPECT_TRUE(browser.Games().empty());
+    TGameAnnouncer announcer;
+    announcer.Announce(TGameAnnouncement(), 1);
 }
 
 // A module from another build of the game, left where the program looks: with another version, or
@@ -118,7 +128,9 @@ TEST(Modules, AModuleOfAnotherVersionIsRefusedWithoutBeingCalled) {
             const char* Function;
         } entries[] = {{SoundModuleName, CreateMediaBackendFunction},
                        {NetModuleName, CreateNetTransportFunction},
-                       {NetModuleName, LocalAddressesFunction}};
+                       {NetModuleName, LocalAddressesFunction},
+                       {NetModuleName, CreateNetAnnouncerFunction},
+                       {NetModuleName, CreateNetBrowserFunction}};
         for (const auto& entry : entries) {
             QString error;
             EXPECT_EQ(ModuleFunction(entry.Module, entry.Function, &error), nullptr);

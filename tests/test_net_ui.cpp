@@ -17,6 +17,7 @@
 #include "stats/StatsFeature.h"
 #include "stats/StatsWindows.h"
 #include "stats/Totals.h"
+#include "tests/NetUiFixture.h"
 #include "tests/UiFixture.h"
 #include "tests/VariantShapes.h"
 #include "variants/VariantFeature.h"
@@ -31,6 +32,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -49,15 +51,7 @@
 
 namespace {
 
-constexpr int WaitMs = 5000;
-
-int KnownCells(const THrac* player) {
-    int n = 0;
-    for (const auto& column : player->KnownMap)
-        for (uint8_t known : column)
-            n += known == KnownCell;
-    return n;
-}
+constexpr int WaitMs = NetWaitMs;
 
 QByteArray HelloFrame(uint32_t code) {
     TNetMessage hello;
@@ -215,127 +209,8 @@ class TLiarPeer {
     bool Seen[100] = {};
 };
 
-class NetUi : public UiFixture {
+class NetUi : public NetUiFixture {
   protected:
-    void SetUp() override {
-        UiFixture::SetUp();
-        // Boxes run real event loops here, as on the screen, so that nothing of the network is
-        // handled in the middle of a handler that shows one.
-        NestedBoxes = true;
-        // The joiner: the network player on the left, its own computer on the right.
-        W2 = new THlavni();
-        W2->Timer1->stop();
-        W2->show();
-        W2->Clovek1Click(W2->Pocitac2);
-    }
-    void TearDown() override {
-        delete W2;
-        W2 = nullptr;
-        UiFixture::TearDown();
-    }
-
-    // Hosts on the host window's right side (ephemeral port); `whileHosting` runs with the dialog open
-    // and decides whether the dialog ends connected.
-    bool HostRight(const std::function<bool(TSitForm&)>& whileHosting) {
-        SetSitFormHook([&](TSitForm& form) {
-            form.HostPort->setValue(0);
-            Click(form.HostButton);
-            Port = W->Net->Port();
-            Code = form.CodeLabel->text().toUInt();
-            return whileHosting(form);
-        });
-        W->TCP2->trigger();
-        RefuseConnectionDialog();
-        return W->Player2->Kind == pkNetwork;
-    }
-
-    // The joiner window's left side joins with the given code.
-    bool JoinLeft(uint32_t code) {
-        SetSitFormHook([&](TSitForm& form) {
-            form.Tabs->setCurrentIndex(1);
-            form.JoinAddress->setText(QStringLiteral("127.0.0.1"));
-            form.JoinPort->setValue(Port);
-            form.JoinCode->setText(QStringLiteral("%1").arg(code, 6, 10, QLatin1Char('0')));
-            Click(form.JoinButton);
-            return QTest::qWaitFor([&] { return W2->Net->Active() || !form.Failure.isEmpty(); }, WaitMs) &&
-                   W2->Net->Active();
-        });
-        W2->TCP1->trigger();
-        RefuseConnectionDialog();
-        return W2->Player1->Kind == pkNetwork;
-    }
-
-    void Connect() {
-        ASSERT_TRUE(HostRight([&](TSitForm&) {
-            return JoinLeft(Code) && QTest::qWaitFor([&] { return W->Net->Active(); }, WaitMs);
-        }));
-        ASSERT_TRUE(W2->Player1->Kind == pkNetwork);
-    }
-
-    // Both sides placed: the joiner's computer at once, the host's person with Generuj and OK.
-    void StartGame() {
-        W->NovaHra1->trigger();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return W2->SpodniListaPanels[2]->text() ==
-                           QStringLiteral("Čekám, až Hráč 1 rozmístí lodě …") &&
-                       W->SpodniListaPanels[2]->text() == QStringLiteral("Počítač má lodě rozmístěné.");
-            },
-            WaitMs));
-        Click(W->ButtonGenerate);
-        Click(W->B1OK);
-        // The peer was ready first: nobody is waited for.
-        EXPECT_EQ(W->SpodniListaPanels[2]->text(), QStringLiteral("Počítač má lodě rozmístěné."));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return W->Game->InBattle() && W2->Game->InBattle(); }, WaitMs));
-    }
-
-    // Both windows agree on what each board shows.
-    void ExpectSameScreens() {
-        for (int side = 1; side <= 2; ++side) {
-            THrac* a = side == 1 ? W->Player1 : W->Player2;
-            THrac* b = side == 1 ? W2->Player1 : W2->Player2;
-            EXPECT_EQ(KnownCells(a), KnownCells(b)) << "side " << side;
-            for (int c = 0; c < 10; ++c)
-                for (int r = 0; r < 10; ++r) {
-                    EXPECT_EQ(a->Cells[c][r].Button->isVisible(), b->Cells[c][r].Button->isVisible())
-                        << "side " << side << " cell " << c << "," << r;
-                    EXPECT_EQ(a->Cells[c][r].Button->text(), b->Cells[c][r].Button->text());
-                }
-            for (int t = 0; t < ShipTypeCount; ++t)
-                EXPECT_EQ(a->CountLabels[t]->text(), b->CountLabels[t]->text()) << "side " << side;
-        }
-        EXPECT_EQ(W->SpodniListaPanels[2]->text(), W2->SpodniListaPanels[2]->text());
-    }
-
-    // One shot of whoever is on turn; false when nothing happened in time.
-    bool OneShot() {
-        const int before = KnownCells(W->Player1) + KnownCells(W->Player2);
-        if (W->CurrentPlayer() == W->Player2) {
-            for (int r = 0; r < 10; ++r)
-                for (int c = 0; c < 10; ++c)
-                    if (W->Player2->Cells[c][r].Button->isVisible() &&
-                        W->Player2->KnownMap[c][r] != KnownCell) {
-                        QTest::mouseClick(W->Player2->Cells[c][r].Button, Qt::LeftButton);
-                        return Settled(before);
-                    }
-            return false;
-        }
-        W2->Timer1Timer();
-        return Settled(before);
-    }
-    bool Settled(int before) {
-        return QTest::qWaitFor(
-            [&] {
-                const int now = KnownCells(W->Player1) + KnownCells(W->Player2);
-                const bool same = KnownCells(W->Player1) == KnownCells(W2->Player1) &&
-                                  KnownCells(W->Player2) == KnownCells(W2->Player2) &&
-                                  W->Game->InBattle() == W2->Game->InBattle() &&
-                                  (W->CurrentPlayer() == W->Player1) == (W2->CurrentPlayer() == W2->Player1);
-                return now > before && same;
-            },
-            WaitMs);
-    }
-
     void PlayAgainstLiar(std::unique_ptr<TLiarPeer>& liar, bool hideFleet = false);
     // The same game, up to the box that names the liar.
     void PlayAgainstLiarUntilNamed(std::unique_ptr<TLiarPeer>& liar);
@@ -351,10 +226,6 @@ class NetUi : public UiFixture {
         ReadTotalsFile(PathIn(TotalsFileName), totals);
         return totals;
     }
-
-    THlavni* W2 = nullptr;
-    quint16 Port = 0;
-    uint32_t Code = 0;
 };
 
 TEST_F(NetUi, TcpipItemsAreOfferedBetweenGamesOnly) {
@@ -375,6 +246,27 @@ TEST_F(NetUi, CancelledDialogLeavesThePreviousKind) {
     ASSERT_FALSE(Boxes.empty());
     EXPECT_TRUE(Boxes.back().Text.startsWith(QStringLiteral("Hra po síti nebyla navázána")))
         << Boxes.back().Text.toStdString();
+}
+
+// The tests reach no Avahi daemon (tests/ui_main.cpp): the list says why in one line, and the address
+// is typed as before (every other test here joins so).
+TEST_F(NetUi, JoinTabSaysInOneLineWhyNoGamesAreListed) {
+    const QString noDaemon = QStringLiteral(
+        "Služba Avahi na tomto počítači neběží, hry v místní síti nelze vyhledat. Adresu napište.");
+    QString shown;
+    int listed = -1;
+    SetSitFormHook([&](TSitForm& form) {
+        EXPECT_EQ(form.Browser, nullptr) << "nothing is browsed before the join tab is shown";
+        form.Tabs->setCurrentIndex(1);
+        QTest::qWaitFor([&] { return form.FoundState->text() == noDaemon; }, WaitMs);
+        shown = form.FoundState->text();
+        listed = form.FoundGames->count();
+        return false;
+    });
+    W->TCP2->trigger();
+    RefuseConnectionDialog();
+    EXPECT_EQ(shown, noDaemon);
+    EXPECT_EQ(listed, 0);
 }
 
 TEST_F(NetUi, WholeGameShowsTheSameOnBothScreens) {
