@@ -43,13 +43,16 @@ struct TOptions {
     std::string ShotsFile; // the targeted shooter's shots, one game a line
     std::string Variant;   // a built-in variant's name, or an own variants file with an optional :NAME
     bool RuleGiven = false;
+    // Silný's effort and passes on a variant, for runs that measure what each adds.
+    TVariantStrongBudget Strong;
 };
 
 [[noreturn]] void Usage() {
     std::fprintf(
         stderr,
         "usage: flotix_sim [--level weak|normal|strong] [--games N] [--rule square|plus|both] [--seed S]\n"
-        "                  [--paired] [--shots FILE] [--variant NAME|FILE[:NAME]]\n");
+        "                  [--paired] [--shots FILE] [--variant NAME|FILE[:NAME]]\n"
+        "                  [--strong-passes all|none|odds,lookahead] [--strong-fleets N]\n");
     std::exit(2);
 }
 
@@ -57,6 +60,7 @@ struct TOptions {
     std::printf(
         "usage: flotix_sim [--level weak|normal|strong] [--games N] [--rule square|plus|both] [--seed S]\n"
         "                  [--paired] [--shots FILE] [--variant NAME|FILE[:NAME]]\n"
+        "                  [--strong-passes all|none|odds,lookahead] [--strong-fleets N]\n"
         "\n"
         "--variant plays the fleets of a game variant instead of the classic game:\n"
         "  NAME       a built-in variant, in any case, with or without diacritics, dashes for spaces,\n"
@@ -66,7 +70,13 @@ struct TOptions {
         "  FILE:NAME  the own variant of that name in the file (matched as NAME above)\n"
         "Variants whose ships may touch by the settings' choice (FLOTIX, Salva) follow --rule; the\n"
         "others have their own contact rule, shown in the rule column: square (no contact), plus\n"
-        "(corners may touch), sides (sides may touch). Without --level the computer is normal.\n");
+        "(corners may touch), sides (sides may touch). Without --level the computer is normal.\n"
+        "\n"
+        "Silný on a variant draws whole fleets that agree with what it saw and shoots where they put\n"
+        "ships; --strong-passes names the passes it uses on top of that (the rest are off):\n"
+        "  odds       each fleet weighed by the generator's odds of laying it\n"
+        "  lookahead  while searching, the likeliest cells weighed again by the next shot's chance\n"
+        "--strong-fleets sets its draws a decision (1000).\n");
     std::exit(0);
 }
 
@@ -102,6 +112,25 @@ TOptions ParseOptions(int argc, char** argv) {
             options.Seed = std::strtoull(value.c_str(), nullptr, 10);
         } else if (arg == "--shots") {
             options.ShotsFile = value;
+        } else if (arg == "--strong-passes") {
+            TVariantStrongPasses passes{false, false};
+            if (value == "all") passes = {true, true};
+            size_t start = 0;
+            while (value != "all" && value != "none" && start <= value.size()) {
+                const size_t end = std::min(value.find(',', start), value.size());
+                const std::string pass = value.substr(start, end - start);
+                if (pass == "odds")
+                    passes.GeneratorOdds = true;
+                else if (pass == "lookahead")
+                    passes.LookAhead = true;
+                else
+                    Usage();
+                start = end + 1;
+            }
+            options.Strong.Passes = passes;
+        } else if (arg == "--strong-fleets") {
+            options.Strong.Fleets = std::atoi(value.c_str());
+            if (options.Strong.Fleets < 1) Usage();
         } else if (arg == "--variant") {
             options.Variant = value;
             if (value.empty()) Usage();
@@ -146,6 +175,14 @@ TSummary Summarize(std::vector<int>& shots) {
         return shots[std::max<size_t>(1, size_t(std::ceil(p * double(n) - 1e-9))) - 1];
     };
     return {sum / double(n), rank(0.10), rank(0.50), rank(0.90), shots.back()};
+}
+
+double StandardError(const std::vector<int>& shots, double mean) {
+    if (shots.size() < 2) return 0;
+    double squares = 0;
+    for (const int s : shots)
+        squares += (s - mean) * (s - mean);
+    return std::sqrt(squares / double(shots.size() - 1) / double(shots.size()));
 }
 
 void PrintRow(const char* rule, const char* shooter, const TSummary& s) {
@@ -254,7 +291,7 @@ const char* ContactName(TContactRule contact) {
 
 // Shots until the fleet is gone: the computer at the level, or a shooter at random throughout.
 int PlayVariantGame(const TVariant& variant, TContactRule contact, const TVariantLayout& layout,
-                    bool targeted, TComputerLevel level) {
+                    bool targeted, TComputerLevel level, const TVariantStrongBudget& strong) {
     TVariantTarget target(variant, contact, layout);
     if (!target.Usable()) throw EAbort("the generated fleet breaks the variant's rules");
     const int cells = variant.Width * variant.Height;
@@ -262,8 +299,10 @@ int PlayVariantGame(const TVariant& variant, TContactRule contact, const TVarian
         TVariantShooterView view = ViewOfVariant(target);
         // With no hit to follow, Slabý shoots at random: the baseline.
         if (!targeted) view.Hits.clear();
-        const TCellPos cell =
-            targeted ? ChooseVariantShot(level, target.Board(), view) : ChooseVariantWeakShot(view);
+        const TCellPos cell = !targeted ? ChooseVariantWeakShot(view)
+                              : level == TComputerLevel::Strong
+                                  ? ChooseVariantStrongShot(target.Board(), view, strong)
+                                  : ChooseVariantShot(level, target.Board(), view);
         if (target.Shoot(cell).Result == TShotResult::FleetSunk) return shots;
     }
     // Every shot uncovers a new cell, so a game still running after a shot at every cell is a fault.
@@ -279,16 +318,19 @@ void RunVariant(const TVariant& variant, TContactRule contact, const TOptions& o
         TVariantLayout layout;
         if (!GenerateVariantFleet(variant, contact, layout))
             throw EAbort("no fleet of the variant could be laid");
-        targeted.push_back(PlayVariantGame(variant, contact, layout, true, level));
-        random.push_back(PlayVariantGame(variant, contact, layout, false, level));
+        targeted.push_back(PlayVariantGame(variant, contact, layout, true, level, options.Strong));
+        random.push_back(PlayVariantGame(variant, contact, layout, false, level, options.Strong));
     }
     const char* rule = ContactName(contact);
     if (shotsFile != nullptr)
         for (const int shots : targeted)
             std::fprintf(shotsFile, "%s %d\n", rule, shots);
     static const char* const levelNames[] = {"weak", "normal", "strong"};
-    PrintRow(rule, levelNames[int(level)], Summarize(targeted));
+    const TSummary summary = Summarize(targeted);
+    PrintRow(rule, levelNames[int(level)], summary);
     PrintRow(rule, "random", Summarize(random));
+    std::printf("%-7s %-9s %7.2f standard error of the mean\n", rule, levelNames[int(level)],
+                StandardError(targeted, summary.Mean));
 }
 
 int RunVariants(const TOptions& options, std::FILE* shotsFile) {
