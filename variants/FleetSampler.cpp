@@ -110,6 +110,13 @@ class TSampler {
             AfloatSlots += std::max(afloat, 0);
         }
         Valid = AfloatSlots > 0 || Hits.Count() == 0;
+        if (Valid && !Slots.empty() && Slots.front().Sunk < 0) {
+            FirstFitting =
+                Candidates(Places[size_t(Slots.front().Kind)], {}, Hits, Hits.Count(), AfloatSlots == 1);
+            FirstPlain = Plain;
+            FirstOver = Over;
+            HasFirst = true;
+        }
     }
 
     TFleetSamples Run() {
@@ -181,9 +188,11 @@ class TSampler {
     }
 
     // One fleet laid slot by slot. For a ship afloat while hits are still to cover, the places over
-    // them are drawn with at least the chance that this ship is the one of those left that holds
-    // them (one in the ships afloat still to lay), each by the hits it covers: the generator's odds
-    // alone would leave nearly every draw with a hit uncovered. The weight undoes the preference.
+    // them are drawn with at least the chance that this ship holds one of them were each hit on a
+    // ship of its own (hits to cover over the ships afloat still to lay), each place by the hits it
+    // covers: the generator's odds alone would leave nearly every draw with a hit uncovered, and
+    // hits of several ships pending need that many ships drawn over them. The weight undoes the
+    // preference.
     bool Draw(TSampledFleet& fleet) {
         TVariantCells laid, uncovered = Hits;
         int toCover = uncovered.Count();
@@ -204,30 +213,24 @@ class TSampler {
                 continue;
             }
             const bool last = afloatLeft == 1;
-            Plain.clear();
-            Over.clear();
-            int overWeight = 0;
-            for (size_t p = 0; p < places.size(); ++p) {
-                const TPlace& place = places[p];
-                if (!Fits(laid, place)) continue;
-                ++fitting;
-                if (!place.Allowed) continue;
-                const int covers = toCover > 0 ? Shared(uncovered, place) : 0;
-                // The last ship must take every hit left.
-                if (last && covers < toCover) continue;
-                if (covers > 0) {
-                    Over.push_back({int(p), covers});
-                    overWeight += covers;
-                } else {
-                    Plain.push_back(int(p));
-                }
+            if (&slot == &Slots.front() && HasFirst) {
+                // Nothing is laid before the first ship: its places are the same in every draw.
+                Plain = FirstPlain;
+                Over = FirstOver;
+                fitting = FirstFitting;
+            } else {
+                fitting = Candidates(places, laid, uncovered, toCover, last);
             }
             if (Plain.empty() && Over.empty()) return false;
             const size_t candidates = Plain.size() + Over.size();
+            int overWeight = 0;
+            for (const auto& over : Over)
+                overWeight += over.second;
             double share = 0; // the chance of drawing among the places over hits
             if (!Over.empty())
-                share =
-                    Plain.empty() ? 1 : std::max(double(Over.size()) / double(candidates), 1.0 / afloatLeft);
+                share = Plain.empty() ? 1
+                                      : std::max(double(Over.size()) / double(candidates),
+                                                 std::min(1.0, double(toCover) / afloatLeft));
             int p;
             double chance;
             if (Uniform() < share) {
@@ -254,6 +257,29 @@ class TSampler {
         fleet.Ships = ShipsOf(Chosen);
         fleet.Weight = Budget.GeneratorOdds ? weight : 1;
         return true;
+    }
+
+    // Fills Plain and Over with the places of a ship afloat that fit beside the ships laid and agree
+    // with the view, and gives the number of places that fit at all (the generator's choice).
+    int Candidates(const std::vector<TPlace>& places, const TVariantCells& laid,
+                   const TVariantCells& uncovered, int toCover, bool last) {
+        Plain.clear();
+        Over.clear();
+        int fitting = 0;
+        for (size_t p = 0; p < places.size(); ++p) {
+            const TPlace& place = places[p];
+            if (!Fits(laid, place)) continue;
+            ++fitting;
+            if (!place.Allowed) continue;
+            const int covers = toCover > 0 ? Shared(uncovered, place) : 0;
+            // The last ship must take every hit left.
+            if (last && covers < toCover) continue;
+            if (covers > 0)
+                Over.push_back({int(p), covers});
+            else
+                Plain.push_back(int(p));
+        }
+        return fitting;
     }
 
     TVariantCells CellsOf(const std::vector<int>& chosen) const {
@@ -319,6 +345,10 @@ class TSampler {
     std::vector<int> Chosen; // the place of each slot in the fleet being drawn
     std::vector<int> Plain;
     std::vector<std::pair<int, int>> Over; // a place over hits still to cover, and how many it covers
+    bool HasFirst = false;
+    int FirstFitting = 0;
+    std::vector<int> FirstPlain;
+    std::vector<std::pair<int, int>> FirstOver;
     int64_t Steps = 0;
 };
 
