@@ -49,7 +49,8 @@ void RemoveCells(TVariantCells& cells, const TPlace& place) {
         cells.Rows[size_t(place.Row + i)] &= ~place.Cells[size_t(i)];
 }
 
-// A uniform real in [0, 1) from the program's random source.
+// A uniform real in [0, 1) from the program's random source, in steps of 2^-30: finer than any share
+// a draw compares it with, and within the int range Random takes.
 double Uniform() {
     constexpr int Scale = 1 << 30;
     return double(Random(Scale)) / double(Scale);
@@ -73,11 +74,8 @@ class TSampler {
         for (const TCellPos h : view.Hits)
             Hits.Add(h.Col, h.Row);
         Places.resize(size_t(board.KindCount()));
-        std::vector<int> sunkOfKind(size_t(board.KindCount()), 0);
-        for (const TVariantShip& ship : view.Sunk) {
-            if (ship.Kind < 0 || ship.Kind >= board.KindCount() || !board.OnBoard(ship)) return;
-            ++sunkOfKind[size_t(ship.Kind)];
-        }
+        for (const TVariantShip& ship : view.Sunk)
+            if (!board.OnBoard(ship)) return;
         std::vector<int> cellsOfKind(size_t(board.KindCount()), 0);
         for (int kind = 0; kind < board.KindCount(); ++kind) {
             for (const uint32_t row : board.Turn(kind, 0).Cells)

@@ -1,16 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Silný's third pass: the shot, from the odds of each cell and the fleets behind them. With a hit
-// pending, the cell most likely to hold a ship finishes the wounded ship soonest. While searching,
-// a one-step look-ahead weighs the few likeliest cells again by how sure the next shot is after
-// each answer: a cell that splits the fleets well can be worth more than a slightly likelier one.
+// Silný's third pass: the shot, from the odds of each cell and the fleets behind them: the cell most
+// likely to hold a ship. While searching, a one-step look-ahead may weigh the few likeliest cells
+// again by how sure the next shot is after each answer, as a cell that splits the fleets well could
+// be worth more than a slightly likelier one; measured, it cost shots, so it is off unless asked for.
 #include "variants/CellOdds.h"
 
 struct TShotChoiceOptions {
     bool LookAhead = false;
     // The look-ahead weighs the likeliest cells only: further down the list a cell is too unlikely
-    // to win back what it gives up now, and each one costs a pass over the fleets.
+    // to win back what it gives up now, and each one costs a pass over the fleets; six such passes
+    // cost less than drawing the fleets.
     int Candidates = 6;
 };
 

@@ -9,18 +9,20 @@
 
 #include <cstdint>
 
-// Silný's passes, each on by default; off only for runs that measure what a pass adds.
+// Silný's passes beyond drawing fleets; switched only by runs that measure what a pass adds.
 struct TVariantStrongPasses {
     bool GeneratorOdds = true; // each sampled fleet weighed by the generator's odds of laying it
-    // In the search, the likeliest cells weighed again by the next shot. Off: it cost shots on every
-    // variant measured (README).
+    // In the search, the likeliest cells weighed again by the next shot. Off: it cost shots on Lodě
+    // v řadě (README).
     bool LookAhead = false;
 };
 
 // Silný's effort per decision: attempts at drawing a whole fleet that agrees with the view; when fewer
 // than a quarter succeed, Metropolis moves of one ship at a time from the last fleet drawn,
-// MovesPerFleet for each failed attempt. Steps caps the tests of a ship's place. The moves are off by
-// default: the draws alone are enough on every board measured (README).
+// MovesPerFleet for each failed attempt. Steps caps the tests of a ship's place.
+// 1,000 draws: 3,000 or 4,000 found no fleet faster on Lodě v řadě, and 1,000 keep a decision on a
+// 10 × 10 board near 3 ms at p99 (README). A million steps end a decision on 20 × 20 with 30 ships
+// at about 4 ms. The moves are off: the draws alone find fleets on every built-in variant.
 struct TVariantStrongBudget {
     int Fleets = 1000;
     int MovesPerFleet = 0;
