@@ -20,7 +20,7 @@ struct TVariantStrongPasses {
 // Silný's effort per decision: attempts at drawing a whole fleet that agrees with the view; when fewer
 // than a quarter succeed, Metropolis moves of one ship at a time from the last fleet drawn,
 // MovesPerFleet for each failed attempt. Steps caps the tests of a ship's place.
-// 1,000 draws: 3,000 or 4,000 found no fleet faster on Lodě v řadě, and 1,000 keep a decision on a
+// 1,000 draws: 3,000 sank the fleets of Lodě v řadě no faster, and 1,000 keep a decision on a
 // 10 × 10 board near 3 ms at p99 (README). A million steps end a decision on 20 × 20 with 30 ships
 // at about 4 ms. The moves are off: the draws alone find fleets on every built-in variant.
 struct TVariantStrongBudget {
