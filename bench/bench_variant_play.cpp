@@ -64,6 +64,9 @@ const TVariant& BuiltIn(int index) {
 BENCHMARK_CAPTURE(BM_VariantStrongShotLatency, board20x20_ships30, BigSea(), 10)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_VariantStrongShotLatency, flotix, BuiltIn(0), 40)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_VariantStrongShotLatency, lode_v_rade, BuiltIn(1), 40)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

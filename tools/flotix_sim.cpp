@@ -39,13 +39,16 @@ struct TOptions {
     std::string ShotsFile; // the targeted shooter's shots, one game a line
     std::string Variant;   // a built-in variant's name, or an own variants file with an optional :NAME
     bool RuleGiven = false;
+    // Silný's effort and passes on a variant, for runs that measure what each adds.
+    TVariantStrongBudget Strong;
 };
 
 [[noreturn]] void Usage() {
     std::fprintf(
         stderr,
         "usage: flotix_sim [--level weak|normal|strong] [--games N] [--rule square|plus|both] [--seed S]\n"
-        "                  [--paired] [--shots FILE] [--variant NAME|FILE[:NAME]]\n");
+        "                  [--paired] [--shots FILE] [--variant NAME|FILE[:NAME]]\n"
+        "                  [--strong-passes all|none|odds,lookahead] [--strong-fleets N]\n");
     std::exit(2);
 }
 
@@ -53,6 +56,7 @@ struct TOptions {
     std::printf(
         "usage: flotix_sim [--level weak|normal|strong] [--games N] [--rule square|plus|both] [--seed S]\n"
         "                  [--paired] [--shots FILE] [--variant NAME|FILE[:NAME]]\n"
+        "                  [--strong-passes all|none|odds,lookahead] [--strong-fleets N]\n"
         "\n"
         "--variant plays the fleets of a game variant instead of the classic game:\n"
         "  NAME       a built-in variant, in any case, with or without diacritics, dashes for spaces,\n"
@@ -62,7 +66,13 @@ struct TOptions {
         "  FILE:NAME  the own variant of that name in the file (matched as NAME above)\n"
         "Variants whose ships may touch by the settings' choice (FLOTIX, Salva) follow --rule; the\n"
         "others have their own contact rule, shown in the rule column: square (no contact), plus\n"
-        "(corners may touch), sides (sides may touch). Without --level the computer is normal.\n");
+        "(corners may touch), sides (sides may touch). Without --level the computer is normal.\n"
+        "\n"
+        "Silný on a variant draws whole fleets that agree with what it saw and shoots where they put\n"
+        "ships; --strong-passes names the passes it uses on top of that (the rest are off):\n"
+        "  odds       each fleet weighed by the generator's odds of laying it\n"
+        "  lookahead  while searching, the likeliest cells weighed again by the next shot's chance\n"
+        "--strong-fleets sets its draws a decision (1000).\n");
     std::exit(0);
 }
 
@@ -98,6 +108,25 @@ TOptions ParseOptions(int argc, char** argv) {
             options.Seed = std::strtoull(value.c_str(), nullptr, 10);
         } else if (arg == "--shots") {
             options.ShotsFile = value;
+        } else if (arg == "--strong-passes") {
+            TVariantStrongPasses passes{false, false};
+            if (value == "all") passes = {true, true};
+            size_t start = 0;
+            while (value != "all" && value != "none" && start <= value.size()) {
+                const size_t end = std::min(value.find(',', start), value.size());
+                const std::string pass = value.substr(start, end - start);
+                if (pass == "odds")
+                    passes.GeneratorOdds = true;
+                else if (pass == "lookahead")
+                    passes.LookAhead = true;
+                else
+                    Usage();
+                start = end + 1;
+            }
+            options.Strong.Passes = passes;
+        } else if (arg == "--strong-fleets") {
+            options.Strong.Fleets = std::atoi(value.c_str());
+            if (options.Strong.Fleets < 1) Usage();
         } else if (arg == "--variant") {
             options.Variant = value;
             if (value.empty()) Usage();
@@ -124,6 +153,14 @@ TSummary Summarize(std::vector<int>& shots) {
         return shots[std::max<size_t>(1, size_t(std::ceil(p * double(n) - 1e-9))) - 1];
     };
     return {sum / double(n), rank(0.10), rank(0.50), rank(0.90), shots.back()};
+}
+
+double StandardError(const std::vector<int>& shots, double mean) {
+    if (shots.size() < 2) return 0;
+    double squares = 0;
+    for (const int s : shots)
+        squares += (s - mean) * (s - mean);
+    return std::sqrt(squares / double(shots.size() - 1) / double(shots.size()));
 }
 
 void PrintRow(const char* rule, const char* shooter, const TSummary& s) {
@@ -226,6 +263,9 @@ void RunGames(const TVariant& variant, TContactRule contact, bool classic, const
     const TComputerLevel level = options.HasLevel ? options.Level : TComputerLevel::Normal;
     const TZone zone = ZoneFor(contact == TContactRule::CornersMayTouch);
     auto targetedShot = [&](const TVariantTarget& target) {
+        // A variant's Silný with the passes and fleets the options give, for comparison runs.
+        if (!classic && level == TComputerLevel::Strong && !target.Rules().ClassicComputer)
+            return ChooseVariantStrongShot(target.Board(), ViewOfVariant(target), options.Strong);
         if (!votes) return ComputerShotAt(level, target);
         const TShooterView view = ClassicView(ViewOfVariant(target));
         return view.Wounded ? ChooseTargetedShot(zone, view) : ChooseRandomShot(view);
@@ -252,8 +292,13 @@ void RunGames(const TVariant& variant, TContactRule contact, bool classic, const
         for (const int shots : targeted)
             std::fprintf(shotsFile, "%s %d\n", rule, shots);
     static const char* const levelNames[] = {"weak", "normal", "strong"};
-    PrintRow(rule, votes ? "votes" : levelNames[int(level)], Summarize(targeted));
+    const TSummary summary = Summarize(targeted);
+    PrintRow(rule, votes ? "votes" : levelNames[int(level)], summary);
     PrintRow(rule, "random", Summarize(random));
+    // The classic game's rows stay as they always were; a variant's comparison runs want the error too.
+    if (!classic)
+        std::printf("%-7s %-9s %7.2f standard error of the mean\n", rule, levelNames[int(level)],
+                    StandardError(targeted, summary.Mean));
 }
 
 // The classic game, or the variant the option names; a message on stderr and false when it names none

@@ -3,6 +3,9 @@
 #include "variants/VariantHunters.h"
 
 #include "model/Random.h"
+#include "variants/CellOdds.h"
+#include "variants/FleetSampler.h"
+#include "variants/ShotChoice.h"
 
 #include <algorithm>
 #include <array>
@@ -117,177 +120,6 @@ bool UnknownBesideHit(const TVariantShooterView& view, TCellPos& choice) {
     return true;
 }
 
-// ---- Silný ----
-
-struct TPlace {
-    TVariantShip Ship;
-    TVariantCells Cells;
-};
-
-class TFleetSampler {
-  public:
-    TFleetSampler(const TVariantBoard& board, const TVariantShooterView& view,
-                  const TVariantStrongBudget& budget)
-        : Board(board), View(view), Budget(budget), Base(BlockedByView(board, view)), Hits(HitCells(view)) {
-        ByKind.resize(size_t(board.KindCount()));
-        for (int kind = 0; kind < board.KindCount(); ++kind) {
-            for (int n = 0; n < KindAfloat(view, kind); ++n)
-                Fleet.push_back(kind);
-            if (KindAfloat(view, kind) == 0) continue;
-            for (int t = 0; t < board.TurnCount(kind); ++t)
-                for (int row = 0; row < board.Height(); ++row)
-                    for (int col = 0; col < board.Width(); ++col) {
-                        const TVariantShip ship{kind, t, col, row};
-                        if (!board.Fits(Base, ship)) continue;
-                        TPlace place{ship, board.CellsOf(ship)};
-                        if (AllHit(place.Cells, Hits)) continue;
-                        ByKind[size_t(kind)].push_back(int(Places.size()));
-                        Places.push_back(place);
-                    }
-        }
-        // Biggest ships first: they are the hardest to fit once the small ones are down.
-        std::stable_sort(Fleet.begin(), Fleet.end(),
-                         [&](int a, int b) { return CellsOfKind(a) > CellsOfKind(b); });
-        for (const TCellPos h : view.Hits) {
-            std::vector<int> covering;
-            for (size_t p = 0; p < Places.size(); ++p)
-                if (Places[p].Cells.Has(h.Col, h.Row)) covering.push_back(int(p));
-            Covering.push_back(std::move(covering));
-        }
-    }
-
-    // Adds the occupied cells of every sampled state; false when no fleet agreeing with the view was found.
-    bool Count(TCounts& counts) {
-        int drawn = 0;
-        std::vector<int> last;
-        for (int f = 0; f < Budget.Fleets && Steps < Budget.Steps; ++f) {
-            if (!DrawFleet()) continue;
-            ++drawn;
-            last = Chosen;
-            AddState(counts);
-        }
-        // Moving one ship at a time drifts towards fleets the generator seldom lays, so the moves only
-        // ever fill in when fresh fleets are rare: a crowded board, or many hits to cover.
-        if (drawn == 0 || drawn * 4 >= Budget.Fleets) return drawn > 0;
-        Chosen = last;
-        const int moves = Budget.MovesPerFleet * (Budget.Fleets - drawn);
-        for (int m = 0; m < moves && Steps < Budget.Steps; ++m) {
-            MoveOne();
-            AddState(counts);
-        }
-        return true;
-    }
-
-  private:
-    int CellsOfKind(int kind) const {
-        int cells = 0;
-        for (const uint32_t row : Board.Turn(kind, 0).Cells)
-            cells += __builtin_popcount(row);
-        return cells;
-    }
-
-    bool Fits(const TVariantCells& blocked, const TPlace& place) {
-        ++Steps;
-        return !blocked.Intersects(place.Cells);
-    }
-
-    // One of the places that fits: a few random tries, then a draw among all that fit. For a hit any
-    // kind still to lay may hold it, each place weighed by the ships of its kind left, as a kind of
-    // three ships is three times as likely to lie there as a kind of one.
-    int DrawPlace(const std::vector<int>& candidates, const TVariantCells& blocked, int kindWanted,
-                  const std::vector<int>& left) {
-        if (candidates.empty()) return -1;
-        const int most = kindWanted < 0 ? *std::max_element(left.begin(), left.end()) : 1;
-        if (most <= 0) return -1;
-        auto weight = [&](int p) {
-            const int kind = Places[size_t(p)].Ship.Kind;
-            return kindWanted < 0 ? left[size_t(kind)] : kind == kindWanted ? 1 : 0;
-        };
-        for (int attempt = 0; attempt < 12; ++attempt) {
-            const int p = candidates[size_t(Random(int(candidates.size())))];
-            const int w = weight(p);
-            if (w > 0 && Random(most) < w && Fits(blocked, Places[size_t(p)])) return p;
-        }
-        int chosen = -1, total = 0;
-        for (const int p : candidates) {
-            const int w = weight(p);
-            if (w == 0 || !Fits(blocked, Places[size_t(p)])) continue;
-            total += w;
-            if (Random(total) < w) chosen = p;
-        }
-        return chosen;
-    }
-
-    bool DrawFleet() {
-        Chosen.clear();
-        TVariantCells blocked = Base, covered;
-        std::vector<int> left(ByKind.size(), 0);
-        for (const int kind : Fleet)
-            ++left[size_t(kind)];
-        // The hits first, each by a ship of a kind still to lay, in a random order of the hits.
-        std::vector<size_t> order(View.Hits.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            order[i] = i;
-        for (size_t i = order.size(); i > 1; --i)
-            std::swap(order[i - 1], order[size_t(Random(int(i)))]);
-        for (const size_t h : order) {
-            if (covered.Has(View.Hits[h].Col, View.Hits[h].Row)) continue;
-            const int p = DrawPlace(Covering[h], blocked, -1, left);
-            if (p < 0) return false;
-            Lay(p, blocked, covered);
-            --left[size_t(Places[size_t(p)].Ship.Kind)];
-        }
-        for (const int kind : Fleet) {
-            if (left[size_t(kind)] == 0) continue;
-            const int p = DrawPlace(ByKind[size_t(kind)], blocked, kind, left);
-            if (p < 0) return false;
-            Lay(p, blocked, covered);
-            --left[size_t(kind)];
-        }
-        return true;
-    }
-
-    void Lay(int p, TVariantCells& blocked, TVariantCells& covered) {
-        Board.Lay(blocked, Places[size_t(p)].Ship);
-        covered |= Places[size_t(p)].Cells;
-        Chosen.push_back(p);
-    }
-
-    // Moves one ship to another place of its kind where it fits among the others, as long as every hit
-    // stays covered; otherwise the fleet stays as it was.
-    void MoveOne() {
-        if (Chosen.empty()) return;
-        const size_t i = size_t(Random(int(Chosen.size())));
-        TVariantCells blocked = Base, covered;
-        for (size_t j = 0; j < Chosen.size(); ++j)
-            if (j != i) {
-                Board.Lay(blocked, Places[size_t(Chosen[j])].Ship);
-                covered |= Places[size_t(Chosen[j])].Cells;
-            }
-        const std::vector<int>& candidates = ByKind[size_t(Places[size_t(Chosen[i])].Ship.Kind)];
-        const int p = candidates[size_t(Random(int(candidates.size())))];
-        if (!Fits(blocked, Places[size_t(p)])) return;
-        covered |= Places[size_t(p)].Cells;
-        if (Contains(covered, Hits)) Chosen[i] = p;
-    }
-
-    void AddState(TCounts& counts) const {
-        for (const int p : Chosen)
-            ForEachCell(Places[size_t(p)].Cells, View.Height, [&](int col, int row) { ++counts[col][row]; });
-    }
-
-    const TVariantBoard& Board;
-    const TVariantShooterView& View;
-    TVariantStrongBudget Budget;
-    TVariantCells Base, Hits;
-    std::vector<TPlace> Places;
-    std::vector<std::vector<int>> ByKind;   // place indices per kind
-    std::vector<std::vector<int>> Covering; // place indices holding each hit
-    std::vector<int> Fleet;                 // the kinds of the ships afloat, biggest first
-    std::vector<int> Chosen;                // the current fleet's places
-    int64_t Steps = 0;
-};
-
 } // namespace
 
 TCellPos ChooseVariantWeakShot(const TVariantShooterView& view) {
@@ -320,10 +152,17 @@ TCellPos ChooseVariantNormalShot(const TVariantBoard& board, const TVariantShoot
 
 TCellPos ChooseVariantStrongShot(const TVariantBoard& board, const TVariantShooterView& view,
                                  const TVariantStrongBudget& budget) {
-    TFleetSampler sampler(board, view, budget);
-    TCounts counts{};
+    TFleetSamplerBudget sampling;
+    sampling.Fleets = budget.Fleets;
+    sampling.Steps = budget.Steps;
+    sampling.MovesPerFleet = budget.MovesPerFleet;
+    sampling.GeneratorOdds = budget.Passes.GeneratorOdds;
+    const TFleetSamples samples = SampleFleets(board, view, sampling);
+    const TCellOdds odds = ScoreCells(samples, view);
+    TShotChoiceOptions choosing;
+    choosing.LookAhead = budget.Passes.LookAhead;
     TCellPos choice;
-    if (sampler.Count(counts) && PickBest(view, counts, choice)) return choice;
+    if (ChooseShot(samples, odds, view, choosing, choice)) return choice;
     return ChooseVariantNormalShot(board, view);
 }
 
