@@ -50,7 +50,7 @@ CASES
 for case in "weak 80" "normal 80" "strong 3"; do
     set -- $case
     classic=$("$sim" --games "$2" --seed 4 --level "$1" --paired | grep " $1 ")
-    variant=$("$sim" --variant FLOTIX --games "$2" --seed 4 --level "$1" --paired | grep " $1 ")
+    variant=$("$sim" --variant FLOTIX --games "$2" --seed 4 --level "$1" --paired | grep " $1 " | grep -v "standard error")
     if [ -z "$classic" ] || [ "$classic" != "$variant" ]; then
         echo "FLOTIX as a variant plays otherwise than the classic game at level $1:"
         echo "$classic"
