@@ -247,10 +247,7 @@ void TNetSession::Handle(const TNetMessage& m) {
         if (m.Type == TNetType::Opener && RoleValue == TNetRole::Joiner && LocalReady && RemoteReadyFlag) {
             MyTurn = m.JoinerOpens;
             PhaseValue = TNetPhase::Battle;
-            if (VariantGameValue) {
-                RemoteTarget = TVariantTarget::Unseen(VariantValue, ContactRule());
-                BeginVariantTurn();
-            }
+            if (VariantGameValue) BeginVariantBattle();
             TNetEvent event{TNetEvent::TKind::BattleStarted};
             event.LocalOpens = MyTurn;
             return Emit(std::move(event));
@@ -583,7 +580,7 @@ void TNetSession::HandleVariantAnswer(const TNetMessage& m) {
     if (const QString problem = RemoteTarget->TakeAnswer(m.Cell, said, m.SunkShip, shot); !problem.isEmpty())
         return Fail(problem);
     // The lie is plain before the reveal: the game ends here, named by the answer that proved it.
-    if (!RemoteTarget->RoomLeft())
+    if (RemoteRoom->Check(RemoteTarget->RoomAnswers(), FleetRoomBudget, &RemoteHint) == TRoom::NoRoom)
         return CheatFound(QCoreApplication::translate(
                               "Session", "odpověď %1 na výstřel na %2 nenechala zbylým lodím žádné místo "
                                          "na hrací ploše.")
@@ -598,6 +595,14 @@ void TNetSession::HandleVariantAnswer(const TNetMessage& m) {
     event.SunkShip = m.SunkShip;
     Emit(std::move(event));
     if (shot.Result == TShotResult::FleetSunk && PhaseValue == TNetPhase::Battle) EnterReveal();
+}
+
+void TNetSession::BeginVariantBattle() {
+    RemoteTarget = TVariantTarget::Unseen(VariantValue, ContactRule());
+    // The variant and its contact rule hold for the whole connection: the placements are made once.
+    if (!RemoteRoom) RemoteRoom = VariantFleetRoom(VariantValue, ContactRule());
+    RemoteHint = {};
+    BeginVariantTurn();
 }
 
 void TNetSession::BeginVariantTurn() {
@@ -859,10 +864,7 @@ bool TNetSession::StartBattle(bool localOpens) {
     SendMessage(opener);
     MyTurn = localOpens;
     PhaseValue = TNetPhase::Battle;
-    if (VariantGameValue) {
-        RemoteTarget = TVariantTarget::Unseen(VariantValue, ContactRule());
-        BeginVariantTurn();
-    }
+    if (VariantGameValue) BeginVariantBattle();
     ReportOwed(true);
     TNetEvent event{TNetEvent::TKind::BattleStarted};
     event.LocalOpens = localOpens;
@@ -992,6 +994,7 @@ void TNetSession::ResetGame() {
     RemoteSunkShips.clear();
     OwnTarget.reset();
     RemoteTarget.reset();
+    RemoteHint = {};
     VariantTurn.reset();
 }
 

@@ -256,6 +256,7 @@ class TNetSession {
     // A game of another variant: the same steps on its boards, and the turn under its shot rule.
     void HandleVariantAnswer(const TNetMessage& message);
     void HandleIncomingVariantShot(TCellPos cell);
+    void BeginVariantBattle();
     void BeginVariantTurn();
     void AfterVariantShot(TShotResult result);
     QString VariantAnswersProblem(const TVariantLayout& layout) const;
@@ -326,6 +327,8 @@ class TNetSession {
     // In a game of another variant: the local fleet as the peer shoots it, the peer's as its answers
     // tell, and the turn in progress.
     std::optional<TVariantTarget> OwnTarget, RemoteTarget;
+    std::optional<TFleetRoom> RemoteRoom; // the exact check that the peer's ships afloat still have room
+    TRoomHint RemoteHint;
     std::optional<TVariantTurn> VariantTurn;
 };
 
