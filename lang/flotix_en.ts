@@ -671,6 +671,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>otočení lodi</source>
         <translation>ship turn</translation>
     </message>
+    <message>
+        <source>Jméno hráče je ve zprávě dvakrát.</source>
+        <translation>The player&apos;s name is in the message twice.</translation>
+    </message>
 </context>
 <context>
     <name>QtMediaBackend</name>

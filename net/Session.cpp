@@ -163,6 +163,7 @@ void TNetSession::SendHello(uint32_t code, uint8_t version) {
     hello.Version = version;
     hello.GameCode = code;
     hello.Name = LocalName;
+    NameUntold = false;
     SendMessage(hello);
 }
 
@@ -352,6 +353,12 @@ void TNetSession::HandleAbout(const TNetMessage& m) {
         return Fail(QCoreApplication::translate("Session", "Soupeř poslal zprávu „%1“ v nesprávnou chvíli.")
                         .arg(TypeName(m.Type)));
     if (m.HasPlayer) RemotePlayerValue = m.Player;
+    if (m.HasName && m.Name != RemoteNameValue) {
+        RemoteNameValue = m.Name;
+        TNetEvent event{TNetEvent::TKind::Renamed};
+        event.RemoteName = m.Name;
+        EmitAside(std::move(event));
+    }
     if (RoleValue == TNetRole::Host) {
         const bool firstAbout = !PeerReadsAboutValue;
         const bool firstLook = !PeerReadsLookValue && m.HasFeatures && (m.Features & NetFeatureLook);
@@ -370,6 +377,11 @@ void TNetSession::SendAbout() {
     about.Type = TNetType::About;
     about.HasPlayer = true;
     about.Player = LocalPlayerValue;
+    if (NameUntold) {
+        about.HasName = true;
+        about.Name = LocalName;
+        NameUntold = false;
+    }
     const bool look = PeerReadsLookValue && !LookSent;
     if (look) {
         LookSent = true;
@@ -392,6 +404,13 @@ void TNetSession::SendAbout() {
     }
 }
 
+void TNetSession::SetLocalName(const QString& name) {
+    if (name == LocalName) return;
+    LocalName = name;
+    NameUntold = true;
+    if (PeerReadsAboutValue && PhaseValue != TNetPhase::Hello && PhaseValue != TNetPhase::Closed) SendAbout();
+}
+
 void TNetSession::SetLocalLook(const TNetLook& look) {
     LocalLookValue.Colour = look.Colour >= 0 && look.Colour < LookColourCount ? look.Colour : -1;
     LocalLookValue.Picture = NetPictureProblem(look.Picture).isEmpty() ? look.Picture : QByteArray();
@@ -412,10 +431,10 @@ void TNetSession::HandleLook(const TNetMessage& m) {
                 QCoreApplication::translate(
                     "Session", "Soupeřova barva %1 není mezi barvami hry, jeho lodě mají obvyklou barvu.")
                     .arg(m.Colour);
-            EmitLook(std::move(event));
+            EmitAside(std::move(event));
         } else {
             if (m.Colour != NetNoColour) RemoteLookValue->Colour = m.Colour;
-            EmitLook({TNetEvent::TKind::LookChanged});
+            EmitAside({TNetEvent::TKind::LookChanged});
         }
     }
     if (!m.HasPicture) return;
@@ -466,7 +485,7 @@ void TNetSession::HandlePiece(const TNetMessage& m) {
     if (!RemoteLookValue) RemoteLookValue = TNetLook{};
     RemoteLookValue->Picture = PictureBuffer;
     PictureBuffer = QByteArray();
-    EmitLook({TNetEvent::TKind::LookChanged});
+    EmitAside({TNetEvent::TKind::LookChanged});
 }
 
 void TNetSession::RefusePicture(const QString& reason) {
@@ -478,10 +497,10 @@ void TNetSession::RefusePicture(const QString& reason) {
     event.Text =
         QCoreApplication::translate("Session", "Soupeřův obrázek nelze použít, hra pokračuje bez něj: %1")
             .arg(reason.left(1).toLower() + reason.mid(1));
-    EmitLook(std::move(event));
+    EmitAside(std::move(event));
 }
 
-void TNetSession::EmitLook(TNetEvent event) {
+void TNetSession::EmitAside(TNetEvent event) {
     if (Event) Event(event);
 }
 

@@ -4,6 +4,7 @@
 // person (left) against the joiner's computer (right), driven by clicks and by calling the joiner's
 // timer tick; and the ways a connection ends or is refused: a lost peer, garbage, a second comer, a
 // wrong game code. Every wait is bounded.
+#include "forms/UnitJmeno.h"
 #include "forms/UnitSit.h"
 #include "layouts/Generator.h"
 #include "layouts/LayoutFile.h"
@@ -627,6 +628,34 @@ TEST_F(NetUi, LiarThatSinksTheFleetIsNamedAndNotTheWinner) {
         QStringLiteral("Soupeř Lhář podváděl: ")));
 }
 
+// Every text the window shows: its labels (the status bar's panels among them), buttons and title.
+QStringList WindowTexts(QWidget* window) {
+    QStringList texts{window->windowTitle()};
+    for (QLabel* label : window->findChildren<QLabel*>())
+        texts << label->text();
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        texts << button->text();
+    return texts;
+}
+
+// The liar sank the host's fleet with its last shot, whose report named its victory; once its reveal
+// proves the lie, nothing on the host's window names that victory any more.
+TEST_F(NetUi, ACheatProvenAtTheRevealLeavesNoTextOfTheLiarsVictory) {
+    std::unique_ptr<TLiarPeer> liar;
+    PlayAgainstLiarUntilNamed(liar);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(liar->HostShipsSunk, FleetShipCount);
+    EXPECT_TRUE(Status().startsWith(QStringLiteral("Soupeř Lhář podváděl: "))) << qPrintable(Status());
+    QStringList shown = WindowTexts(W);
+    if (TBattleStatsWindow* stats = W->Statistics->BattleWindow)
+        shown << stats->Outcome() << stats->windowTitle();
+    for (const QString& text : shown) {
+        EXPECT_FALSE(text.contains(QStringLiteral("viteztvi"))) << qPrintable(text);
+        EXPECT_FALSE(text.contains(QStringLiteral("Zvítězil"))) << qPrintable(text);
+    }
+    EXPECT_TRUE(Messages().filter(QStringLiteral("Zvítězil")).isEmpty()) << qPrintable(Messages().join("|"));
+}
+
 // ---- Each side's look over the connection ----
 
 TLookFeature* LooksOf(THlavni* window) {
@@ -1192,6 +1221,69 @@ TEST_F(NetUi, BothCopiesCallTheHostsComputerAlike) {
     EXPECT_EQ(W->Player1->Name, QStringLiteral("Počítač"));
     EXPECT_EQ(W2->Player1->Name, W->Player1->Name);
     EXPECT_EQ(W->Player2->Name, W2->Player2->Name);
+}
+
+// Both copies renamed their computers while connected, through the name dialog: each shows the other's
+// new name before the game, both announce the same winner, and the statistics of both count the game
+// under the new names only.
+TEST_F(NetUi, PlayersRenamedWhileConnectedHaveOneNameAndOneWinnerOnBothCopies) {
+    W->Pocitac1->trigger();
+    Connect();
+    ASSERT_EQ(W2->Player1->Name, QStringLiteral("Počítač"));
+    auto rename = [](QAction* item, const QString& name) {
+        QTimer::singleShot(0, [name] {
+            JmenoForm->EJmeno->setText(name);
+            QTest::mouseClick(JmenoForm->BitBtn1, Qt::LeftButton);
+        });
+        item->trigger();
+    };
+    rename(W->Jmeno1, QStringLiteral("Alfa"));  // the host's computer
+    rename(W2->Jmeno2, QStringLiteral("Beta")); // the joiner's computer
+    ASSERT_EQ(W->Player1->Name, QStringLiteral("Alfa"));
+    ASSERT_EQ(W2->Player2->Name, QStringLiteral("Beta"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return W2->Player1->Name == QStringLiteral("Alfa") && W->Player2->Name == QStringLiteral("Beta");
+        },
+        WaitMs))
+        << qPrintable(W2->Player1->Name) << " " << qPrintable(W->Player2->Name);
+    EXPECT_EQ(W2->LabelHrac1->text(), QStringLiteral("Alfa"));
+    EXPECT_EQ(W->LabelHrac2->text(), QStringLiteral("Beta"));
+
+    W->NovaHra1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W->Game->InBattle() && W2->Game->InBattle(); }, WaitMs));
+    for (int shots = 0; shots < 250 && W->Game->InBattle(); ++shots) {
+        const int before = KnownCells(W->Player1) + KnownCells(W->Player2);
+        if (W->CurrentPlayer() == W->Player2)
+            W->Timer1Timer();
+        else
+            W2->Timer1Timer();
+        ASSERT_TRUE(Settled(before)) << "shot " << shots;
+    }
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Messages().filter(QStringLiteral("Konec HRY")).size() == 2; }, WaitMs))
+        << qPrintable(Messages().join("|"));
+    const QStringList ends = Messages().filter(QStringLiteral("Konec HRY"));
+    EXPECT_EQ(ends[0], ends[1]);
+    EXPECT_TRUE(ends[0].endsWith(QStringLiteral("Zvítězil Alfa")) ||
+                ends[0].endsWith(QStringLiteral("Zvítězil Beta")))
+        << qPrintable(ends[0]);
+    TBattleStatsWindow* hostStats = W->Statistics->BattleWindow;
+    TBattleStatsWindow* joinerStats = W2->Statistics->BattleWindow;
+    ASSERT_TRUE(hostStats && joinerStats);
+    EXPECT_EQ(hostStats->Outcome(), joinerStats->Outcome());
+    EXPECT_TRUE(hostStats->Outcome().contains(QStringLiteral("Alfa")) ||
+                hostStats->Outcome().contains(QStringLiteral("Beta")))
+        << qPrintable(hostStats->Outcome());
+    // Both copies write the one totals file here: each name twice, the old one never.
+    const TTotals totals = StoredTotals();
+    for (const char* name : {"Alfa", "Beta"}) {
+        const TPlayerTotals* entry = totals.Find(TPlayerClass::ComputerNormal, QString::fromUtf8(name));
+        ASSERT_TRUE(entry) << name;
+        EXPECT_EQ(entry->Games, 2) << name;
+    }
+    for (const TPlayerTotals& entry : totals.Entries())
+        EXPECT_NE(entry.Name, QStringLiteral("Počítač"));
 }
 
 // Computers of different levels on both copies: each records the other's computer as a computer of the
