@@ -35,6 +35,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTcpServer>
@@ -364,6 +365,26 @@ TEST_F(NetUi, TcpipItemsAreOfferedBetweenGamesOnly) {
     W->NovaHra1->trigger();
     EXPECT_FALSE(W->TCP1->isEnabled());
     EXPECT_FALSE(W->TCP2->isEnabled());
+}
+
+// The dialog offers the port the README names on both tabs, and hosting shows a code of six digits.
+TEST_F(NetUi, TheDialogOffersPort47474AndHostingShowsASixDigitCode) {
+    bool seen = false;
+    SetSitFormHook([&](TSitForm& form) {
+        seen = true;
+        EXPECT_EQ(form.HostPort->value(), 47474);
+        EXPECT_EQ(form.JoinPort->value(), 47474);
+        form.HostPort->setValue(0); // a free port: the test must not depend on 47474 being free
+        Click(form.HostButton);
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("^[1-9][0-9]{5}$")).match(form.CodeLabel->text()).hasMatch())
+            << qPrintable(form.CodeLabel->text());
+        return false;
+    });
+    W->TCP2->trigger();
+    RefuseConnectionDialog();
+    EXPECT_TRUE(seen);
+    EXPECT_NE(W->Player2->Kind, pkNetwork);
 }
 
 TEST_F(NetUi, CancelledDialogLeavesThePreviousKind) {
