@@ -93,4 +93,82 @@ BENCHMARK_CAPTURE(BM_FleetRoomCheck, no_contact_cold, TContactRule::NoContact, T
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+// A liar's answers: water to every shot, the board shot in a scrambled order, each check until the
+// first that finds no room. What a lying peer can make one check cost: the budget of steps bounds it.
+void BM_FleetRoomCheckLiar(benchmark::State& state, TContactRule contact) {
+    // Without the line of nine, which water every seventh cell rules out at once: the fleet's room
+    // runs out only when the packing does.
+    TVariant variant = BigSea(contact);
+    variant.Kinds[0] = {QStringLiteral("čtyřka"), LineShape(4), 1};
+    const TFleetRoom room = VariantFleetRoom(variant, contact);
+    std::vector<TRoomAnswers> positions;
+    TRoomAnswers answers;
+    answers.Afloat.clear();
+    for (const TShipKind& kind : variant.Kinds)
+        answers.Afloat.push_back(kind.Count);
+    for (int i = 0; i < 400; ++i) {
+        const int cell = i * 7 % 400;
+        answers.Known[cell % 20][cell / 20] = anMiss;
+        positions.push_back(answers);
+    }
+    TRoomHint hint;
+    int notProven = 0, caughtAt = -1;
+    size_t count = positions.size();
+    TimeDecisions(
+        state, count, [&] { hint = {}; },
+        [&](size_t i) {
+            if (caughtAt >= 0) return TRoom::NoRoom;
+            const TRoom result = room.Check(positions[i], FleetRoomBudget, &hint);
+            notProven += result == TRoom::NotProven;
+            if (result == TRoom::NoRoom) caughtAt = int(i);
+            return result;
+        });
+    state.counters["not_proven"] = double(notProven);
+    state.counters["caught_at"] = double(caughtAt);
+}
+
+BENCHMARK_CAPTURE(BM_FleetRoomCheckLiar, no_contact, TContactRule::NoContact)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FleetRoomCheckLiar, corners, TContactRule::CornersMayTouch)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FleetRoomCheckLiar, sides, TContactRule::SidesMayTouch)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The hardest kind of lie to prove: the cells left hold the fleet's cells exactly, but not its shapes
+// (17 ships of two cells on a 6 × 6 square without two opposite corners, side by side allowed), so
+// only the whole search can tell. Its steps' budget bounds what one such check costs.
+void BM_FleetRoomCheckTightLie(benchmark::State& state, int side) {
+    TVariant variant;
+    variant.Name = QStringLiteral("těsno");
+    variant.Width = variant.Height = 20;
+    variant.Contact = TContactRule::SidesMayTouch;
+    const int ships = side * side / 2 - 1;
+    variant.Kinds = {{QStringLiteral("dvojka"), LineShape(2), ships}};
+    const TFleetRoom room = VariantFleetRoom(variant, variant.Contact);
+    TRoomAnswers answers;
+    answers.Afloat = {ships};
+    for (int col = 0; col < 20; ++col)
+        for (int row = 0; row < 20; ++row) {
+            const bool inside =
+                col < side && row < side && !(col == 0 && row == 0) && !(col == side - 1 && row == side - 1);
+            answers.Known[col][row] = inside ? anUnknown : anMiss;
+        }
+    TRoom result = TRoom::Fits;
+    TimeDecisions(
+        state, 1, [] {}, [&](size_t) { return result = room.Check(answers); });
+    state.counters["no_room"] = double(result == TRoom::NoRoom);
+    state.counters["not_proven"] = double(result == TRoom::NotProven);
+}
+
+BENCHMARK_CAPTURE(BM_FleetRoomCheckTightLie, square4, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FleetRoomCheckTightLie, square6, 6)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FleetRoomCheckTightLie, square8, 8)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
