@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -142,15 +143,18 @@ template <int N> class TGeometry final : public TFleetRoom::TImpl {
 
 // One search over the candidates of one check. Nodes place one ship each: while hits are open, one
 // of the ships that can cover the hit with the fewest such ships; then a ship of the kind with the
-// fewest places left. A placement whose branch failed is barred below that node, so no set of places
-// is tried twice in another order. Every node checks that each kind still has cells enough for its
-// ships, that every open hit can still be covered, and that the cells left can hold the fleet left.
+// fewest places left, or, once fewer cells are to spare than the smallest ship has, the ships over
+// the first cell still reachable and then water there. A placement whose branch failed is barred below that
+// node, so no set of places is tried twice in another order. Every node checks that each kind still has cells
+// enough for its ships, that every open hit can still be covered, and that the cells left can hold the fleet
+// left.
 template <int N> class TSearch {
   public:
     TSearch(const TGeometry<N>& g, std::vector<int> candidates, std::vector<char> hinted,
             std::vector<int> left, int ships, int budget)
         : G(g), Cand(std::move(candidates)), Hinted(std::move(hinted)), Left(std::move(left)), Budget(budget),
-          Barred(Cand.size(), 0), Counter(size_t(g.Width * g.Height), 0), Buffers(size_t(ships) + 1) {}
+          Barred(Cand.size(), 0), Counter(size_t(g.Width * g.Height), 0),
+          Buffers(size_t(ships + g.Width * g.Height) + 1) {}
 
     bool Solve(size_t depth, const std::vector<int>& alive, const TBits<N>& zone, const TBits<N>& openHits,
                int shipsLeft, int cellsLeft) {
@@ -184,6 +188,7 @@ template <int N> class TSearch {
         if (all.Without(openHits).Count() < cellsLeft - openHits.Count()) return false;
 
         std::vector<int> options;
+        std::optional<TBits<N>> emptyCell; // deciding a cell: after its ships, water there
         if (openHits.Any()) {
             openHits.ForEach([&](int cell) { Counter[size_t(cell)] = 0; });
             for (int i : next)
@@ -202,16 +207,34 @@ template <int N> class TSearch {
                 return (Place(a).Cells & openHits).Count() > (Place(b).Cells & openHits).Count();
             });
         } else {
-            int kind = -1;
+            int kind = -1, smallest = 0;
             for (size_t k = 0; k < kinds; ++k) {
                 if (Left[k] == 0) continue;
                 if (kind < 0 || count[k] < count[kind] ||
                     (count[k] == count[kind] && G.KindCells[k] > G.KindCells[size_t(kind)]))
                     kind = int(k);
+                if (smallest == 0 || G.KindCells[k] < smallest) smallest = G.KindCells[k];
             }
-            for (int i : next)
-                if (Place(i).Kind == kind) options.push_back(i);
-            std::stable_partition(options.begin(), options.end(), [&](int i) { return Hinted[size_t(i)]; });
+            // With fewer cells to spare than the smallest ship has, nearly every cell is some ship's:
+            // the first cell a ship can still reach is decided instead, a ship's or water.
+            if (all.Count() - cellsLeft < smallest) {
+                int cell = -1;
+                all.ForEach([&](int c) {
+                    if (cell < 0) cell = c;
+                });
+                TBits<N> first;
+                first.Set(cell);
+                for (int i : next)
+                    if (Place(i).Cells.Intersects(first)) options.push_back(i);
+                std::stable_partition(options.begin(), options.end(),
+                                      [&](int i) { return Hinted[size_t(i)]; });
+                emptyCell = first;
+            } else {
+                for (int i : next)
+                    if (Place(i).Kind == kind) options.push_back(i);
+                std::stable_partition(options.begin(), options.end(),
+                                      [&](int i) { return Hinted[size_t(i)]; });
+            }
         }
 
         std::vector<int> barredHere;
@@ -230,6 +253,8 @@ template <int N> class TSearch {
             Barred[size_t(i)] = 1;
             barredHere.push_back(i);
         }
+        if (!found && !Exhausted && emptyCell)
+            found = Solve(depth + 1, Buffers[depth], zone | *emptyCell, openHits, shipsLeft, cellsLeft);
         for (int i : barredHere)
             Barred[size_t(i)] = 0;
         return found;
@@ -253,7 +278,8 @@ template <int N> class TSearch {
     int Budget;
     std::vector<char> Barred;
     std::vector<int> Counter;
-    std::vector<std::vector<int>> Buffers; // per depth, the places still open there
+    // Per depth, the places still open there; a depth is a ship laid or a cell left as water.
+    std::vector<std::vector<int>> Buffers;
 };
 
 template <int N> TRoom TGeometry<N>::Check(const TRoomAnswers& answers, int budget, TRoomHint* hint) const {

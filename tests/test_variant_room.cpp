@@ -138,6 +138,28 @@ TEST(VariantRoom, HonestAnswersAlwaysLeaveRoom) {
     }
 }
 
+// Cells that hold the fleet's count exactly but not its shapes: 17 ships of two, side by side allowed,
+// on a 6 × 6 square without two opposite corners (each ship covers a light and a dark cell, and the
+// corners taken are both dark). No bound on counts sees it; the search must, within its budget.
+TEST(VariantRoom, CellsThatHoldTheFleetsCountButNotItsShapesAreNoRoom) {
+    const TVariant variant =
+        CustomVariant("Těsno", 6, 6, TContactRule::SidesMayTouch, {{"dvojka", Line(2), 17}});
+    const TFleetRoom room = VariantFleetRoom(variant, variant.Contact);
+    std::vector<std::string> rows(6, "......");
+    EXPECT_EQ(room.Check(Drawn(rows, variant)), Fits) << "the whole square";
+    rows[0][0] = 'o';
+    rows[5][5] = 'o';
+    EXPECT_EQ(room.Check(Drawn(rows, variant)), NoRoom) << "opposite corners taken";
+    rows[5][5] = '.';
+    rows[5][0] = 'o';
+    rows[0][0] = '.';
+    rows[0][5] = 'o';
+    EXPECT_EQ(room.Check(Drawn(rows, variant)), NoRoom) << "the other two";
+    rows[0][5] = '.';
+    rows[0][0] = 'o';
+    EXPECT_EQ(room.Check(Drawn(rows, variant)), Fits) << "two corners of one side";
+}
+
 TEST(VariantRoom, ASearchCutShortProvesNothing) {
     const TVariant variant = CustomVariant("Velké moře", 20, 20, TContactRule::NoContact,
                                            {{"čtyřka", Line(4), 10}, {"jednička", Line(1), 20}});
