@@ -7,56 +7,59 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace {
 
-// A board of up to N * 64 cells as a bit set, cell col * height + row.
+// A board of up to N * 64 cells as a bit set, cell col * height + row. The word operations are
+// unrolled at compile time: no loop to count, which an instrumented build (the fuzzers) would trace.
 template <int N> struct TBits {
-    std::array<uint64_t, N> W{};
+    uint64_t W[N] = {};
 
+    template <class F> static constexpr void Each(F&& fn) {
+        [&]<size_t... I>(std::index_sequence<I...>) {
+            (fn(I), ...);
+        }
+        (std::make_index_sequence<N>());
+    }
     void Set(int i) { W[size_t(i >> 6)] |= uint64_t(1) << (i & 63); }
     bool Any() const {
-        for (uint64_t w : W)
-            if (w != 0) return true;
-        return false;
+        uint64_t any = 0;
+        Each([&](size_t i) { any |= W[i]; });
+        return any != 0;
     }
     int Count() const {
         int n = 0;
-        for (uint64_t w : W)
-            n += __builtin_popcountll(w);
+        Each([&](size_t i) { n += __builtin_popcountll(W[i]); });
         return n;
     }
     bool Intersects(const TBits& o) const {
-        for (int i = 0; i < N; ++i)
-            if ((W[i] & o.W[i]) != 0) return true;
-        return false;
+        uint64_t common = 0;
+        Each([&](size_t i) { common |= W[i] & o.W[i]; });
+        return common != 0;
     }
     bool Within(const TBits& o) const {
-        for (int i = 0; i < N; ++i)
-            if ((W[i] & ~o.W[i]) != 0) return false;
-        return true;
+        uint64_t outside = 0;
+        Each([&](size_t i) { outside |= W[i] & ~o.W[i]; });
+        return outside == 0;
     }
     TBits operator&(const TBits& o) const {
         TBits r;
-        for (int i = 0; i < N; ++i)
-            r.W[i] = W[i] & o.W[i];
+        Each([&](size_t i) { r.W[i] = W[i] & o.W[i]; });
         return r;
     }
     TBits operator|(const TBits& o) const {
         TBits r;
-        for (int i = 0; i < N; ++i)
-            r.W[i] = W[i] | o.W[i];
+        Each([&](size_t i) { r.W[i] = W[i] | o.W[i]; });
         return r;
     }
     TBits& operator|=(const TBits& o) {
-        for (int i = 0; i < N; ++i)
-            W[i] |= o.W[i];
+        Each([&](size_t i) { W[i] |= o.W[i]; });
         return *this;
     }
     TBits Without(const TBits& o) const {
         TBits r;
-        for (int i = 0; i < N; ++i)
-            r.W[i] = W[i] & ~o.W[i];
+        Each([&](size_t i) { r.W[i] = W[i] & ~o.W[i]; });
         return r;
     }
     template <class F> void ForEach(F&& fn) const {
@@ -91,7 +94,14 @@ template <int N> class TGeometry final : public TFleetRoom::TImpl {
         Height = height;
         for (int k = 0; k < int(kinds.size()); ++k) {
             KindCells.push_back(kinds[size_t(k)].Turns.empty() ? 0 : int(kinds[size_t(k)].Turns[0].size()));
-            for (const std::vector<TCellPos>& turn : kinds[size_t(k)].Turns) {
+            // A symmetric shape may list one turn twice: each placement is kept once.
+            std::vector<std::vector<TCellPos>> turns;
+            for (std::vector<TCellPos> turn : kinds[size_t(k)].Turns) {
+                std::sort(turn.begin(), turn.end(),
+                          [](TCellPos a, TCellPos b) { return a.AsWord() < b.AsWord(); });
+                if (std::find(turns.begin(), turns.end(), turn) == turns.end()) turns.push_back(turn);
+            }
+            for (const std::vector<TCellPos>& turn : turns) {
                 int w = 0, h = 0;
                 for (TCellPos c : turn) {
                     w = std::max(w, c.Col + 1);
@@ -105,11 +115,7 @@ template <int N> class TGeometry final : public TFleetRoom::TImpl {
                             p.Cells.Set(Index(col + c.Col, row + c.Row));
                             p.Zone |= ZoneAround(col + c.Col, row + c.Row);
                         }
-                        // A symmetric shape turned may give the same placement again: keep each once.
-                        bool seen = false;
-                        for (size_t i = KindBegin(k); i < Places.size() && !seen; ++i)
-                            seen = Places[i].Cells.W == p.Cells.W;
-                        if (!seen) Places.push_back(p);
+                        Places.push_back(p);
                     }
             }
             KindEnd.push_back(Places.size());
@@ -154,20 +160,22 @@ template <int N> class TSearch {
             std::vector<int> left, int ships, int budget)
         : G(g), Cand(std::move(candidates)), Hinted(std::move(hinted)), Left(std::move(left)), Budget(budget),
           Barred(Cand.size(), 0), Counter(size_t(g.Width * g.Height), 0),
-          Buffers(size_t(ships + g.Width * g.Height) + 1) {}
+          Levels(size_t(ships + g.Width * g.Height) + 1), Reach(Left.size()) {}
 
     bool Solve(size_t depth, const std::vector<int>& alive, const TBits<N>& zone, const TBits<N>& openHits,
                int shipsLeft, int cellsLeft) {
         if (shipsLeft == 0) return !openHits.Any();
         if (!Step()) return false;
-        std::vector<int>& next = Buffers[depth];
+        TLevel& level = Levels[depth];
+        std::vector<int>& next = level.Next;
         next.clear();
         const size_t kinds = Left.size();
         std::array<int, 32> smallCount{};
         std::vector<int> bigCount;
         int* count =
             kinds <= smallCount.size() ? smallCount.data() : (bigCount.resize(kinds), bigCount.data());
-        std::vector<TBits<N>> reach(kinds);
+        std::vector<TBits<N>>& reach = Reach;
+        std::fill(reach.begin(), reach.end(), TBits<N>{});
         for (int i : alive) {
             if (Barred[size_t(i)]) continue;
             const TPlace<N>& p = Place(i);
@@ -187,7 +195,8 @@ template <int N> class TSearch {
         if (!openHits.Within(all)) return false;
         if (all.Without(openHits).Count() < cellsLeft - openHits.Count()) return false;
 
-        std::vector<int> options;
+        std::vector<int>& options = level.Options;
+        options.clear();
         std::optional<TBits<N>> emptyCell; // deciding a cell: after its ships, water there
         if (openHits.Any()) {
             openHits.ForEach([&](int cell) { Counter[size_t(cell)] = 0; });
@@ -237,12 +246,13 @@ template <int N> class TSearch {
             }
         }
 
-        std::vector<int> barredHere;
+        std::vector<int>& barredHere = level.Barred;
+        barredHere.clear();
         bool found = false;
         for (int i : options) {
             const TPlace<N>& p = Place(i);
             --Left[size_t(p.Kind)];
-            found = Solve(depth + 1, Buffers[depth], zone | p.Zone, openHits.Without(p.Cells), shipsLeft - 1,
+            found = Solve(depth + 1, next, zone | p.Zone, openHits.Without(p.Cells), shipsLeft - 1,
                           cellsLeft - G.KindCells[size_t(p.Kind)]);
             ++Left[size_t(p.Kind)];
             if (found) {
@@ -254,7 +264,7 @@ template <int N> class TSearch {
             barredHere.push_back(i);
         }
         if (!found && !Exhausted && emptyCell)
-            found = Solve(depth + 1, Buffers[depth], zone | *emptyCell, openHits, shipsLeft, cellsLeft);
+            found = Solve(depth + 1, next, zone | *emptyCell, openHits, shipsLeft, cellsLeft);
         for (int i : barredHere)
             Barred[size_t(i)] = 0;
         return found;
@@ -278,8 +288,13 @@ template <int N> class TSearch {
     int Budget;
     std::vector<char> Barred;
     std::vector<int> Counter;
-    // Per depth, the places still open there; a depth is a ship laid or a cell left as water.
-    std::vector<std::vector<int>> Buffers;
+    // Per depth (a ship laid or a cell left as water): the places still open there, those tried, and
+    // those that failed, kept as members so that a node allocates nothing once the search is warm.
+    struct TLevel {
+        std::vector<int> Next, Options, Barred;
+    };
+    std::vector<TLevel> Levels;
+    std::vector<TBits<N>> Reach; // per kind, the cells its open places cover (one node at a time)
 };
 
 template <int N> TRoom TGeometry<N>::Check(const TRoomAnswers& answers, int budget, TRoomHint* hint) const {
@@ -324,39 +339,44 @@ template <int N> TRoom TGeometry<N>::Check(const TRoomAnswers& answers, int budg
     if (hitCount + shipsAfloat > cellsAfloat || cellsAfloat - hitCount > freeCount) return TRoom::NoRoom;
 
     const TBits<N> allowed = free | hits;
-    std::vector<char> fits(hint ? Places.size() : 0, 0);
-    std::vector<int> candidates;
-    for (int k = 0; k < kinds; ++k) {
-        if (left[size_t(k)] == 0) continue;
-        for (size_t i = KindBegin(k); i < KindEnd[size_t(k)]; ++i) {
-            const TPlace<N>& p = Places[i];
-            if (!p.Cells.Within(allowed) || !p.Cells.Intersects(free) || !(p.Zone & hits).Within(p.Cells))
-                continue;
-            candidates.push_back(int(i));
-            if (hint) fits[i] = 1;
-        }
-    }
-
-    // The fleet found last may still agree with every answer.
-    std::vector<char> hinted(candidates.size(), 0);
+    auto candidate = [&](const TPlace<N>& p) {
+        return left[size_t(p.Kind)] > 0 && p.Cells.Within(allowed) && p.Cells.Intersects(free) &&
+               (p.Zone & hits).Within(p.Cells);
+    };
+    // The fleet found last may still agree with every answer: then nothing need be searched.
+    std::vector<char> inHint;
     if (hint && !hint->Places.empty()) {
+        inHint.assign(Places.size(), 0);
         std::vector<int> placed(size_t(kinds), 0);
         TBits<N> covered, zone;
         bool agrees = true;
         for (int i : hint->Places) {
-            if (i < 0 || size_t(i) >= Places.size() || !fits[size_t(i)] ||
-                Places[size_t(i)].Cells.Intersects(zone)) {
+            if (i < 0 || size_t(i) >= Places.size()) {
                 agrees = false;
                 continue;
             }
-            ++placed[size_t(Places[size_t(i)].Kind)];
-            covered |= Places[size_t(i)].Cells;
-            zone |= Places[size_t(i)].Zone;
+            const TPlace<N>& p = Places[size_t(i)];
+            inHint[size_t(i)] = 1;
+            if (!candidate(p) || p.Cells.Intersects(zone)) {
+                agrees = false;
+                continue;
+            }
+            ++placed[size_t(p.Kind)];
+            covered |= p.Cells;
+            zone |= p.Zone;
         }
         if (agrees && placed == left && hits.Within(covered)) return TRoom::Fits;
-        for (size_t j = 0; j < candidates.size(); ++j)
-            hinted[j] = char(std::find(hint->Places.begin(), hint->Places.end(), candidates[j]) !=
-                             hint->Places.end());
+    }
+
+    std::vector<int> candidates;
+    std::vector<char> hinted;
+    for (int k = 0; k < kinds; ++k) {
+        if (left[size_t(k)] == 0) continue;
+        for (size_t i = KindBegin(k); i < KindEnd[size_t(k)]; ++i)
+            if (candidate(Places[i])) {
+                candidates.push_back(int(i));
+                hinted.push_back(inHint.empty() ? 0 : inHint[i]);
+            }
     }
 
     std::vector<int> alive(candidates.size());
@@ -421,7 +441,7 @@ int TFleetRoom::Height() const {
 }
 
 TRoom FleetRoom(const int8_t (&board)[10][10], const std::vector<std::vector<TCellPos>>& sunkShips,
-                const int (&afloat)[ShipTypeCount], bool cornersAllowed, int budget) {
+                const int (&afloat)[ShipTypeCount], bool cornersAllowed, int budget, TRoomHint* hint) {
     static const TFleetRoom rooms[2] = {TFleetRoom(10, 10, ClassicKinds(), TContactRule::NoContact),
                                         TFleetRoom(10, 10, ClassicKinds(), TContactRule::CornersMayTouch)};
     TRoomAnswers answers;
@@ -430,5 +450,5 @@ TRoom FleetRoom(const int8_t (&board)[10][10], const std::vector<std::vector<TCe
             answers.Known[col][row] = board[col][row];
     answers.SunkShips = sunkShips;
     answers.Afloat.assign(afloat, afloat + ShipTypeCount);
-    return rooms[cornersAllowed ? 1 : 0].Check(answers, budget);
+    return rooms[cornersAllowed ? 1 : 0].Check(answers, budget, hint);
 }

@@ -68,6 +68,8 @@ class TFleetRoom {
 };
 
 // The classic board: the four ship types (afloat[t] of each) in their standard shapes turned any way,
-// on 10 × 10 ([column][row], TAnswered values), under the classic contact rule.
+// on 10 × 10 ([column][row], TAnswered values), under the classic contact rule; a hint as in
+// TFleetRoom::Check.
 TRoom FleetRoom(const int8_t (&board)[10][10], const std::vector<std::vector<TCellPos>>& sunkShips,
-                const int (&afloat)[ShipTypeCount], bool cornersAllowed, int budget = FleetRoomBudget);
+                const int (&afloat)[ShipTypeCount], bool cornersAllowed, int budget = FleetRoomBudget,
+                TRoomHint* hint = nullptr);

@@ -705,12 +705,14 @@ void TNetSession::HandleAnswer(const TNetMessage& m) {
 // Whether some placement of the ships still afloat agrees with every answer so far (see FleetRoom):
 // on cells not shot or hit and not beside a sunk ship, every hit under one of them, none hit everywhere,
 // under the rule of this game. False only when that is proven; a search that runs out of steps is no
-// proof, so an honest peer is never accused.
-bool TNetSession::AnswersLeaveRoom() const {
+// proof, so an honest peer is never accused. The fleet found last is tried first: most answers leave it
+// standing.
+bool TNetSession::AnswersLeaveRoom() {
     int afloat[ShipTypeCount];
     for (int t = 0; t < ShipTypeCount; ++t)
         afloat[t] = FleetCounts[t] - RemoteSunk[t];
-    return FleetRoom(RemoteBoard, RemoteSunkShips, afloat, SettingsValue.CornersAllowed) != TRoom::NoRoom;
+    return FleetRoom(RemoteBoard, RemoteSunkShips, afloat, SettingsValue.CornersAllowed, FleetRoomBudget,
+                     &RemoteHint) != TRoom::NoRoom;
 }
 
 void TNetSession::EnterReveal() {

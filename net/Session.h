@@ -272,7 +272,7 @@ class TNetSession {
     void HandleReveal(const TNetMessage& message);
     void HandleVariantReveal(const TNetMessage& message);
     void Commit(const std::array<uint8_t, NetDigestSize>& commitment);
-    bool AnswersLeaveRoom() const;
+    bool AnswersLeaveRoom();
     void CheatFound(const QString& text);
     void EnterReveal();
     void ResetGame();
@@ -336,7 +336,7 @@ class TNetSession {
     // tell, and the turn in progress.
     std::optional<TVariantTarget> OwnTarget, RemoteTarget;
     std::optional<TFleetRoom> RemoteRoom; // the exact check that the peer's ships afloat still have room
-    TRoomHint RemoteHint;
+    TRoomHint RemoteHint;                 // the fleet that check found last, in either kind of game
     std::optional<TVariantTurn> VariantTurn;
 };
 
