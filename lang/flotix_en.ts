@@ -1748,6 +1748,10 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Hra se rozešla se soupeřovou: odpověď mimo pořadí.</source>
         <translation>The game went out of step with the opponent&apos;s: an answer out of turn.</translation>
     </message>
+    <message>
+        <source>Soupeř %1 podváděl.</source>
+        <translation>Opponent %1 cheated.</translation>
+    </message>
 </context>
 <context>
     <name>TPravidlaForm</name>

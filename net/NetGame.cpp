@@ -339,8 +339,11 @@ void TNetGame::Handle(const TNetEvent& event) {
         break;
     case K::Renamed:
         // The peer's player renamed: the network side takes the name, as it took the hello's.
-        if (IsConnected && Side && Remote()->Kind == pkNetwork && !event.RemoteName.isEmpty())
+        if (IsConnected && Side && Remote()->Kind == pkNetwork && !event.RemoteName.isEmpty()) {
             Remote()->SetName(event.RemoteName);
+            // Between games the status bar names the peer: by the name it has now.
+            if (!Game->InBattle()) W->ShowStatus(tr("Připojen soupeř: ") + event.RemoteName);
+        }
         break;
     case K::Failed:
     case K::RemoteLeft:
@@ -568,8 +571,9 @@ void TNetGame::CheatFound(const TNetEvent& event) {
     if (!Game->AwaitingPeerFleet() && Game->End().How == TEndHow::PeerCheated) return;
     if (PendingWinner == LocalSide()) AnnounceWinner();
     PendingWinner = 0;
-    // The status bar may still report the liar's last shot, its "victory": the cheat replaces it.
-    W->ShowStatus(text);
+    // The status bar may still report the liar's last shot, its "victory": the cheat replaces it, in
+    // few words, so that the bar keeps its width (the box says what disagreed).
+    W->ShowStatus(tr("Soupeř %1 podváděl.").arg(Remote()->Name));
     ShowMessage(text);
     Game->PeerCheated(event.Text, LocalSide());
 }

@@ -662,11 +662,13 @@ QStringList WindowTexts(QWidget* window) {
 // The liar sank the host's fleet with its last shot, whose report named its victory; once its reveal
 // proves the lie, nothing on the host's window names that victory any more.
 TEST_F(NetUi, ACheatProvenAtTheRevealLeavesNoTextOfTheLiarsVictory) {
+    const int width = W->width();
     std::unique_ptr<TLiarPeer> liar;
     PlayAgainstLiarUntilNamed(liar);
     if (HasFatalFailure()) return;
     ASSERT_EQ(liar->HostShipsSunk, FleetShipCount);
-    EXPECT_TRUE(Status().startsWith(QStringLiteral("Soupeř Lhář podváděl: "))) << qPrintable(Status());
+    EXPECT_EQ(Status(), QStringLiteral("Soupeř Lhář podváděl.")) << qPrintable(Status());
+    EXPECT_EQ(W->width(), width) << "the status bar keeps the window's width";
     QStringList shown = WindowTexts(W);
     if (TBattleStatsWindow* stats = W->Statistics->BattleWindow)
         shown << stats->Outcome() << stats->windowTitle();
@@ -1270,6 +1272,8 @@ TEST_F(NetUi, PlayersRenamedWhileConnectedHaveOneNameAndOneWinnerOnBothCopies) {
         << qPrintable(W2->Player1->Name) << " " << qPrintable(W->Player2->Name);
     EXPECT_EQ(W2->LabelHrac1->text(), QStringLiteral("Alfa"));
     EXPECT_EQ(W->LabelHrac2->text(), QStringLiteral("Beta"));
+    EXPECT_EQ(W2->SpodniListaPanels[2]->text(), QStringLiteral("Připojen soupeř: Alfa"));
+    EXPECT_EQ(W->SpodniListaPanels[2]->text(), QStringLiteral("Připojen soupeř: Beta"));
 
     W->NovaHra1->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return W->Game->InBattle() && W2->Game->InBattle(); }, WaitMs));
