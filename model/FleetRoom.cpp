@@ -150,10 +150,10 @@ template <int N> class TGeometry final : public TFleetRoom::TImpl {
 // One search over the candidates of one check. Nodes place one ship each: while hits are open, one
 // of the ships that can cover the hit with the fewest such ships; then a ship of the kind with the
 // fewest places left, or, once fewer cells are to spare than the smallest ship has, the ships over
-// the first cell still reachable and then water there. A placement whose branch failed is barred below that
-// node, so no set of places is tried twice in another order. Every node checks that each kind still has cells
-// enough for its ships, that every open hit can still be covered, and that the cells left can hold the fleet
-// left.
+// the first cell still reachable and then water there. A placement whose branch failed is barred
+// below that node, so no set of places is tried twice in another order. Every node checks that each
+// kind still has cells enough for its ships, that every open hit can still be covered, and that the
+// cells left can hold the fleet left.
 template <int N> class TSearch {
   public:
     TSearch(const TGeometry<N>& g, std::vector<int> candidates, std::vector<char> hinted,
