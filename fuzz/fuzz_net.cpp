@@ -63,12 +63,15 @@ struct TWindow {
     TContactRule Contact = TContactRule::NoContact;
     bool VariantGame = false;
     std::optional<TVariantTarget> OwnVariant, RemoteVariant;
+    std::optional<TFleetRoom> RemoteRoom;
+    TRoomHint RemoteHint;
 
     void NewGame() {
         Own = std::make_unique<TPlayerState>();
         Remote = std::make_unique<TPlayerState>();
         OwnVariant.reset();
         RemoteVariant.reset();
+        RemoteHint = {};
     }
     // The peer's shot at the local variant fleet: the session answered what the fleet says.
     void ResolveVariant(const TNetEvent& e) {
@@ -78,6 +81,7 @@ struct TWindow {
     // The peer's board as its answers tell it, made at this game's first use.
     TVariantTarget& PeerBoard() {
         if (!RemoteVariant) RemoteVariant = TVariantTarget::Unseen(Variant, Contact);
+        if (!RemoteRoom) RemoteRoom = VariantFleetRoom(Variant, Contact);
         return *RemoteVariant;
     }
     // The peer's answer: one the session let through is one the unseen board takes, and leaves room.
@@ -87,7 +91,8 @@ struct TWindow {
         TVariantShot shot;
         FUZZ_CHECK(RemoteVariant->TakeAnswer(e.Answer.Cell, e.Answer.Result, e.SunkShip, shot).isEmpty());
         FUZZ_CHECK(shot.Result == e.Answer.Result);
-        FUZZ_CHECK(RemoteVariant->RoomLeft());
+        FUZZ_CHECK(RemoteRoom->Check(RemoteVariant->RoomAnswers(), FleetRoomBudget, &RemoteHint) !=
+                   TRoom::NoRoom);
         if (e.Answer.Result != TShotResult::FleetSunk) {
             const TCellPos next = ChooseVariantShot(TComputerLevel::Normal, RemoteVariant->Board(),
                                                     ViewOfVariant(*RemoteVariant));
@@ -114,6 +119,7 @@ struct TWindow {
             Zone = ZoneFor(e.Settings.CornersAllowed);
             Variant = e.Variant;
             Contact = ContactInForce(e.Variant, e.Settings.CornersAllowed);
+            RemoteRoom.reset();
             VariantGame = !e.Variant.SameRules(ClassicVariant());
             FUZZ_CHECK(e.Settings.RevealMode <= 2);
             // Only a variant that passed the check is ever reported.

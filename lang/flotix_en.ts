@@ -725,6 +725,10 @@ extension .bad; fleet layouts *.nl and *.nlv wherever the player saves them.
         <source>otočení lodi</source>
         <translation>ship turn</translation>
     </message>
+    <message>
+        <source>Jméno hráče je ve zprávě dvakrát.</source>
+        <translation>The player&apos;s name is in the message twice.</translation>
+    </message>
 </context>
 <context>
     <name>QtMediaBackend</name>
@@ -1841,6 +1845,10 @@ extension .bad; fleet layouts *.nl and *.nlv wherever the player saves them.
     <message>
         <source>Hra se rozešla se soupeřovou: odpověď mimo pořadí.</source>
         <translation>The game went out of step with the opponent&apos;s: an answer out of turn.</translation>
+    </message>
+    <message>
+        <source>Soupeř %1 podváděl.</source>
+        <translation>Opponent %1 cheated.</translation>
     </message>
 </context>
 <context>

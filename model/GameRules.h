@@ -8,6 +8,13 @@
 
 #include <cstdint>
 
+// Which cells next to a ship no other ship may occupy.
+enum class TContactRule : uint8_t {
+    NoContact = 0,       // not even at corners (the classic default)
+    CornersMayTouch = 1, // ships may meet corner to corner
+    SidesMayTouch = 2,   // ships may lie side by side; only their cells are their own
+};
+
 enum TRevealMode : uint8_t { rmNone = 0, rmMark = 1, rmFull = 2 };
 
 // How strong every computer player is. Normal is the original computer and the default.

@@ -60,6 +60,10 @@ TNetGame::TNetGame(TGame* game, std::unique_ptr<TNetWindow> window, QObject* par
     : QObject(parent), Game(game), W(std::move(window)) {
     Link.BusyReply = Farewell(TNetByeReason::Busy, tr("Tato hra už má soupeře."));
     connect(&Link, &TNetLink::Connected, this, &TNetGame::LinkConnected);
+    // A name given while connected goes to the peer, so both copies name the local player alike.
+    connect(Game, &TGame::PlayerChanged, this, [this](int side) {
+        if (Session && IsConnected && Side && side == LocalSide()) Session->SetLocalName(Local()->Name);
+    });
     connect(&Link, &TNetLink::Received, this, [this](const QByteArray& bytes) {
         if (Session) Session->Receive(bytes);
     });
@@ -349,6 +353,14 @@ void TNetGame::Handle(const TNetEvent& event) {
     case K::LookRefused:
         ShowPeerLook(event);
         break;
+    case K::Renamed:
+        // The peer's player renamed: the network side takes the name, as it took the hello's.
+        if (IsConnected && Side && Remote()->Kind == pkNetwork && !event.RemoteName.isEmpty()) {
+            Remote()->SetName(event.RemoteName);
+            // Between games the status bar names the peer: by the name it has now.
+            if (!Game->InBattle()) W->ShowStatus(tr("Připojen soupeř: ") + event.RemoteName);
+        }
+        break;
     case K::Failed:
     case K::RemoteLeft:
     case K::WrongCode:
@@ -575,6 +587,9 @@ void TNetGame::CheatFound(const TNetEvent& event) {
     if (!Game->AwaitingPeerFleet() && Game->End().How == TEndHow::PeerCheated) return;
     if (PendingWinner == LocalSide()) AnnounceWinner();
     PendingWinner = 0;
+    // The status bar may still report the liar's last shot, its "victory": the cheat replaces it, in
+    // few words, so that the bar keeps its width (the box says what disagreed).
+    W->ShowStatus(tr("Soupeř %1 podváděl.").arg(Remote()->Name));
     ShowMessage(text);
     Game->PeerCheated(event.Text, LocalSide());
 }

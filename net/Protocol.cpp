@@ -81,8 +81,9 @@ class TReader {
                        .arg(row));
         return Ok() ? TCellPos{col, row} : TCellPos{};
     }
-    QString Text(int limit) {
-        const uint8_t length = Byte();
+    QString Text(int limit) { return TextOf(Byte(), limit); }
+    // Text whose length byte was read already.
+    QString TextOf(uint8_t length, int limit) {
         if (Ok() && length > limit)
             Refuse(QCoreApplication::translate("Protocol", "Text ve zprávě je příliš dlouhý."));
         const uint8_t* bytes = nullptr;
@@ -139,7 +140,8 @@ bool operator==(const TNetMessage& a, const TNetMessage& b) {
         return a.HasPlayer == b.HasPlayer && (!a.HasPlayer || a.Player == b.Player) &&
                a.HasFeatures == b.HasFeatures && (!a.HasFeatures || a.Features == b.Features) &&
                a.HasColour == b.HasColour && (!a.HasColour || a.Colour == b.Colour) &&
-               a.HasPicture == b.HasPicture && (!a.HasPicture || a.PictureBytes == b.PictureBytes);
+               a.HasPicture == b.HasPicture && (!a.HasPicture || a.PictureBytes == b.PictureBytes) &&
+               a.HasName == b.HasName && (!a.HasName || a.Name == b.Name);
     case TNetType::Piece:
         return a.PieceOffset == b.PieceOffset && a.PieceBytes == b.PieceBytes;
     case TNetType::Variant:
@@ -223,6 +225,10 @@ QByteArray EncodeMessage(const TNetMessage& m) {
             out.append(char(2));
             out.append(char(m.PictureBytes >> 8));
             out.append(char(m.PictureBytes & 0xFF));
+        }
+        if (m.HasName) {
+            out.append(char(TNetAboutTag::Name));
+            PutText(out, m.Name, NetMaxNameBytes);
         }
         break;
     case TNetType::Piece:
@@ -408,6 +414,14 @@ bool DecodeMessage(const char* data, int size, TNetMessage& m, QString& reason) 
                 m.HasPicture = true;
                 m.PictureBytes = uint16_t(in.Byte() << 8);
                 m.PictureBytes |= in.Byte();
+                break;
+            case TNetAboutTag::Name:
+                if (m.HasName) {
+                    in.Refuse(QCoreApplication::translate("Protocol", "Jméno hráče je ve zprávě dvakrát."));
+                    break;
+                }
+                m.HasName = true;
+                m.Name = in.TextOf(length, NetMaxNameBytes);
                 break;
             default: { // a later field this copy does not know
                 const uint8_t* skipped = nullptr;

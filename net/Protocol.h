@@ -22,6 +22,10 @@
 //    is refused. Tag 1, Player: who plays at the sender's copy, kind (0 a person, 1 the computer) and
 //    the computer's level (0 Slabý, 1 Normální, 2 Silný). Each side sends About again before its Ready,
 //    so the peer records the player of every game as it was when its fleet was committed.
+//  - Tag 7, Name: the sender's player's name as UTF-8 (at most NetMaxNameBytes, no control
+//    characters), sent once the name differs from the one its hello or last About carried, so that a
+//    player renamed while connected has one name on both copies. A copy that does not know the tag
+//    skips it and keeps the hello's name.
 //  - A side's look (NetFeatureLook): its colour and picture, once per connection. A joiner whose host
 //    announced Look puts into its first About tag 4, Features (4 bytes big-endian, the extensions it
 //    reads, as the host's hello), tag 5, Colour (one byte: a palette index, NetNoColour for none) and,
@@ -117,7 +121,7 @@ enum class TNetType : uint8_t {
 };
 
 // About's field tags.
-enum class TNetAboutTag : uint8_t { Player = 1, Features = 4, Colour = 5, Picture = 6 };
+enum class TNetAboutTag : uint8_t { Player = 1, Features = 4, Colour = 5, Picture = 6, Name = 7 };
 
 // Who plays at a copy: a person, or the computer at a level (0..2, as TComputerLevel).
 struct TNetPlayerInfo {
@@ -171,6 +175,7 @@ struct TNetMessage {
     uint8_t Colour = NetNoColour; // as sent: the session checks it against the palette
     bool HasPicture = false;
     uint16_t PictureBytes = 0; // as announced: the session checks it against NetMaxPictureBytes
+    bool HasName = false;      // the sender's player was renamed: Name holds the new name
     // Piece
     uint16_t PieceOffset = 0;
     QByteArray PieceBytes;

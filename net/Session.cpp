@@ -162,6 +162,7 @@ void TNetSession::SendHello(uint32_t code, uint8_t version) {
     hello.Version = version;
     hello.GameCode = code;
     hello.Name = LocalName;
+    NameUntold = false;
     SendMessage(hello);
 }
 
@@ -246,10 +247,7 @@ void TNetSession::Handle(const TNetMessage& m) {
         if (m.Type == TNetType::Opener && RoleValue == TNetRole::Joiner && LocalReady && RemoteReadyFlag) {
             MyTurn = m.JoinerOpens;
             PhaseValue = TNetPhase::Battle;
-            if (VariantGameValue) {
-                RemoteTarget = TVariantTarget::Unseen(VariantValue, ContactRule());
-                BeginVariantTurn();
-            }
+            if (VariantGameValue) BeginVariantBattle();
             TNetEvent event{TNetEvent::TKind::BattleStarted};
             event.LocalOpens = MyTurn;
             return Emit(std::move(event));
@@ -354,6 +352,12 @@ void TNetSession::HandleAbout(const TNetMessage& m) {
         return Fail(QCoreApplication::translate("Session", "Soupeř poslal zprávu „%1“ v nesprávnou chvíli.")
                         .arg(TypeName(m.Type)));
     if (m.HasPlayer) RemotePlayerValue = m.Player;
+    if (m.HasName && m.Name != RemoteNameValue) {
+        RemoteNameValue = m.Name;
+        TNetEvent event{TNetEvent::TKind::Renamed};
+        event.RemoteName = m.Name;
+        EmitAside(std::move(event));
+    }
     if (RoleValue == TNetRole::Host) {
         const bool firstAbout = !PeerReadsAboutValue;
         const bool firstLook = !PeerReadsLookValue && m.HasFeatures && (m.Features & NetFeatureLook);
@@ -372,6 +376,11 @@ void TNetSession::SendAbout() {
     about.Type = TNetType::About;
     about.HasPlayer = true;
     about.Player = LocalPlayerValue;
+    if (NameUntold) {
+        about.HasName = true;
+        about.Name = LocalName;
+        NameUntold = false;
+    }
     const bool look = PeerReadsLookValue && !LookSent;
     if (look) {
         LookSent = true;
@@ -394,6 +403,13 @@ void TNetSession::SendAbout() {
     }
 }
 
+void TNetSession::SetLocalName(const QString& name) {
+    if (name == LocalName) return;
+    LocalName = name;
+    NameUntold = true;
+    if (PeerReadsAboutValue && PhaseValue != TNetPhase::Hello && PhaseValue != TNetPhase::Closed) SendAbout();
+}
+
 void TNetSession::SetLocalLook(const TNetLook& look) {
     LocalLookValue.Colour = look.Colour >= 0 && look.Colour < LookColourCount ? look.Colour : -1;
     LocalLookValue.Picture = NetPictureProblem(look.Picture).isEmpty() ? look.Picture : QByteArray();
@@ -414,10 +430,10 @@ void TNetSession::HandleLook(const TNetMessage& m) {
                 QCoreApplication::translate(
                     "Session", "Soupeřova barva %1 není mezi barvami hry, jeho lodě mají obvyklou barvu.")
                     .arg(m.Colour);
-            EmitLook(std::move(event));
+            EmitAside(std::move(event));
         } else {
             if (m.Colour != NetNoColour) RemoteLookValue->Colour = m.Colour;
-            EmitLook({TNetEvent::TKind::LookChanged});
+            EmitAside({TNetEvent::TKind::LookChanged});
         }
     }
     if (!m.HasPicture) return;
@@ -468,7 +484,7 @@ void TNetSession::HandlePiece(const TNetMessage& m) {
     if (!RemoteLookValue) RemoteLookValue = TNetLook{};
     RemoteLookValue->Picture = PictureBuffer;
     PictureBuffer = QByteArray();
-    EmitLook({TNetEvent::TKind::LookChanged});
+    EmitAside({TNetEvent::TKind::LookChanged});
 }
 
 void TNetSession::RefusePicture(const QString& reason) {
@@ -480,10 +496,10 @@ void TNetSession::RefusePicture(const QString& reason) {
     event.Text =
         QCoreApplication::translate("Session", "Soupeřův obrázek nelze použít, hra pokračuje bez něj: %1")
             .arg(reason.left(1).toLower() + reason.mid(1));
-    EmitLook(std::move(event));
+    EmitAside(std::move(event));
 }
 
-void TNetSession::EmitLook(TNetEvent event) {
+void TNetSession::EmitAside(TNetEvent event) {
     if (Event) Event(event);
 }
 
@@ -582,7 +598,7 @@ void TNetSession::HandleVariantAnswer(const TNetMessage& m) {
     if (const QString problem = RemoteTarget->TakeAnswer(m.Cell, said, m.SunkShip, shot); !problem.isEmpty())
         return Fail(problem);
     // The lie is plain before the reveal: the game ends here, named by the answer that proved it.
-    if (!RemoteTarget->RoomLeft())
+    if (RemoteRoom->Check(RemoteTarget->RoomAnswers(), FleetRoomBudget, &RemoteHint) == TRoom::NoRoom)
         return CheatFound(QCoreApplication::translate(
                               "Session", "odpověď %1 na výstřel na %2 nenechala zbylým lodím žádné místo "
                                          "na hrací ploše.")
@@ -597,6 +613,14 @@ void TNetSession::HandleVariantAnswer(const TNetMessage& m) {
     event.SunkShip = m.SunkShip;
     Emit(std::move(event));
     if (shot.Result == TShotResult::FleetSunk && PhaseValue == TNetPhase::Battle) EnterReveal();
+}
+
+void TNetSession::BeginVariantBattle() {
+    RemoteTarget = TVariantTarget::Unseen(VariantValue, ContactRule());
+    // The variant and its contact rule hold for the whole connection: the placements are made once.
+    if (!RemoteRoom) RemoteRoom = VariantFleetRoom(VariantValue, ContactRule());
+    RemoteHint = {};
+    BeginVariantTurn();
 }
 
 void TNetSession::BeginVariantTurn() {
@@ -680,12 +704,14 @@ void TNetSession::HandleAnswer(const TNetMessage& m) {
 // Whether some placement of the ships still afloat agrees with every answer so far (see FleetRoom):
 // on cells not shot or hit and not beside a sunk ship, every hit under one of them, none hit everywhere,
 // under the rule of this game. False only when that is proven; a search that runs out of steps is no
-// proof, so an honest peer is never accused.
-bool TNetSession::AnswersLeaveRoom() const {
+// proof, so an honest peer is never accused. The fleet found last is tried first: most answers leave it
+// standing.
+bool TNetSession::AnswersLeaveRoom() {
     int afloat[ShipTypeCount];
     for (int t = 0; t < ShipTypeCount; ++t)
         afloat[t] = FleetCounts[t] - RemoteSunk[t];
-    return FleetRoom(RemoteBoard, RemoteSunkShips, afloat, SettingsValue.CornersAllowed) != TRoom::NoRoom;
+    return FleetRoom(RemoteBoard, RemoteSunkShips, afloat, SettingsValue.CornersAllowed, FleetRoomBudget,
+                     &RemoteHint) != TRoom::NoRoom;
 }
 
 void TNetSession::EnterReveal() {
@@ -858,10 +884,7 @@ bool TNetSession::StartBattle(bool localOpens) {
     SendMessage(opener);
     MyTurn = localOpens;
     PhaseValue = TNetPhase::Battle;
-    if (VariantGameValue) {
-        RemoteTarget = TVariantTarget::Unseen(VariantValue, ContactRule());
-        BeginVariantTurn();
-    }
+    if (VariantGameValue) BeginVariantBattle();
     ReportOwed(true);
     TNetEvent event{TNetEvent::TKind::BattleStarted};
     event.LocalOpens = localOpens;
@@ -991,6 +1014,7 @@ void TNetSession::ResetGame() {
     RemoteSunkShips.clear();
     OwnTarget.reset();
     RemoteTarget.reset();
+    RemoteHint = {};
     VariantTurn.reset();
 }
 

@@ -68,6 +68,10 @@
 //                            peer that reads looks (net/Protocol.h); set it before Start.
 //   Event LookChanged        the peer's look changed: RemoteLook() holds its colour and, once whole and
 //                            checked, its picture. Show it for the peer's side while connected.
+//   SetLocalName(name)       the local player was renamed while connected: a peer that reads About hears
+//                            the new name at once (About's Name field), before any next game.
+//   Event Renamed            the peer's player was renamed: RemoteName is the new name (may be empty).
+//                            Like look events, it does not move the game on.
 //   Event LookRefused        the peer's picture or colour could not be taken: Text is the Czech reason;
 //                            RemoteLook() holds what is left (no picture). The connection goes on.
 //   SetVariant(variant)  H   the game variant this connection plays, set before Start (FLOTIX when not
@@ -136,10 +140,11 @@ struct TNetEvent {
         WrongCode,
         LookChanged,
         LookRefused,
+        Renamed,
     };
     TNetEvent(TKind kind) : Kind(kind) {}
     TKind Kind;
-    QString RemoteName;             // Connected
+    QString RemoteName;             // Connected, Renamed
     TNetSettings Settings;          // Connected
     bool LocalOpens = false;        // BattleStarted
     TNetAnswer Answer;              // IncomingShot, ShotAnswered
@@ -205,6 +210,8 @@ class TNetSession {
     TNetPhase Phase() const { return PhaseValue; }
     TNetSettings Settings() const { return SettingsValue; } // the rules in force (the host's)
     QString RemoteName() const { return RemoteNameValue; }
+    // The local player's name, when it changes while connected (see above).
+    void SetLocalName(const QString& name);
     // Who plays at this copy, for a peer that reads About; sent before each Ready.
     void SetLocalPlayer(const TNetPlayerInfo& player) { LocalPlayerValue = player; }
     // Who plays at the peer's copy as it last said, or nothing from a peer that does not send About.
@@ -247,8 +254,8 @@ class TNetSession {
     // Whether the peer may send Piece: this side told it that it reads looks.
     bool PiecesExpected() const;
     void RefusePicture(const QString& reason);
-    // Look events do not move the game on: a peer cannot keep a reply owed alive with them.
-    void EmitLook(TNetEvent event);
+    // Look and name events do not move the game on: a peer cannot keep a reply owed alive with them.
+    void EmitAside(TNetEvent event);
     // `outOfPlace`: the reason for a message the battle does not take.
     void HandleBattle(const TNetMessage& message, const QString& outOfPlace);
     void HandleAnswer(const TNetMessage& message);
@@ -256,6 +263,7 @@ class TNetSession {
     // A game of another variant: the same steps on its boards, and the turn under its shot rule.
     void HandleVariantAnswer(const TNetMessage& message);
     void HandleIncomingVariantShot(TCellPos cell);
+    void BeginVariantBattle();
     void BeginVariantTurn();
     void AfterVariantShot(TShotResult result);
     QString VariantAnswersProblem(const TVariantLayout& layout) const;
@@ -264,7 +272,7 @@ class TNetSession {
     void HandleReveal(const TNetMessage& message);
     void HandleVariantReveal(const TNetMessage& message);
     void Commit(const std::array<uint8_t, NetDigestSize>& commitment);
-    bool AnswersLeaveRoom() const;
+    bool AnswersLeaveRoom();
     void CheatFound(const QString& text);
     void EnterReveal();
     void ResetGame();
@@ -282,6 +290,7 @@ class TNetSession {
 
     TNetRole RoleValue;
     QString LocalName;
+    bool NameUntold = false; // renamed since the hello or the last About
     uint32_t GameCode;
     TNetSettings SettingsValue;
     QString RemoteNameValue;
@@ -326,6 +335,8 @@ class TNetSession {
     // In a game of another variant: the local fleet as the peer shoots it, the peer's as its answers
     // tell, and the turn in progress.
     std::optional<TVariantTarget> OwnTarget, RemoteTarget;
+    std::optional<TFleetRoom> RemoteRoom; // the exact check that the peer's ships afloat still have room
+    TRoomHint RemoteHint;                 // the fleet that check found last, in either kind of game
     std::optional<TVariantTurn> VariantTurn;
 };
 

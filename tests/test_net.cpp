@@ -298,6 +298,42 @@ TEST(NetProtocol, AboutSkipsFieldsOfUnknownTags) {
     }
 }
 
+// A player's new name in About: tag 7, its UTF-8 bytes as long as the field says, within the hello's
+// limit; a copy that does not know the tag skips it (see above), one that does checks it as the hello's.
+TEST(NetProtocol, AboutCarriesANewNameCheckedAsTheHellosName) {
+    TNetMessage about;
+    about.Type = TNetType::About;
+    about.HasPlayer = true;
+    about.Player = {true, 1};
+    about.HasName = true;
+    about.Name = QStringLiteral("Alfa");
+    EXPECT_EQ(EncodeMessage(about), Bytes({12, 1, 2, 1, 1, 7, 4}) + "Alfa");
+    for (const QByteArray& name : {QByteArray("Počítač"), QByteArray(NetMaxNameBytes, 'x'), QByteArray()}) {
+        const QByteArray payload = Bytes({12, 7, uint8_t(name.size())}) + name;
+        TNetMessage m;
+        QString reason;
+        ASSERT_TRUE(DecodeMessage(payload.constData(), int(payload.size()), m, reason)) << qPrintable(reason);
+        EXPECT_TRUE(m.HasName);
+        EXPECT_EQ(m.Name, QString::fromUtf8(name));
+        EXPECT_EQ(EncodeMessage(m), payload);
+    }
+    const BadMessage cases[] = {
+        {"TooLong", Bytes({12, 7, NetMaxNameBytes + 1}) + QByteArray(NetMaxNameBytes + 1, 'x'),
+         "příliš dlouhý"},
+        {"ControlCharacter", Bytes({12, 7, 3}) + "E\nv", "řídicí znaky"},
+        {"NotUtf8", Bytes({12, 7, 2}) + "\xC3\x28", "UTF-8"},
+        {"Twice", Bytes({12, 7, 1}) + "A" + Bytes({7, 1}) + "B", "dvakrát"},
+        {"ShorterThanItsLength", Bytes({12, 7, 5}) + "Alfa", "kratší"},
+    };
+    for (const BadMessage& bad : cases) {
+        SCOPED_TRACE(bad.Name);
+        TNetMessage m;
+        QString reason;
+        EXPECT_FALSE(DecodeMessage(bad.Payload.constData(), int(bad.Payload.size()), m, reason));
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(bad.Reason))) << qPrintable(reason);
+    }
+}
+
 TEST(NetProtocol, FrameLengthsOutsideOneToTheLimitBreakTheStreamAtOnce) {
     // Only the header of an over-long frame has arrived: it is refused without waiting for the rest.
     TNetFrameReader longFrame;
@@ -525,6 +561,39 @@ TEST_F(NetGameTest, AFirstCopyAsJoinerNeverGetsAbout) {
     EXPECT_EQ(Host->Out.front(),
               FrameOf(Bytes({1}) + "FLOTIX" + Bytes({1, 0, 0, 0, uint8_t(NetFeatures), 10}) + "Počítač"));
     EXPECT_FALSE(Host->Session.RemotePlayer().has_value());
+}
+
+// A player renamed while connected: a newer peer hears the new name at once, in About, and reports it;
+// the same name again sends nothing; a first copy never gets About, so it keeps the hello's name.
+TEST_F(NetGameTest, ANameGivenWhileConnectedReachesANewerPeerOnly) {
+    Connect({false, 2});
+    ASSERT_TRUE(Host->Session.PeerReadsAbout() && Joiner->Session.PeerReadsAbout());
+    Host->Session.SetLocalName(QStringLiteral("Alfa"));
+    ASSERT_EQ(TypesOf(Host->Out), (std::vector<TNetType>{TNetType::About}));
+    Pump(*Host, *Joiner);
+    const TNetEvent* renamed = Joiner->Last(TNetEvent::TKind::Renamed);
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(renamed->RemoteName, QStringLiteral("Alfa"));
+    EXPECT_EQ(Joiner->Session.RemoteName(), QStringLiteral("Alfa"));
+    Host->Session.SetLocalName(QStringLiteral("Alfa"));
+    EXPECT_TRUE(Host->Out.empty());
+    // The joiner's new name goes the other way; the About before the next Ready does not repeat it.
+    Joiner->Session.SetLocalName(QStringLiteral("Beta"));
+    Pump(*Host, *Joiner);
+    EXPECT_EQ(Host->Session.RemoteName(), QStringLiteral("Beta"));
+    const size_t renames = Host->Events.size();
+    Place(GeneratedFleet(11, false), GeneratedFleet(29, false));
+    for (size_t i = renames; i < Host->Events.size(); ++i)
+        EXPECT_NE(Host->Events[i].Kind, TNetEvent::TKind::Renamed);
+
+    // A first copy as joiner.
+    Host = std::make_unique<TPeer>(TNetRole::Host, "Počítač", 123456, TNetSettings{false, 2});
+    Host->Session.Start();
+    Host->Session.Receive(FrameOf(Bytes({1}) + "FLOTIX" + Bytes({1, 0, 1, 0xE2, 0x40, 3}) + "Eva"));
+    ASSERT_EQ(Host->Session.Phase(), TNetPhase::Idle);
+    Host->Out.clear();
+    Host->Session.SetLocalName(QStringLiteral("Alfa"));
+    EXPECT_TRUE(Host->Out.empty());
 }
 
 // About only from a peer that may send it, and only values in range.

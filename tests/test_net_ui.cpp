@@ -4,6 +4,7 @@
 // person (left) against the joiner's computer (right), driven by clicks and by calling the joiner's
 // timer tick; and the ways a connection ends or is refused: a lost peer, garbage, a second comer, a
 // wrong game code. Every wait is bounded.
+#include "forms/UnitJmeno.h"
 #include "forms/UnitSit.h"
 #include "layouts/Generator.h"
 #include "layouts/LayoutFile.h"
@@ -36,6 +37,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTcpServer>
@@ -234,6 +236,26 @@ TEST_F(NetUi, TcpipItemsAreOfferedBetweenGamesOnly) {
     W->NovaHra1->trigger();
     EXPECT_FALSE(W->TCP1->isEnabled());
     EXPECT_FALSE(W->TCP2->isEnabled());
+}
+
+// The dialog offers the port the README names on both tabs, and hosting shows a code of six digits.
+TEST_F(NetUi, TheDialogOffersPort47474AndHostingShowsASixDigitCode) {
+    bool seen = false;
+    SetSitFormHook([&](TSitForm& form) {
+        seen = true;
+        EXPECT_EQ(form.HostPort->value(), 47474);
+        EXPECT_EQ(form.JoinPort->value(), 47474);
+        form.HostPort->setValue(0); // a free port: the test must not depend on 47474 being free
+        Click(form.HostButton);
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("^[1-9][0-9]{5}$")).match(form.CodeLabel->text()).hasMatch())
+            << qPrintable(form.CodeLabel->text());
+        return false;
+    });
+    W->TCP2->trigger();
+    RefuseConnectionDialog();
+    EXPECT_TRUE(seen);
+    EXPECT_NE(W->Player2->Kind, pkNetwork);
 }
 
 TEST_F(NetUi, CancelledDialogLeavesThePreviousKind) {
@@ -517,6 +539,36 @@ TEST_F(NetUi, LiarThatSinksTheFleetIsNamedAndNotTheWinner) {
         << Messages().join("|").toStdString();
     EXPECT_TRUE(Messages().filter(QStringLiteral("podváděl"))[0].startsWith(
         QStringLiteral("Soupeř Lhář podváděl: ")));
+}
+
+// Every text the window shows: its labels (the status bar's panels among them), buttons and title.
+QStringList WindowTexts(QWidget* window) {
+    QStringList texts{window->windowTitle()};
+    for (QLabel* label : window->findChildren<QLabel*>())
+        texts << label->text();
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        texts << button->text();
+    return texts;
+}
+
+// The liar sank the host's fleet with its last shot, whose report named its victory; once its reveal
+// proves the lie, nothing on the host's window names that victory any more.
+TEST_F(NetUi, ACheatProvenAtTheRevealLeavesNoTextOfTheLiarsVictory) {
+    const int width = W->width();
+    std::unique_ptr<TLiarPeer> liar;
+    PlayAgainstLiarUntilNamed(liar);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(liar->HostShipsSunk, FleetShipCount);
+    EXPECT_EQ(Status(), QStringLiteral("Soupeř Lhář podváděl.")) << qPrintable(Status());
+    EXPECT_EQ(W->width(), width) << "the status bar keeps the window's width";
+    QStringList shown = WindowTexts(W);
+    if (TBattleStatsWindow* stats = W->Statistics->BattleWindow)
+        shown << stats->Outcome() << stats->windowTitle();
+    for (const QString& text : shown) {
+        EXPECT_FALSE(text.contains(QStringLiteral("viteztvi"))) << qPrintable(text);
+        EXPECT_FALSE(text.contains(QStringLiteral("Zvítězil"))) << qPrintable(text);
+    }
+    EXPECT_TRUE(Messages().filter(QStringLiteral("Zvítězil")).isEmpty()) << qPrintable(Messages().join("|"));
 }
 
 // ---- Each side's look over the connection ----
@@ -1084,6 +1136,71 @@ TEST_F(NetUi, BothCopiesCallTheHostsComputerAlike) {
     EXPECT_EQ(W->Player1->Name, QStringLiteral("Počítač"));
     EXPECT_EQ(W2->Player1->Name, W->Player1->Name);
     EXPECT_EQ(W->Player2->Name, W2->Player2->Name);
+}
+
+// Both copies renamed their computers while connected, through the name dialog: each shows the other's
+// new name before the game, both announce the same winner, and the statistics of both count the game
+// under the new names only.
+TEST_F(NetUi, PlayersRenamedWhileConnectedHaveOneNameAndOneWinnerOnBothCopies) {
+    W->Pocitac1->trigger();
+    Connect();
+    ASSERT_EQ(W2->Player1->Name, QStringLiteral("Počítač"));
+    auto rename = [](QAction* item, const QString& name) {
+        QTimer::singleShot(0, [name] {
+            JmenoForm->EJmeno->setText(name);
+            QTest::mouseClick(JmenoForm->BitBtn1, Qt::LeftButton);
+        });
+        item->trigger();
+    };
+    rename(W->Jmeno1, QStringLiteral("Alfa"));  // the host's computer
+    rename(W2->Jmeno2, QStringLiteral("Beta")); // the joiner's computer
+    ASSERT_EQ(W->Player1->Name, QStringLiteral("Alfa"));
+    ASSERT_EQ(W2->Player2->Name, QStringLiteral("Beta"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return W2->Player1->Name == QStringLiteral("Alfa") && W->Player2->Name == QStringLiteral("Beta");
+        },
+        WaitMs))
+        << qPrintable(W2->Player1->Name) << " " << qPrintable(W->Player2->Name);
+    EXPECT_EQ(W2->LabelHrac1->text(), QStringLiteral("Alfa"));
+    EXPECT_EQ(W->LabelHrac2->text(), QStringLiteral("Beta"));
+    EXPECT_EQ(W2->SpodniListaPanels[2]->text(), QStringLiteral("Připojen soupeř: Alfa"));
+    EXPECT_EQ(W->SpodniListaPanels[2]->text(), QStringLiteral("Připojen soupeř: Beta"));
+
+    W->NovaHra1->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return W->Game->InBattle() && W2->Game->InBattle(); }, WaitMs));
+    for (int shots = 0; shots < 250 && W->Game->InBattle(); ++shots) {
+        const int before = KnownCells(W->Player1) + KnownCells(W->Player2);
+        if (W->CurrentPlayer() == W->Player2)
+            W->Timer1Timer();
+        else
+            W2->Timer1Timer();
+        ASSERT_TRUE(Settled(before)) << "shot " << shots;
+    }
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Messages().filter(QStringLiteral("Konec HRY")).size() == 2; }, WaitMs))
+        << qPrintable(Messages().join("|"));
+    const QStringList ends = Messages().filter(QStringLiteral("Konec HRY"));
+    EXPECT_EQ(ends[0], ends[1]);
+    EXPECT_TRUE(ends[0].endsWith(QStringLiteral("Zvítězil Alfa")) ||
+                ends[0].endsWith(QStringLiteral("Zvítězil Beta")))
+        << qPrintable(ends[0]);
+    TBattleStatsWindow* hostStats = W->Statistics->BattleWindow;
+    TBattleStatsWindow* joinerStats = W2->Statistics->BattleWindow;
+    ASSERT_TRUE(hostStats && joinerStats);
+    EXPECT_EQ(hostStats->Outcome(), joinerStats->Outcome());
+    EXPECT_TRUE(hostStats->Outcome().contains(QStringLiteral("Alfa")) ||
+                hostStats->Outcome().contains(QStringLiteral("Beta")))
+        << qPrintable(hostStats->Outcome());
+    // Both copies write the one totals file here: each name twice, the old one never.
+    const TTotals totals = StoredTotals();
+    for (const char* name : {"Alfa", "Beta"}) {
+        const TPlayerTotals* entry = totals.Find(TPlayerClass::ComputerNormal, QString::fromUtf8(name));
+        ASSERT_TRUE(entry) << name;
+        EXPECT_EQ(entry->Games, 2) << name;
+    }
+    for (const TPlayerTotals& entry : totals.Entries())
+        EXPECT_NE(entry.Name, QStringLiteral("Počítač"));
 }
 
 // Computers of different levels on both copies: each records the other's computer as a computer of the

@@ -835,3 +835,288 @@ TEST_F(NetVariantGame, AShotOffTheBoardTwiceOrOnKnownWaterIsRefused) {
 }
 
 } // namespace
+
+namespace {
+
+struct TAnswerSeen {
+    TCellPos Cell;
+    TNetOutcome Outcome;
+    TVariantShip Sunk;
+};
+
+// Worked out apart from the session's search, by trying every layout of a small fleet: the index of
+// the first answer after which no layout agrees with the answers so far, or -1 when one agrees with
+// them all.
+int FirstAnswerNoLayoutAgreesWith(const TVariant& variant, TContactRule contact,
+                                  const std::vector<TAnswerSeen>& answers) {
+    const TVariantBoard board(variant, contact);
+    int latest = 0; // the furthest any layout agreed, as the count of answers it agreed with
+    std::vector<TVariantShip> ships;
+    std::vector<TVariantCells> cells;
+    auto agreedCount = [&] {
+        TVariantCells shot;
+        for (size_t i = 0; i < answers.size(); ++i) {
+            const TAnswerSeen& a = answers[i];
+            shot.Add(a.Cell.Col, a.Cell.Row);
+            int ship = -1;
+            for (size_t s = 0; s < cells.size(); ++s)
+                if (cells[s].Has(a.Cell.Col, a.Cell.Row)) ship = int(s);
+            bool agrees = false;
+            if (ship < 0) {
+                agrees = a.Outcome == TNetOutcome::Miss;
+            } else {
+                TVariantCells left = cells[size_t(ship)];
+                for (int r = 0; r < VariantMaxSide; ++r)
+                    left.Rows[size_t(r)] &= ~shot.Rows[size_t(r)];
+                const bool sunk = left.Count() == 0;
+                agrees = sunk ? a.Outcome == TNetOutcome::Sunk && a.Sunk.Kind == ships[size_t(ship)].Kind &&
+                                    board.CellsOf(a.Sunk) == cells[size_t(ship)]
+                              : a.Outcome == TNetOutcome::Hit;
+            }
+            if (!agrees) return int(i);
+        }
+        return int(answers.size());
+    };
+    std::function<void(size_t, int, int, TVariantCells)> lay = [&](size_t kind, int laid, int from,
+                                                                   TVariantCells blocked) {
+        if (kind == variant.Kinds.size()) {
+            latest = std::max(latest, agreedCount());
+            return;
+        }
+        if (laid == variant.Kinds[kind].Count) return lay(kind + 1, 0, 0, blocked);
+        const int places = board.TurnCount(int(kind)) * variant.Width * variant.Height;
+        for (int p = from; p < places; ++p) {
+            const TVariantShip ship{int(kind), p / (variant.Width * variant.Height), p % variant.Width,
+                                    p / variant.Width % variant.Height};
+            if (!board.Fits(blocked, ship)) continue;
+            TVariantCells next = blocked;
+            board.Lay(next, ship);
+            ships.push_back(ship);
+            cells.push_back(board.CellsOf(ship));
+            lay(kind, laid + 1, p + 1, next);
+            ships.pop_back();
+            cells.pop_back();
+        }
+    };
+    lay(0, 0, 0, {});
+    return latest == int(answers.size()) ? -1 : latest;
+}
+
+using TLiar = std::function<void(TNetMessage&)>;
+
+TLiar AlwaysWater() {
+    return [](TNetMessage& m) { m.Outcome = TNetOutcome::Miss; };
+}
+TLiar NeverSunk() {
+    return [](TNetMessage& m) {
+        if (m.Outcome == TNetOutcome::Sunk) m.Outcome = TNetOutcome::Hit;
+    };
+}
+TLiar NthHitSaidWater(int n) {
+    return [n, hits = 0](TNetMessage& m) mutable {
+        if (m.Outcome == TNetOutcome::Hit && ++hits == n) m.Outcome = TNetOutcome::Miss;
+    };
+}
+TLiar NthWaterSaidHit(int n) {
+    return [n, misses = 0](TNetMessage& m) mutable {
+        if (m.Outcome == TNetOutcome::Miss && ++misses == n) m.Outcome = TNetOutcome::Hit;
+    };
+}
+
+// Every cell once, scrambled by a step prime to the count.
+std::vector<TCellPos> Scrambled(const TVariant& v, int step) {
+    std::vector<TCellPos> cells;
+    const int count = v.Width * v.Height;
+    for (int i = 0; i < count; ++i) {
+        const int c = i * step % count;
+        cells.push_back(At(c % v.Width, c / v.Width));
+    }
+    return cells;
+}
+
+// A 20 × 20 board with a line of nine: water on columns I and R and rows 9 and 18 leaves no line of
+// nine unknown cells, and the last of those shots is the one that closes the last gap.
+std::vector<TCellPos> GridClosingTheNines() {
+    std::vector<TCellPos> cells;
+    for (int col : {8, 17})
+        for (int row = 0; row < 20; ++row)
+            cells.push_back(At(col, row));
+    for (int col = 0; col < 20; ++col)
+        if (col != 8 && col != 17)
+            for (int row : {8, 17})
+                cells.push_back(At(col, row));
+    return cells;
+}
+
+TVariant BigSeaWithANine(TContactRule contact, TShotRule shots) {
+    return CustomVariant("Velké moře", 20, 20, contact,
+                         {{"devítka", Line(9), 1},
+                          {"čtyřka", Line(4), 3},
+                          {"trojka", Line(3), 6},
+                          {"dvojka", Line(2), 8},
+                          {"jednička", Line(1), 8},
+                          {"háček", ShapeOf({{0, 0}, {0, 1}, {1, 1}}), 4}},
+                         shots);
+}
+
+} // namespace
+
+// The joiner's answers rewritten on the way: the host ends the game as a cheat exactly at the first
+// answer after which no fleet of the variant could have given them all, not one answer later, and
+// never before. On the small boards every layout is tried to find that answer; on the 20 × 20 board
+// it is the shot that closes the last gap a line of nine could lie in, which no count of the cells
+// left would notice (more than 300 stay unknown).
+TEST_F(NetVariantGame, EachLieIsCaughtAtTheFirstAnswerThatLeavesNoRoom) {
+    const TVariantShape hook = ShapeOf({{0, 0}, {0, 1}, {1, 1}});
+    auto small = [&](const char* name, TContactRule contact, TShotRule shots) {
+        return CustomVariant(name, 7, 7, contact,
+                             {{"háček", hook, 1}, {"dvojka", Line(2), 1}, {"jednička", Line(1), 1}}, shots);
+    };
+    const struct {
+        const char* Name;
+        TVariant Variant;
+        TLiar Liar;
+        std::vector<TCellPos> Order; // where the host shoots, skipping cells it knows
+        int Expected;                // the answer that leaves no room; -1: found by trying every layout
+    } cases[] = {
+        {"AlwaysWater, no contact",
+         small("Bez doteku", TContactRule::NoContact, TShotRule::HitShootsAgain),
+         AlwaysWater(),
+         {},
+         -1},
+        {"AlwaysWater, corners",
+         small("Rohy", TContactRule::CornersMayTouch, TShotRule::HitShootsAgain),
+         AlwaysWater(),
+         {},
+         -1},
+        {"AlwaysWater, sides",
+         small("Boky", TContactRule::SidesMayTouch, TShotRule::HitShootsAgain),
+         AlwaysWater(),
+         {},
+         -1},
+        {"NeverSunk, no contact",
+         small("Bez doteku", TContactRule::NoContact, TShotRule::HitShootsAgain),
+         NeverSunk(),
+         {},
+         -1},
+        {"NeverSunk, sides",
+         small("Boky", TContactRule::SidesMayTouch, TShotRule::OneShot),
+         NeverSunk(),
+         {},
+         -1},
+        {"SecondHitSaidWater, corners",
+         small("Rohy", TContactRule::CornersMayTouch, TShotRule::OneShot),
+         NthHitSaidWater(2),
+         {},
+         -1},
+        {"ThirdWaterSaidHit, no contact",
+         small("Bez doteku", TContactRule::NoContact, TShotRule::HitShootsAgain),
+         NthWaterSaidHit(3),
+         {},
+         -1},
+        {"ThirdWaterSaidHit, sides",
+         small("Boky", TContactRule::SidesMayTouch, TShotRule::HitShootsAgain),
+         NthWaterSaidHit(3),
+         {},
+         -1},
+        {"AlwaysWater, salvo",
+         small("Palba", TContactRule::NoContact, TShotRule::Salvo),
+         AlwaysWater(),
+         {},
+         -1},
+        {"NeverSunk, salvo",
+         small("Palba", TContactRule::CornersMayTouch, TShotRule::Salvo),
+         NeverSunk(),
+         {},
+         -1},
+        {"20 x 20, no contact", BigSeaWithANine(TContactRule::NoContact, TShotRule::HitShootsAgain),
+         AlwaysWater(), GridClosingTheNines(), 75},
+        {"20 x 20, sides", BigSeaWithANine(TContactRule::SidesMayTouch, TShotRule::HitShootsAgain),
+         AlwaysWater(), GridClosingTheNines(), 75},
+        {"20 x 20, salvo", BigSeaWithANine(TContactRule::CornersMayTouch, TShotRule::Salvo), AlwaysWater(),
+         GridClosingTheNines(), 75},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TVariant& variant = c.Variant;
+        Connect(variant);
+        const TVariantLayout hostLayout = Generated(variant, variant.Contact, 31);
+        const TVariantLayout joinerLayout = Generated(variant, variant.Contact, 32);
+        ASSERT_TRUE(Host->Session.NewGame());
+        Pump(*Host, *Joiner);
+        ASSERT_TRUE(Host->Session.ReadyVariant(hostLayout));
+        ASSERT_TRUE(Joiner->Session.ReadyVariant(joinerLayout));
+        Pump(*Host, *Joiner);
+        ASSERT_EQ(Host->Session.Phase(), TNetPhase::Battle);
+        // From here the test speaks for the joiner, whose own copy would not follow the turns its
+        // lies pass: it answers the host from the joiner's fleet through the liar, and shoots the
+        // host's water whenever the host waits for a shot.
+        TVariantTarget truth(variant, variant.Contact, joinerLayout);
+        ASSERT_TRUE(truth.Usable());
+        const TVariantBoard board(variant, variant.Contact);
+        TVariantCells hostFleet;
+        for (const TVariantShip& ship : hostLayout.Ships)
+            hostFleet |= board.CellsOf(ship);
+        const std::vector<TCellPos> order = c.Order.empty() ? Scrambled(variant, 11) : c.Order;
+        auto liar = c.Liar; // a fresh copy: a lie may count what it was asked
+        std::vector<TAnswerSeen> seen;
+        size_t next = 0;
+        int water = 0;
+        for (int turn = 0; Host->Session.Phase() == TNetPhase::Battle; ++turn) {
+            ASSERT_LT(turn, 4 * variant.Width * variant.Height);
+            Host->Out.clear();
+            if (Host->Session.LocalTurn()) {
+                while (next < order.size() && !Host->Session.Shoot(order[next]))
+                    ++next;
+                ASSERT_LT(next, order.size()) << "the host ran out of cells";
+                const TCellPos cell = order[next++];
+                TNetMessage answer;
+                answer.Type = TNetType::VariantAnswer;
+                answer.Cell = cell;
+                answer.Outcome = TNetOutcome::Miss; // a cell the truth knows as water already
+                if (truth.CanShoot(cell)) {
+                    const TVariantShot shot = truth.Shoot(cell);
+                    answer.Outcome = shot.Result == TShotResult::Miss  ? TNetOutcome::Miss
+                                     : shot.Result == TShotResult::Hit ? TNetOutcome::Hit
+                                                                       : TNetOutcome::Sunk;
+                    if (answer.Outcome == TNetOutcome::Sunk)
+                        answer.SunkShip = joinerLayout.Ships[size_t(shot.Ship)];
+                }
+                liar(answer);
+                seen.push_back({answer.Cell, answer.Outcome, answer.SunkShip});
+                Host->Session.Receive(EncodeFrame(answer));
+            } else {
+                while (water < variant.Width * variant.Height &&
+                       hostFleet.Has(water % variant.Width, water / variant.Width))
+                    ++water;
+                ASSERT_LT(water, variant.Width * variant.Height) << "the joiner ran out of water";
+                TNetMessage shot;
+                shot.Type = TNetType::VariantShot;
+                shot.Cell = At(water % variant.Width, water / variant.Width);
+                ++water;
+                Host->Session.Receive(EncodeFrame(shot));
+            }
+        }
+        // A sinking on cells never reported hit is refused before any search: caught all the same.
+        const TNetEvent* cheat = Host->Last(TNetEvent::TKind::CheatFound);
+        const TNetEvent* refused = Host->Last(TNetEvent::TKind::Failed);
+        ASSERT_TRUE(cheat || refused) << "caught in the battle";
+        if (cheat) {
+            EXPECT_TRUE(cheat->Text.contains(QStringLiteral("nenechala zbylým lodím žádné místo")))
+                << qPrintable(cheat->Text);
+            EXPECT_TRUE(cheat->Text.contains(CellName(seen.back().Cell))) << qPrintable(cheat->Text);
+        } else {
+            EXPECT_TRUE(refused->Text.contains(QStringLiteral("kde předtím zásah nehlásil")))
+                << qPrintable(refused->Text);
+        }
+        // The answer that ended the game was the last one the host took; every one before it passed.
+        const int caught = int(seen.size()) - 1;
+        int accepted = 0;
+        for (const TNetEvent& e : Host->Events)
+            accepted += e.Kind == TNetEvent::TKind::ShotAnswered;
+        EXPECT_EQ(accepted, caught);
+        const int expected =
+            c.Expected >= 0 ? c.Expected : FirstAnswerNoLayoutAgreesWith(variant, variant.Contact, seen);
+        EXPECT_EQ(caught, expected);
+    }
+}

@@ -5,6 +5,7 @@
 // touch and how shots are taken. The classic game is the variant FLOTIX; the others are built in or
 // made by the player. Nothing here knows widgets or the classic 10 × 10 tables, so every board size
 // from 5 × 5 to 20 × 20 goes through the same code.
+#include "model/GameRules.h"
 #include "model/ShipShape.h"
 #include <QString>
 #include <array>
@@ -17,13 +18,6 @@ constexpr int VariantMaxSide = 20; // columns A to T
 constexpr int VariantMaxShapeCells = 9;
 constexpr int VariantMaxShipKinds = 6;
 constexpr int VariantMaxShips = 30;
-
-// Which cells next to a ship no other ship may occupy.
-enum class TContactRule : uint8_t {
-    NoContact = 0,       // not even at corners (the classic default)
-    CornersMayTouch = 1, // ships may meet corner to corner
-    SidesMayTouch = 2,   // ships may lie side by side; only their cells are their own
-};
 
 // What a turn is.
 enum class TShotRule : uint8_t {

@@ -38,7 +38,6 @@ TVariantTarget::TVariantTarget(const TVariant& variant, TContactRule contact, TR
     if (!IsUsable) return;
     for (const TShipKind& kind : variant.Kinds) {
         AfloatByKind.push_back(kind.Count);
-        KindCells.push_back(kind.Shape.Count);
         Afloats += kind.Count;
     }
 }
@@ -170,17 +169,48 @@ QString TVariantTarget::TakeAnswer(TCellPos cell, TShotResult result, const TVar
     return {};
 }
 
-bool TVariantTarget::RoomLeft() const {
-    int afloatCells = 0;
-    for (size_t kind = 0; kind < AfloatByKind.size() && kind < KindCells.size(); ++kind)
-        afloatCells += AfloatByKind[kind] * KindCells[kind];
-    int unknown = 0;
+TRoomAnswers TVariantTarget::RoomAnswers() const {
+    TRoomAnswers answers;
     for (int col = 0; col < Width(); ++col)
         for (int row = 0; row < Height(); ++row)
-            unknown += KnownMap[col][row] == TVariantKnown::Unknown;
-    const int hits = int(PendingHits.size());
-    // A ship afloat has a cell not hit yet, so while a fleet is afloat some cell is left to shoot.
-    return hits <= afloatCells - Afloats && unknown >= Afloats && unknown + hits >= afloatCells;
+            switch (KnownMap[col][row]) {
+            case TVariantKnown::Unknown:
+                answers.Known[col][row] = anUnknown;
+                break;
+            case TVariantKnown::Miss:
+            case TVariantKnown::Revealed:
+                answers.Known[col][row] = anMiss;
+                break;
+            case TVariantKnown::Hit:
+                answers.Known[col][row] = anHit;
+                break;
+            case TVariantKnown::Sunk:
+                answers.Known[col][row] = anSunk;
+                break;
+            }
+    for (const TVariantShip& ship : SunkShips) {
+        const TVariantCells cells = VBoard.CellsOf(ship);
+        std::vector<TCellPos>& sunk = answers.SunkShips.emplace_back();
+        for (int row = 0; row < Height(); ++row)
+            for (int col = 0; col < Width(); ++col)
+                if (cells.Has(col, row)) sunk.push_back({uint8_t(col), uint8_t(row)});
+    }
+    answers.Afloat = AfloatByKind;
+    return answers;
+}
+
+TFleetRoom VariantFleetRoom(const TVariant& variant, TContactRule contact) {
+    static_assert(VariantMaxSide <= RoomMaxSide);
+    std::vector<TRoomKind> kinds;
+    for (const TShipKind& kind : variant.Kinds) {
+        TRoomKind& room = kinds.emplace_back();
+        for (const TVariantShape& turn : ShapeTurns(kind.Shape)) {
+            std::vector<TCellPos>& cells = room.Turns.emplace_back();
+            for (int i = 0; i < turn.Count; ++i)
+                cells.push_back({uint8_t(turn.Cells[size_t(i)].Col), uint8_t(turn.Cells[size_t(i)].Row)});
+        }
+    }
+    return TFleetRoom(variant.Width, variant.Height, kinds, contact);
 }
 
 TVariantKnown TVariantTarget::Known(TCellPos cell) const {

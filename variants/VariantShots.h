@@ -6,6 +6,7 @@
 // and what the shooter may know of the board. No widgets: the window shows what these report.
 #include "battle/ShotRules.h"
 #include "model/CellPos.h"
+#include "model/FleetRoom.h"
 #include "model/GameRules.h"
 #include "variants/VariantBoard.h"
 
@@ -52,6 +53,10 @@ struct TPlayRules {
 // FLOTIX plays by the classic rules, every other variant by the defaults.
 TPlayRules PlayRulesOf(const TVariant& variant);
 
+// The room check of the variant's board under the contact rule: whether the ships afloat can still lie
+// where a peer's answers leave them. Made once per game, as it prepares every placement.
+TFleetRoom VariantFleetRoom(const TVariant& variant, TContactRule contact);
+
 struct TVariantShooterView;
 class TVariantTarget;
 TVariantShooterView ViewOfVariant(const TVariantTarget& target);
@@ -90,10 +95,9 @@ class TVariantTarget {
     // of the variant's, lies elsewhere, covers a cell not reported hit, or none of its kind is
     // afloat), and nothing changes then.
     QString TakeAnswer(TCellPos cell, TShotResult result, const TVariantShip& sunk, TVariantShot& shot);
-    // Whether the ships afloat still fit what the answers left them: each keeps a cell not hit, and
-    // enough cells are unknown or hit to hold them. False proves an answer untrue, and a peer that
-    // never lets its fleet sink is caught before the board runs out of cells to shoot.
-    bool RoomLeft() const;
+    // What the answers so far told of the board, for the room check (VariantFleetRoom): revealed
+    // water counts as water, the sunk ships as laid.
+    TRoomAnswers RoomAnswers() const;
 
     TVariantKnown Known(TCellPos cell) const;
     TRevealShown Shown(TCellPos cell) const; // for revealed cells; Nothing for the others
@@ -109,7 +113,6 @@ class TVariantTarget {
 
     bool IsUsable = false;
     bool IsUnseen = false;
-    std::vector<int> KindCells; // cells of a ship of each kind
     TVariantBoard VBoard;
     TVariantLayout Fleet;
     TRevealMode Reveal;
