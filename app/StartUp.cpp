@@ -3,7 +3,7 @@
 #include "app/StartUp.h"
 
 #include "app/CommandLine.h"
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "modules/Modules.h"
 #include "settings/UserDir.h"
 #include "sound/SoundDir.h"

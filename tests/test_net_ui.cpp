@@ -4,24 +4,24 @@
 // person (left) against the joiner's computer (right), driven by clicks and by calling the joiner's
 // timer tick; and the ways a connection ends or is refused: a lost peer, garbage, a second comer, a
 // wrong game code. Every wait is bounded.
-#include "forms/UnitSit.h"
+#include "net/ui/UnitSit.h"
 #include "layouts/Generator.h"
 #include "layouts/LayoutFile.h"
-#include "looks/LookFeature.h"
-#include "looks/LookPictures.h"
+#include "looks/ui/LookFeature.h"
+#include "looks/ui/LookPictures.h"
 #include "placement/EditLayout.h"
 #include "model/GameRules.h"
-#include "model/THrac.h"
-#include "net/NetGame.h"
-#include "placement/BoardDrawing.h"
-#include "stats/StatsFeature.h"
-#include "stats/StatsWindows.h"
+#include "placement/ui/THrac.h"
+#include "net/ui/NetGame.h"
+#include "placement/ui/BoardDrawing.h"
+#include "stats/ui/StatsFeature.h"
+#include "stats/ui/StatsWindows.h"
 #include "stats/Totals.h"
 #include "tests/NetUiFixture.h"
 #include "tests/UiFixture.h"
 #include "tests/VariantShapes.h"
-#include "variants/VariantFeature.h"
-#include "view/ViewFeature.h"
+#include "variants/ui/VariantFeature.h"
+#include "view/ui/ViewFeature.h"
 
 #include <QAction>
 #include <QApplication>
