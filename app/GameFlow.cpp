@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A game from the new-game command to its end: placement turns, the battle, turns, the end.
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "app/UnitFLOTIX.h"
 #include "computer/Levels.h"
-#include "keys/BoardAccessible.h"
-#include "keys/KeyboardPlay.h"
+#include "keys/ui/BoardAccessible.h"
+#include "keys/ui/KeyboardPlay.h"
 #include "model/GameRules.h"
-#include "model/THrac.h"
-#include "net/NetGame.h"
+#include "placement/ui/THrac.h"
+#include "net/ui/NetGame.h"
 #include "sound/MediaPlayer.h"
-#include "variants/VariantFeature.h"
+#include "variants/ui/VariantFeature.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -3,9 +3,9 @@
 #include "app/KeysForWindow.h"
 
 #include "app/UnitFLOTIX.h"
-#include "keys/KeyboardPlay.h"
-#include "lang/Translations.h"
-#include "model/THrac.h"
+#include "keys/ui/KeyboardPlay.h"
+#include "lang/ui/Translations.h"
+#include "placement/ui/THrac.h"
 #include "placement/EditLayout.h"
 
 #include <QAccessible>

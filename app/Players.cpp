@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing who plays each side, the default names, and renaming.
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "app/UnitFLOTIX.h"
 #include "forms/UnitAboutBox.h"
 #include "forms/UnitJmeno.h"
 #include "forms/UnitPravidla.h"
-#include "model/THrac.h"
-#include "net/NetGame.h"
+#include "placement/ui/THrac.h"
+#include "net/ui/NetGame.h"
 
 #include <QAction>
 #include <QLabel>

@@ -3,8 +3,10 @@
 #include "app/StartUp.h"
 
 #include "app/CommandLine.h"
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "modules/Modules.h"
+#include "net/NetDiscovery.h"
+#include "net/NetTransport.h"
 #include "settings/UserDir.h"
 #include "sound/SoundDir.h"
 #include "sound/SoundTable.h"
@@ -62,6 +64,19 @@ QString SoundCheckReport(const TSoundFiles& files, const std::optional<QString>&
     if (!files.Complete) return QStringLiteral("sounds missing %1").arg(dir);
     if (silence) return QStringLiteral("sounds silent %1: %2").arg(dir, *silence);
     return QStringLiteral("sounds available %1").arg(dir);
+}
+
+QString ModuleCheckReport(bool* ok) {
+    QString error;
+    *ok = ModuleFunction(SoundModuleName, CreateMediaBackendFunction, &error) &&
+          ModuleFunction(SoundModuleName, DefaultAudioOutputFunction, &error) &&
+          ModuleFunction(NetModuleName, CreateNetTransportFunction, &error) &&
+          ModuleFunction(NetModuleName, LocalAddressesFunction, &error) &&
+          ModuleFunction(NetModuleName, CreateNetAnnouncerFunction, &error) &&
+          ModuleFunction(NetModuleName, CreateNetBrowserFunction, &error);
+    if (!*ok) return QStringLiteral("modules missing: %1").arg(error);
+    return QStringLiteral("modules %1")
+        .arg(QDir::toNativeSeparators(QFileInfo(ModulePath(SoundModuleName)).absolutePath()));
 }
 
 int RunChecks(const TCommandLine& commandLine) {

@@ -38,6 +38,9 @@ std::optional<QString> WhySilent();
 // The line --check-sounds prints: "sounds available DIR", "sounds silent DIR: reason" or
 // "sounds missing DIR".
 QString SoundCheckReport(const TSoundFiles& files, const std::optional<QString>& silence);
+// What --check-modules prints: "modules <directory>" when every entry point of both modules can be
+// had, else "modules missing: <reason>".
+QString ModuleCheckReport(bool* ok);
 // Runs the checks the command line asks for (an application object exists, no window); prints a line
 // for each and returns the exit status.
 int RunChecks(const TCommandLine& commandLine);

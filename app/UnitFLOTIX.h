@@ -4,7 +4,7 @@
 // The main window: every control, the menus, and the game's handlers. The handlers are defined in
 // the folder that owns their behaviour (game flow here in app/, placement/, battle/, layouts/,
 // settings/, sound/); they stay thin over the widget-free rules of the core.
-#include "app/Controls.h"
+#include "platform/Controls.h"
 #include "battle/ShotRules.h"
 #include "game/Game.h"
 #include "model/CellPos.h"

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WindowForNet.h"
 
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "app/UnitFLOTIX.h"
-#include "looks/LookFeature.h"
-#include "model/THrac.h"
-#include "variants/VariantFeature.h"
+#include "looks/ui/LookFeature.h"
+#include "placement/ui/THrac.h"
+#include "variants/ui/VariantFeature.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "app/StartUp.h"
 #include "app/UnitFLOTIX.h"
 #include "forms/UnitAboutBox.h"
 #include "forms/UnitJmeno.h"
 #include "forms/UnitPravidla.h"
 #include "forms/UnitUvod.h"
-#include "lang/Translations.h"
+#include "lang/ui/Translations.h"
 #include "stats/StatsSettings.h"
 
 #include <QCoreApplication>

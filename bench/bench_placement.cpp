@@ -3,12 +3,12 @@
 // The cost of one mouse move with a ship in hand over a board that holds ten ships: each move
 // redraws the old preview's zone, the placed ships and the new preview, without checking whether
 // the cell changed. It must stay far below the time between two mouse events.
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "app/UnitFLOTIX.h"
 #include "model/GameRules.h"
 #include "model/Random.h"
-#include "model/THrac.h"
-#include "placement/BoardDrawing.h"
+#include "placement/ui/THrac.h"
+#include "placement/ui/BoardDrawing.h"
 #include "placement/EditLayout.h"
 
 #include <QAction>

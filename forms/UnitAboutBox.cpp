@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/UnitAboutBox.h"
 
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "forms/FormLook.h"
-#include "lang/Translations.h"
+#include "lang/ui/Translations.h"
 
 #include <QFrame>
 #include <QLabel>

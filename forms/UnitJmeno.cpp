@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/UnitJmeno.h"
 
-#include "app/Controls.h"
-#include "app/Platform.h"
+#include "platform/Controls.h"
+#include "platform/Platform.h"
 #include "forms/FormLook.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "forms/UnitPravidla.h"
 
 #include "forms/FormLook.h"
-#include "lang/Translations.h"
+#include "lang/ui/Translations.h"
 
 #include <algorithm>
 

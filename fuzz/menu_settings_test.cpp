@@ -6,7 +6,7 @@
 #include "fuzz/MenuSettings.h"
 #include "tests/UiFixture.h"
 
-#include "model/THrac.h"
+#include "placement/ui/THrac.h"
 
 #include <QAction>
 #include <QDir>

@@ -2,9 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modules/Modules.h"
 
-#include "net/NetDiscovery.h"
-#include "net/NetTransport.h"
-
 #include "FlotixModuleVersion.h"
 
 #include <QCoreApplication>
@@ -23,8 +20,8 @@ QString InstalledModuleDir(const QString& executableDir) {
 
 namespace {
 QString ModuleDirOverride;
+} // namespace
 
-// The module's file beside the executable, else in the installed module directory; "" when neither.
 QString ModulePath(const char* module) {
     QStringList dirs(ModuleDirOverride);
     if (ModuleDirOverride.isEmpty()) {
@@ -37,7 +34,6 @@ QString ModulePath(const char* module) {
     }
     return QString();
 }
-} // namespace
 
 void SetModuleDirForTests(const QString& dir) {
     ModuleDirOverride = dir;
@@ -70,17 +66,4 @@ void* ModuleFunction(const char* module, const char* function, QString* error) {
 
 int ProgramModuleVersion() {
     return FLOTIX_MODULE_VERSION;
-}
-
-QString ModuleCheckReport(bool* ok) {
-    QString error;
-    *ok = ModuleFunction(SoundModuleName, CreateMediaBackendFunction, &error) &&
-          ModuleFunction(SoundModuleName, DefaultAudioOutputFunction, &error) &&
-          ModuleFunction(NetModuleName, CreateNetTransportFunction, &error) &&
-          ModuleFunction(NetModuleName, LocalAddressesFunction, &error) &&
-          ModuleFunction(NetModuleName, CreateNetAnnouncerFunction, &error) &&
-          ModuleFunction(NetModuleName, CreateNetBrowserFunction, &error);
-    if (!*ok) return QStringLiteral("modules missing: %1").arg(error);
-    return QStringLiteral("modules %1")
-        .arg(QDir::toNativeSeparators(QFileInfo(ModulePath(SoundModuleName)).absolutePath()));
 }

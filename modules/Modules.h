@@ -33,10 +33,8 @@ QString InstalledModuleDir(const QString& executableDir);
 // of another version than the program, or lacks the function. A module once loaded stays for the life
 // of the program.
 void* ModuleFunction(const char* module, const char* function, QString* error = nullptr);
-
-// What --check-modules prints: "modules <directory>" when every entry point of both modules can be
-// had, else "modules missing: <reason>".
-QString ModuleCheckReport(bool* ok);
+// The module's file beside the executable, else in the installed module directory; "" when neither.
+QString ModulePath(const char* module);
 
 // Test seam: modules are looked up in this directory only ("" returns to the real places).
 void SetModuleDirForTests(const QString& dir);

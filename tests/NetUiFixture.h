@@ -4,9 +4,9 @@
 // Two real windows of this process playing over the network: the host (W) with a person on the left,
 // the joiner (W2) with the network player on the left and its own computer on the right; every box a
 // real modal event loop, every wait bounded.
-#include "forms/UnitSit.h"
-#include "model/THrac.h"
-#include "net/NetGame.h"
+#include "net/ui/UnitSit.h"
+#include "placement/ui/THrac.h"
+#include "net/ui/NetGame.h"
 #include "tests/UiFixture.h"
 
 #include <QAction>

@@ -5,12 +5,12 @@
 #include "forms/UnitAboutBox.h"
 #include "forms/UnitJmeno.h"
 #include "forms/UnitPravidla.h"
-#include "forms/UnitSit.h"
-#include "lang/Translations.h"
+#include "net/ui/UnitSit.h"
+#include "lang/ui/Translations.h"
 #include "model/GameRules.h"
 #include "model/Random.h"
-#include "model/THrac.h"
-#include "placement/BoardDrawing.h"
+#include "placement/ui/THrac.h"
+#include "placement/ui/BoardDrawing.h"
 #include "sound/SoundTable.h"
 
 #include <QDialog>

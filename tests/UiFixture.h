@@ -3,7 +3,7 @@
 #pragma once
 // The real main window in a fresh working directory, with message boxes and file dialogs answered
 // by the test and the clock's timer stopped (tests call Timer1Timer themselves).
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "app/UnitFLOTIX.h"
 #include "model/CellPos.h"
 

@@ -10,7 +10,7 @@
 #include "computer/Levels.h"
 #include "model/GameRules.h"
 #include "model/Random.h"
-#include "model/THrac.h"
+#include "placement/ui/THrac.h"
 
 #include <QAction>
 #include <QLabel>

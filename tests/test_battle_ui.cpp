@@ -4,8 +4,8 @@
 // turns, counters, the reveal around a wreck, the "o" marks, the end of a game, and the computer
 // shooting from the timer tick (driven by calling Timer1Timer, with a fake media back end and clock).
 #include "model/GameRules.h"
-#include "model/THrac.h"
-#include "placement/BoardDrawing.h"
+#include "placement/ui/THrac.h"
+#include "placement/ui/BoardDrawing.h"
 #include "placement/EditLayout.h"
 #include "sound/MediaPlayer.h"
 #include "sound/SoundTable.h"

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Controls.h"
+#include "platform/Controls.h"
 #include "model/GameRules.h"
 #include "model/Random.h"
 #include "model/ShipShape.h"
-#include "placement/BoardDrawing.h"
+#include "placement/ui/BoardDrawing.h"
 #include "placement/EditLayout.h"
 #include "tests/TestRules.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The small windows: the name dialog's refusal of an empty name, the About window's hints, the one
 // rules window with its sections, and the splash window's look.
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "forms/UnitAboutBox.h"
 #include "forms/UnitJmeno.h"
 #include "forms/UnitPravidla.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A game through the real window: new game, the two placements, the battle's start and turns, the
 // end by victory or by giving up, the quit question, and the clock.
-#include "model/THrac.h"
+#include "placement/ui/THrac.h"
 #include "placement/EditLayout.h"
 #include "tests/UiFixture.h"
 

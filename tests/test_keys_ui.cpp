@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing by keys on the real window: the cursor on the boards, placement and shots through the
 // keys, the cursor's frame, and what screen readers are told (names, roles, focus, table geometry).
-#include "keys/BoardAccessible.h"
-#include "keys/KeyboardPlay.h"
+#include "keys/ui/BoardAccessible.h"
+#include "keys/ui/KeyboardPlay.h"
 #include "net/Protocol.h"
-#include "model/THrac.h"
-#include "placement/BoardDrawing.h"
+#include "placement/ui/THrac.h"
+#include "placement/ui/BoardDrawing.h"
 #include "placement/EditLayout.h"
 #include "tests/UiFixture.h"
-#include "view/ViewFeature.h"
+#include "view/ui/ViewFeature.h"
 
 #include <QAccessible>
 #include <QAction>

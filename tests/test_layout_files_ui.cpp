@@ -7,8 +7,8 @@
 #include "model/Random.h"
 #include "model/ShipShape.h"
 #include "model/GameRules.h"
-#include "model/THrac.h"
-#include "placement/BoardDrawing.h"
+#include "placement/ui/THrac.h"
+#include "placement/ui/BoardDrawing.h"
 #include "placement/EditLayout.h"
 #include "tests/UiFixture.h"
 

@@ -9,7 +9,7 @@
 #include "net/LocalGames.h"
 #include "net/Protocol.h"
 #include "tests/NetUiFixture.h"
-#include "variants/VariantFeature.h"
+#include "variants/ui/VariantFeature.h"
 #include "variants/VariantsFile.h"
 
 #include <QListWidget>

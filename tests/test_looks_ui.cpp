@@ -5,15 +5,15 @@
 // start-up, the statistics windows, and the default look that changes no pixel. The expectations
 // follow the device pixel ratio, so the suite also runs at 200 % (ctest ui_tests_looks_scaled).
 #include "lang/Language.h"
-#include "lang/Translations.h"
-#include "looks/LookDialog.h"
-#include "looks/LookFeature.h"
-#include "looks/LookPictures.h"
-#include "model/THrac.h"
-#include "placement/BoardDrawing.h"
-#include "stats/StatsFeature.h"
-#include "stats/StatsWindows.h"
-#include "view/ViewFeature.h"
+#include "lang/ui/Translations.h"
+#include "looks/ui/LookDialog.h"
+#include "looks/ui/LookFeature.h"
+#include "looks/ui/LookPictures.h"
+#include "placement/ui/THrac.h"
+#include "placement/ui/BoardDrawing.h"
+#include "stats/ui/StatsFeature.h"
+#include "stats/ui/StatsWindows.h"
+#include "view/ui/ViewFeature.h"
 #include "tests/UiFixture.h"
 
 #include <QAction>

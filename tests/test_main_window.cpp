@@ -3,23 +3,23 @@
 // The main window as it is built: every control in its place with its caption, hint, tag and state,
 // the menu tree and its bindings, the window frame and the status bar, hints switched on and off,
 // the event dispatch that drops the silent abort and reports other exceptions, and Czech text.
-#include "app/Controls.h"
-#include "app/Platform.h"
+#include "platform/Controls.h"
+#include "platform/Platform.h"
 #include "app/UnitFLOTIX.h"
 #include "forms/UnitAboutBox.h"
 #include "forms/UnitJmeno.h"
 #include "forms/UnitPravidla.h"
-#include "looks/LookFeature.h"
+#include "looks/ui/LookFeature.h"
 #include "model/Abort.h"
 #include "model/GameRules.h"
 #include "model/ShipShape.h"
-#include "model/THrac.h"
+#include "placement/ui/THrac.h"
 #include "placement/EditLayout.h"
 #include "sound/SoundTable.h"
-#include "stats/StatsFeature.h"
+#include "stats/ui/StatsFeature.h"
 #include "tests/UiFixture.h"
-#include "variants/VariantFeature.h"
-#include "view/ViewFeature.h"
+#include "variants/ui/VariantFeature.h"
+#include "view/ui/ViewFeature.h"
 
 #include <QAbstractButton>
 #include <QAction>

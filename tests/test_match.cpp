@@ -11,7 +11,7 @@
 #include "model/Abort.h"
 #include "model/Random.h"
 #include "placement/EditLayout.h"
-#include "variants/VariantBattle.h"
+#include "stats/VariantBattle.h"
 #include "variants/VariantGenerator.h"
 
 #include "tests/VariantShapes.h"

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The modules loaded on first use: where their entry points are found, what a missing or broken
 // module tells, and that the game's sound and network go through them.
+#include "app/StartUp.h"
 #include "modules/Modules.h"
 #include "net/NetDiscovery.h"
 #include "net/LocalGames.h"

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Placing a fleet by hand through the real window: type buttons, the ship in hand over the board,
 // turning, putting down, picking up and deleting, with the captions and buttons that follow.
-#include "model/THrac.h"
-#include "placement/BoardDrawing.h"
+#include "placement/ui/THrac.h"
+#include "placement/ui/BoardDrawing.h"
 #include "placement/EditLayout.h"
 #include "tests/UiFixture.h"
 

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player record on the real window: the 100 cell buttons made anew at every reset, the four
 // list operations on them, stamping a placed fleet into the board, release and the default names.
-#include "app/Controls.h"
-#include "app/Platform.h"
+#include "platform/Controls.h"
+#include "platform/Platform.h"
 #include "app/UnitFLOTIX.h"
 #include "layouts/Generator.h"
 #include "model/Random.h"
 #include "model/ShipShape.h"
-#include "model/THrac.h"
+#include "placement/ui/THrac.h"
 #include "placement/EditLayout.h"
 #include "tests/UiFixture.h"
 

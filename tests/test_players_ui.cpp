@@ -3,7 +3,7 @@
 // Who plays each side: the kind items of the Players menu, the default names they give, renaming
 // with the name dialog, and a computer's fleet placed without asking anybody.
 #include "forms/UnitJmeno.h"
-#include "model/THrac.h"
+#include "placement/ui/THrac.h"
 #include "tests/UiFixture.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "forms/UnitJmeno.h"
 #include "model/GameRules.h"
 #include "model/ShipShape.h"
-#include "model/THrac.h"
+#include "placement/ui/THrac.h"
 #include "settings/Config.h"
 #include "sound/SoundTable.h"
 #include "stats/StatsSettings.h"

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board pictures and the legend on a high-density screen: drawn at the device's pixels.
-#include "app/Controls.h"
+#include "platform/Controls.h"
 #include "model/GameRules.h"
 #include "model/Random.h"
 #include "model/ShipShape.h"
-#include "placement/BoardDrawing.h"
+#include "placement/ui/BoardDrawing.h"
 #include "placement/EditLayout.h"
 #include "tests/UiFixture.h"
 #include "tests/TestRules.h"

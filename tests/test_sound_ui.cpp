@@ -3,7 +3,7 @@
 // Sound effects: the media player whose "playing" always ends, the sound routine of the main window
 // with a fake back end and a fake clock, and the start-up test that the sound files exist.
 #include "model/Random.h"
-#include "model/THrac.h"
+#include "placement/ui/THrac.h"
 #include "settings/Config.h"
 #include "sound/MediaPlayer.h"
 #include "tests/UiFixture.h"

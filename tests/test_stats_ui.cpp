@@ -4,10 +4,10 @@
 // won and a given-up game checked against the shots the test fired, the totals file and window, and
 // the level and the switch kept in the second settings file while flotix.cfg keeps its bytes.
 #include "computer/Levels.h"
-#include "model/THrac.h"
-#include "stats/StatsFeature.h"
+#include "placement/ui/THrac.h"
+#include "stats/ui/StatsFeature.h"
 #include "stats/StatsSettings.h"
-#include "stats/StatsWindows.h"
+#include "stats/ui/StatsWindows.h"
 #include "stats/Totals.h"
 #include "tests/FullDisk.h"
 #include "tests/StartConfig.h"

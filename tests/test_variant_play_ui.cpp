@@ -4,22 +4,22 @@
 // window to its boards, a fleet is laid by the mouse, games of each built-in variant are played to
 // their end by clicks against the computer, a salvo passes the turn after its last shot, the dialog
 // refuses a fleet that cannot be laid, and the classic window comes back to the pixel.
-#include "app/Platform.h"
-#include "keys/BoardAccessible.h"
-#include "keys/KeyboardPlay.h"
+#include "platform/Platform.h"
+#include "keys/ui/BoardAccessible.h"
+#include "keys/ui/KeyboardPlay.h"
 #include "lang/Language.h"
-#include "lang/Translations.h"
-#include "looks/LookFeature.h"
+#include "lang/ui/Translations.h"
+#include "looks/ui/LookFeature.h"
 #include "model/Random.h"
-#include "stats/StatsFeature.h"
-#include "stats/StatsWindows.h"
+#include "stats/ui/StatsFeature.h"
+#include "stats/ui/StatsWindows.h"
 #include "stats/VariantTotals.h"
 #include "tests/UiFixture.h"
 #include "tests/VariantShapes.h"
-#include "variants/VariantBattleWindow.h"
-#include "variants/VariantDialog.h"
-#include "variants/VariantFeature.h"
-#include "view/ViewFeature.h"
+#include "variants/ui/VariantBattleWindow.h"
+#include "variants/ui/VariantDialog.h"
+#include "variants/ui/VariantFeature.h"
+#include "view/ui/ViewFeature.h"
 
 #include <QAction>
 #include <QApplication>

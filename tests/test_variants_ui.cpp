@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog "Varianta hry" driven by clicks and keys: a new own variant made from a built-in one,
 // its ship drawn in the shape grid, the reasons it shows, and what it hands back.
-#include "lang/Translations.h"
+#include "lang/ui/Translations.h"
 #include "variants/VariantCheck.h"
-#include "variants/VariantDialog.h"
+#include "variants/ui/VariantDialog.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window drawn at another size, and a person's own fleet in view during the battle.
-#include "app/Controls.h"
+#include "platform/Controls.h"
 #include "lang/Language.h"
-#include "lang/Translations.h"
+#include "lang/ui/Translations.h"
 #include "model/Random.h"
-#include "model/THrac.h"
-#include "placement/BoardDrawing.h"
+#include "placement/ui/THrac.h"
+#include "placement/ui/BoardDrawing.h"
 #include "placement/EditLayout.h"
 #include "placement/PlacementEdit.h"
 #include "stats/StatsSettings.h"
 #include "tests/UiFixture.h"
-#include "view/ViewFeature.h"
+#include "view/ui/ViewFeature.h"
 #include "view/WindowSize.h"
 
 #include <QAbstractButton>

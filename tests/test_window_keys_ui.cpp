@@ -5,12 +5,12 @@
 #include "forms/UnitAboutBox.h"
 #include "forms/UnitJmeno.h"
 #include "forms/UnitPravidla.h"
-#include "forms/UnitSit.h"
-#include "looks/LookDialog.h"
-#include "stats/StatsWindows.h"
+#include "net/ui/UnitSit.h"
+#include "looks/ui/LookDialog.h"
+#include "stats/ui/StatsWindows.h"
 #include "tests/UiFixture.h"
-#include "variants/VariantBattleWindow.h"
-#include "variants/VariantDialog.h"
+#include "variants/ui/VariantBattleWindow.h"
+#include "variants/ui/VariantDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>

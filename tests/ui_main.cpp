@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Platform.h"
-#include "lang/Translations.h"
+#include "platform/Platform.h"
+#include "lang/ui/Translations.h"
 
 #include <gtest/gtest.h>
 

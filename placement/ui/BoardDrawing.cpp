@@ -1,0 +1,365 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "placement/ui/BoardDrawing.h"
+
+#include "platform/Controls.h"
+#include "model/Random.h"
+#include "placement/ui/THrac.h"
+#include "placement/PlacementEdit.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QVariant>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <vector>
+#include <cmath>
+
+int CellToPixel(int v) {
+    return CellPixels * v;
+}
+
+// Integer division truncates toward zero, so -14..-1 give 0 like 0..14 do.
+int PixelToCell(int p) {
+    return p / CellPixels;
+}
+
+// The board is drawn pixel by pixel so that every drawing of a cell gives exactly the same pixels,
+// whatever was drawn before and in whatever order. Both patterns are aligned to the image:
+// - a dotted pen puts a dot on the pixels (x, y) of a line or an outline where x + y is even;
+// - the diagonal cross-hatch covers the pixels where x + y or x - y is a multiple of 8.
+// So a cell's outline and a grid line on the same pixels always agree, and the hatch lines run on
+// across neighbouring cells.
+//
+// On a high-density screen the picture holds the device's pixels (its device pixel ratio says how
+// many to a pixel of the window): coordinates are given in window pixels and scaled here, lines and
+// dots are as many device pixels wide as the ratio rounded, and the hatch's spacing scales with it.
+// At a ratio of 1 all this is the drawing described above, pixel for pixel.
+namespace {
+
+enum class TFill { Solid, Hatch };
+
+// The device pixels of a picture: where a window coordinate lands, and how wide a line is.
+struct TDevice {
+    explicit TDevice(const QImage& picture)
+        : Ratio(picture.devicePixelRatio()), Line(std::max(1, int(std::lround(Ratio)))),
+          HatchPeriod(int(std::lround(8 * Ratio))), Plain(Line == 1 && HatchPeriod == 8) {}
+    int At(int v) const { return int(std::floor(v * Ratio + 0.5)); }
+    // Every mouse move over a board tests thousands of pixels: at a ratio of 1 (Unit) the tests are
+    // bit masks, chosen at compile time.
+    template <bool Unit> bool OnDot(int x, int y) const {
+        if constexpr (Unit) return ((x + y) & 1) == 0;
+        return ((x / Line + y / Line) & 1) == 0;
+    }
+    template <bool Unit> bool OnHatch(int x, int y) const {
+        if constexpr (Unit) return ((x + y) & 7) == 0 || ((x - y) & 7) == 0;
+        const auto mod = [this](int v) { return (v % HatchPeriod + HatchPeriod) % HatchPeriod; };
+        return mod(x + y) < Line || mod(x - y) < Line;
+    }
+    bool OnDot(int x, int y) const { return Plain ? OnDot<true>(x, y) : OnDot<false>(x, y); }
+    double Ratio;
+    int Line;
+    int HatchPeriod;
+    bool Plain; // a ratio of 1: one device pixel to a window pixel
+};
+
+// A canvas rectangle from (x1, y1) to (x2, y2), right and bottom edges excluded. The outline lies on
+// the rectangle's own outermost pixels and is drawn with the image's pen as it stands. The gaps of a
+// dotted outline take the fill colour of a solid brush; with the hatch brush the background is
+// transparent, so gaps and the pixels between hatch lines keep what they showed.
+template <bool Unit>
+void FillRectangle(QImage& picture, const TDevice& device, const TCanvasPen& pen, int x1, int y1, int x2,
+                   int y2, TFill fill, QRgb colour) {
+    const QRgb penColour = pen.Color.rgb();
+    // Clipped once and written through the scan lines: every mouse move over a board redraws a few
+    // dozen cells, and a checked setPixel per pixel made that the slowest part of a move.
+    const int left = std::max(x1, 0), right = std::min(x2, picture.width());
+    const int top = std::max(y1, 0), bottom = std::min(y2, picture.height());
+    const int w = device.Line;
+    for (int y = top; y < bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = left; x < right; ++x) {
+            const bool border = x < x1 + w || x >= x2 - w || y < y1 + w || y >= y2 - w;
+            if (border && pen.Style != TCanvasPen::Clear) {
+                if (pen.Style == TCanvasPen::Solid || device.OnDot<Unit>(x, y))
+                    line[x] = penColour;
+                else if (fill == TFill::Solid)
+                    line[x] = colour;
+            } else if (fill == TFill::Solid || device.OnHatch<Unit>(x, y)) {
+                line[x] = colour;
+            }
+        }
+    }
+}
+
+// ---- What a picture is made of ----
+// Every drawing step is kept with the picture, so that a window drawn at another scale draws the
+// picture again at its new pixels rather than stretching the old ones. A solid rectangle hides what
+// lay wholly under it, so those steps are dropped: a board keeps a few steps per cell.
+struct TStep {
+    enum TKind { Rect, Line, Legend };
+    TKind Kind = Rect;
+    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0; // the area, right and bottom edges excluded
+    TFill Fill = TFill::Solid;
+    QRgb Colour = 0;
+    TCanvasPen Pen;
+    std::array<int, 8> Tilts{}; // the legend's numbers, as first drawn
+    bool Covers() const { return Kind == Legend || (Kind == Rect && Fill == TFill::Solid); }
+    bool Within(const TStep& other) const {
+        return X1 >= other.X1 && Y1 >= other.Y1 && X2 <= other.X2 && Y2 <= other.Y2;
+    }
+};
+
+const char* const JournalName = "flotixDrawingSteps";
+
+class TJournal : public QObject {
+  public:
+    explicit TJournal(TImage* image) : QObject(image) { setObjectName(QLatin1String(JournalName)); }
+    std::vector<TStep> Steps;
+    bool Replaying = false;
+};
+
+TJournal* JournalOf(TImage* image, bool create) {
+    auto* journal = static_cast<TJournal*>(
+        image->findChild<QObject*>(QLatin1String(JournalName), Qt::FindDirectChildrenOnly));
+    if (!journal && create) journal = new TJournal(image);
+    return journal;
+}
+
+void Record(TImage* image, const TStep& step) {
+    TJournal* journal = JournalOf(image, true);
+    if (journal->Replaying) return;
+    if (step.Covers()) std::erase_if(journal->Steps, [&](const TStep& old) { return old.Within(step); });
+    journal->Steps.push_back(step);
+}
+
+void Rectangle(TImage* image, int x1, int y1, int x2, int y2, TFill fill, QRgb colour) {
+    Record(image, {TStep::Rect, x1, y1, x2, y2, fill, colour, image->Pen, {}});
+    QImage& picture = image->Canvas();
+    const TDevice device(picture);
+    x1 = device.At(x1), y1 = device.At(y1), x2 = device.At(x2), y2 = device.At(y2);
+    if (device.Plain)
+        FillRectangle<true>(picture, device, image->Pen, x1, y1, x2, y2, fill, colour);
+    else
+        FillRectangle<false>(picture, device, image->Pen, x1, y1, x2, y2, fill, colour);
+}
+
+// A horizontal or vertical line with the image's pen, end point excluded. The gaps of a dotted line
+// keep what they showed, so the grid never breaks the solid frame of a first board.
+void Line(TImage* image, int x1, int y1, int x2, int y2) {
+    const TCanvasPen& pen = image->Pen;
+    if (pen.Style == TCanvasPen::Clear || (x1 == x2 && y1 == y2)) return;
+    // The window pixels the line covers, as a rectangle [left, right) x [top, bottom).
+    const int left = x2 >= x1 ? x1 : x2 + 1, right = x2 > x1 ? x2 : x1 + 1;
+    const int top = y2 >= y1 ? y1 : y2 + 1, bottom = y2 > y1 ? y2 : y1 + 1;
+    Record(image, {TStep::Line, left, top, right, bottom, TFill::Solid, 0, pen, {}});
+    QImage& picture = image->Canvas();
+    const TDevice device(picture);
+    // A line one window pixel thin is as thick as a rectangle's outline, on the last device pixels
+    // of that window pixel, as the outline of the cell it closes: rounding both of its edges would
+    // make some lines of a grid twice as thick as others at a ratio like 1.25.
+    int dLeft = device.At(left), dRight = device.At(right), dTop = device.At(top),
+        dBottom = device.At(bottom);
+    if (right - left == 1) dLeft = dRight - device.Line;
+    if (bottom - top == 1) dTop = dBottom - device.Line;
+    const int dx1 = std::max(dLeft, 0), dx2 = std::min(dRight, picture.width());
+    const int dy1 = std::max(dTop, 0), dy2 = std::min(dBottom, picture.height());
+    for (int y = dy1; y < dy2; ++y)
+        for (int x = dx1; x < dx2; ++x)
+            if (pen.Style == TCanvasPen::Solid || device.OnDot(x, y)) picture.setPixel(x, y, pen.Color.rgb());
+}
+
+void CellRectangle(TImage* image, int col, int row, TFill fill, QRgb colour) {
+    const int x = CellToPixel(col);
+    const int y = CellToPixel(row);
+    Rectangle(image, x, y, x + CellPixels, y + CellPixels, fill, colour);
+}
+
+} // namespace
+
+void DrawEmptyBoard(THrac* player) {
+    DrawEmptyBoard(player->Board);
+}
+
+void DrawEmptyBoard(TImage* image) {
+    Rectangle(image, 0, 0, BoardPixels, BoardPixels, TFill::Solid, qRgb(255, 255, 255));
+    image->Pen.Style = TCanvasPen::Dot;
+    for (int i = 1; i <= 9; ++i) {
+        const int x = CellPixels * i - 1;
+        Line(image, x, 0, x, BoardPixels);
+        Line(image, 0, x, BoardPixels, x);
+    }
+    image->update();
+}
+
+// Cells off the board simply fall outside the picture.
+void DrawShipCells(const TShipShape& shape, const QColor& colour, TCellPos cell, TImage* image) {
+    ForEachShipCell(shape, cell.Col, cell.Row,
+                    [&](int c, int r) { CellRectangle(image, c, r, TFill::Solid, colour.rgb()); });
+    image->update();
+}
+
+void DrawPlacedShips(const TEditLayout& layout, TImage* image) {
+    for (int k = 1; k <= layout.PlacedCount; ++k)
+        DrawShipCells(layout.Slot(k).Shape, ShipColourOf(image), layout.Slot(k).Anchor, image);
+    image->update();
+}
+
+namespace {
+const char* const ShipColourProperty = "flotixShipColour";
+} // namespace
+
+QColor ShipColourOf(const TImage* image) {
+    const QVariant colour = image ? image->property(ShipColourProperty) : QVariant();
+    return colour.isValid() ? colour.value<QColor>() : QColor(Qt::black);
+}
+
+// A ship cell is filled whole, so its middle pixel tells the colour it was drawn in; water is white
+// and a held ship's zone hatched red, which no ship colour is.
+void SetShipColour(TImage* image, const QColor& colour) {
+    const QColor old = ShipColourOf(image);
+    image->setProperty(ShipColourProperty, colour == Qt::black ? QVariant() : QVariant(colour));
+    if (old == colour || image->Picture.isNull()) return;
+    const QImage& picture = image->Picture;
+    const TDevice device(picture);
+    for (int c = 0; c < 10; ++c)
+        for (int r = 0; r < 10; ++r) {
+            const int x = device.At(CellToPixel(c) + CellPixels / 2), y = device.At(CellToPixel(r) + CellPixels / 2);
+            if (x >= picture.width() || y >= picture.height()) continue;
+            if ((picture.pixel(x, y) & 0xffffff) == (old.rgb() & 0xffffff))
+                CellRectangle(image, c, r, TFill::Solid, colour.rgb());
+        }
+    image->update();
+}
+
+void HatchZone(const TZone& zone, const TShipShape& shape, const QColor& colour, TCellPos cell,
+               TImage* image) {
+    ForEachZoneCell(zone, shape, cell.Col, cell.Row,
+                    [&](int c, int r) { CellRectangle(image, c, r, TFill::Hatch, colour.rgb()); });
+    image->update();
+}
+
+void EraseZone(TPlacementEdit& edit, const TZone& zone, const TShipShape& shape, TCellPos cell,
+               TImage* image) {
+    ForEachZoneCell(zone, shape, cell.Col, cell.Row,
+                    [&](int c, int r) { CellRectangle(image, c, r, TFill::Solid, qRgb(255, 255, 255)); });
+    edit.PreviewErased = true;
+    image->update();
+}
+
+void DrawPreview(TPlacementEdit& edit, const TZone& zone, const TShipShape& shape, TCellPos cell,
+                 TImage* image) {
+    if (!edit.PreviewErased) EraseZone(edit, zone, edit.LastPreview.Shape, edit.LastPreview.Anchor, image);
+    DrawPlacedShips(edit.Layout, image);
+    HatchZone(zone, shape, Qt::red, cell, image);
+    DrawShipCells(shape, Qt::blue, cell, image);
+    edit.PreviewErased = false;
+    edit.LastPreview = TPlacedShip{shape, cell};
+}
+
+void RemovePreview(TPlacementEdit& edit, const TZone& zone, TImage* image) {
+    EraseZone(edit, zone, edit.LastPreview.Shape, edit.LastPreview.Anchor, image);
+    DrawPlacedShips(edit.Layout, image);
+}
+
+// ---- Legend ----
+
+// The resources live in a static library: nothing would pull them into the program unless referenced.
+static void InitLegendResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace {
+
+// Writes text with its top-left corner at (x, y), turned about that corner by the escapement
+// (tenths of a degree, counter-clockwise positive, as on a screen whose y axis points down).
+void TiltedText(QPainter& painter, int x, int y, int escapement, const QString& text, QColor colour) {
+    painter.save();
+    painter.translate(x, y);
+    painter.rotate(-escapement / 10.0);
+    painter.setPen(colour);
+    painter.drawText(0, painter.fontMetrics().ascent(), text);
+    painter.restore();
+}
+
+} // namespace
+
+namespace {
+// Draws the legend with the given tilts of its numbers (two per row, from the top).
+void PaintLegend(TImage* image, const std::array<int, 8>& tilts) {
+    QImage& picture = image->Canvas();
+    image->Pen.Style = TCanvasPen::Clear;
+    const QSize size = picture.deviceIndependentSize().toSize();
+    Rectangle(image, 0, 0, size.width(), size.height(), TFill::Solid, qRgb(192, 192, 192));
+
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    // The legend lists the types from the biggest down.
+    static const int rowType[4] = {stVelka, stKrizkova, stTeckova, stPonorka};
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 2; ++k) {
+            QFont font("Arial");
+            font.setPixelSize(27); // 20 points at 96 dots per inch
+            font.setBold(true);
+            painter.setFont(font);
+            const int escapement = tilts[2 * r + k];
+            const QString text = QString::number(FleetCounts[rowType[r]]);
+            const int x = 93 * k + 15;
+            const int y = 37 * r + 5;
+            // Shadow, highlight, then the face: an embossed number.
+            TiltedText(painter, x + 1, y + 1, escapement, text, QColor(128, 128, 128));
+            TiltedText(painter, x - 1, y - 1, escapement, text, QColor(255, 255, 255));
+            TiltedText(painter, x, y, escapement, text, QColor(192, 192, 192));
+        }
+
+    static const char* const bitmaps[4] = {":/VELKA", ":/KRIZKOVA", ":/TECKOVA", ":/PONORKA"};
+    for (int i = 0; i < 4; ++i) {
+        const QImage bitmap(bitmaps[i]);
+        painter.drawImage(57, 36 * i, bitmap);
+    }
+    painter.end();
+    image->update();
+}
+} // namespace
+
+void DrawLegendOn(TImage* image) {
+    InitLegendResources();
+    std::array<int, 8> tilts{};
+    for (int& tilt : tilts)
+        tilt = Random(700) - 350;
+    TJournal* journal = JournalOf(image, true);
+    const bool replaying = journal->Replaying;
+    journal->Replaying = true; // the legend is kept as one step, not as its background
+    PaintLegend(image, tilts);
+    journal->Replaying = replaying;
+    const QSize size = image->Picture.deviceIndependentSize().toSize();
+    TStep step{TStep::Legend, 0, 0, size.width(), size.height(), TFill::Solid, 0, image->Pen, tilts};
+    Record(image, step);
+}
+
+void RedrawPicture(TImage* image) {
+    TJournal* journal = JournalOf(image, false);
+    if (!journal || journal->Steps.empty()) return;
+    const TCanvasPen pen = image->Pen;
+    const std::vector<TStep> steps = journal->Steps;
+    image->Picture = QImage();
+    journal->Replaying = true;
+    for (const TStep& step : steps) {
+        image->Pen = step.Pen;
+        switch (step.Kind) {
+        case TStep::Rect:
+            Rectangle(image, step.X1, step.Y1, step.X2, step.Y2, step.Fill, step.Colour);
+            break;
+        case TStep::Line:
+            Line(image, step.X1, step.Y1, step.X2, step.Y2);
+            break;
+        case TStep::Legend:
+            PaintLegend(image, step.Tilts);
+            break;
+        }
+    }
+    journal->Replaying = false;
+    image->Pen = pen;
+    image->update();
+}

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The statistics of the game as one object the main window owns: its menu items (the statistics
+// switch and the computer's level in Nastavení, the totals in Hra), the record of the battle in
+// progress, the battle window at the end of a battle, the totals file and the second settings file.
+// It hears about the game from the game object alone: the battle's start, each shot, the end record.
+#include "game/Game.h"
+#include "stats/BattleStats.h"
+#include "stats/StatsSettings.h"
+#include "stats/ui/StatsWindows.h"
+#include "stats/Totals.h"
+
+#include <QObject>
+#include <array>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QWidget;
+class TBattleStatsWindow;
+class TTotalsWindow;
+struct TPlayerState;
+
+// Where the statistics put their items and windows in the main window.
+struct TStatsPlaces {
+    QWidget* Owner = nullptr;  // the main window: the windows open beside it
+    QMenu* GameMenu = nullptr; // Hra: the totals item goes before `BeforeItem`
+    QAction* BeforeItem = nullptr;
+    QMenu* SettingsMenu = nullptr;   // Nastavení: the switch and the level go at its end
+    QAction* CornerRule = nullptr;   // the level is locked whenever this rule is
+    QAction* SaveSettings = nullptr; // Ulož nastavení also writes the second settings file
+};
+
+// What a finished game adds to the totals for each side (left, right): class, the name as the files
+// keep it, win, and the shots each side fired.
+std::array<TGameResult, 2> GameResultsOf(const TGameEnd& end, const std::array<int, 2>& shots);
+// The line on top of the battle window: who won, or why nobody did.
+QString BattleOutcomeText(const TGameEnd& end);
+// The end record with the names the game gave (Hráč 1, Počítač) in the language shown now, for a
+// window that composes its lines again after a switch of language.
+TGameEnd WithGivenNamesNow(TGameEnd end);
+
+class TStatistics : public QObject {
+    Q_OBJECT
+  public:
+    TStatistics(TGame* game, const TStatsPlaces& places);
+
+    // ---- Menu ----
+    QAction* Statistika1 = nullptr; // Hra: the totals window
+    QAction* N7 = nullptr;          // Nastavení: the separator before the items below
+    QAction* PoHre1 = nullptr;      // Nastavení: the battle window at the end of a battle
+    QMenu* SilaPocitace1 = nullptr;
+    QAction *Slaby1 = nullptr, *Normalni1 = nullptr, *Silny1 = nullptr;
+
+    // Created on first use, then reused.
+    TBattleStatsWindow* BattleWindow = nullptr;
+    TTotalsWindow* TotalsWindow = nullptr;
+
+    const TBattleStats& Battle() const { return Current; }
+    // At start-up, after flotix.cfg: the second settings file; missing or faulty means the defaults,
+    // written anew.
+    void ReadSettings();
+    // With "Ulož nastavení".
+    void SaveSettings();
+    void ShowTotals();
+    // Another feature whose settings the second file keeps puts them into what is written.
+    void AddSettingsSource(std::function<void(TStatsSettings&)> fill);
+    // Another variant's totals, shown in place of the classic ones while it is played: true when
+    // shown (the game variants set it).
+    std::function<bool()> ShowOtherTotals;
+    // How the windows mark a player's name (the players' looks); unset: names as always.
+    std::function<TNameMark(const QString& name, int side, qreal ratio)> NameMarks;
+
+  signals:
+    // At start-up: the second settings file as read, the defaults when it could not be.
+    void SettingsRead(const TStatsSettings& settings);
+
+  private:
+    void BattleStarted(const TPlayerState& left, const TPlayerState& right);
+    void ShotResolved(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result);
+    void GameEnded(const TGameEnd& end);
+    // Checks the item of the level in force.
+    void ShowLevel();
+    TStatsSettings CurrentSettings() const;
+    void ChooseLevel(QAction* item);
+    // The totals as the file holds them, a damaged or unreadable file reported; false when the file
+    // cannot be read (it is then left alone).
+    bool LoadTotals(TTotals& totals);
+    void SaveTotals(const TTotals& totals);
+    void RecordTotals(const TGameEnd& end);
+    void ClearTotals();
+
+    TGame* Game;
+    TStatsPlaces Places;
+    TBattleStats Current;
+    std::vector<std::function<void(TStatsSettings&)>> SettingsSources;
+    TGameEnd LastEnd; // of the battle shown, for its top line in another language
+};

@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The FLOTIX developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game variants in the main window, as one object the window owns: the item "Varianta hry …" at
+// the end of Nastavení, the own variants' file, the variant the game object plays, and the variant's
+// own play area, which takes the classic one's place while another variant than FLOTIX is chosen.
+// Finished games of such variants go into their totals. It hears about the game from the game object.
+#include "stats/VariantTotals.h"
+#include "stats/VariantBattle.h"
+#include "variants/ui/VariantPlay.h"
+#include "variants/VariantsFile.h"
+
+#include <QObject>
+#include <optional>
+
+class QAction;
+class TStatistics;
+class TTotalsWindow;
+class TVariantBattleWindow;
+class QMainWindow;
+class QMenu;
+class QTimer;
+
+struct TVariantWindowPlaces {
+    QMainWindow* Window = nullptr;
+    QWidget* ClassicArea = nullptr; // the classic play area, the window's central widget
+    QMenu* SettingsMenu = nullptr;  // Nastavení: the item goes at its end
+    QAction* CornerRule = nullptr;  // locked from Nová hra to the end of a battle: the item follows it
+    QTimer* Timer = nullptr;        // the computer shoots on its tick
+    TVariantPlaces Play;
+    TStatistics* Statistics = nullptr; // its totals item shows the variant's totals while one is played
+};
+
+class TVariantFeature : public QObject {
+    Q_OBJECT
+  public:
+    TVariantFeature(TGame* game, const TVariantWindowPlaces& places);
+    static TVariantFeature* Of(const QWidget* window);
+
+    QAction* N9 = nullptr; // the separator before the item
+    QAction* VariantaHry1 = nullptr;
+
+    const TVariantsFile& File() const { return FileValue; }
+    // The variant's play area while a variant other than FLOTIX is chosen, else nullptr.
+    TVariantPlay* Play() const { return PlayArea; }
+    // Takes the file's content as the dialog left it, writes it, and plays its chosen variant.
+    void Take(const TVariantsFile& file);
+    // The variant a network connection plays (the host's), on the boards while it lasts, with the
+    // item locked as the rules are; nullptr gives the person's own choice back, at once when no game
+    // is on the boards, else before the next one (BeforeNewGame), so a finished game stays in view.
+    void PlayForNetwork(const TVariant* variant);
+    void BeforeNewGame();
+
+  private:
+    void OpenDialog();
+    void Apply();
+    // The window's size for the play area in it now.
+    void Fit();
+    void Record(const TGameEnd& end);
+    // The totals of the variant played, in a window of its own; false for FLOTIX, whose are the
+    // statistics' own.
+    bool ShowTotals();
+    void ClearTotals();
+    // The variant's totals as their files hold them, a damaged or unreadable file reported.
+    TVariantTotals LoadTotals() const;
+    // "Statistika hry" of the last battle.
+    void ShowBattle();
+
+    TGame* Game;
+    TVariantWindowPlaces Places;
+    TVariantsFile FileValue;
+    bool LeaveFileAlone = false;
+    std::optional<TVariant> NetworkVariant;
+    bool OwnPending = false;
+    TVariantPlay* PlayArea = nullptr;
+    TTotalsWindow* TotalsWindow = nullptr; // created on first use
+    // The battle in progress on the play area, and "Statistika hry" after it (created on first use).
+    TVariantBattle Battle;
+    TVariantBattleWindow* BattleWindow = nullptr;
+    TGameEnd LastEnd;
+    TGameEnd ShownEnd; // of the battle the window shows
+};
