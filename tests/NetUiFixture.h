@@ -137,6 +137,18 @@ class NetUiFixture : public UiFixture {
         W2->Timer1Timer();
         return Settled(before);
     }
+    // Both copies' computers shoot by their timers' ticks until the battle ends: the host's at the right
+    // board, the joiner's at the left one; each shot must settle alike on both screens.
+    void PlayComputersOut() {
+        for (int shots = 0; shots < 250 && W->Game->InBattle(); ++shots) {
+            const int before = KnownCells(W->Player1) + KnownCells(W->Player2);
+            if (W->CurrentPlayer() == W->Player2)
+                W->Timer1Timer();
+            else
+                W2->Timer1Timer();
+            ASSERT_TRUE(Settled(before)) << "shot " << shots;
+        }
+    }
     bool Settled(int before) {
         return QTest::qWaitFor(
             [&] {

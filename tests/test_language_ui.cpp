@@ -376,12 +376,7 @@ TEST_F(LanguageUi, AnOpenBattleWindowKeepsItsBattle) {
     const size_t shots = window->Battle().Shots().size();
     ASSERT_GT(shots, 0u);
     const QStringList czech = window->SideLines(1);
-    W->NovaHra1->trigger();
-    Click(W->ButtonGenerate);
-    Click(W->B1OK);
-    Click(W->ButtonGenerate);
-    Click(W->B2OK);
-    ASSERT_TRUE(W->Game->InBattle());
+    ASSERT_NO_FATAL_FAILURE(ReachBattle());
     ASSERT_TRUE(window->isVisible());
 
     Switch();

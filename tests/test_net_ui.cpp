@@ -1169,14 +1169,7 @@ TEST_F(NetUi, PlayersRenamedWhileConnectedHaveOneNameAndOneWinnerOnBothCopies) {
 
     W->NovaHra1->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return W->Game->InBattle() && W2->Game->InBattle(); }, WaitMs));
-    for (int shots = 0; shots < 250 && W->Game->InBattle(); ++shots) {
-        const int before = KnownCells(W->Player1) + KnownCells(W->Player2);
-        if (W->CurrentPlayer() == W->Player2)
-            W->Timer1Timer();
-        else
-            W2->Timer1Timer();
-        ASSERT_TRUE(Settled(before)) << "shot " << shots;
-    }
+    ASSERT_NO_FATAL_FAILURE(PlayComputersOut());
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return Messages().filter(QStringLiteral("Konec HRY")).size() == 2; }, WaitMs))
         << qPrintable(Messages().join("|"));
@@ -1212,15 +1205,7 @@ TEST_F(NetUi, EachCopyRecordsThePeersComputerUnderItsLevel) {
     Connect();
     W->NovaHra1->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return W->Game->InBattle() && W2->Game->InBattle(); }, WaitMs));
-    for (int shots = 0; shots < 250 && W->Game->InBattle(); ++shots) {
-        const int before = KnownCells(W->Player1) + KnownCells(W->Player2);
-        // The host's computer shoots at the right board, the joiner's at the left one.
-        if (W->CurrentPlayer() == W->Player2)
-            W->Timer1Timer();
-        else
-            W2->Timer1Timer();
-        ASSERT_TRUE(Settled(before)) << "shot " << shots;
-    }
+    ASSERT_NO_FATAL_FAILURE(PlayComputersOut());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return W->Game->Phase() == TGamePhase::Ended && W2->Game->Phase() == TGamePhase::Ended &&
