@@ -210,6 +210,17 @@ struct BadMessage {
     const char* Reason;
 };
 
+// Each payload is refused, with a reason that names what is wrong.
+void ExpectEachRefused(const std::vector<BadMessage>& cases) {
+    for (const BadMessage& bad : cases) {
+        SCOPED_TRACE(bad.Name);
+        TNetMessage m;
+        QString reason;
+        EXPECT_FALSE(DecodeMessage(bad.Payload.constData(), int(bad.Payload.size()), m, reason));
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(bad.Reason))) << qPrintable(reason);
+    }
+}
+
 QByteArray HelloWith(int version, QByteArray name, const char* magic = "FLOTIX") {
     return Bytes({1}) + magic + char(version) + Bytes({0, 0, 0, 7}) + char(name.size()) + name;
 }
@@ -219,7 +230,7 @@ QByteArray RevealOfSize(int recordBytes) {
 }
 
 TEST(NetProtocol, BadMessagesAreRefusedWithTheirReason) {
-    const BadMessage cases[] = {
+    const std::vector<BadMessage> cases = {
         {"Empty", QByteArray(), "Prázdná zpráva"},
         {"TypeZero", Bytes({0}), "Neznámý druh zprávy (0)"},
         {"TypeAfterTheLast", Bytes({18}), "Neznámý druh zprávy (18)"},
@@ -264,13 +275,7 @@ TEST(NetProtocol, BadMessagesAreRefusedWithTheirReason) {
         {"PieceWithoutBytes", Bytes({13, 0, 0}), "neobsahuje žádné bajty"},
         {"PieceWithHalfAnOffset", Bytes({13, 0}), "kratší"},
     };
-    for (const BadMessage& bad : cases) {
-        SCOPED_TRACE(bad.Name);
-        TNetMessage m;
-        QString reason;
-        EXPECT_FALSE(DecodeMessage(bad.Payload.constData(), int(bad.Payload.size()), m, reason));
-        EXPECT_TRUE(reason.contains(QString::fromUtf8(bad.Reason))) << qPrintable(reason);
-    }
+    ExpectEachRefused(cases);
 }
 
 // A later copy may add About fields; this one skips the tags it does not know, wherever they stand.
@@ -317,7 +322,7 @@ TEST(NetProtocol, AboutCarriesANewNameCheckedAsTheHellosName) {
         EXPECT_EQ(m.Name, QString::fromUtf8(name));
         EXPECT_EQ(EncodeMessage(m), payload);
     }
-    const BadMessage cases[] = {
+    const std::vector<BadMessage> cases = {
         {"TooLong", Bytes({12, 7, NetMaxNameBytes + 1}) + QByteArray(NetMaxNameBytes + 1, 'x'),
          "příliš dlouhý"},
         {"ControlCharacter", Bytes({12, 7, 3}) + "E\nv", "řídicí znaky"},
@@ -325,13 +330,7 @@ TEST(NetProtocol, AboutCarriesANewNameCheckedAsTheHellosName) {
         {"Twice", Bytes({12, 7, 1}) + "A" + Bytes({7, 1}) + "B", "dvakrát"},
         {"ShorterThanItsLength", Bytes({12, 7, 5}) + "Alfa", "kratší"},
     };
-    for (const BadMessage& bad : cases) {
-        SCOPED_TRACE(bad.Name);
-        TNetMessage m;
-        QString reason;
-        EXPECT_FALSE(DecodeMessage(bad.Payload.constData(), int(bad.Payload.size()), m, reason));
-        EXPECT_TRUE(reason.contains(QString::fromUtf8(bad.Reason))) << qPrintable(reason);
-    }
+    ExpectEachRefused(cases);
 }
 
 TEST(NetProtocol, FrameLengthsOutsideOneToTheLimitBreakTheStreamAtOnce) {
