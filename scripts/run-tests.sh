@@ -22,9 +22,10 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-ctest_timeout=(--timeout "${TIMEOUT_SECONDS:-300}")
+# Without the label summary, ctest's closing lines stay the pass count and the total time.
+ctest_options=(--timeout "${TIMEOUT_SECONDS:-300}" --no-label-summary)
 # The normal tree plays every demonstration, whatever count an older configuration cached.
-FLOTIX_SOAK_GAMES="${SOAK_GAMES:-1000}" ctest --test-dir build --output-on-failure -j2 "${ctest_timeout[@]}"
+FLOTIX_SOAK_GAMES="${SOAK_GAMES:-1000}" ctest --test-dir build --output-on-failure -j2 "${ctest_options[@]}"
 
 echo "== Licences, installed game and Debian package =="
 scripts/check-package.sh build
@@ -33,7 +34,7 @@ echo "== Fuzzing the file readers =="
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DFLOTIX_FUZZ=ON -DFLOTIX_FUZZ_SECONDS="${FUZZ_SECONDS:-60}" >/dev/null
 cmake --build build-fuzz
-ctest --test-dir build-fuzz --output-on-failure -j2 "${ctest_timeout[@]}" -R '^fuzz_'
+ctest --test-dir build-fuzz --output-on-failure -j2 "${ctest_options[@]}" -R '^fuzz_'
 for reader in config layout net looks variants variant_layout variant_totals; do
     awk -v name="fuzz_$reader" '
         $0 ~ "^[0-9]+/[0-9]+ Test: " name "$" {inside = 1}
@@ -70,4 +71,4 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export FLOTIX_SOAK_SAMPLE="${SOAK_SAMPLE:-120}" FLOTIX_SOAK_SEED="${FLOTIX_SOAK_SEED:-$(date +%s)}"
 echo "Soak: $FLOTIX_SOAK_SAMPLE of the ${SOAK_GAMES:-1000} demonstrations, seed $FLOTIX_SOAK_SEED" \
     "(FLOTIX_SOAK_SEED=$FLOTIX_SOAK_SEED plays the same ones again)"
-ctest --test-dir build-asan --output-on-failure -j2 "${ctest_timeout[@]}"
+ctest --test-dir build-asan --output-on-failure -j2 "${ctest_options[@]}"
