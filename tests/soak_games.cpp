@@ -15,10 +15,10 @@
 #include "model/THrac.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
-#include <QDateTime>
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
@@ -248,8 +248,8 @@ class SoakGames : public SoakFixture, public ::testing::WithParamInterface<TComb
 TEST_P(SoakGames, DemonstrationsEndWithAWinnerAndKeepTheBookkeeping) {
     const TCombination combination = GetParam();
     const int total = GamesToPlay();
-    const std::vector<int> games =
-        GamesOfCombination(combination.Index, total / 6 + (combination.Index < total % 6 ? 1 : 0), SampleToPlay());
+    const std::vector<int> games = GamesOfCombination(
+        combination.Index, total / 6 + (combination.Index < total % 6 ? 1 : 0), SampleToPlay());
     ASSERT_FALSE(games.empty()) << "no game to play";
     MakeDemonstration(combination.Corners, combination.Reveal);
     if (HasFatalFailure()) return;
@@ -271,8 +271,8 @@ TEST_P(SoakGames, DemonstrationsEndWithAWinnerAndKeepTheBookkeeping) {
     if (SampleToPlay().Size != 0)
         for (const int game : games)
             played += (played.empty() ? " (" : ", ") + std::to_string(game);
-    std::printf("[ soak     ] %d games%s, %ld shots\n", int(games.size()), played.empty() ? "" : (played + ")").c_str(),
-                shots);
+    std::printf("[ soak     ] %d games%s, %ld shots\n", int(games.size()),
+                played.empty() ? "" : (played + ")").c_str(), shots);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllRules, SoakGames,
