@@ -12,14 +12,20 @@
 #     flotix.cfg, of layout files (classic and of variants), of the looks, variants and variant totals
 #     files and the network session, each fuzzed for FUZZ_SECONDS (60) from the seeds in fuzz/corpus/.
 #  3. build-asan/ (g++, AddressSanitizer, UndefinedBehaviorSanitizer, LeakSanitizer where it can run):
-#     the core, widget and soak tests, the soak playing SOAK_GAMES (1000) demonstrations, and
-#     flotix_sim's recorded output. Its ctest summary is the last output.
+#     the core, widget and soak tests, the soak playing a sample of SOAK_SAMPLE (120) of the normal
+#     tree's SOAK_GAMES (1000) demonstrations, drawn from FLOTIX_SOAK_SEED (printed; from the clock
+#     when unset), and flotix_sim's recorded output. Its ctest summary is the last output.
+# Every ctest run gives each test a time-out (TIMEOUT_SECONDS, 300, where the test sets none), so a
+# hang fails that test rather than the whole run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j2
+# Without the label summary, ctest's closing lines stay the pass count and the total time.
+ctest_options=(--timeout "${TIMEOUT_SECONDS:-300}" --no-label-summary)
+# The normal tree plays every demonstration, whatever count an older configuration cached.
+FLOTIX_SOAK_GAMES="${SOAK_GAMES:-1000}" ctest --test-dir build --output-on-failure -j2 "${ctest_options[@]}"
 
 echo "== Licences, installed game and Debian package =="
 scripts/check-package.sh build
@@ -28,7 +34,7 @@ echo "== Fuzzing the file readers =="
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DFLOTIX_FUZZ=ON -DFLOTIX_FUZZ_SECONDS="${FUZZ_SECONDS:-60}" >/dev/null
 cmake --build build-fuzz
-ctest --test-dir build-fuzz --output-on-failure -j2 -R '^fuzz_'
+ctest --test-dir build-fuzz --output-on-failure -j2 "${ctest_options[@]}" -R '^fuzz_'
 # A floor of executions per target for a run of 60 s, about a fifth of the fewest seen on the 2-core
 # machine (a shorter FUZZ_SECONDS is held to its share): below it a fuzzer hardly ran, and the stage fails.
 declare -A fuzz_floor=([config]=35000 [layout]=45000 [net]=7000 [looks]=150000 [variants]=150000
@@ -74,4 +80,7 @@ cmake --build build-asan --target core_tests ui_tests soak_tests flotix_sim loca
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=$leaks:strict_string_checks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0:malloc_context_size=8:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-ctest --test-dir build-asan --output-on-failure -j2
+export FLOTIX_SOAK_SAMPLE="${SOAK_SAMPLE:-120}" FLOTIX_SOAK_SEED="${FLOTIX_SOAK_SEED:-$(date +%s)}"
+echo "Soak: $FLOTIX_SOAK_SAMPLE of the ${SOAK_GAMES:-1000} demonstrations, seed $FLOTIX_SOAK_SEED" \
+    "(FLOTIX_SOAK_SEED=$FLOTIX_SOAK_SEED plays the same ones again)"
+ctest --test-dir build-asan --output-on-failure -j2 "${ctest_options[@]}"

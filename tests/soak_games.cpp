@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole demonstrations of two computers on the real window, shot by shot through the timer's handler,
 // with the battle's bookkeeping checked after every shot; then many new games in a row that must not
-// pile up cell buttons. FLOTIX_SOAK_GAMES sets how many demonstrations are played in all (spread over
+// pile up cell buttons. FLOTIX_SOAK_GAMES sets how many demonstrations there are in all (spread over
 // the two touch rules and the three reveal modes, and within each over the three computer levels); the
-// sanitizer run of the test command plays 1,000.
+// test command's normal tree plays all 1,000. FLOTIX_SOAK_SAMPLE=N plays N of them instead, picked by
+// FLOTIX_SOAK_SEED (printed, and from the clock when unset): the sanitizer tree, many times slower,
+// plays another sample on every run, and any one of them can be played again.
 #include "tests/UiFixture.h"
 
 #include "computer/Levels.h"
@@ -13,12 +15,15 @@
 #include "placement/ui/THrac.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +32,44 @@ int GamesToPlay() {
     bool ok = false;
     const int games = qEnvironmentVariableIntValue("FLOTIX_SOAK_GAMES", &ok);
     return ok && games > 0 ? games : FLOTIX_SOAK_GAMES;
+}
+
+struct TSample {
+    int Size = 0; // 0: every game
+    uint64_t Seed = 0;
+};
+
+TSample SampleToPlay() {
+    static const TSample sample = [] {
+        TSample s;
+        bool ok = false;
+        const int size = qEnvironmentVariableIntValue("FLOTIX_SOAK_SAMPLE", &ok);
+        if (!ok || size <= 0) return s;
+        s.Size = size;
+        const QByteArray seed = qgetenv("FLOTIX_SOAK_SEED");
+        s.Seed = seed.toULongLong(&ok);
+        if (!ok) s.Seed = uint64_t(QDateTime::currentMSecsSinceEpoch());
+        std::printf("[ soak     ] a sample of %d games, seed %llu (FLOTIX_SOAK_SEED=%llu plays it again)\n",
+                    size, static_cast<unsigned long long>(s.Seed), static_cast<unsigned long long>(s.Seed));
+        return s;
+    }();
+    return sample;
+}
+
+// The games of one combination to play, in order: all of them, or its share of the sample drawn
+// without repeats. The draw does not touch the program's random source, which each game reseeds.
+std::vector<int> GamesOfCombination(int combination, int games, const TSample& sample) {
+    std::vector<int> all(size_t(std::max(games, 0)));
+    std::iota(all.begin(), all.end(), 0);
+    if (sample.Size == 0) return all;
+    const int share = std::min(games, sample.Size / 6 + (combination < sample.Size % 6 ? 1 : 0));
+    TRandomSource draw;
+    draw.Seed(sample.Seed * 6 + uint64_t(combination));
+    for (int i = 0; i < share; ++i)
+        std::swap(all[size_t(i)], all[size_t(i + draw.Random(games - i))]);
+    all.resize(size_t(share));
+    std::sort(all.begin(), all.end());
+    return all;
 }
 
 struct TCombination {
@@ -205,12 +248,14 @@ class SoakGames : public SoakFixture, public ::testing::WithParamInterface<TComb
 TEST_P(SoakGames, DemonstrationsEndWithAWinnerAndKeepTheBookkeeping) {
     const TCombination combination = GetParam();
     const int total = GamesToPlay();
-    const int games = total / 6 + (combination.Index < total % 6 ? 1 : 0);
+    const std::vector<int> games = GamesOfCombination(
+        combination.Index, total / 6 + (combination.Index < total % 6 ? 1 : 0), SampleToPlay());
+    ASSERT_FALSE(games.empty()) << "no game to play";
     MakeDemonstration(combination.Corners, combination.Reveal);
     if (HasFatalFailure()) return;
 
     long shots = 0;
-    for (int game = 0; game < games; ++game) {
+    for (const int game : games) {
         const uint64_t seed = 1000003ull * uint64_t(combination.Index + 1) + uint64_t(game);
         // The level may change between games; each one is played by every rule and reveal mode.
         const TComputerLevel level = TComputerLevel((game + combination.Index) % 3);
@@ -220,9 +265,14 @@ TEST_P(SoakGames, DemonstrationsEndWithAWinnerAndKeepTheBookkeeping) {
         ASSERT_FALSE(HasFailure()) << "game " << game << ", seed " << seed << ", level " << int(level);
         ASSERT_EQ(CellButtonsUnderClient(), 200);
     }
-    RecordProperty("games", games);
+    RecordProperty("games", int(games.size()));
     RecordProperty("shots", int(shots));
-    std::printf("[ soak     ] %d games, %ld shots\n", games, shots);
+    std::string played;
+    if (SampleToPlay().Size != 0)
+        for (const int game : games)
+            played += (played.empty() ? " (" : ", ") + std::to_string(game);
+    std::printf("[ soak     ] %d games%s, %ld shots\n", int(games.size()),
+                played.empty() ? "" : (played + ")").c_str(), shots);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllRules, SoakGames,
