@@ -252,16 +252,23 @@ std::vector<TSmallCase> SmallCases() {
     };
 }
 
+// The odds of 40,000 sampled fleets, weighed by the generator's odds or counted plainly, from a fixed
+// seed: enough draws that the sampling's own noise stays far below the tolerances below.
+TCellOdds ManyFleetsOdds(const TVariantBoard& board, const TVariantShooterView& view, bool generatorOdds) {
+    RandomSource().Seed(8);
+    TFleetSamplerBudget budget;
+    budget.Fleets = 40'000;
+    budget.Steps = 100'000'000;
+    budget.GeneratorOdds = generatorOdds;
+    return ScoreCells(SampleFleets(board, view, budget), view);
+}
+
 TEST(CellOdds, WeighedFleetsGiveTheOddsOfEveryFleetTheGeneratorLays) {
     for (const TSmallCase& c : SmallCases()) {
         SCOPED_TRACE(c.Label);
         const TVariantBoard board(c.Variant, c.Contact);
         const TCellOdds exact = ExactOdds(c.Variant, c.Contact, c.View);
-        RandomSource().Seed(8);
-        TFleetSamplerBudget budget;
-        budget.Fleets = 40'000;
-        budget.Steps = 100'000'000;
-        const TCellOdds sampled = ScoreCells(SampleFleets(board, c.View, budget), c.View);
+        const TCellOdds sampled = ManyFleetsOdds(board, c.View, true);
         // 40,000 fleets: one standard error of an odds of 1/2 is 0.0025, so 0.012 is far beyond noise
         // and far below the skew of fleets counted without the generator's odds (next test).
         for (int col = 0; col < 5; ++col)
@@ -280,12 +287,7 @@ TEST(CellOdds, WithoutTheGeneratorsOddsTheFleetsAreSkewed) {
         SCOPED_TRACE(c.Label);
         const TVariantBoard board(c.Variant, c.Contact);
         const TCellOdds exact = ExactOdds(c.Variant, c.Contact, c.View);
-        RandomSource().Seed(8);
-        TFleetSamplerBudget budget;
-        budget.Fleets = 40'000;
-        budget.Steps = 100'000'000;
-        budget.GeneratorOdds = false;
-        const TCellOdds plain = ScoreCells(SampleFleets(board, c.View, budget), c.View);
+        const TCellOdds plain = ManyFleetsOdds(board, c.View, false);
         double worst = 0;
         for (int col = 0; col < 5; ++col)
             for (int row = 0; row < 5; ++row)
