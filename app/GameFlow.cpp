@@ -3,7 +3,6 @@
 // A game from the new-game command to its end: placement turns, the battle, turns, the end.
 #include "app/Platform.h"
 #include "app/UnitFLOTIX.h"
-#include "computer/Levels.h"
 #include "keys/BoardAccessible.h"
 #include "keys/KeyboardPlay.h"
 #include "model/GameRules.h"
