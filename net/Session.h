@@ -328,11 +328,6 @@ class TNetSession {
     std::optional<TVariantTurn> VariantTurn;
 };
 
-// Prepares the remote player's state (whose fleet this side does not know) so that ResolveShot on it
-// gives exactly the peer's answer: the counters, the reveal of a sunk ship's surroundings and the end
-// of the battle follow as in a local game. Call it right before ResolveShot for ShotAnswered.
-void StageRemoteAnswer(TPlayerState& remote, const TNetAnswer& answer);
-
 // Why a variant cannot be played over the network, as a Czech sentence, or an empty text: a built-in
 // variant's name with other rules than the built-in's, or an own variant the variants file would refuse
 // (OwnVariantProblem), so that the joiner shows under a name only the rules that name stands for.
