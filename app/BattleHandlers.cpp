@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A shot at a cell button of the board under fire, and the "o" marks.
+// A shot at a cell button of the board under fire, and the "o" marks: the match resolves both, the
+// buttons show what it knows.
 #include "platform/Platform.h"
 #include "app/UnitFLOTIX.h"
-#include "battle/ShotRules.h"
 #include "model/Abort.h"
 #include "model/GameRules.h"
 #include "placement/ui/THrac.h"
@@ -14,42 +14,20 @@
 #include <QPushButton>
 
 namespace {
-// What the window shows and plays while a shot is resolved.
-class TWindowShotEvents : public TShotEvents {
-  public:
-    TWindowShotEvents(THlavni* window, THrac* target, TRevealMode reveal, QString prefix)
-        : Window(window), Target(target), Reveal(reveal), Prefix(std::move(prefix)) {}
-    void PlayMiss() override { Window->PlaySoundEffect(seMiss); }
-    void PlayHit() override { Window->PlaySoundEffect(seHit); }
-    void PlaySunk() override { Window->PlaySoundEffect(seSunk); }
-    void ShowOutcome(const char* outcome) override {
-        Window->ShowStatus(Prefix + QCoreApplication::translate("ShotRules", outcome));
-    }
-    void CountChanged(int type, int remaining) override {
-        Target->CountLabels[type]->setText(QString::number(remaining));
-    }
-    void RevealNeighbour(TCellPos cell) override {
-        QPushButton* button = Target->Cells[cell.Col][cell.Row].Button;
-        switch (Reveal) {
-        case rmNone:
-            break;
-        case rmMark:
-            AbortIf(!button, "Mackas neexistujici butonek!!!");
-            button->setText(QString());
-            Window->Button1MouseDown(button, Qt::RightButton);
-            break;
-        case rmFull:
-            Window->HideCellButton(button);
-            break;
-        }
-    }
+TCellPos CellOfButton(const QPushButton* button) {
+    const int tag = Tag(button);
+    AbortIf(tag < 0 || tag > 99, "Mackas neexistujici butonek!!!");
+    return {uint8_t(tag / 10), uint8_t(tag % 10)};
+}
 
-  private:
-    THlavni* Window;
-    THrac* Target;
-    TRevealMode Reveal;
-    QString Prefix;
-};
+// The cells a wreck's surroundings cover on the board, its own cells among them.
+TVariantCells WreckZones(const TVariantTarget& target) {
+    TVariantCells zones;
+    const std::vector<TVariantShip>& ships = target.Layout().Ships;
+    for (int i = 0; i < int(ships.size()); ++i)
+        if (target.ShipSunk(i)) target.Board().Lay(zones, ships[size_t(i)]);
+    return zones;
+}
 } // namespace
 
 void THlavni::CellButtonClick(QObject* Sender) {
@@ -57,37 +35,91 @@ void THlavni::CellButtonClick(QObject* Sender) {
     auto* button = qobject_cast<QPushButton*>(Sender);
     AbortIf(!button, "Mackas neexistujici butonek!!!");
     if (Net->InterceptShot(button)) return; // a network battle: shots cross the wire first
+    const TCellPos cell = CellOfButton(button);
+    const int side = Game->CurrentSide();
+    // A cell the reveal mode uncovered since the button was drawn holds no shot any more.
+    if (!Game->Match()->Target(side).CanShoot(cell)) return DrawCellButtons(side);
     button->hide();
-    const int tag = Tag(button);
-    AbortIf(tag < 0 || tag > 99, "Mackas neexistujici butonek!!!");
-    const TCellPos cell{uint8_t(tag / 10), uint8_t(tag % 10)};
-    THrac* target = CurrentPlayer();
+    ShowShot(side, cell, Game->Shoot(cell));
+}
+
+void THlavni::TakeAnswer(TCellPos cell, TShotResult result, const TVariantShip& sunk) {
+    if (!Game->InBattle()) return;
+    const int side = Game->CurrentSide();
+    if (QPushButton* button = PlayerOf(side)->Cells[cell.Col][cell.Row].Button) button->hide();
+    ShowShot(side, cell, Game->TakeAnswer(cell, result, sunk));
+}
+
+void THlavni::ShowShot(int side, TCellPos cell, const TMatch::TFired& fired) {
+    THrac* target = PlayerOf(side);
+    const TVariantShot& shot = fired.Shot;
     const QString prefix = target->Opponent->Name + QStringLiteral(": ") + QChar('A' + cell.Col) +
                            QString::number(cell.Row + 1) + QStringLiteral(" -> ");
-    TWindowShotEvents events(this, target, Game->Rules().Reveal, prefix);
-    const TShotResult result = ResolveShot(*target, Game->Zone(), cell, events);
-    Game->ShotResolved(target->Opponent->Number, target, cell, result);
-    if (result == TShotResult::Miss) {
-        PassTurn();
-    } else if (result == TShotResult::FleetSunk) {
+    // Each outcome replaces the one before, and each is heard as it is shown.
+    auto outcome = [&](const char* text) {
+        ShowStatus(prefix + QCoreApplication::translate("ShotRules", text));
+    };
+    const bool sunk = shot.Result == TShotResult::Sunk || shot.Result == TShotResult::FleetSunk;
+    if (shot.Result == TShotResult::Miss) {
+        PlaySoundEffect(seMiss);
+        outcome(QT_TRANSLATE_NOOP("ShotRules", "voda"));
+    } else {
+        if (!sunk || Game->Match()->Rules().HitSoundsBeforeSunk) PlaySoundEffect(seHit);
+        outcome(QT_TRANSLATE_NOOP("ShotRules", "zasah"));
+    }
+    if (sunk) {
+        PlaySoundEffect(seSunk);
+        if (shot.Kind >= 0 && shot.Kind < ShipTypeCount)
+            target->CountLabels[shot.Kind]->setText(
+                QString::number(Game->Match()->Target(side).Afloat(shot.Kind)));
+        DrawCellButtons(side);
+        outcome(QT_TRANSLATE_NOOP("ShotRules", " shorela!"));
+        if (shot.Result == TShotResult::FleetSunk) outcome(QT_TRANSLATE_NOOP("ShotRules", " viteztvi!!!"));
+    }
+    Game->ShotResolved(target->Opponent->Number, target, cell, shot.Result);
+    if (fired.Over) {
         TGameEnd end;
         end.How = TEndHow::FleetSunk;
         end.Winner = target->Opponent->Number;
         EndGame(end);
+    } else if (fired.TurnPassed) {
+        ShowTurn();
     }
 }
 
-void THlavni::Button1MouseDown(QObject* Sender, Qt::MouseButton Button) {
-    if (!Game->InBattle()) return;
-    auto* button = qobject_cast<QPushButton*>(Sender);
-    if (!button) return;
-    if (Button == Qt::RightButton)
-        button->setText(button->text().isEmpty() ? QStringLiteral("o") : QString());
-    else
-        button->setText(QString());
+void THlavni::DrawCellButtons(int side) {
+    const TVariantTarget& target = Game->Match()->Target(side);
+    THrac* player = PlayerOf(side);
+    // Under the mark mode a wreck's surroundings carry the "o" on the hidden buttons too, so that a
+    // board shown again shows them marked.
+    const bool markZones = Game->Match()->Reveal() == rmMark;
+    const TVariantCells zones = markZones ? WreckZones(target) : TVariantCells();
+    for (uint8_t col = 0; col < 10; ++col)
+        for (uint8_t row = 0; row < 10; ++row) {
+            QPushButton* button = player->Cells[col][row].Button;
+            if (!button) continue;
+            const TCellPos cell{col, row};
+            const bool covered = target.Covered(cell);
+            const bool marked = covered ? target.Marked(cell) : markZones && zones.Has(col, row);
+            const QString text = marked ? QStringLiteral("o") : QString();
+            if (button->text() != text) button->setText(text);
+            if (!covered) button->hide();
+        }
 }
 
-void THlavni::HideCellButton(QPushButton* button) {
-    AbortIf(!button, "Mackas neexistujici butonek!!!");
-    button->hide();
+void THlavni::Button1MouseDown(QObject* Sender, Qt::MouseButton Button) {
+    if (!Game->InBattle() || !Game->Match()) return;
+    auto* button = qobject_cast<QPushButton*>(Sender);
+    if (!button) return;
+    const int tag = Tag(button);
+    if (tag < 0 || tag > 99) return;
+    const TCellPos cell{uint8_t(tag / 10), uint8_t(tag % 10)};
+    const int side = Player1->Cells[cell.Col][cell.Row].Button == button   ? 1
+                     : Player2->Cells[cell.Col][cell.Row].Button == button ? 2
+                                                                           : 0;
+    if (side == 0) return;
+    TMatch& match = *Game->Match();
+    // The right button puts the "o" on or takes it off; the left one takes it off before the shot.
+    if (Button == Qt::RightButton || match.Target(side).Marked(cell)) match.ToggleMark(side, cell);
+    button->setText(match.Target(side).Marked(cell) ? QStringLiteral("o") : QString());
 }

@@ -3,7 +3,6 @@
 // A game from the new-game command to its end: placement turns, the battle, turns, the end.
 #include "platform/Platform.h"
 #include "app/UnitFLOTIX.h"
-#include "computer/Levels.h"
 #include "keys/ui/BoardAccessible.h"
 #include "keys/ui/KeyboardPlay.h"
 #include "model/GameRules.h"
@@ -123,19 +122,28 @@ void THlavni::StartBattle() {
         w->show();
     for (QObject* component : Components)
         if (auto* label = qobject_cast<QLabel*>(component); label && Tag(label) == -100) label->show();
-    Game->StartBattle(*Player1, *Player2);
+    // The peer's fleet stays unseen: its answers resolve the shots at it.
+    const int unseen = Player1->Kind == pkNetwork && Net->Active()   ? 1
+                       : Player2->Kind == pkNetwork && Net->Active() ? 2
+                                                                     : 0;
+    TMatch& match = *Game->Match();
+    for (THrac* player : {Player1, Player2})
+        if (player->Number != unseen) match.SetLayout(player->Number, LayoutOfClassic(player->ShipsData));
+    const bool rightOpens = Game->RightOpens();
+    Game->StartMatchBattle(rightOpens ? 1 : 2, unseen);
+    Player1->NameLabel->setEnabled(true);
+    Player2->NameLabel->setEnabled(true);
     CurrentPlayer()->EnableCellButtons();
     CurrentPlayer()->NameLabel->setEnabled(false);
-    const bool rightOpens = Game->RightOpens();
-    if (rightOpens) PassTurn();
     Game->SetRightOpens(!rightOpens);
     PlaySoundEffect(seStartRound);
 }
 
-void THlavni::PassTurn() {
-    CurrentPlayer()->DisableCellButtons();
-    CurrentPlayer()->NameLabel->setEnabled(true);
-    Game->PassTurn();
+void THlavni::ShowTurn() {
+    CurrentPlayer()->Opponent->DisableCellButtons();
+    CurrentPlayer()->Opponent->NameLabel->setEnabled(true);
+    // Heard by those that follow the turn: the match passed it already.
+    Game->SetCurrentSide(Game->CurrentSide());
     CurrentPlayer()->EnableCellButtons();
     CurrentPlayer()->NameLabel->setEnabled(false);
 }
@@ -200,7 +208,7 @@ void THlavni::Timer1Timer() {
     if (!Game->PlaysClassic()) return; // the variant's boards take the tick themselves
     THrac* target = CurrentPlayer();
     if (!target || !Game->InBattle() || target->Opponent->Kind != pkComputer || MP1->Playing()) return;
-    const TCellPos cell = ChooseComputerShot(Game->Rules(), *target);
+    const TCellPos cell = Game->Match()->ComputerShot(Game->Rules().Level);
     CellButtonClick(target->Cells[cell.Col][cell.Row].Button);
 }
 

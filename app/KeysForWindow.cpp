@@ -86,8 +86,16 @@ TKeyboardPlay* AttachKeyboard(THlavni* w) {
             return layout.ZoneCounts[cell.Col][cell.Row] > 0 ? TCellLook::Zone : TCellLook::Water;
         }
         const QPushButton* button = player->Cells[cell.Col][cell.Row].Button;
-        const bool covered = button && !button->isHidden();
-        return BattleLook(*player, cell, covered, covered && !button->text().isEmpty());
+        const TMatch* match = w->Game->Match();
+        if (!match || !match->Started() || !w->Game->PlaysClassic()) {
+            // Before the battle the board lies covered by its buttons, with no marks.
+            const bool covered = button && !button->isHidden();
+            return BattleLook(*player, cell, covered, false);
+        }
+        // After the battle every board lies open.
+        const TVariantTarget& target = match->Target(player->Number);
+        const bool covered = w->Game->InBattle() && target.Covered(cell);
+        return BattleLook(target, cell, covered, match->ShipOn(player->Number, cell) >= 0);
     };
     places.BoardName = [w](const TImage* board) {
         THrac* player = PlayerOfBoard(w, board);

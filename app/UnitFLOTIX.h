@@ -93,7 +93,8 @@ class THlavni : public QMainWindow {
     void B1OKClick(QObject* Sender);
     void B2OKClick(QObject* Sender);
     void StartBattle();
-    void PassTurn();
+    // The turn the match has: the board under fire takes clicks, the other waits.
+    void ShowTurn();
     // Ends the battle (or a placement left) as the record says: boards shown, menus back, the end
     // announced.
     void EndGame(const TGameEnd& end);
@@ -128,7 +129,12 @@ class THlavni : public QMainWindow {
     // ---- Shots ----
     void CellButtonClick(QObject* Sender);
     void Button1MouseDown(QObject* Sender, Qt::MouseButton Button);
-    void HideCellButton(QPushButton* button);
+    // The peer's answer to the local shot at the board under fire (a network game).
+    void TakeAnswer(TCellPos cell, TShotResult result, const TVariantShip& sunk);
+    // What a shot resolved by the match shows and plays at the side's board, then the turn or the end.
+    void ShowShot(int side, TCellPos cell, const TMatch::TFired& fired);
+    // The side's cell buttons as the match knows the board: covered cells and their "o" marks.
+    void DrawCellButtons(int side);
 
     // ---- Settings ----
     void ReadConfiguration();

@@ -28,6 +28,9 @@ class TWindowForNet : public TNetWindow {
     void ResolveShot(THrac* target, TCellPos cell) override {
         W->CellButtonClick(target->Cells[cell.Col][cell.Row].Button);
     }
+    void TakeAnswer(TCellPos cell, TShotResult result, const TVariantShip& sunk) override {
+        W->TakeAnswer(cell, result, sunk);
+    }
     void EndGame(const TGameEnd& end) override { W->EndGame(end); }
     void LeavePlacement() override {
         if (W->CurrentPlayer()->OkButton->isVisible()) W->EndPlacement();

@@ -28,6 +28,28 @@ void RevealSurroundings(TPlayerState& target, const TZone& zone, const TPlacedSh
     });
 }
 
+// After a hit on ship v: true when the ship is now sunk (then counted off and its zone revealed).
+bool CheckSunk(TPlayerState& target, const TZone& zone, int v, TShotEvents& events) {
+    const TPlacedShip& ship = target.Ships(v);
+    if (!AllCellsShot(target, ship)) {
+        target.Wounded = true;
+        return false;
+    }
+
+    events.PlaySunk();
+    target.Wounded = false;
+    target.MergeHits();
+    if (target.SunkCount < FleetShipCount) target.Sunk[target.SunkCount++] = ship;
+
+    const int type = ShipTypeOfCount(ship.Shape.CellCount);
+    AbortIf(type < 0, "Co to je za loď?!");
+    --target.Remaining[type];
+    events.CountChanged(type, target.Remaining[type]);
+
+    RevealSurroundings(target, zone, ship, events);
+    return true;
+}
+
 } // namespace
 
 TShotResult ResolveShot(TPlayerState& target, const TZone& zone, TCellPos cell, TShotEvents& events) {
@@ -53,27 +75,6 @@ TShotResult ResolveShot(TPlayerState& target, const TZone& zone, TCellPos cell, 
 
     events.ShowOutcome(QT_TRANSLATE_NOOP("ShotRules", " viteztvi!!!"));
     return TShotResult::FleetSunk;
-}
-
-bool CheckSunk(TPlayerState& target, const TZone& zone, int v, TShotEvents& events) {
-    const TPlacedShip& ship = target.Ships(v);
-    if (!AllCellsShot(target, ship)) {
-        target.Wounded = true;
-        return false;
-    }
-
-    events.PlaySunk();
-    target.Wounded = false;
-    target.MergeHits();
-    if (target.SunkCount < FleetShipCount) target.Sunk[target.SunkCount++] = ship;
-
-    const int type = ShipTypeOfCount(ship.Shape.CellCount);
-    AbortIf(type < 0, "Co to je za loď?!");
-    --target.Remaining[type];
-    events.CountChanged(type, target.Remaining[type]);
-
-    RevealSurroundings(target, zone, ship, events);
-    return true;
 }
 
 bool AllShipsSunk(const TPlayerState& target) {

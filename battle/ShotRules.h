@@ -3,8 +3,9 @@
 #pragma once
 #include "model/PlayerState.h"
 
-// What a shot shows and plays, reported while it is resolved. The window implements these; the
-// headless simulation leaves them empty.
+// What a shot shows and plays, reported while it is resolved: the tests record it; the network
+// session's board of the local fleet, which answers the peer, leaves it empty. The window shows the
+// match's shots instead.
 class TShotEvents {
   public:
     virtual ~TShotEvents() = default;
@@ -24,7 +25,5 @@ enum class TShotResult { Miss, Hit, Sunk, FleetSunk };
 // reveal of a sunk ship's zone under the rule. Aborts with "Sem by neměl střílet!!!" on a cell shot
 // before.
 TShotResult ResolveShot(TPlayerState& target, const TZone& zone, TCellPos cell, TShotEvents& events);
-// After a hit on ship v: true when the ship is now sunk (then counted off and its zone revealed).
-bool CheckSunk(TPlayerState& target, const TZone& zone, int v, TShotEvents& events);
 // Every cell of ships 1..11 shot.
 bool AllShipsSunk(const TPlayerState& target);

@@ -3,7 +3,7 @@
 // Any bytes as one session's life (fuzz/NetScript.h): chunks from an untrusted peer between the local
 // side's own actions. The session never sends a frame it could not read back, never speaks or reports
 // after it closed, and every answer it passes on resolves on the window's boards exactly as it says:
-// the joiner's staged board through StageRemoteAnswer, the own fleet as it was committed. Every payload
+// the peer's board as the match takes the answers, the own fleet as it was committed. Every payload
 // the decoder accepts encodes back to the same bytes. The peer's look, whatever it sent, is a colour of
 // the palette and a picture that passed the header check, or none.
 #include "battle/ShotRules.h"
@@ -17,6 +17,7 @@
 #include "model/FleetCheck.h"
 #include "model/GameRules.h"
 #include "model/Random.h"
+#include "match/Match.h"
 #include "net/Session.h"
 #include "variants/VariantHunters.h"
 #include "placement/EditLayout.h"
@@ -52,11 +53,10 @@ void CheckFrame(const QByteArray& frame) {
     FUZZ_CHECK(EncodeFrame(message) == frame);
 }
 
-// What the window keeps: the own fleet under fire and the peer's board staged from answers; in a game
-// of another variant, the variant's boards.
+// What the window keeps: the own fleet under fire and the peer's board as the answers tell it; in a
+// game of another variant, the variant's boards.
 struct TWindow {
     std::unique_ptr<TPlayerState> Own = std::make_unique<TPlayerState>();
-    std::unique_ptr<TPlayerState> Remote = std::make_unique<TPlayerState>();
     bool Closed = false;
     TZone Zone = ZoneFor(false); // the rule the connection agreed on
     TVariant Variant = ClassicVariant();
@@ -68,7 +68,6 @@ struct TWindow {
 
     void NewGame() {
         Own = std::make_unique<TPlayerState>();
-        Remote = std::make_unique<TPlayerState>();
         OwnVariant.reset();
         RemoteVariant.reset();
         RemoteHint = {};
@@ -78,9 +77,10 @@ struct TWindow {
         FUZZ_CHECK(OwnVariant && OwnVariant->CanShoot(e.Answer.Cell));
         FUZZ_CHECK(OwnVariant->Shoot(e.Answer.Cell).Result == e.Answer.Result);
     }
-    // The peer's board as its answers tell it, made at this game's first use.
+    // The peer's board as its answers tell it, made at this game's first use. Under the none mode
+    // FLOTIX's revealed cells may still be shot, as the session lets them.
     TVariantTarget& PeerBoard() {
-        if (!RemoteVariant) RemoteVariant = TVariantTarget::Unseen(Variant, Contact);
+        if (!RemoteVariant) RemoteVariant = TVariantTarget::Unseen(Variant, Contact, rmNone);
         if (!RemoteRoom) RemoteRoom = VariantFleetRoom(Variant, Contact);
         return *RemoteVariant;
     }
@@ -97,6 +97,21 @@ struct TWindow {
             const TCellPos next = ChooseVariantShot(TComputerLevel::Normal, RemoteVariant->Board(),
                                                     ViewOfVariant(*RemoteVariant));
             FUZZ_CHECK(RemoteVariant->CanShoot(next));
+        }
+    }
+    // FLOTIX's answer names a sunk ship by its cells: the window builds the ship from them for the match.
+    // An answer that left the peer's ships no room would have ended the game as a cheat, so while the
+    // fleet floats a computer shooter still finds a cell it does not know.
+    void TakeClassicAnswer(const TNetEvent& e) {
+        TVariantTarget& board = PeerBoard();
+        FUZZ_CHECK(board.CanShoot(e.Answer.Cell));
+        TVariantShot shot;
+        FUZZ_CHECK(board.TakeAnswer(e.Answer.Cell, e.Answer.Result, ClassicShipOf(e.Answer.SunkCells), shot)
+                       .isEmpty());
+        FUZZ_CHECK(shot.Result == e.Answer.Result);
+        if (e.Answer.Result != TShotResult::FleetSunk) {
+            const TCellPos next = ComputerShotAt(TComputerLevel::Normal, board);
+            FUZZ_CHECK(board.Known(next) == TVariantKnown::Unknown);
         }
     }
     void Resolve(TPlayerState& board, const TNetAnswer& answer) {
@@ -140,14 +155,7 @@ struct TWindow {
                 TakeVariantAnswer(e);
                 break;
             }
-            StageRemoteAnswer(*Remote, e.Answer);
-            Resolve(*Remote, e.Answer);
-            // An answer that left the peer's ships no room would have ended the game as a cheat, so
-            // while the fleet floats a computer shooter still finds a cell it does not know.
-            if (e.Answer.Result != TShotResult::FleetSunk) {
-                const TCellPos next = ChooseShotAtLevel(TComputerLevel::Normal, Zone, ViewOf(*Remote));
-                FUZZ_CHECK(CellOnBoard(next.Col, next.Row) && Remote->KnownMap[next.Col][next.Row] == 0);
-            }
+            TakeClassicAnswer(e);
             break;
         case TNetEvent::TKind::CheatFound:
         case TNetEvent::TKind::Failed:
@@ -246,12 +254,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     const uint8_t cell = data[p++];
                     const TCellPos target{uint8_t(cell & 0x0F), uint8_t(cell >> 4)};
                     const bool shot = session.Shoot(target);
-                    if (window.VariantGame) {
-                        FUZZ_CHECK(!shot || window.PeerBoard().CanShoot(target));
-                    } else {
-                        FUZZ_CHECK(!shot || (CellOnBoard(target.Col, target.Row) &&
-                                             window.Remote->Cells[target.Col][target.Row].ShipNumber != -1));
-                    }
+                    FUZZ_CHECK(!shot || window.PeerBoard().CanShoot(target));
                 }
                 break;
             case naGiveUp:

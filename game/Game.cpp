@@ -47,6 +47,7 @@ void TGame::SetCornersMayTouch(bool allowed) {
 void TGame::SetReveal(TRevealMode mode) {
     if (mode > rmFull) return;
     RulesValue.Reveal = mode;
+    if (MatchValue) MatchValue->SetReveal(mode);
 }
 
 void TGame::SetLevel(TComputerLevel level) {

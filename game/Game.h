@@ -128,7 +128,7 @@ class TGame : public QObject {
     // the peer's answer): the time of the last shot and whether it hit are kept.
     TMatch::TFired Shoot(TCellPos cell);
     TMatch::TFired TakeAnswer(TCellPos cell, TShotResult result, const TVariantShip& sunk);
-    // A resolved shot of `shooter` at `target`.
+    // The window showed a resolved shot of `shooter` at `target` (what follows the board hears it).
     void ShotResolved(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result);
     // The battle (or the placement) is over: the record is kept, the match's battle stops as the record
     // says, and the phase changes. Ended follows from Publish, once the window has shown the end.

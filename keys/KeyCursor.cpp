@@ -120,3 +120,19 @@ TCellLook BattleLook(const TPlayerState& board, TCellPos cell, bool covered, boo
     }
     return TCellLook::Water;
 }
+
+TCellLook BattleLook(const TVariantTarget& target, TCellPos cell, bool covered, bool shipUnder) {
+    if (covered) return target.Marked(cell) ? TCellLook::Marked : TCellLook::Unknown;
+    switch (target.Known(cell)) {
+    case TVariantKnown::Hit:
+        return TCellLook::Hit;
+    case TVariantKnown::Sunk:
+        return TCellLook::Sunk;
+    case TVariantKnown::Unknown:
+        return shipUnder ? TCellLook::Ship : TCellLook::Water;
+    case TVariantKnown::Miss:
+    case TVariantKnown::Revealed:
+        break;
+    }
+    return TCellLook::Water;
+}

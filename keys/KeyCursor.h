@@ -5,6 +5,7 @@
 // words a screen reader speaks for a cell.
 #include "model/CellPos.h"
 #include "model/PlayerState.h"
+#include "variants/VariantShots.h"
 
 #include <QString>
 #include <Qt>
@@ -71,3 +72,6 @@ QString CellSpeech(TCellPos cell, TCellLook look);
 // A cell of a board in the battle or after it: `covered` while its cell button is still shown,
 // `marked` when that button carries the "o".
 TCellLook BattleLook(const TPlayerState& board, TCellPos cell, bool covered, bool marked);
+// The same as the match knows the board: `covered` while the board covers the cell (TVariantTarget::
+// Covered, or before the battle), `shipUnder` when a ship of the fleet shown lies on it.
+TCellLook BattleLook(const TVariantTarget& target, TCellPos cell, bool covered, bool shipUnder);

@@ -14,6 +14,12 @@ TMatch::TMatch(const TVariant& variant, TContactRule contact, TRevealMode reveal
     : VariantValue(variant), BoardValue(variant, contact), RevealValue(reveal),
       PlayRules(PlayRulesOf(variant)) {}
 
+void TMatch::SetReveal(TRevealMode reveal) {
+    RevealValue = reveal;
+    for (auto& target : Targets)
+        if (target) target->SetReveal(reveal);
+}
+
 int TMatch::ToPlace(int side, int kind) const {
     if (kind < 0 || kind >= int(VariantValue.Kinds.size())) return 0;
     int laid = 0;
@@ -208,28 +214,40 @@ TShooterView ClassicView(const TVariantShooterView& view) {
     return classic;
 }
 
+namespace {
+TVariantShip ClassicShipOfShape(const std::vector<TShapeCell>& cells) {
+    int minCol = 100, minRow = 100;
+    for (const TShapeCell cell : cells) {
+        minCol = std::min(minCol, int(cell.Col));
+        minRow = std::min(minRow, int(cell.Row));
+    }
+    TVariantShip ship;
+    ship.Kind = ShipTypeOfCount(int(cells.size()));
+    ship.Col = minCol;
+    ship.Row = minRow;
+    if (ship.Kind >= 0) {
+        const std::vector<TVariantShape> turns = ShapeTurns(ClassicVariant().Kinds[size_t(ship.Kind)].Shape);
+        const TVariantShape shape = NormalizedShape(cells);
+        for (int turn = 0; turn < int(turns.size()); ++turn)
+            if (turns[size_t(turn)] == shape) ship.Turn = turn;
+    }
+    return ship;
+}
+} // namespace
+
+TVariantShip ClassicShipOf(const std::vector<TCellPos>& cells) {
+    std::vector<TShapeCell> shape;
+    for (const TCellPos cell : cells)
+        shape.push_back({int8_t(cell.Col), int8_t(cell.Row)});
+    return ClassicShipOfShape(shape);
+}
+
 TVariantLayout LayoutOfClassic(const TPlacedShip (&ships)[FleetShipCount]) {
     TVariantLayout layout;
     for (const TPlacedShip& placed : ships) {
         std::vector<TShapeCell> cells;
-        int minCol = 100, minRow = 100;
-        ForEachShipCell(placed, [&](int col, int row) {
-            cells.push_back({int8_t(col), int8_t(row)});
-            minCol = std::min(minCol, col);
-            minRow = std::min(minRow, row);
-        });
-        TVariantShip ship;
-        ship.Kind = ShipTypeOfCount(placed.Shape.CellCount);
-        ship.Col = minCol;
-        ship.Row = minRow;
-        if (ship.Kind >= 0) {
-            const std::vector<TVariantShape> turns =
-                ShapeTurns(ClassicVariant().Kinds[size_t(ship.Kind)].Shape);
-            const TVariantShape shape = NormalizedShape(cells);
-            for (int turn = 0; turn < int(turns.size()); ++turn)
-                if (turns[size_t(turn)] == shape) ship.Turn = turn;
-        }
-        layout.Ships.push_back(ship);
+        ForEachShipCell(placed, [&](int col, int row) { cells.push_back({int8_t(col), int8_t(row)}); });
+        layout.Ships.push_back(ClassicShipOfShape(cells));
     }
     return layout;
 }

@@ -33,6 +33,8 @@ class TMatch {
     TContactRule Contact() const { return BoardValue.Contact(); }
     TRevealMode Reveal() const { return RevealValue; }
     const TPlayRules& Rules() const { return PlayRules; }
+    // The classic game lets the reveal mode change during the battle.
+    void SetReveal(TRevealMode reveal);
 
     // ---- Placement; sides are 1 (left) and 2 (right) ----
     const TVariantLayout& Layout(int side) const { return Layouts[Index(side)]; }
@@ -121,5 +123,7 @@ TCellPos ComputerShotAt(TComputerLevel level, const TVariantTarget& target);
 // The view the classic levels read, made from the board's one view: the same cells known, hits
 // pending in the same order, ships afloat and the wrecks' cells.
 TShooterView ClassicView(const TVariantShooterView& view);
+// A ship of FLOTIX from its cells, in any order (a sunk ship as the peer's answer names it).
+TVariantShip ClassicShipOf(const std::vector<TCellPos>& cells);
 // A fleet of the classic generator (ships 1 to 11) as a layout of FLOTIX, ship for ship.
 TVariantLayout LayoutOfClassic(const TPlacedShip (&ships)[FleetShipCount]);

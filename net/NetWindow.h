@@ -25,6 +25,8 @@ class TNetWindow {
     virtual void StartBattle() = 0;
     // A shot at a cell of `target`'s board, resolved as a click on its button.
     virtual void ResolveShot(THrac* target, TCellPos cell) = 0;
+    // The peer's answer to the shot at its board, `sunk` the ship it sank (from the answer's cells).
+    virtual void TakeAnswer(TCellPos cell, TShotResult result, const TVariantShip& sunk) = 0;
     virtual void EndGame(const TGameEnd& end) = 0;
     // The placement controls of a side that was placing are put away, the hand emptied.
     virtual void LeavePlacement() = 0;

@@ -28,12 +28,11 @@
 //   Event BattleStarted      both sides: LocalOpens says whether this side shoots first.
 //   Shoot(cell)              the local person or computer shoots at the remote board (only on own turn).
 //   Event ShotAnswered       the peer's answer to Shoot: Answer.Cell, Answer.Outcome and, for a sinking,
-//                            Answer.SunkCells; FleetSunk when that was the last ship. Stage it on the
-//                            remote player's state with StageRemoteAnswer, then resolve the shot there
-//                            with ResolveShot as in a local battle.
+//                            Answer.SunkCells; FleetSunk when that was the last ship. The window hands
+//                            it to the match (TGame::TakeAnswer), the sunk ship built from its cells.
 //   Event IncomingShot       the peer shot at the local fleet. The session has already answered from the
-//                            committed record; the window resolves the shot on the local player's state
-//                            with ResolveShot as in a local battle (Answer holds what was sent).
+//                            committed record; the window resolves the shot on the match as in a local
+//                            battle (Answer holds what was sent).
 //   GiveUp()                 the person gave up (Konec); the peer gets Event RemoteGaveUp.
 //   Event RemoteGaveUp       the peer gave up: end the game here.
 //   After the last ship sinks or either side gives up, both records and salts are exchanged:
@@ -339,11 +338,6 @@ class TNetSession {
     TRoomHint RemoteHint;                 // the fleet that check found last, in either kind of game
     std::optional<TVariantTurn> VariantTurn;
 };
-
-// Prepares the remote player's state (whose fleet this side does not know) so that ResolveShot on it
-// gives exactly the peer's answer: the counters, the reveal of a sunk ship's surroundings and the end
-// of the battle follow as in a local game. Call it right before ResolveShot for ShotAnswered.
-void StageRemoteAnswer(TPlayerState& remote, const TNetAnswer& answer);
 
 // Why a variant cannot be played over the network, as a Czech sentence, or an empty text: a built-in
 // variant's name with other rules than the built-in's, or an own variant the variants file would refuse

@@ -3,6 +3,7 @@
 #include "stats/BattleStats.h"
 
 #include "model/PlayerState.h"
+#include "variants/VariantBoard.h"
 
 #include <algorithm>
 
@@ -25,14 +26,38 @@ void TBattleStats::Start(int64_t nowMs, const TPlayerState& left, const TPlayerS
     Ended = false;
 }
 
+void TBattleStats::Start(int64_t nowMs, const TVariantLayout& left, const TVariantLayout& right) {
+    Record.clear();
+    const TVariantBoard board(ClassicVariant(), TContactRule::NoContact);
+    const TVariantLayout* fleets[2] = {&left, &right};
+    for (int s = 0; s < 2; ++s) {
+        for (auto& column : Fleet[s])
+            for (int8_t& type : column)
+                type = -1;
+        for (const TVariantShip& ship : fleets[s]->Ships) {
+            const TVariantCells cells = board.CellsOf(ship);
+            for (int c = 0; c < 10; ++c)
+                for (int r = 0; r < 10; ++r)
+                    if (cells.Has(c, r)) Fleet[s][c][r] = int8_t(ship.Kind);
+        }
+    }
+    StartMs = EndMs = nowMs;
+    Running = true;
+    Ended = false;
+}
+
 void TBattleStats::RecordShot(int shooter, const TPlayerState& target, TCellPos cell, TShotResult result) {
+    const bool sunk = result == TShotResult::Sunk || result == TShotResult::FleetSunk;
+    RecordShot(shooter, cell, result, sunk ? ShipTypeAt(target, cell) : -1);
+}
+
+void TBattleStats::RecordShot(int shooter, TCellPos cell, TShotResult result, int sunkType) {
     if (!Running || (shooter != 1 && shooter != 2) || !CellOnBoard(cell.Col, cell.Row)) return;
     TShotRecord shot;
     shot.Shooter = int8_t(shooter);
     shot.Cell = cell;
     shot.Result = result;
-    if (result == TShotResult::Sunk || result == TShotResult::FleetSunk)
-        shot.SunkType = int8_t(ShipTypeAt(target, cell));
+    if (result == TShotResult::Sunk || result == TShotResult::FleetSunk) shot.SunkType = int8_t(sunkType);
     Record.push_back(shot);
 }
 

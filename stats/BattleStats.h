@@ -6,6 +6,7 @@
 #include "battle/ShotRules.h"
 #include "model/CellPos.h"
 #include "model/ShipShape.h"
+#include "variants/VariantBoard.h"
 
 #include <cstdint>
 #include <vector>
@@ -32,9 +33,13 @@ class TBattleStats {
   public:
     // Forgets the previous battle and takes the two fleets as they lie (left board, right board).
     void Start(int64_t nowMs, const TPlayerState& left, const TPlayerState& right);
+    // The same from the two fleets of FLOTIX as the match holds them (an unseen one empty).
+    void Start(int64_t nowMs, const TVariantLayout& left, const TVariantLayout& right);
     // One resolved shot of `shooter` at `target`'s cell; the target is read only to name the ship
     // type a sinking shot sank. Shots before Start, of an unknown side or off the board are ignored.
     void RecordShot(int shooter, const TPlayerState& target, TCellPos cell, TShotResult result);
+    // The same with the type a sinking shot sank given (-1 for none).
+    void RecordShot(int shooter, TCellPos cell, TShotResult result, int sunkType);
     void Finish(int64_t nowMs);
 
     bool Started() const { return Running || Ended; }

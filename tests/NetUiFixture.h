@@ -21,11 +21,19 @@
 
 constexpr int NetWaitMs = 5000;
 
+// Whether the match of the player's window knows the cell (shot, or revealed by a sinking).
+inline bool KnownAt(const THrac* player, int col, int row) {
+    const auto* window = qobject_cast<const THlavni*>(player->ButtonParent->window());
+    const TMatch* match = window ? window->Game->Match() : nullptr;
+    return match && match->Started() &&
+           match->Target(player->Number).Known({uint8_t(col), uint8_t(row)}) != TVariantKnown::Unknown;
+}
+
 inline int KnownCells(const THrac* player) {
     int n = 0;
-    for (const auto& column : player->KnownMap)
-        for (uint8_t known : column)
-            n += known == KnownCell;
+    for (int c = 0; c < 10; ++c)
+        for (int r = 0; r < 10; ++r)
+            n += KnownAt(player, c, r);
     return n;
 }
 
@@ -127,8 +135,7 @@ class NetUiFixture : public UiFixture {
         if (W->CurrentPlayer() == W->Player2) {
             for (int r = 0; r < 10; ++r)
                 for (int c = 0; c < 10; ++c)
-                    if (W->Player2->Cells[c][r].Button->isVisible() &&
-                        W->Player2->KnownMap[c][r] != KnownCell) {
+                    if (W->Player2->Cells[c][r].Button->isVisible() && !KnownAt(W->Player2, c, r)) {
                         QTest::mouseClick(W->Player2->Cells[c][r].Button, Qt::LeftButton);
                         return Settled(before);
                     }

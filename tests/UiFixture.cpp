@@ -195,3 +195,10 @@ QByteArray WaveBytes(uint16_t format, uint32_t rate, uint32_t byteRate, uint16_t
     bytes.append(QByteArray(int(dataBytes), '\0'));
     return bytes;
 }
+
+bool ShotAt(const THlavni* w, const THrac* player, int col, int row) {
+    const TMatch* match = w->Game->Match();
+    if (!match || !match->Started()) return false;
+    const TVariantKnown known = match->Target(player->Number).Known({uint8_t(col), uint8_t(row)});
+    return known == TVariantKnown::Miss || known == TVariantKnown::Hit || known == TVariantKnown::Sunk;
+}

@@ -23,6 +23,8 @@ QByteArray ReadBytes(const QString& path); // "<cannot open>" when it cannot be 
 void WriteBytes(const QString& path, const QByteArray& bytes);
 // A silent 16-bit mono 22050 Hz PCM clip (a multiple of 20 ms keeps the length exact).
 QByteArray SilentWave(int ms);
+// Whether the match knows the cell of the player's board as shot (missed, hit or sunk).
+bool ShotAt(const THlavni* w, const THrac* player, int col, int row);
 // A mono clip of any format tag, with the sizes its header states.
 QByteArray WaveBytes(uint16_t format, uint32_t rate, uint32_t byteRate, uint16_t align, uint16_t bits,
                      uint32_t dataBytes);

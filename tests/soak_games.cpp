@@ -125,29 +125,26 @@ class SoakFixture : public UiFixture {
         return n;
     }
 
-    // The battle's bookkeeping of one board, against the shots the test has seen land on it.
+    // The battle's bookkeeping of one board, as the match keeps it, against the shots the test has seen
+    // land on it.
     void CheckBoard(const THrac* target, const TBoardLog& log, TRevealMode reveal, bool computerShooter) {
-        int inLists[10][10] = {};
-        for (const TCellNode* n = target->HitList; n; n = n->Next) {
-            ASSERT_TRUE(CellOnBoard(n->Payload.Col, n->Payload.Row));
-            ++inLists[n->Payload.Col][n->Payload.Row];
-        }
-        for (const TCellNode* n = target->KnownList; n; n = n->Next) {
-            ASSERT_TRUE(CellOnBoard(n->Payload.Col, n->Payload.Row));
-            ++inLists[n->Payload.Col][n->Payload.Row];
+        const TVariantTarget& board = W->Game->Match()->Target(target->Number);
+        const TVariantShooterView view = ViewOfVariant(board);
+        int pending[10][10] = {};
+        for (const TCellPos hit : view.Hits) {
+            ASSERT_TRUE(CellOnBoard(hit.Col, hit.Row));
+            ASSERT_EQ(board.Known(hit), TVariantKnown::Hit);
+            ASSERT_EQ(++pending[hit.Col][hit.Row], 1) << "a pending hit listed twice";
         }
         for (int c = 0; c < 10; ++c)
             for (int r = 0; r < 10; ++r) {
                 const TBoardCell& cell = target->Cells[c][r];
-                const bool known = target->KnownMap[c][r] == KnownCell;
-                ASSERT_EQ(cell.ShipNumber == -1, log.Shot[c][r]) << "cell " << c << "," << r;
+                const TVariantKnown state = board.Known({uint8_t(c), uint8_t(r)});
+                const bool known = state != TVariantKnown::Unknown;
+                const bool shot = known && state != TVariantKnown::Revealed;
+                ASSERT_EQ(shot, log.Shot[c][r]) << "cell " << c << "," << r;
                 ASSERT_TRUE(cell.Button) << "cell " << c << "," << r;
-                if (log.Shot[c][r]) {
-                    ASSERT_TRUE(known) << "shot cell " << c << "," << r;
-                    ASSERT_TRUE(cell.Button->isHidden()) << "shot cell " << c << "," << r;
-                }
-                ASSERT_TRUE(target->KnownMap[c][r] == 0 || known);
-                ASSERT_EQ(inLists[c][r], known ? 1 : 0) << "cell " << c << "," << r;
+                if (log.Shot[c][r]) ASSERT_TRUE(cell.Button->isHidden()) << "shot cell " << c << "," << r;
                 // What the reveal mode shows of a cell uncovered around a wreck but never shot.
                 if (known && !log.Shot[c][r] && W->Game->InBattle()) {
                     switch (reveal) {
@@ -165,7 +162,6 @@ class SoakFixture : public UiFixture {
                     }
                 }
             }
-        ASSERT_EQ(target->Wounded, target->HitList != nullptr);
 
         // Counters and their labels: the ships afloat, per type.
         int afloat[ShipTypeCount] = {};
@@ -181,16 +177,16 @@ class SoakFixture : public UiFixture {
             if (!sunk) ++afloat[type];
             // A computer's pending hits are all cells of one ship that still floats.
             if (computerShooter)
-                for (const TCellNode* h = target->HitList; h; h = h->Next)
+                for (const TCellPos hit : view.Hits)
                     for (int k = 0; k < n; ++k)
-                        if (cells[k] == h->Payload) {
+                        if (cells[k] == hit) {
                             ASSERT_FALSE(sunk);
                             ASSERT_TRUE(pendingShip == 0 || pendingShip == i) << "hits on two ships";
                             pendingShip = i;
                         }
         }
         for (int t = 0; t < ShipTypeCount; ++t) {
-            ASSERT_EQ(target->Remaining[t], afloat[t]) << "type " << t;
+            ASSERT_EQ(board.Afloat(t), afloat[t]) << "type " << t;
             ASSERT_EQ(target->CountLabels[t]->text(), QString::number(afloat[t])) << "type " << t;
         }
     }
@@ -213,7 +209,8 @@ class SoakFixture : public UiFixture {
             bool before[10][10];
             for (int c = 0; c < 10; ++c)
                 for (int r = 0; r < 10; ++r)
-                    before[c][r] = target->KnownMap[c][r] == KnownCell;
+                    before[c][r] = W->Game->Match()->Target(target->Number).Known({uint8_t(c), uint8_t(r)}) !=
+                                   TVariantKnown::Unknown;
             if (!Run([&] { W->Timer1Timer(); })) {
                 ADD_FAILURE() << "a timer tick ended with an exception (an internal check fired)";
                 return log.Shots;
@@ -222,7 +219,7 @@ class SoakFixture : public UiFixture {
             int newShots = 0;
             for (int c = 0; c < 10; ++c)
                 for (int r = 0; r < 10; ++r)
-                    if (target->Cells[c][r].ShipNumber == -1 && !log.Shot[c][r]) {
+                    if (ShotAt(W, target, c, r) && !log.Shot[c][r]) {
                         EXPECT_FALSE(before[c][r]) << "shot at a known cell " << c << "," << r;
                         log.Shot[c][r] = true;
                         ++newShots;

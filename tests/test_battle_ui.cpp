@@ -57,11 +57,11 @@ QString CellName(int col, int row) {
     return QChar('A' + col) + QString::number(row + 1);
 }
 
-int ShotCells(const THrac* player) {
+int ShotCells(const THlavni* w, const THrac* player) {
     int n = 0;
-    for (const auto& column : player->Cells)
-        for (const TBoardCell& cell : column)
-            n += cell.ShipNumber == -1;
+    for (int c = 0; c < 10; ++c)
+        for (int r = 0; r < 10; ++r)
+            n += ShotAt(w, player, c, r);
     return n;
 }
 
@@ -207,7 +207,7 @@ TEST_F(BattleUi, LastSinkingNamesTheWinnerAndUncoversBothBoards) {
     EXPECT_EQ(Counts(W->Player1), QStringLiteral("5321"));
     EXPECT_TRUE(AllButtonsHidden(W->Player1)) << "the winner's fleet lies open too";
     EXPECT_TRUE(AllButtonsHidden(W->Player2));
-    EXPECT_EQ(ShotCells(W->Player1), 0);
+    EXPECT_EQ(ShotCells(W, W->Player1), 0);
     EXPECT_TRUE(W->NovaHra1->isEnabled());
     EXPECT_TRUE(W->LabelHrac1->isEnabled());
     EXPECT_TRUE(W->LabelHrac2->isEnabled());
@@ -340,7 +340,8 @@ TEST_P(BattleRevealUi, WreckSurroundingsFollowTheRevealModeAndTouchRule) {
             const bool shot = own || name == QLatin1String(place.ShotBefore);
             const bool marked = name == QLatin1String(place.Marked);
             // The shooter's knowledge is the same in every mode.
-            EXPECT_EQ(W->Player2->KnownMap[c][r], inZone || shot ? KnownCell : 0);
+            EXPECT_EQ(W->Game->Match()->Target(2).Known({uint8_t(c), uint8_t(r)}) != TVariantKnown::Unknown,
+                      inZone || shot);
             if (!inZone || mode == rmNone) {
                 EXPECT_EQ(button->isVisible(), !shot);
                 if (!own) {
@@ -359,8 +360,9 @@ TEST_P(BattleRevealUi, WreckSurroundingsFollowTheRevealModeAndTouchRule) {
             }
         }
     // The wreck's surroundings enter the shooter's knowledge once each.
-    EXPECT_EQ(ListLength(W->Player2->KnownList), 2 + revealedUnshot);
-    EXPECT_EQ(W->Player2->HitList, nullptr);
+    const TVariantShooterView view = ViewOfVariant(W->Game->Match()->Target(2));
+    EXPECT_EQ(100 - view.UnknownCount(), 2 + revealedUnshot);
+    EXPECT_TRUE(view.Hits.empty());
 
     if (mode == rmNone) {
         // Nothing was uncovered: a revealed neighbour is still there to be shot, as water.
@@ -457,10 +459,10 @@ class BattleComputerUi : public BattleUi {
     // The computer's tick: exactly one shot, at its target.
     void ComputerTick() {
         THrac* target = W->CurrentPlayer();
-        const int before = ShotCells(target), other = ShotCells(target->Opponent);
+        const int before = ShotCells(W, target), other = ShotCells(W, target->Opponent);
         EXPECT_TRUE(Run([this] { W->Timer1Timer(); })) << "the tick ended in an abort";
-        ASSERT_EQ(ShotCells(target), before + 1) << "one shot per tick";
-        ASSERT_EQ(ShotCells(target->Opponent), other);
+        ASSERT_EQ(ShotCells(W, target), before + 1) << "one shot per tick";
+        ASSERT_EQ(ShotCells(W, target->Opponent), other);
         EXPECT_TRUE(Status().startsWith(target->Opponent->Name + QStringLiteral(": ")))
             << Status().toStdString();
     }
@@ -572,7 +574,7 @@ TEST_F(BattleSoundHoldUi, ComputerWaitsForTheClipToEnd) {
     for (int64_t at : {0, 500, 999}) {
         Now = at;
         EXPECT_TRUE(Run([this] { W->Timer1Timer(); }));
-        EXPECT_EQ(ShotCells(W->Player2), 0) << "shot at " << at << " ms into the clip";
+        EXPECT_EQ(ShotCells(W, W->Player2), 0) << "shot at " << at << " ms into the clip";
     }
     // The back end never reports the end here; the clip's length does.
     Now = 1000;
@@ -584,7 +586,7 @@ TEST_F(BattleSoundHoldUi, ComputerFiresOnceTheBackEndReportsTheEnd) {
     Media->Reports = true;
     Now = 100;
     EXPECT_TRUE(Run([this] { W->Timer1Timer(); }));
-    EXPECT_EQ(ShotCells(W->Player2), 0);
+    EXPECT_EQ(ShotCells(W, W->Player2), 0);
     Media->Reports = false;
     ComputerTick();
 }
@@ -603,7 +605,7 @@ TEST_F(BattleComputerUi, ComputerKeepsFiringAfterThePersonHitsTwoShips) {
     Shoot(W->Player1, "B4"); // a cross
     EXPECT_EQ(Status(), QStringLiteral("Počítač: B4 -> zasah"));
     ASSERT_EQ(W->CurrentPlayer(), W->Player1);
-    ASSERT_EQ(ListLength(W->Player1->HitList), 2);
+    ASSERT_EQ(ViewOfVariant(W->Game->Match()->Target(1)).Hits.size(), 2u);
 
     ComputerTick();
     PlayToTheEnd(false);

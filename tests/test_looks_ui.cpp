@@ -145,7 +145,15 @@ TEST_F(LooksUi, ChosenColourAndPictureShowOnTheOwnBoardAndBesideTheNameAndAreKep
         const QColor grey = W->palette().color(QPalette::Disabled, QPalette::WindowText);
         EXPECT_EQ(underFire->palette().color(underFire->foregroundRole()), grey);
         EXPECT_NE(grey, PaletteColour(2));
-        ASSERT_TRUE(Run([this] { W->PassTurn(); }));
+        // A miss passes the turn.
+        ASSERT_TRUE(Run([this] {
+            const int side = W->Game->CurrentSide();
+            for (uint8_t c = 0; c < 10; ++c)
+                for (uint8_t r = 0; r < 10; ++r)
+                    if (W->Game->Match()->Target(side).Covered({c, r}) &&
+                        W->Game->Match()->ShipOn(side, {c, r}) < 0)
+                        return W->CellButtonClick(W->PlayerOf(side)->Cells[c][r].Button);
+        }));
     }
 }
 

@@ -807,7 +807,7 @@ TEST_F(MainWindow, ASecondShotAtTheSameCellEndsSilentlyAndTheBattleGoesOn) {
     Boxes.clear();
 
     ClickCell(target, c1, r1);
-    ASSERT_EQ(target->Cells[c1][r1].ShipNumber, -1);
+    ASSERT_TRUE(ShotAt(W, target, c1, r1));
     const QString firstReport = Status();
     ASSERT_TRUE(firstReport.contains(QStringLiteral("zasah"))) << firstReport.toStdString();
 
@@ -818,10 +818,10 @@ TEST_F(MainWindow, ASecondShotAtTheSameCellEndsSilentlyAndTheBattleGoesOn) {
     EXPECT_EQ(Status(), firstReport);
     EXPECT_EQ(W->CurrentPlayer(), target);
     EXPECT_TRUE(W->Game->InBattle());
-    EXPECT_EQ(target->Remaining[stVelka], 1);
+    EXPECT_EQ(W->Game->Match()->Target(target->Number).Afloat(stVelka), 1);
 
     ClickCell(target, c2, r2);
-    EXPECT_EQ(target->Cells[c2][r2].ShipNumber, -1);
+    EXPECT_TRUE(ShotAt(W, target, c2, r2));
     const QString cell2 = QChar('A' + c2) + QString::number(r2 + 1);
     EXPECT_TRUE(Status().contains(cell2 + QStringLiteral(" -> zasah"))) << Status().toStdString();
     EXPECT_EQ(W->CurrentPlayer(), target);

@@ -5,6 +5,7 @@
 // forbid, then battles in which each turn lasts exactly as long as the variant's shot rule says, the
 // sinkings, the reveal modes, the marks, and every way a battle ends.
 #include "battle/ShotRules.h"
+#include "computer/Levels.h"
 #include "computer/Targeting.h"
 #include "layouts/Generator.h"
 #include "match/Match.h"
@@ -315,6 +316,31 @@ TEST(Match, EachRevealModeShowsTheCellsAroundAWreckAsItSays) {
             EXPECT_EQ(match.Target(2).Known(revealed), TVariantKnown::Miss);
             EXPECT_FALSE(match.Target(2).Marked(revealed));
         }
+}
+
+// The peer's fleet over the network, unseen, plays by FLOTIX's rules as a seen one does: a sinking
+// clears every pending hit, the classic levels aim at it, and a revealed cell may still be shot while
+// the mode does not show it as water.
+TEST(Match, AnUnseenFlotixFleetPlaysByTheClassicRules) {
+    TMatch match(ClassicVariant(), TContactRule::NoContact, rmNone);
+    ASSERT_TRUE(match.Generate(1));
+    match.StartBattle(2, 2);
+    match.TakeAnswer({0, 0}, TShotResult::Hit, {});
+    const TMatch::TFired fired = match.TakeAnswer({9, 9}, TShotResult::Sunk, ClassicShipOf({{9, 9}}));
+    ASSERT_FALSE(fired.TurnPassed);
+    ASSERT_FALSE(fired.Shot.Revealed.empty());
+    EXPECT_TRUE(ViewOfVariant(match.Target(2)).Hits.empty());
+    for (const TComputerLevel level :
+         {TComputerLevel::Weak, TComputerLevel::Normal, TComputerLevel::Strong}) {
+        RandomSource().Seed(5);
+        const TCellPos chosen = match.ComputerShot(level);
+        RandomSource().Seed(5);
+        EXPECT_EQ(chosen,
+                  ChooseShotAtLevel(level, ZoneFor(false), ClassicView(ViewOfVariant(match.Target(2)))))
+            << "level " << int(level);
+    }
+    EXPECT_EQ(match.TakeAnswer(fired.Shot.Revealed.front(), TShotResult::Miss, {}).Shot.Result,
+              TShotResult::Miss);
 }
 
 TEST(Match, TheShootersMarksComeAndGoByItsClicksAndTheWrecks) {

@@ -7,6 +7,7 @@
 #include "computer/Levels.h"
 #include "computer/ShooterView.h"
 #include "layouts/Generator.h"
+#include "match/Match.h"
 #include "looks/Looks.h"
 #include "model/GameRules.h"
 #include "model/Random.h"
@@ -819,9 +820,9 @@ TEST_F(NetGameTest, APieceToACopyThatDidNotAskForLooksEndsTheConnection) {
     EXPECT_EQ(host.Session.Phase(), TNetPhase::Closed);
 }
 
-// A whole game under each touch rule: the shooter's staged copy of the remote board resolves every shot
-// exactly as the real fleet does (outcomes, counters, revealed surroundings), the turn passes on a miss,
-// and at the end each side verifies the other.
+// A whole game under each touch rule: the shooter's match takes every answer on the unseen remote board
+// exactly as the real fleet resolves the shot (outcomes, ships afloat, revealed surroundings), the turn
+// passes on a miss, and at the end each side verifies the other.
 TEST_F(NetGameTest, WholeGameStagesEveryAnswerLikeTheRealFleetAndEndsVerified) {
     for (bool corners : {false, true}) {
         SCOPED_TRACE(corners ? "corners may touch" : "no contact");
@@ -831,18 +832,25 @@ TEST_F(NetGameTest, WholeGameStagesEveryAnswerLikeTheRealFleetAndEndsVerified) {
         Zone = ZoneFor(corners);
         Connect({corners, 2});
 
-        // What the host's window keeps: the joiner's board staged from answers, the real one beside it.
-        TPlayerState staged, real;
-        real.TakeShips(joinerFleet.Slots);
+        // What the host's match keeps: the joiner's board as the answers tell it, the real one beside it.
+        // Under the none mode a revealed cell may be shot, as the host's sweep does.
+        const TContactRule contact = ContactInForce(ClassicVariant(), corners);
+        TVariantTarget staged = TVariantTarget::Unseen(ClassicVariant(), contact, rmNone);
+        TVariantTarget real(ClassicVariant(), contact, LayoutOfClassic(joinerFleet.Slots), rmNone,
+                            PlayRulesOf(ClassicVariant()));
+        ASSERT_TRUE(real.Usable());
         int answers = 0, mismatches = 0;
         Host->OnEvent = [&](const TNetEvent& e) {
             if (e.Kind != TNetEvent::TKind::ShotAnswered) return;
             ++answers;
-            StageRemoteAnswer(staged, e.Answer);
-            TShotLog stagedLog, realLog;
-            const TShotResult a = ResolveShot(staged, Zone, e.Answer.Cell, stagedLog);
-            const TShotResult b = ResolveShot(real, Zone, e.Answer.Cell, realLog);
-            if (a != b || a != e.Answer.Result || stagedLog.Lines != realLog.Lines) ++mismatches;
+            TVariantShot a;
+            const QString problem =
+                staged.TakeAnswer(e.Answer.Cell, e.Answer.Result, ClassicShipOf(e.Answer.SunkCells), a);
+            const TVariantShot b = real.Shoot(e.Answer.Cell);
+            const bool sunk = b.Result == TShotResult::Sunk || b.Result == TShotResult::FleetSunk;
+            if (!problem.isEmpty() || a.Result != b.Result || a.Result != e.Answer.Result ||
+                a.Revealed != b.Revealed || (sunk && a.Kind != b.Kind))
+                ++mismatches;
         };
         // The joiner's window resolves incoming shots on its own fleet; they must agree with the answer.
         TPlayerState own;
@@ -867,9 +875,12 @@ TEST_F(NetGameTest, WholeGameStagesEveryAnswerLikeTheRealFleetAndEndsVerified) {
 
         EXPECT_EQ(mismatches, 0);
         EXPECT_GT(answers, 11);
-        EXPECT_EQ(std::memcmp(staged.KnownMap, real.KnownMap, sizeof(real.KnownMap)), 0);
-        EXPECT_TRUE(std::equal(staged.Remaining, staged.Remaining + 4, real.Remaining));
-        EXPECT_TRUE(AllShipsSunk(staged));
+        for (uint8_t c = 0; c < 10; ++c)
+            for (uint8_t r = 0; r < 10; ++r)
+                EXPECT_EQ(staged.Known({c, r}), real.Known({c, r})) << qPrintable(CellName({c, r}));
+        for (int t = 0; t < ShipTypeCount; ++t)
+            EXPECT_EQ(staged.Afloat(t), real.Afloat(t)) << "type " << t;
+        EXPECT_TRUE(staged.FleetSunk());
         const TNetEvent* last = Host->Last(TNetEvent::TKind::ShotAnswered);
         ASSERT_TRUE(last);
         EXPECT_EQ(last->Answer.Result, TShotResult::FleetSunk);
@@ -1527,8 +1538,8 @@ TEST_F(NetLieTest, AnswersThatLeaveNoRoomEndTheGameAsACheatAtOnce) {
         }
 }
 
-// The board the window stages from the answers, lie included, as a computer shooter sees it: every
-// level still fires at a cell on the board it does not know.
+// The board the match keeps from the answers, each lie it takes included, as a computer shooter sees
+// it: every level still fires at a cell on the board it does not know.
 TEST_F(NetLieTest, AComputerFedTheLiesStillShoots) {
     const int savedStarts = StrongStarts();
     SetStrongStarts(8);
@@ -1540,8 +1551,8 @@ TEST_F(NetLieTest, AComputerFedTheLiesStillShoots) {
                              << script.Name << (corners ? ", corners touch" : ", no contact") << ", level "
                              << int(level));
                 UseRule(corners);
-                TPlayerState remote;
-                TShotEvents quiet;
+                TVariantTarget remote =
+                    TVariantTarget::Unseen(ClassicVariant(), ContactInForce(ClassicVariant(), corners));
                 int sunk = 0;
                 for (const TLieStep& step : script.Steps) {
                     TNetAnswer answer{At(step.Cell), TShotResult::Miss, {}};
@@ -1551,14 +1562,16 @@ TEST_F(NetLieTest, AComputerFedTheLiesStillShoots) {
                         for (const char* c : step.Sunk)
                             answer.SunkCells.push_back(At(c));
                     }
-                    StageRemoteAnswer(remote, answer);
-                    ResolveShot(remote, Zone, answer.Cell, quiet);
+                    // An answer no fleet could give changes nothing.
+                    TVariantShot shot;
+                    if (remote.CanShoot(answer.Cell))
+                        remote.TakeAnswer(answer.Cell, answer.Result, ClassicShipOf(answer.SunkCells), shot);
                 }
                 for (uint64_t seed : {1u, 2u}) {
                     RandomSource().Seed(seed);
-                    const TCellPos cell = ChooseShotAtLevel(level, Zone, ViewOf(remote));
+                    const TCellPos cell = ComputerShotAt(level, remote);
                     ASSERT_TRUE(CellOnBoard(cell.Col, cell.Row));
-                    EXPECT_EQ(remote.KnownMap[cell.Col][cell.Row], 0) << qPrintable(CellName(cell));
+                    EXPECT_EQ(remote.Known(cell), TVariantKnown::Unknown) << qPrintable(CellName(cell));
                 }
             }
     SetStrongStarts(savedStarts);
@@ -1580,18 +1593,21 @@ TEST_F(NetGameTest, HonestGamesNeverEndAsACheat) {
             Place(GeneratedFleet(seed, corners), GeneratedFleet(seed + 100, corners));
             Zone = ZoneFor(corners);
             RandomSource().Seed(seed);
-            TPlayerState remote;
-            TShotEvents quiet;
+            TVariantTarget remote =
+                TVariantTarget::Unseen(ClassicVariant(), ContactInForce(ClassicVariant(), corners));
             Host->OnEvent = [&](const TNetEvent& e) {
                 if (e.Kind != TNetEvent::TKind::ShotAnswered) return;
-                StageRemoteAnswer(remote, e.Answer);
-                ResolveShot(remote, Zone, e.Answer.Cell, quiet);
+                // An honest answer the session let through is one the match takes.
+                TVariantShot shot;
+                EXPECT_TRUE(
+                    remote.TakeAnswer(e.Answer.Cell, e.Answer.Result, ClassicShipOf(e.Answer.SunkCells), shot)
+                        .isEmpty());
             };
             const std::vector<TCellPos> sweep = EveryCell(seed % 2 == 0);
             size_t next = 0;
             for (int shot = 0; shot < 200 && Host->Session.Phase() == TNetPhase::Battle; ++shot) {
                 if (Host->Session.LocalTurn()) {
-                    ASSERT_TRUE(Host->Session.Shoot(ChooseShotAtLevel(level, Zone, ViewOf(remote))));
+                    ASSERT_TRUE(Host->Session.Shoot(ComputerShotAt(level, remote)));
                 } else {
                     while (next < sweep.size() && !Joiner->Session.Shoot(sweep[next]))
                         ++next;

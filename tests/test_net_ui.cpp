@@ -524,7 +524,11 @@ void NetUi::PlayAgainstLiar(std::unique_ptr<TLiarPeer>& liar, bool hideFleet) {
         if (!W->Game->InBattle()) break;
         QTest::mouseClick(W->Player2->Cells[cell % 10][cell / 10].Button, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !W->Game->InBattle() || W->Player2->KnownMap[cell % 10][cell / 10] == KnownCell; },
+            [&] {
+                return !W->Game->InBattle() ||
+                       W->Game->Match()->Target(2).Known({uint8_t(cell % 10), uint8_t(cell / 10)}) !=
+                           TVariantKnown::Unknown;
+            },
             WaitMs));
     }
 }
@@ -856,7 +860,11 @@ TEST_F(NetUi, ALoserThatNeverShowsItsFleetIsCutOffAndNewGameWorksAgain) {
         if (!W->Game->InBattle()) break;
         QTest::mouseClick(W->Player2->Cells[col][row].Button, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !W->Game->InBattle() || W->Player2->KnownMap[col][row] == KnownCell; }, WaitMs));
+            [&] {
+                return !W->Game->InBattle() || W->Game->Match()->Target(2).Known(
+                                                   {uint8_t(col), uint8_t(row)}) != TVariantKnown::Unknown;
+            },
+            WaitMs));
     }
     ASSERT_FALSE(W->Game->InBattle());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !W->Net->Active(); }, WaitMs))

@@ -48,7 +48,7 @@ class StatsUi : public UiFixture {
         const int shooter = target->Opponent->Number;
         for (uint8_t c = 0; c < 10; ++c)
             for (uint8_t r = 0; r < 10; ++r) {
-                const int ship = target->Cells[c][r].ShipNumber;
+                const int ship = ShotAt(W, target, c, r) ? -1 : target->Cells[c][r].ShipNumber;
                 if (hit ? ship <= 0 : ship != 0 || CellButton(target, c, r)->isHidden()) continue;
                 ClickCell(target, c, r);
                 const int s = shooter - 1;
@@ -61,9 +61,10 @@ class StatsUi : public UiFixture {
                 ++Tally.Hits[s];
                 Tally.Longest[s] = std::max(Tally.Longest[s], ++Tally.Run[s]);
                 bool afloat = false;
-                for (const auto& column : target->Cells)
-                    for (const TBoardCell& cell : column)
-                        afloat = afloat || cell.ShipNumber == ship;
+                for (int col = 0; col < 10; ++col)
+                    for (int row = 0; row < 10; ++row)
+                        afloat = afloat ||
+                                 (target->Cells[col][row].ShipNumber == ship && !ShotAt(W, target, col, row));
                 if (!afloat) ++Tally.Sunk[s][ShipTypeOfCount(target->Ships(ship).Shape.CellCount)];
                 return;
             }

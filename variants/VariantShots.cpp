@@ -31,8 +31,9 @@ TVariantTarget::TVariantTarget(const TVariant& variant, TContactRule contact, co
     Afloats = int(Fleet.Ships.size());
 }
 
+// The peer's fleet plays by its variant's rules as a seen one does: FLOTIX's network board too.
 TVariantTarget::TVariantTarget(const TVariant& variant, TContactRule contact, TRevealMode reveal)
-    : VBoard(variant, contact), Reveal(reveal) {
+    : VBoard(variant, contact), Reveal(reveal), PlayRules(PlayRulesOf(variant)) {
     IsUsable = VBoard.Usable();
     IsUnseen = true;
     if (!IsUsable) return;

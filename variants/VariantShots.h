@@ -79,6 +79,9 @@ class TVariantTarget {
     int Height() const { return VBoard.Height(); }
 
     const TPlayRules& Rules() const { return PlayRules; }
+    // The reveal mode may change during the battle: it decides what later sinkings mark and what the
+    // board shows of the cells revealed so far.
+    void SetReveal(TRevealMode mode) { Reveal = mode; }
 
     // Whether the cell lies on the board and is still unknown to the shooter (or, where the rules let
     // it be shot, only revealed).
@@ -101,6 +104,11 @@ class TVariantTarget {
 
     TVariantKnown Known(TCellPos cell) const;
     TRevealShown Shown(TCellPos cell) const; // for revealed cells; Nothing for the others
+    // Whether the board still covers the cell: unknown, or revealed where the mode does not show water.
+    bool Covered(TCellPos cell) const {
+        return Known(cell) == TVariantKnown::Unknown ||
+               (Known(cell) == TVariantKnown::Revealed && Shown(cell) != TRevealShown::Water);
+    }
     int ShipsAfloat() const;
     int Afloat(int kind) const; // ships of the kind not sunk yet
     bool FleetSunk() const { return ShipsAfloat() == 0; }

@@ -511,14 +511,13 @@ void TNetGame::ShotAnswered(const TNetEvent& event) {
     }
     THrac* remote = Remote();
     if (!Game->InBattle() || Game->CurrentSide() != Side) return;
-    StageRemoteAnswer(*remote, answer);
     // The board under the buttons shows what the answer told: a hit cell, a whole sunk ship.
     if (answer.Result != TShotResult::Miss)
         DrawShipCells(OneCell(), ShipColourOf(remote->Board), answer.Cell, remote->Board);
     for (TCellPos cell : answer.SunkCells)
         DrawShipCells(OneCell(), ShipColourOf(remote->Board), cell, remote->Board);
     Applying = true;
-    Dispatch([&] { W->ResolveShot(remote, answer.Cell); });
+    Dispatch([&] { W->TakeAnswer(answer.Cell, answer.Result, ClassicShipOf(answer.SunkCells)); });
     Applying = false;
 }
 

@@ -103,8 +103,8 @@ TStatistics::TStatistics(TGame* game, const TStatsPlaces& places)
             level->setEnabled(Places.CornerRule->isEnabled());
     });
 
-    connect(Game, &TGame::BattleStarted, this, &TStatistics::BattleStarted);
-    connect(Game, &TGame::ShotFired, this, &TStatistics::ShotResolved);
+    connect(Game, &TGame::MatchBattleStarted, this, &TStatistics::BattleStarted);
+    connect(Game, &TGame::MatchShotFired, this, &TStatistics::ShotResolved);
     connect(Game, &TGame::Ended, this, &TStatistics::GameEnded);
     connect(Places.SaveSettings, &QAction::triggered, this, [this] { Dispatch([this] { SaveSettings(); }); });
 }
@@ -157,12 +157,13 @@ void TStatistics::AddSettingsSource(std::function<void(TStatsSettings&)> fill) {
     SettingsSources.push_back(std::move(fill));
 }
 
-void TStatistics::BattleStarted(const TPlayerState& left, const TPlayerState& right) {
-    Current.Start(Game->Now(), left, right);
+void TStatistics::BattleStarted() {
+    if (Game->PlaysClassic()) Current.Start(Game->Now(), Game->Match()->Layout(1), Game->Match()->Layout(2));
 }
 
-void TStatistics::ShotResolved(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result) {
-    if (target) Current.RecordShot(shooter, *target, cell, result);
+void TStatistics::ShotResolved(int shooter, TCellPos cell, const TVariantShot& shot) {
+    // FLOTIX's kinds are its ship types.
+    if (Game->PlaysClassic()) Current.RecordShot(shooter, cell, shot.Result, shot.Kind);
 }
 
 namespace {

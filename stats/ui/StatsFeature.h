@@ -78,8 +78,9 @@ class TStatistics : public QObject {
     void SettingsRead(const TStatsSettings& settings);
 
   private:
-    void BattleStarted(const TPlayerState& left, const TPlayerState& right);
-    void ShotResolved(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result);
+    // FLOTIX's battle as the match plays it; another variant keeps its own record.
+    void BattleStarted();
+    void ShotResolved(int shooter, TCellPos cell, const TVariantShot& shot);
     void GameEnded(const TGameEnd& end);
     // Checks the item of the level in force.
     void ShowLevel();
