@@ -4,7 +4,8 @@
 #include "model/PlayerState.h"
 
 // What a shot shows and plays, reported while it is resolved. The window implements these; the
-// headless simulation leaves them empty.
+// headless callers (the network session on its copy of the local fleet, the benchmarks, the fuzz
+// targets) leave them empty.
 class TShotEvents {
   public:
     virtual ~TShotEvents() = default;
