@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main window: every control, the menus, and the game's handlers. The handlers are defined in
-// the folder that owns their behaviour (game flow here in app/, placement/, battle/, layouts/,
-// settings/, sound/); they stay thin over the widget-free rules of the core.
+// The main window: every control, the menus, and the game's handlers. The handlers are defined
+// beside it in app/, one file per concern (GameFlow.cpp, BattleHandlers.cpp, PlacementHandlers.cpp,
+// LayoutHandlers.cpp, SettingsHandlers.cpp, SoundHandlers.cpp, Players.cpp), so that no folder below
+// includes the window; they stay thin over the widget-free rules of the core.
 #include "platform/Controls.h"
 #include "battle/ShotRules.h"
 #include "game/Game.h"

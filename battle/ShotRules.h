@@ -3,9 +3,9 @@
 #pragma once
 #include "model/PlayerState.h"
 
-// What a shot shows and plays, reported while it is resolved: the tests record it; the network
-// session's board of the local fleet, which answers the peer, leaves it empty. The window shows the
-// match's shots instead.
+// What a shot shows and plays, reported while it is resolved: the tests record it; the headless callers
+// (the network session on its copy of the local fleet, the benchmarks, the fuzz targets) leave it
+// empty. The window shows the match's shots instead.
 class TShotEvents {
   public:
     virtual ~TShotEvents() = default;

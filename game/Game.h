@@ -55,8 +55,8 @@ struct TGameEnd {
     // The variant played: the classic game, or another whose own board and totals record it.
     bool Classic = true;
     QString Variant = QStringLiteral("FLOTIX");
-    // Whether the end counts in the totals: a fleet sunk or a give-up, over the network only once the
-    // peer's fleet was checked.
+    // Whether the end counts in the totals: a fleet sunk or a give-up, never a demonstration (no
+    // player's game), over the network only once the peer's fleet was checked.
     bool Counts() const;
 };
 
@@ -148,6 +148,8 @@ class TGame : public QObject {
     void TurnChanged(int side);
     // A side's kind or name was set (to the same values too).
     void PlayerChanged(int side);
+    // The classic window's battle, played on the player records (battle/ShotRules): its start and
+    // each resolved shot. The statistics' classic record follows these.
     void BattleStarted(const TPlayerState& left, const TPlayerState& right);
     void ShotFired(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result);
     // The match's battle began (both fleets as Match() holds them), and each of its shots as resolved.

@@ -4,7 +4,11 @@
 // A network game in the window: the connection (transport and session) and the turning of the
 // session's events into calls on the game and the window's own handlers (through TNetWindow). The
 // window owns one and asks it at the few points where a network player differs from a local one; with
-// no connection every answer leaves the local paths as they are.
+// no connection every answer leaves the local paths as they are. The session's events and the loss
+// of the link are queued and handled one at a time between the window's handlers: they wait while a
+// handler runs or a modal box of the window is open (the connection dialog excepted), so the peer's
+// moves never change the game under a running handler; one that showed a box looks at the game again
+// after it, since the computer's timer may have moved on meanwhile.
 #include "game/Game.h"
 #include "net/LocalGames.h"
 #include "net/NetLink.h"

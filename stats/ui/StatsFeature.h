@@ -5,6 +5,9 @@
 // switch and the computer's level in Nastavení, the totals in Hra), the record of the battle in
 // progress, the battle window at the end of a battle, the totals file and the second settings file.
 // It hears about the game from the game object alone: the battle's start, each shot, the end record.
+// Its record and totals are the classic window's; another variant's battle record, window and totals
+// are variants/ui/VariantFeature's, which puts its totals in place of these while it is played
+// (ShowOtherTotals).
 #include "game/Game.h"
 #include "stats/BattleStats.h"
 #include "stats/StatsSettings.h"
