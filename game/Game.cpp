@@ -77,18 +77,9 @@ void TGame::SetCurrentSide(int side) {
     if (changed) emit TurnChanged(side);
 }
 
-void TGame::PassTurn() {
-    SetCurrentSide(3 - Current);
-}
-
 void TGame::SetVariant(const TVariant& variant) {
     VariantValue = variant;
     MatchValue.reset();
-}
-
-void TGame::StartBattle(const TPlayerState& left, const TPlayerState& right) {
-    BeginBattle();
-    emit BattleStarted(left, right);
 }
 
 void TGame::StartMatchBattle(int firstTarget, int unseenSide) {

@@ -118,11 +118,8 @@ class TGame : public QObject {
     // ---- The game ----
     void NewGame();
     void SetCurrentSide(int side);
-    void PassTurn();
-    // The battle begins with these fleets (left, right): the level of each computer is taken now.
-    void StartBattle(const TPlayerState& left, const TPlayerState& right);
     // The match's battle begins, `firstTarget`'s board under fire first; an unseen side is the peer's,
-    // whose shots are answered at its copy.
+    // whose shots are answered at its copy. The level of each computer is taken now.
     void StartMatchBattle(int firstTarget, int unseenSide = 0);
     // The shooter's shot at the board under fire, resolved by the match (on an unseen side's board by
     // the peer's answer): the time of the last shot and whether it hit are kept.
@@ -148,9 +145,7 @@ class TGame : public QObject {
     void TurnChanged(int side);
     // A side's kind or name was set (to the same values too).
     void PlayerChanged(int side);
-    // The classic window's battle, played on the player records (battle/ShotRules): its start and
-    // each resolved shot. The statistics' classic record follows these.
-    void BattleStarted(const TPlayerState& left, const TPlayerState& right);
+    // The classic window showed a resolved shot on its player records (what follows the board hears it).
     void ShotFired(int shooter, const TPlayerState* target, TCellPos cell, TShotResult result);
     // The match's battle began (both fleets as Match() holds them), and each of its shots as resolved.
     void MatchBattleStarted();

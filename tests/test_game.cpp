@@ -23,17 +23,25 @@ class GameObject : public ::testing::Test {
         Game.SetPlayer(2, pkComputer, QStringLiteral("Počítač"));
     }
 
+    // A new game whose match lays both fleets at random and begins its battle, `firstTarget`'s board
+    // under fire.
+    void MatchBattle(int firstTarget) {
+        Game.NewGame();
+        RandomSource().Seed(3);
+        ASSERT_TRUE(Game.Match()->Generate(1));
+        ASSERT_TRUE(Game.Match()->Generate(2));
+        Game.StartMatchBattle(firstTarget);
+    }
+
     // A battle with one shot of the left side at 10 s.
     void Battle() {
-        Game.NewGame();
-        Game.SetCurrentSide(2);
-        Game.StartBattle(Left, Right);
+        MatchBattle(2);
         Clock = 10000;
-        Game.ShotResolved(1, &Right, {0, 0}, TShotResult::FleetSunk);
+        Game.Shoot({0, 0});
     }
 
     TGame Game;
-    TPlayerState Left, Right;
+    TPlayerState Right;
     int64_t Clock = 0;
 };
 
@@ -44,10 +52,15 @@ TEST_F(GameObject, PhasesAndTurnsFollowTheCalls) {
     Game.NewGame();
     EXPECT_EQ(Game.Phase(), TGamePhase::Placing);
     EXPECT_EQ(Game.CurrentSide(), 1);
-    Game.SetCurrentSide(2);
-    Game.StartBattle(Left, Right);
+    MatchBattle(2);
     EXPECT_TRUE(Game.InBattle());
-    Game.PassTurn();
+    EXPECT_EQ(Game.CurrentSide(), 2);
+    // A miss passes the turn.
+    TCellPos water{0, 0};
+    while (Game.Match()->ShipOn(2, water) >= 0)
+        ++water.Col;
+    ASSERT_EQ(Game.Shoot(water).Shot.Result, TShotResult::Miss);
+    Game.SetCurrentSide(Game.CurrentSide()); // the window tells those that follow the turn
     EXPECT_EQ(Game.CurrentSide(), 1);
     EXPECT_EQ(Game.Shooter(), 2);
     EXPECT_EQ(phases.count(), 2);
@@ -91,8 +104,7 @@ TEST_F(GameObject, ANetworkSideTakesThePeersPlayerAtTheBattlesStart) {
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.Kind));
         Game.SetPeer(2, c.Kind, c.Level);
-        Game.NewGame();
-        Game.StartBattle(Left, Right);
+        MatchBattle(1);
         EXPECT_EQ(Game.Player(2).PlayedByComputer(), c.Computer);
         EXPECT_EQ(Game.Player(2).Level, c.Recorded);
         EXPECT_FALSE(Game.Player(1).PlayedByComputer());
@@ -101,8 +113,7 @@ TEST_F(GameObject, ANetworkSideTakesThePeersPlayerAtTheBattlesStart) {
 }
 
 TEST_F(GameObject, ShotHitFollowsTheLastShotOfTheBattleOnly) {
-    Game.NewGame();
-    Game.StartBattle(Left, Right);
+    MatchBattle(1);
     EXPECT_FALSE(Game.ShotHit());
     const struct {
         TShotResult Result;
@@ -121,7 +132,7 @@ TEST_F(GameObject, ShotHitFollowsTheLastShotOfTheBattleOnly) {
     Game.EndBattle(end);
     EXPECT_FALSE(Game.ShotHit());
     Game.ShotResolved(1, &Right, {0, 1}, TShotResult::Hit);
-    Game.StartBattle(Left, Right);
+    MatchBattle(1);
     EXPECT_FALSE(Game.ShotHit()) << "a new battle starts without a hit";
 }
 
