@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stats/BattleStats.h"
 
-#include "model/PlayerState.h"
 #include "variants/VariantBoard.h"
 
 #include <algorithm>
@@ -12,18 +11,6 @@ int TSideStats::SunkShips() const {
     for (int count : Sunk)
         total += count;
     return total;
-}
-
-void TBattleStats::Start(int64_t nowMs, const TPlayerState& left, const TPlayerState& right) {
-    Record.clear();
-    const TPlayerState* boards[2] = {&left, &right};
-    for (int s = 0; s < 2; ++s)
-        for (uint8_t c = 0; c < 10; ++c)
-            for (uint8_t r = 0; r < 10; ++r)
-                Fleet[s][c][r] = int8_t(ShipTypeAt(*boards[s], {c, r}));
-    StartMs = EndMs = nowMs;
-    Running = true;
-    Ended = false;
 }
 
 void TBattleStats::Start(int64_t nowMs, const TVariantLayout& left, const TVariantLayout& right) {
@@ -44,11 +31,6 @@ void TBattleStats::Start(int64_t nowMs, const TVariantLayout& left, const TVaria
     StartMs = EndMs = nowMs;
     Running = true;
     Ended = false;
-}
-
-void TBattleStats::RecordShot(int shooter, const TPlayerState& target, TCellPos cell, TShotResult result) {
-    const bool sunk = result == TShotResult::Sunk || result == TShotResult::FleetSunk;
-    RecordShot(shooter, cell, result, sunk ? ShipTypeAt(target, cell) : -1);
 }
 
 void TBattleStats::RecordShot(int shooter, TCellPos cell, TShotResult result, int sunkType) {
@@ -99,12 +81,6 @@ int64_t TBattleStats::DurationMs() const {
 int TBattleStats::FleetAt(int side, TCellPos cell) const {
     if ((side != 1 && side != 2) || !CellOnBoard(cell.Col, cell.Row)) return -1;
     return Fleet[side - 1][cell.Col][cell.Row];
-}
-
-int ShipTypeAt(const TPlayerState& target, TCellPos cell) {
-    for (int v = 1; v <= FleetShipCount; ++v)
-        if (ShipCovers(target.Ships(v), cell)) return ShipTypeOfCount(target.Ships(v).Shape.CellCount);
-    return -1;
 }
 
 int FleetCellCount() {

@@ -31,14 +31,11 @@ struct TSideStats {
 
 class TBattleStats {
   public:
-    // Forgets the previous battle and takes the two fleets as they lie (left board, right board).
-    void Start(int64_t nowMs, const TPlayerState& left, const TPlayerState& right);
-    // The same from the two fleets of FLOTIX as the match holds them (an unseen one empty).
+    // Forgets the previous battle and takes the two fleets of FLOTIX as the match holds them (left
+    // board, right board; an unseen one empty).
     void Start(int64_t nowMs, const TVariantLayout& left, const TVariantLayout& right);
-    // One resolved shot of `shooter` at `target`'s cell; the target is read only to name the ship
-    // type a sinking shot sank. Shots before Start, of an unknown side or off the board are ignored.
-    void RecordShot(int shooter, const TPlayerState& target, TCellPos cell, TShotResult result);
-    // The same with the type a sinking shot sank given (-1 for none).
+    // One resolved shot of `shooter` at the other side's cell, with the ship type a sinking shot sank
+    // (-1 for none). Shots before Start, of an unknown side or off the board are ignored.
     void RecordShot(int shooter, TCellPos cell, TShotResult result, int sunkType);
     void Finish(int64_t nowMs);
 
@@ -62,7 +59,5 @@ class TBattleStats {
 TSideStats SideOf(const std::vector<TShotRecord>& record, int shooter,
                   std::vector<int>* sunkByKind = nullptr);
 
-// The type of the ship that covers `cell` on the target's board, or -1 for water.
-int ShipTypeAt(const TPlayerState& target, TCellPos cell);
 // Cells of a whole fleet: the fewest shots that can win.
 int FleetCellCount();

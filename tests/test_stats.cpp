@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The FLOTIX developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The record of one battle, the totals file and the second settings file.
-#include "battle/ShotRules.h"
+#include "match/Match.h"
 #include "model/GameRules.h"
-#include "model/PlayerState.h"
 #include "settings/CodePage.h"
 #include "stats/BattleStats.h"
 #include "stats/StatsSettings.h"
 #include "stats/Totals.h"
+#include "variants/VariantShots.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,26 +25,48 @@ TCellPos At(const std::string& name) {
     return {uint8_t(name[0] - 'A'), uint8_t(std::stoi(name.substr(1)) - 1)};
 }
 
+// FLOTIX's ships with a fleet of `ships` only, so a few shots end the battle.
+TVariant SmallFleet(const TVariantLayout& ships) {
+    TVariant variant = ClassicVariant();
+    for (TShipKind& kind : variant.Kinds)
+        kind.Count = 0;
+    for (const TVariantShip& ship : ships.Ships)
+        ++variant.Kinds[size_t(ship.Kind)].Count;
+    return variant;
+}
+
+TVariantLayout Fleet(const std::vector<std::vector<std::string>>& ships) {
+    TVariantLayout layout;
+    for (const auto& ship : ships) {
+        std::vector<TCellPos> cells;
+        for (const std::string& cell : ship)
+            cells.push_back(At(cell));
+        layout.Ships.push_back(ClassicShipOf(cells));
+    }
+    return layout;
+}
+
 // Two small fleets: the left board holds a submarine at A1 and a T-shaped ship at E5 (E5 D5 F5 E6);
 // the right board only a submarine at J10. Sinking them ends the battle.
 class BattleRecord : public ::testing::Test {
   protected:
     void SetUp() override {
-        TPlacedShip left[11] = {{PONORKA, At("A1")}, {TECKOVA, At("E5")}};
-        TPlacedShip right[11] = {{PONORKA, At("J10")}};
-        Left.TakeShips(left);
-        Right.TakeShips(right);
-        Stats.Start(1000, Left, Right);
+        ASSERT_TRUE(Left.Usable() && Right.Usable());
+        Stats.Start(1000, LeftFleet, RightFleet);
     }
-    // `shooter` fires at the other side's board through the real shot rules, and the record is told.
+    // `shooter` fires at the other side's board through FLOTIX's shot rules, and the record is told as
+    // the statistics hear the match: the kind a sinking shot sank.
     TShotResult Shoot(int shooter, const std::string& cell) {
-        TPlayerState& target = shooter == 1 ? Right : Left;
-        const TShotResult result = ResolveShot(target, ZoneFor(false), At(cell), Events);
-        Stats.RecordShot(shooter, target, At(cell), result);
-        return result;
+        const TVariantShot shot = (shooter == 1 ? Right : Left).Shoot(At(cell));
+        Stats.RecordShot(shooter, At(cell), shot.Result, shot.Kind);
+        return shot.Result;
     }
-    TPlayerState Left, Right;
-    TShotEvents Events;
+    const TVariantLayout LeftFleet = Fleet({{"A1"}, {"E5", "D5", "F5", "E6"}});
+    const TVariantLayout RightFleet = Fleet({{"J10"}});
+    TVariantTarget Left{SmallFleet(LeftFleet), TContactRule::NoContact, LeftFleet, rmFull,
+                        PlayRulesOf(ClassicVariant())};
+    TVariantTarget Right{SmallFleet(RightFleet), TContactRule::NoContact, RightFleet, rmFull,
+                         PlayRulesOf(ClassicVariant())};
     TBattleStats Stats;
 };
 
@@ -92,19 +115,18 @@ TEST_F(BattleRecord, EachSidesFiguresFollowTheShotsInOrder) {
 TEST_F(BattleRecord, OnlyShotsOfARunningBattleOnTheBoardCount) {
     EXPECT_EQ(Stats.Side(1).Shots, 0);
     EXPECT_DOUBLE_EQ(Stats.Side(1).Accuracy(), 0.0); // no division by zero
-    Stats.RecordShot(3, Right, At("A1"), TShotResult::Miss);
-    Stats.RecordShot(0, Right, At("A1"), TShotResult::Miss);
-    Stats.RecordShot(1, Right, TCellPos{10, 0}, TShotResult::Miss);
+    Stats.RecordShot(3, At("A1"), TShotResult::Miss, -1);
+    Stats.RecordShot(0, At("A1"), TShotResult::Miss, -1);
+    Stats.RecordShot(1, TCellPos{10, 0}, TShotResult::Miss, -1);
     EXPECT_TRUE(Stats.Shots().empty());
     Shoot(1, "B2");
     Stats.Finish(500); // a clock that went back gives no negative duration
-    Stats.RecordShot(1, Right, At("C3"), TShotResult::Miss);
+    Stats.RecordShot(1, At("C3"), TShotResult::Miss, -1);
     EXPECT_EQ(Stats.Shots().size(), 1u);
     EXPECT_EQ(Stats.DurationMs(), 0);
 
     // A new battle forgets the old one, and takes its fleets.
-    TPlayerState empty;
-    Stats.Start(0, empty, Left);
+    Stats.Start(0, TVariantLayout(), LeftFleet);
     EXPECT_TRUE(Stats.Shots().empty());
     EXPECT_EQ(Stats.FleetAt(2, At("D5")), stTeckova);
     EXPECT_EQ(Stats.FleetAt(2, At("A1")), stPonorka);
